@@ -1,0 +1,45 @@
+#include "platform/DynamicLibrary.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+namespace platform {
+
+DynamicLibrary::~DynamicLibrary() { unload(); }
+
+bool DynamicLibrary::load(const std::string& name) {
+  unload();
+  error_.clear();
+  const bool bare = name.find('/') == std::string::npos;
+  if (bare) {
+    const std::string local = programFolder() + name;
+    if (std::filesystem::exists(local)) handle_ = dlopen(local.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  // A bare name given to dlopen is searched only in the system's folders.
+  if (!handle_) handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) {
+    const char* e = dlerror();
+    error_ = e ? e : "unknown error";
+  }
+  return handle_ != nullptr;
+}
+
+void DynamicLibrary::unload() {
+  if (handle_) dlclose(handle_);
+  handle_ = nullptr;
+}
+
+void* DynamicLibrary::symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+
+std::string programFolder() {
+  char buf[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "./";
+  std::string path(buf, static_cast<size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+}  // namespace platform

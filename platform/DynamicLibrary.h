@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// A shared library loaded by name at run time, its functions bound by name.
+// A bare name is looked for in the program's own folder first and then where
+// the system keeps its libraries, never in the current folder.
+class DynamicLibrary {
+public:
+  DynamicLibrary() = default;
+  ~DynamicLibrary();
+  DynamicLibrary(const DynamicLibrary&) = delete;
+  DynamicLibrary& operator=(const DynamicLibrary&) = delete;
+
+  bool load(const std::string& name);
+  void unload();
+  bool isLoaded() const { return handle_ != nullptr; }
+  // nullptr when the library is not loaded or lacks the name.
+  void* symbol(const char* name) const;
+  // The system's text of the last failure to load.
+  const std::string& errorText() const { return error_; }
+
+  template <typename F>
+  bool bind(F& fn, const char* name) const {
+    fn = reinterpret_cast<F>(symbol(name));
+    return fn != nullptr;
+  }
+
+private:
+  void* handle_ = nullptr;
+  std::string error_;
+};
+
+// The folder of the running program, ending in '/'.
+std::string programFolder();
+
+}  // namespace platform
