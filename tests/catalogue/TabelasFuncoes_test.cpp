@@ -522,3 +522,41 @@ TEST(TabelasFuncoes, SisterTablesCarryTheSameCodes) {
       EXPECT_STREQ(a->funcoes[i].codigo, b->funcoes[i].codigo) << a->nome;
   }
 }
+
+// Rows whose values are partly known from the recipe copies: what is not known
+// holds the range of the stored word at the row's decimals, within what the
+// kind implies, and a default of 0 held inside it.
+TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
+  const struct {
+    const TabelaFuncoes* tabela;
+    int linha;
+    int tipo;
+    int decimais[2];
+    double minimo[2], maximo[2], padrao[2];
+  } casos[] = {
+      {&FuncoesModelo117, 1, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
+      {&FuncoesModelo6, 2, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
+      {&FuncoesModelo6, 3, 1, {1, 0}, {-3276.8, -32768}, {3276.7, 32767}, {0, 0}},
+      {&FuncoesModelo10_1, 1, 2, {0, 1}, {-32768, -3276.8}, {32767, 3276.7}, {0, 0}},
+      {&FuncoesModelo2, 2, 0, {1, 0}, {-3276.8, 0}, {3276.7, 0}, {0, 0}},
+      {&FuncoesModelo40, 2, 0, {2, 0}, {-327.68, 0}, {327.67, 0}, {0, 0}},
+      {&FuncoesModelo40, 5, 0, {0, 0}, {0, 0}, {65535, 0}, {0, 0}},
+      {&FuncoesModelo40, 8, 14, {0, 0}, {0, 0}, {1439, 0}, {0, 0}},
+      {&FuncoesModelo46, 54, 15, {0, 0}, {0, 0}, {143, 0}, {0, 0}},
+      {&FuncoesModelo116_1, 80, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+      {&FuncoesModelo116_2, 80, 0, {0, 0}, {1, 0}, {247, 0}, {1, 0}},
+      {&FuncoesModelo116_1, 26, 0, {0, 0}, {-32768, 0}, {2, 0}, {0, 0}},
+      {&FuncoesModelo116_2, 26, 0, {0, 0}, {-32768, 0}, {4, 0}, {0, 0}},
+  };
+  for (const auto& c : casos) {
+    const Funcao& f = c.tabela->funcoes[c.linha - 1];
+    SCOPED_TRACE(std::string(c.tabela->nome) + " " + f.codigo);
+    EXPECT_EQ(f.tipoValor, c.tipo);
+    for (int u = 0; u < 2; ++u) {
+      EXPECT_EQ(f.decimais[u], c.decimais[u]) << "unit " << u;
+      EXPECT_DOUBLE_EQ(f.minimo[u], c.minimo[u]) << "unit " << u;
+      EXPECT_DOUBLE_EQ(f.maximo[u], c.maximo[u]) << "unit " << u;
+      EXPECT_DOUBLE_EQ(f.padrao[u], c.padrao[u]) << "unit " << u;
+    }
+  }
+}
