@@ -127,7 +127,11 @@ int TruncadoEscalado(double valor, double escala) {
 }
 
 std::string DoisDigitos(int valor) {
-  return valor <= 9 ? "0" + std::to_string(valor) : std::to_string(valor);
+  std::string texto = std::to_string(valor);
+  if (valor <= 9) texto.insert(0, 1, '0');
+  return texto;
+}
+return valor <= 9 ? "0" + std::to_string(valor) : std::to_string(valor);
 }
 
 std::string Preenchido(std::string texto, std::size_t largura, char preenchimento) {

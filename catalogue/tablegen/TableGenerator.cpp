@@ -291,8 +291,11 @@ struct Descricoes {
 };
 
 std::string Par(const std::array<Conjunto, 2>& c, std::int64_t Conjunto::*campo) {
-  return "{" + TextoDecimal(c[0].*campo, c[0].decimais) + ", " + TextoDecimal(c[1].*campo, c[1].decimais) +
-         "}";
+  std::string par = "{";
+  par += TextoDecimal(c[0].*campo, c[0].decimais);
+  par += ", ";
+  par += TextoDecimal(c[1].*campo, c[1].decimais);
+  return par + "}";
 }
 
 std::string Registro(const Linha& l, std::size_t descricao) {
