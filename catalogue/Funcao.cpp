@@ -131,8 +131,6 @@ std::string DoisDigitos(int valor) {
   if (valor <= 9) texto.insert(0, 1, '0');
   return texto;
 }
-return valor <= 9 ? "0" + std::to_string(valor) : std::to_string(valor);
-}
 
 std::string Preenchido(std::string texto, std::size_t largura, char preenchimento) {
   if (texto.size() < largura) texto.insert(0, largura - texto.size(), preenchimento);
