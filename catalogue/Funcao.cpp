@@ -238,9 +238,9 @@ const char* Funcao::GetDescricao() const {
   if (descricoes == nullptr) throw std::runtime_error("Array of language not defined!");
   if (idioma <= 0) return "";
   const Descricoes& textos = *descricoes;
-  if (idioma == 4 && textos[3] != nullptr && std::string_view(textos[3]) == kFrancesAusente) return textos[1];
-  const char* texto = textos[ColunaPalavra(idioma)];
-  return texto != nullptr ? texto : "";
+  int coluna = ColunaPalavra(idioma);
+  if (coluna == 3 && textos[3] != nullptr && std::string_view(textos[3]) == kFrancesAusente) coluna = 1;
+  return textos[coluna] != nullptr ? textos[coluna] : "";
 }
 
 std::string Funcao::TextoOpcao(int estado) const {

@@ -10,6 +10,7 @@ namespace {
 const Descricoes kTextos = {"Temperatura", "Temperature", "Temperatura (es)", "____fran____"};
 const Descricoes kTextosFrances = {"Tempo", "Time", "Tiempo", "Temps"};
 const Descricoes kFrancesNulo = {"Tempo", "Time", "Tiempo", nullptr};
+const Descricoes kSemIngles = {"Tempo", nullptr, "", "____fran____"};
 
 Funcao Registro(int tipo, double minimo, double maximo, double padrao, int decimais, int idioma = 2) {
   return {"F01",
@@ -139,7 +140,10 @@ TEST(Funcao, DescriptionByLanguage) {
                {&kTextos, 5, "Temperatura"},
                {&kTextosFrances, 4, "Temps"},
                {&kFrancesNulo, 4, ""},
-               {&kFrancesNulo, 3, "Tiempo"}};
+               {&kFrancesNulo, 3, "Tiempo"},
+               {&kSemIngles, 4, ""},
+               {&kSemIngles, 2, ""},
+               {&kSemIngles, 3, ""}};
   for (const auto& c : casos) {
     f.SetDescricoes(c.textos);
     f.idioma = static_cast<std::int8_t>(c.idioma);
