@@ -163,7 +163,7 @@ int InteiroOuZero(std::string_view texto) {
 
 std::string FormataNumero(double valor, int decimais) {
   if (decimais < 0) decimais = 0;
-  if (!std::isfinite(valor) || std::fabs(valor) >= 1e15 || decimais > 6) {
+  if (!std::isfinite(valor) || std::fabs(valor) >= 1e12 || decimais > 6) {
     char buffer[400];
     const auto fim =
         std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, decimais).ptr;
