@@ -560,3 +560,61 @@ TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
     }
   }
 }
+
+// The device's fixed layouts say which rows travel scaled by the resolution
+// (temperatures in tenths of a degree Celsius), which in tenths and which as
+// whole numbers; the tables' decimals must agree with them.
+TEST(TabelasFuncoes, DecimalsAgreeWithTheDeviceFixedLayouts) {
+  enum Forma { Escalado, Decimo, Inteiro };
+  struct Trecho {
+    int primeira, ultima;
+    Forma forma;
+  };
+  const std::vector<Trecho> fixo58 = {
+      {1, 2, Escalado},   {3, 6, Inteiro},    {7, 8, Escalado},  {9, 13, Inteiro},   {14, 15, Escalado},
+      {16, 20, Inteiro},  {21, 22, Escalado}, {23, 27, Inteiro}, {28, 29, Escalado}, {30, 39, Inteiro},
+      {40, 41, Escalado}, {42, 50, Inteiro},  {51, 52, Decimo},  {53, 53, Inteiro},  {54, 54, Decimo},
+      {55, 56, Inteiro},  {57, 57, Escalado}, {58, 58, Inteiro}};
+  const std::pair<const TabelaFuncoes*, std::vector<Trecho>> todos[] = {
+      {&FuncoesModelo58, fixo58},
+      {&FuncoesModelo62, fixo58},
+      {&FuncoesModelo57,
+       {{1, 2, Escalado},
+        {3, 6, Inteiro},
+        {7, 8, Escalado},
+        {9, 13, Inteiro},
+        {14, 15, Escalado},
+        {16, 21, Inteiro},
+        {22, 22, Escalado},
+        {23, 23, Inteiro}}},
+      {&FuncoesModelo63, {{1, 5, Escalado}, {6, 20, Inteiro}}},
+      {&FuncoesModelo48,  // the layout of version 4, which shows every row of the table
+       {{1, 1, Inteiro},
+        {2, 16, Escalado},
+        {17, 18, Inteiro},
+        {19, 20, Escalado},
+        {21, 25, Inteiro},
+        {26, 28, Escalado},
+        {29, 30, Inteiro},
+        {31, 36, Escalado},
+        {37, 48, Inteiro},
+        {49, 50, Escalado},
+        {51, 63, Inteiro},
+        {66, 68, Inteiro},
+        {69, 70, Escalado},
+        {71, 76, Inteiro}}},
+  };
+  for (const auto& [tabela, trechos] : todos) {
+    for (const Trecho& t : trechos) {
+      for (int linha = t.primeira; linha <= t.ultima; ++linha) {
+        const Funcao& f = tabela->funcoes[linha - 1];
+        SCOPED_TRACE(std::string(tabela->nome) + " row " + std::to_string(linha));
+        EXPECT_EQ(f.decimais[0], t.forma == Inteiro ? 0 : 1);
+        if (t.forma == Escalado) {
+          EXPECT_EQ(f.tipoValor, 1);
+          EXPECT_EQ(f.decimais[1], 0);
+        }
+      }
+    }
+  }
+}
