@@ -1,5 +1,6 @@
 #include "catalogue/Funcao.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -229,9 +230,9 @@ int HoraParaMinutos(const std::string& texto) {
       texto.find(kSeparadorDecimal) != std::string::npos ? kSeparadorDecimal : kSeparadorHora;
   const auto p = texto.find(separador);
   if (p == std::string::npos) return InteiroOuZero(texto);
-  const int horas = InteiroOuZero(std::string_view(texto).substr(0, p));
-  const int minutos = InteiroOuZero(std::string_view(texto).substr(p + 1, 2));
-  return horas * 60 + minutos;
+  const std::int64_t horas = InteiroOuZero(std::string_view(texto).substr(0, p));
+  const std::int64_t minutos = InteiroOuZero(std::string_view(texto).substr(p + 1, 2));
+  return Truncado(static_cast<double>(horas * 60 + minutos));
 }
 
 const char* Funcao::GetDescricao() const {
