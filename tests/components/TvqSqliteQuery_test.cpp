@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <atomic>
+#include <thread>
 
 #include "components/TvqCreateSql.h"
 #include "tests/components/SqliteFixture.h"
@@ -235,4 +237,22 @@ TEST_F(SqliteTest, AParameterWithoutItsPlaceFailsTheStatement) {
   EXPECT_FALSE(q.ExecParams("insert into b values (?)", &params));
   EXPECT_EQ(str(q.GetLastErrorDetail()), "insert into b values (?) (25) \ncolumn index out of range");
   EXPECT_EQ(db.count("b"), 0);
+}
+
+// Two threads running statements on one query: each run is whole.
+TEST_F(SqliteTest, ExecIsSerialisedPerQuery) {
+  execAll({"create table t (thread integer, n integer)"});
+  constexpr int kEach = 200;
+  std::atomic<int> failures{0};
+  auto writer = [&](int thread) {
+    for (int n = 0; n < kEach; ++n) {
+      if (!q.Exec(QString("insert into t values (%1, %2)").arg(thread).arg(n))) ++failures;
+    }
+  };
+  std::thread a(writer, 1), b(writer, 2);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(db.count("t"), 2 * kEach);
+  EXPECT_EQ(db.count("(select distinct thread, n from t)"), 2 * kEach);
 }
