@@ -108,6 +108,16 @@ TEST_F(QueryRows, RowStatementsAreFoundByWordInAnyLetterCase) {
   EXPECT_EQ(db.count("t where nome = 'select'"), 1);
 }
 
+TEST_F(QueryRows, AFailedStatementLeavesNoCurrentRow) {
+  const char* const previous[] = {"select * from t", "insert into t (id) values (50) returning id"};
+  for (const char* sql : previous) {
+    ASSERT_TRUE(q.Exec(sql)) << sql;
+    EXPECT_FALSE(q.Eof()) << sql;
+    EXPECT_FALSE(q.Exec("select * from nowhere"));
+    EXPECT_TRUE(q.Eof()) << sql;
+  }
+}
+
 TEST_F(QueryRows, NonRowStatementsLeaveNoColumns) {
   selectRow(1);
   ASSERT_TRUE(q.Exec("update t set v = 11 where id = 1"));
