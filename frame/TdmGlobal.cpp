@@ -1,15 +1,19 @@
 #include "frame/TdmGlobal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <utility>
 
 #include "frame/Language.h"
+#include "frame/TextosRelatorio.h"
+#include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
 
 TdmGlobal* dmGlobal = nullptr;
@@ -36,11 +40,48 @@ TdmGlobal::TdmGlobal(QObject* owner) : QObject(owner) {
   if (pastaDados.isEmpty()) pastaDados = GetPastaEspecial(CSIDL_COMMON_APPDATA) + "/Brivant/Telvix/";
   pastaErros = GetPastaEspecial(CSIDL_APPDATA) + "/Brivant/ErrorLog/";
   CriaPastas();
+  PreparaRelatorio();
+  CriaTextosRelatorio(idioma);
   dmGlobal = this;
 }
 
 TdmGlobal::~TdmGlobal() {
+  platform::CrashReporter::instance().setExceptionHandler(nullptr);
+  LiberaTextosRelatorio();
   if (dmGlobal == this) dmGlobal = nullptr;
+}
+
+// The report file lives in the error-log folder, so it is opened once that
+// folder exists.
+void TdmGlobal::PreparaRelatorio() {
+  platform::CrashReporter& reporter = platform::CrashReporter::instance();
+  reporter.setExceptionHandler([this](platform::CrashReport& report) { TrataExcecao(report); });
+  reporter.setReportFile((pastaErros + kArquivoRelatorio).toStdString());
+  reporter.setAutoActionDelay(10);
+  AtualizaTextoFatal();
+}
+
+// What a fatal signal's report carries: the fields the module can tell.
+void TdmGlobal::AtualizaTextoFatal() {
+  using platform::CrashReporter;
+  QString text = CrashReporter::fieldLine("executable", QCoreApplication::applicationFilePath());
+  if (pendingDetail_ != "0") text += CrashReporter::fieldLine("SQL error", pendingDetail_);
+  text += CrashReporter::fieldLine("Database Path", pastaDados);
+  CrashReporter::instance().setFatalText(text.toStdString());
+}
+
+void TdmGlobal::TrataExcecao(platform::CrashReport& report) {
+  for (const LinhaTraducao& linha : kTextosRelatorio) {
+    const QString chave = QString::fromUtf8(linha.chave).toUpper();
+    report.texts.insert(chave, BuscaTexto(chave));
+  }
+  report.message = BuscaTexto("EXP_ExceptMsg") + report.message;
+  auto* form = qobject_cast<QWidget*>(report.related);
+  if (form && form->isWindow()) report.AddField("Related Object", form->objectName());
+  if (QWidget* active = QApplication::focusWidget()) report.AddField("Active Control", active->objectName());
+  if (pendingDetail_ != "0") report.AddField("SQL error", std::exchange(pendingDetail_, QString("0")));
+  report.AddField("Database Path", pastaDados);
+  AtualizaTextoFatal();
 }
 
 // The package key: "Lang" first, and "DbPath" only when "Lang" is an integer.
@@ -69,6 +110,7 @@ QString TdmGlobal::GetPastaEspecial(int csidl) {
 
 void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
   pendingDetail_ = detalhe;
+  AtualizaTextoFatal();
   platform::Message message;
   message.kind = platform::MessageKind::Error;
   message.caption = QGuiApplication::applicationDisplayName();
@@ -79,8 +121,4 @@ void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
 
 QString TdmGlobal::PendingDetail() const {
   return pendingDetail_;
-}
-
-QString TdmGlobal::TakePendingDetail() {
-  return std::exchange(pendingDetail_, QString("0"));
 }

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+namespace platform {
+struct CrashReport;
+}
+
 // The editor's global data module: decides once at start-up the language, the
-// data folder and the error-log folder, and holds the error display that the
-// database and device code call.
+// data folder and the error-log folder, prepares the crash reporter, and
+// holds the error display that the database and device code call.
 class TdmGlobal : public QObject {
   Q_OBJECT
  public:
@@ -19,8 +23,10 @@ class TdmGlobal : public QObject {
 
   // The detail that the last error display received; "0" when none is pending.
   QString PendingDetail() const;
-  // Hands the pending detail to a crash report and resets it to "0".
-  QString TakePendingDetail();
+
+  // The reporter's exception handler: the box's texts in the language, the
+  // message prefix and the report's added fields.
+  void TrataExcecao(platform::CrashReport& report);
 
   // Special folders, as the shell's folder identifiers name them.
   static constexpr int CSIDL_APPDATA = 26;
@@ -38,9 +44,14 @@ class TdmGlobal : public QObject {
  private:
   void LeChavePacote();
   void CriaPastas();
+  void PreparaRelatorio();
+  void AtualizaTextoFatal();
 
   QString pendingDetail_ = "0";
 };
 
 // The module of the running program; set while a TdmGlobal exists.
 extern TdmGlobal* dmGlobal;
+
+// The report file's name inside the error-log folder.
+inline constexpr const char* kArquivoRelatorio = "bugreport.txt";
