@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frame/Language.h"
+#include "frame/SkinData.h"
 #include "frame/TextosRelatorio.h"
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
@@ -34,9 +35,16 @@ QString ComPonto(const QString& texto) {
 
 }  // namespace
 
-TdmGlobal::TdmGlobal(QObject* owner) : QObject(owner) {
+TdmGlobal::TdmGlobal(QObject* owner)
+    : QObject(owner),
+      bsCompressedStoredSkin(new StoredSkin("Option2.skn", this)),
+      bsSkinData(new SkinData(this)),
+      SkinMsg(new SkinMessageBox(bsSkinData, this)),
+      storedSkinNxeiloEditor(new StoredSkin("Windows10.skn", this)) {
   setObjectName("dmGlobal");
+  bsSkinData->SetCompressedStoredSkin(bsCompressedStoredSkin);
   LeChavePacote();
+  bsSkinData->SetResourceStrData(idioma);
   if (pastaDados.isEmpty()) pastaDados = GetPastaEspecial(CSIDL_COMMON_APPDATA) + "/Brivant/Telvix/";
   pastaErros = GetPastaEspecial(CSIDL_APPDATA) + "/Brivant/ErrorLog/";
   CriaPastas();
@@ -111,12 +119,8 @@ QString TdmGlobal::GetPastaEspecial(int csidl) {
 void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
   pendingDetail_ = detalhe;
   AtualizaTextoFatal();
-  platform::Message message;
-  message.kind = platform::MessageKind::Error;
-  message.caption = QGuiApplication::applicationDisplayName();
-  message.text = ComPonto(texto);
-  message.buttons = platform::Ok;
-  platform::messageSink().show(message);
+  platform::showMessage(platform::MessageKind::Error, QGuiApplication::applicationDisplayName(),
+                        ComPonto(texto), platform::Ok);
 }
 
 QString TdmGlobal::PendingDetail() const {

@@ -7,6 +7,10 @@
 namespace platform {
 struct CrashReport;
 }
+class SkinData;
+class SkinMessageBox;
+class StoredSkin;
+class QTableView;
 
 // The editor's global data module: decides once at start-up the language, the
 // data folder and the error-log folder, prepares the crash reporter, and
@@ -34,6 +38,17 @@ class TdmGlobal : public QObject {
   static constexpr int CSIDL_PERSONAL = 5;
   // The folder's path, without a trailing separator.
   static QString GetPastaEspecial(int csidl);
+
+  // Screen scaling of a form's fonts and of a grid's rows and columns, when the
+  // screen is not at 96 pixels per inch.
+  static void AjustaDpiForm(QObject* form);
+  static void AjustaDpiGrid(QTableView* grid);
+
+  // Components of the module, in the order it creates them.
+  StoredSkin* bsCompressedStoredSkin;  // "Option2.skn", the start skin
+  SkinData* bsSkinData;
+  SkinMessageBox* SkinMsg;
+  StoredSkin* storedSkinNxeiloEditor;  // "Windows10.skn", the working skin
 
   // 1 Portuguese, 2 English, 3 Spanish, 4 French.
   std::uint8_t idioma = 1;
