@@ -3,19 +3,22 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSettings>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include <utility>
 
+#include "components/TvqRegistryStorage.h"
+#include "frame/Geral.h"
 #include "frame/Language.h"
 #include "frame/SkinData.h"
 #include "frame/TextosRelatorio.h"
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
+#include "platform/SettingsStore.h"
+#include "platform/SpecialFolders.h"
 
 TdmGlobal* dmGlobal = nullptr;
 
@@ -40,8 +43,10 @@ TdmGlobal::TdmGlobal(QObject* owner)
       bsCompressedStoredSkin(new StoredSkin("Option2.skn", this)),
       bsSkinData(new SkinData(this)),
       SkinMsg(new SkinMessageBox(bsSkinData, this)),
-      storedSkinNxeiloEditor(new StoredSkin("Windows10.skn", this)) {
+      storedSkinNxeiloEditor(new StoredSkin("Windows10.skn", this)),
+      CfgStorage(new TvqRegistryStorage(this)) {
   setObjectName("dmGlobal");
+  CfgStorage->setRootPath("Software\\Brivant\\Telvix\\Receitas");
   bsSkinData->SetCompressedStoredSkin(bsCompressedStoredSkin);
   LeChavePacote();
   bsSkinData->SetResourceStrData(idioma);
@@ -94,10 +99,8 @@ void TdmGlobal::TrataExcecao(platform::CrashReport& report) {
 
 // The package key: "Lang" first, and "DbPath" only when "Lang" is an integer.
 void TdmGlobal::LeChavePacote() {
-  const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS", "/etc/xdg");
-  const QString file = dirs.section(':', 0, 0) + "/Brivant/Telvix.conf";
-  if (!QFileInfo::exists(file)) return;
-  QSettings chave(file, QSettings::IniFormat);
+  const platform::SettingsKey chave(platform::SettingsScope::System, "Software\\Brivant\\Telvix");
+  if (!chave.exists()) return;
   bool inteiro = false;
   const int lang = chave.value("Lang").toString().trimmed().toInt(&inteiro);
   if (!inteiro) return;
@@ -111,9 +114,28 @@ void TdmGlobal::CriaPastas() {
 }
 
 QString TdmGlobal::GetPastaEspecial(int csidl) {
-  const auto location =
-      csidl == CSIDL_PERSONAL ? QStandardPaths::DocumentsLocation : QStandardPaths::GenericDataLocation;
-  return QDir::cleanPath(QStandardPaths::writableLocation(location));
+  return QDir::cleanPath(platform::specialFolder(csidl));
+}
+
+void TdmGlobal::AjustaDpiForm(QObject* form) {
+  AjustaDpiForm(form, ScreenPpi());
+}
+
+void TdmGlobal::AjustaDpiForm(QObject* form, int ppi) {
+  if (ppi != kPpiPadrao) AjustaDpiControles(form, ppi, kPpiPadrao);
+}
+
+void TdmGlobal::AjustaDpiGrid(QTableView* grid) {
+  AjustaDpiGrid(grid, ScreenPpi());
+}
+
+void TdmGlobal::AjustaDpiGrid(QTableView* grid, int ppi) {
+  if (ppi != kPpiPadrao) AjustaDpiGradeTexto(grid, ppi, kPpiPadrao);
+}
+
+int TdmGlobal::ScreenPpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInch()) : kPpiPadrao;
 }
 
 void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "platform/SpecialFolders.h"
+
 namespace platform {
 struct CrashReport;
 }
 class SkinData;
 class SkinMessageBox;
 class StoredSkin;
+class TvqRegistryStorage;
 class QTableView;
 
 // The editor's global data module: decides once at start-up the language, the
@@ -33,9 +36,9 @@ class TdmGlobal : public QObject {
   void TrataExcecao(platform::CrashReport& report);
 
   // Special folders, as the shell's folder identifiers name them.
-  static constexpr int CSIDL_APPDATA = 26;
-  static constexpr int CSIDL_COMMON_APPDATA = 35;
-  static constexpr int CSIDL_PERSONAL = 5;
+  static constexpr int CSIDL_APPDATA = platform::kCsidlAppData;
+  static constexpr int CSIDL_COMMON_APPDATA = platform::kCsidlCommonAppData;
+  static constexpr int CSIDL_PERSONAL = platform::kCsidlPersonal;
   // The folder's path, without a trailing separator.
   static QString GetPastaEspecial(int csidl);
 
@@ -43,12 +46,17 @@ class TdmGlobal : public QObject {
   // screen is not at 96 pixels per inch.
   static void AjustaDpiForm(QObject* form);
   static void AjustaDpiGrid(QTableView* grid);
+  // The same for a given screen resolution.
+  static void AjustaDpiForm(QObject* form, int ppi);
+  static void AjustaDpiGrid(QTableView* grid, int ppi);
+  static constexpr int kPpiPadrao = 96;
 
   // Components of the module, in the order it creates them.
   StoredSkin* bsCompressedStoredSkin;  // "Option2.skn", the start skin
   SkinData* bsSkinData;
   SkinMessageBox* SkinMsg;
   StoredSkin* storedSkinNxeiloEditor;  // "Windows10.skn", the working skin
+  TvqRegistryStorage* CfgStorage;      // the per-user settings of the editor
 
   // 1 Portuguese, 2 English, 3 Spanish, 4 French.
   std::uint8_t idioma = 1;
@@ -57,6 +65,7 @@ class TdmGlobal : public QObject {
   QString pastaErros;
 
  private:
+  static int ScreenPpi();
   void LeChavePacote();
   void CriaPastas();
   void PreparaRelatorio();
