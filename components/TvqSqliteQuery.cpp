@@ -60,6 +60,22 @@ QByteArray wholeContent(QIODevice* stream) {
   return bytes;
 }
 
+// Column names are nearly always ASCII: those letters are compared without
+// the general case folding.
+bool sameNameIgnoringCase(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;  // case folding maps one character to one
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x < 0x80 && y < 0x80) {
+      if ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z') return false;
+    } else if (QChar::toCaseFolded(x) != QChar::toCaseFolded(y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 QString codeText(int rc) {
   return QString::number(rc);
 }
@@ -208,7 +224,7 @@ void TvqSqliteQuery::Next() {
 int TvqSqliteQuery::columnIndex(const QString& name) const {
   if (!hasRow()) return -1;
   for (int i = 0; i < columnNames_.size(); ++i) {
-    if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (sameNameIgnoringCase(columnNames_[i], name)) return i;
   }
   return -1;
 }
