@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <charconv>
+#include <string_view>
 
 #include "components/TvqSqliteServer.h"
 #include "platform/Clock.h"
@@ -33,10 +34,19 @@ int retryWhileWaiting(Call call, int pauseMs) {
   return rc;
 }
 
+// Whether the bytes hold an upper-case ASCII word in any letter case.
+bool containsWord(const QByteArray& text, std::string_view word) {
+  const qsizetype n = qsizetype(word.size());
+  for (qsizetype i = 0; i + n <= text.size(); ++i) {
+    qsizetype k = 0;
+    while (k < n && (text[i + k] & ~0x20) == word[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
 bool isRowStatement(const QByteArray& sql) {
-  const QLatin1String text(sql.constData(), sql.size());
-  return text.contains(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-         text.contains(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+  return containsWord(sql, "SELECT") || containsWord(sql, "PRAGMA");
 }
 
 // A plain decimal 32-bit integer with an optional sign; nothing else.
