@@ -118,6 +118,25 @@ TEST_F(QueryRows, AFailedStatementLeavesNoCurrentRow) {
   }
 }
 
+// Only a row statement keeps its columns, so a RETURNING clause shows which
+// statements count as row statements.
+TEST_F(QueryRows, RowStatementsAreTheOnesThatNameTheWord) {
+  struct Case {
+    const char* value;
+    const char* id;
+  };
+  const Case cases[] = {{"select", "21"}, {"PrAgMa", "22"}, {"xSELECTx", "23"},
+                        {"selec", ""},    {"sélect", ""},   {"pragm a", ""}};
+  int id = 20;
+  for (const Case& c : cases) {
+    const QString sql =
+        QString("insert into t (id, nome) values (%1, '%2') returning id").arg(++id).arg(c.value);
+    ASSERT_TRUE(q.Exec(sql)) << c.value;
+    EXPECT_EQ(str(q.FieldAsString("id")), c.id) << c.value;
+  }
+  EXPECT_EQ(db.count("t where id > 20"), 6);
+}
+
 TEST_F(QueryRows, NonRowStatementsLeaveNoColumns) {
   selectRow(1);
   ASSERT_TRUE(q.Exec("update t set v = 11 where id = 1"));
