@@ -1,0 +1,81 @@
+// Load and save of a recipe through the members of its table's generation.
+#include "catalogue/ImagemReceita.h"
+#include "catalogue/Modelos.h"
+#include "catalogue/VarianteReceita.h"
+#include "recipedb/ClManipulaDadosRec.h"
+
+namespace {
+
+// Firmware version in bits 4 to 7 of a type member, -1 for none, as the
+// header keeps it.
+int VersaoDoTipo(std::int64_t tipo) {
+  const int versao = static_cast<int>((tipo >> 4) & 0xF);
+  return versao == 0 ? -1 : versao;
+}
+
+// From firmware version 4 on, the active set point of model code 72 must be
+// enabled.
+template <class Imagem>
+bool PresetHabilitado(const Imagem& imagem) {
+  if constexpr (requires { imagem.qm101log; }) {
+    const auto& r = imagem.qm101log;
+    if (((r.tipo >> 4) & 0xF) < 4) return true;
+    switch (r.ActivePreset) {
+      case 2:
+        return r.Enable_SP2 != 0;
+      case 3:
+        return r.Enable_SP3 != 0;
+      case 4:
+        return r.Enable_SP4 != 0;
+      case 5:
+        return r.Enable_SP5 != 0;
+      default:
+        return true;
+    }
+  } else {
+    return true;
+  }
+}
+
+}  // namespace
+
+bool Modelos::CarregaReceita(OpcoesModelo& opcoes, ImagemReceita& imagem, Receita receita) {
+  GetOpcoes(receita.modelo, opcoes);
+  if (receita.id == 0) return false;
+  const VarianteReceita* v = ResolveVariante(receita.modelo, GetVersao(opcoes, receita));
+  if (v == nullptr || !v->carrega(*dados, receita.id, imagem)) return false;
+  LeOpcoes(opcoes, imagem, receita);
+  return true;
+}
+
+bool Modelos::SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id, const QString& nome) {
+  if (!ValidaReceita(modelo, imagem)) return false;
+  const VarianteReceita* v = ResolveVariante(modelo, versao);
+  if (v == nullptr) return false;
+  if (!MesmaGeracaoNaLeitura(*v, modelo, imagem, id, nome)) {
+    mensagemPendente = Traduz("VERSAO_GRAVADA_DIFERENTE");
+    return false;
+  }
+  return v->salva(*dados, nome, id, imagem);
+}
+
+// A recipe is loaded by the version its header keeps: the block's version for
+// a new recipe, the stored one for a replaced recipe. Writing it in another
+// generation's layout would drop or shift its values at the next load.
+bool Modelos::MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const ImagemReceita& imagem, int id,
+                                    const QString& nome) {
+  if (v.Geracao() == 0) return true;
+  int versaoLida = VersaoDoTipo(v.tipo(imagem));
+  if (nome.isEmpty()) {
+    Receita gravada;
+    if (!dados->GetReceitaPorId(id, gravada)) return true;  // the member reports what is wrong
+    versaoLida = gravada.versao;
+  }
+  return ResolveVariante(modelo, versaoLida) == &v;
+}
+
+bool Modelos::ValidaReceita(int modelo, const ImagemReceita& imagem) {
+  if (modelo != 72 || PresetHabilitado(imagem)) return true;
+  mensagemPendente = Traduz("MSG_ERROR_QM101V4");
+  return false;
+}

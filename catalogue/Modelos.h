@@ -1,0 +1,98 @@
+#pragma once
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "catalogue/ImagemReceita.h"
+#include "catalogue/OpcoesModelo.h"
+#include "recipedb/Receita.h"
+
+class ClManipulaDadosRec;
+class Language;
+class QTableView;
+struct VarianteReceita;
+
+// One row of the catalogue: -1 and an empty name for a free row.
+struct LinhaCatalogo {
+  int linha;
+  std::int32_t codigo;
+  QString nome;
+};
+
+// The model catalogue: which controller models exist, their names in the
+// interface language, the program's recipe database, the load and save
+// dispatch by model code and firmware version, the option lists of each model
+// and the check of values typed into the parameter grid.
+class Modelos {
+ public:
+  static constexpr int kLinhas = 201;
+  static constexpr int kLinhasUsadas = 96;
+
+  // Builds the catalogue on the data folder `pastaDados` (ending in a
+  // separator). Raises TvqSqliteError when the SQLite engine cannot be loaded;
+  // a database that cannot be opened leaves the catalogue working on a closed
+  // database.
+  explicit Modelos(const QString& pastaDados);
+  ~Modelos();
+  Modelos(const Modelos&) = delete;
+  Modelos& operator=(const Modelos&) = delete;
+
+  void SetModelo(int linha, std::int32_t codigo, const QString& nome);
+  LinhaCatalogo Linha(int linha) const;
+
+  // Lookups: an unknown code gives the name of row 0, an unknown name the code
+  // of row 0, an unknown code's row -1.
+  QString GetNome(int codigo) const;
+  int GetCodigo(const QString& nome) const;
+  int GetIndice(int codigo) const;
+  static bool ModeloCompativel(int codigo);
+  static bool ReceitaCompativel(int codigo, int versao);
+  static bool LinhaEditavel(int linha);
+
+  bool AbreListaReceitas();
+  bool ProximaReceita(Receita& receita);
+  QString GetErro() const;
+  // Shows the pending message once, or else the database's last error.
+  void MostraErro();
+
+  // Load and save dispatch.
+  bool CarregaReceita(OpcoesModelo& opcoes, ImagemReceita& imagem, Receita receita);
+  bool SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id, const QString& nome);
+  bool ValidaReceita(int modelo, const ImagemReceita& imagem);
+
+  // Options and variants.
+  void GetOpcoes(int modelo, OpcoesModelo& opcoes) const;
+  void LeOpcoes(OpcoesModelo& opcoes, ImagemReceita& imagem, Receita receita) const;
+  static int GetVersao(const OpcoesModelo& opcoes, const Receita& receita);
+  static int GetOpcao(int indiceLista, const OpcoesModelo& opcoes, int modelo);
+
+  // Whether `valor` may stand in the value column of row `linha` of the
+  // parameter grid. Raises ErroConversao for a text that is no number or time
+  // of the row's format.
+  bool ValidaValor(const QTableView& grid, int linha, int versao, std::uint8_t tipoValidacao,
+                   const QString& valor, int modelo, const QString& titulo, bool preGravacao) const;
+
+  // The translation of one of the catalogue's own keys.
+  QString Traduz(const char* chave) const;
+
+  std::unique_ptr<Language> idioma;
+  std::unique_ptr<ClManipulaDadosRec> dados;
+  std::array<std::int32_t, kLinhas> codigos{};
+  std::array<QString, kLinhas> nomes;
+  std::int32_t linhaVariavel = -1;
+  QString mensagemPendente;
+
+ private:
+  void MontaCatalogo();
+  bool MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const ImagemReceita& imagem, int id,
+                             const QString& nome);
+  // A warning in the global data module's message box.
+  static void MostraAviso(const QString& texto, const QString& titulo);
+};
+
+// The device model codes, in the device's order.
+inline constexpr std::array<std::int32_t, 45> ModelosDispositivo = {
+    48, 54, 57, 58, 62, 63, 64, 65, 66, 67, 69, 71,  72,  73,  74,  75,  76,  77,  78,  80,  81,  82, 83,
+    84, 85, 86, 87, 88, 89, 90, 91, 94, 97, 98, 100, 101, 105, 106, 107, 109, 111, 113, 116, 117, 118};

@@ -1,0 +1,19 @@
+#pragma once
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// A model's option lists (up to three combo boxes) with their default and
+// selected entries; -1 in `selecionado` means none.
+struct OpcoesModelo {
+  static constexpr int kListas = 3;
+
+  std::array<bool, kListas> temOpcao{};
+  std::array<QStringList, kListas> opcoes;
+  std::array<std::int32_t, kListas> padrao{};
+  std::array<std::int32_t, kListas> selecionado{-1, -1, -1};
+
+  // Back to no list at all, every selection -1.
+  void Limpa() { *this = OpcoesModelo{}; }
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+class ClManipulaDadosRec;
+struct ImagemReceita;
+
+// One generation of a model's recipe table: which codes and firmware versions
+// it holds, and how to reach its block of the recipe image, its load and save
+// members and the block's type member (the option bits and, for many models,
+// the firmware version in bits 4 to 7).
+struct VarianteReceita {
+  const char* sufixo;
+  int versaoMaxima;
+  std::array<std::int8_t, 4> codigos;  // 0 ends the list
+
+  bool (*carrega)(ClManipulaDadosRec& dados, int id, ImagemReceita& imagem);
+  bool (*salva)(ClManipulaDadosRec& dados, const QString& nome, int id, const ImagemReceita& imagem);
+  // The type member t; 0 for a block without one.
+  std::int64_t (*tipo)(const ImagemReceita& imagem);
+  void (*gravaTipo)(ImagemReceita& imagem, std::int64_t valor);
+  // The second option word (the member after t of the block that has one).
+  std::int64_t (*segundaOpcao)(const ImagemReceita& imagem);
+  // The block's model member; 0 for a block without one.
+  std::int64_t (*modelo)(const ImagemReceita& imagem);
+  // The block's bytes, for resetting or copying it whole.
+  std::span<std::byte> (*bloco)(ImagemReceita& imagem);
+
+  bool Serve(int codigo) const;
+  // 1 for the first generation of a split code, 2 for the second, 0 when the
+  // code is not split by firmware version.
+  int Geracao() const;
+};
+
+// Every generation, in the order of the recipe image.
+std::span<const VarianteReceita> Variantes();
+
+// The one resolver of a recipe's layout: the generation that holds a recipe of
+// `modelo` at firmware version `versao` (-1 when unknown); nullptr for a code
+// without a recipe table. The load, the save, the options and the grid all
+// choose the block through it.
+const VarianteReceita* ResolveVariante(int modelo, int versao);
