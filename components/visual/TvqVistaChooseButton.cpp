@@ -149,6 +149,12 @@ void TvqVistaChooseButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) loadArrow();
 }
 
+// Whatever frame a form gave it, the button shows none.
+void TvqVistaChooseButton::showEvent(QShowEvent* event) {
+  setFrameShape(QFrame::NoFrame);
+  QFrame::showEvent(event);
+}
+
 void TvqVistaChooseButton::loadArrow() {
   arrow_->setPixmap(vqBitmap(isEnabled() ? "IMGSETA" : "IMGSETA_UNABLED"));
   arrow_->resize(arrow_->pixmap().size());

@@ -39,6 +39,7 @@ class TvqVistaChooseButton : public QFrame {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void relayout();

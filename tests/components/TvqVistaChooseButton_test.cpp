@@ -72,6 +72,13 @@ TEST_F(ChooseButton, BuildsItsPartsAtTheGivenSizes) {
   EXPECT_EQ(button.arrowImage()->y(), caption->y() + (caption->height() - 16) / 2);
 }
 
+TEST(ChooseButtonFrame, AStoredFrameIsDroppedWhenShown) {
+  TvqVistaChooseButton button;
+  button.setFrameShape(QFrame::Box);
+  button.show();
+  EXPECT_EQ(button.frameShape(), QFrame::NoFrame);
+}
+
 TEST_F(ChooseButton, CaptionAloneIsCentred) {
   button.SetLines({});
   const QLabel* caption = button.captionLabel();
