@@ -22,7 +22,7 @@ const char* const kSchema =
     "create table receitas (id integer primary key, nome varchar(50), modelo integer)";
 
 std::string insertText(int id) {
-  return "Insert into receitas (id, nome, modelo) values (" + std::to_string(id) + ", 'Receita " +
+  return "Insert or replace into receitas (id, nome, modelo) values (" + std::to_string(id) + ", 'Receita " +
          std::to_string(id) + "', 5);";
 }
 
@@ -68,12 +68,52 @@ struct RawDb {
   }
 };
 
+// One run of each statement, kept out of line so that an instruction profiler
+// can tell the two sides apart per run.
+[[gnu::noinline]] bool insertWrapper(TvqSqliteQuery& q, int id) {
+  return q.Exec(QString::fromStdString(insertText(id)));
+}
+
+[[gnu::noinline]] int insertRaw(RawDb& r, int id) {
+  return r.run(insertText(id));
+}
+
+// Column names held as texts, as a table of columns holds them.
+struct Columns {
+  QString id = QStringLiteral("id"), nome = QStringLiteral("nome"), modelo = QStringLiteral("modelo");
+};
+
+[[gnu::noinline]] void selectWrapper(TvqSqliteQuery& q, const Columns& c, int first) {
+  q.Exec(QString::fromStdString(selectText(first)));
+  for (; !q.Eof(); q.Next()) {
+    benchmark::DoNotOptimize(q.FieldAsInteger(c.id));
+    benchmark::DoNotOptimize(q.FieldAsString(c.nome));
+    benchmark::DoNotOptimize(q.FieldAsInteger(c.modelo));
+  }
+}
+
+[[gnu::noinline]] void selectRaw(sqlite3* handle, int first) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(handle, selectText(first).c_str(), -1, &stmt, nullptr);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
+    benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
+    benchmark::DoNotOptimize(sqlite3_column_int(stmt, 2));
+  }
+  sqlite3_finalize(stmt);
+}
+
+int nextFirst(int first) {
+  return first % (kRows - kRowsPerSelect) + 1;
+}
+
+// The ids go round, so the table keeps its size whatever the number of runs.
 void BM_Insert_Wrapper(benchmark::State& state) {
   WrapperDb w;
   w.query->Exec(kSchema);
   w.query->BeginTransaction();
   int id = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(w.query->Exec(QString::fromStdString(insertText(++id))));
+  for (auto _ : state) benchmark::DoNotOptimize(insertWrapper(*w.query, ++id % kRows));
   w.query->Commit();
 }
 
@@ -82,26 +122,18 @@ void BM_Insert_Raw(benchmark::State& state) {
   r.run(kSchema);
   r.run("BEGIN TRANSACTION");
   int id = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.run(insertText(++id)));
+  for (auto _ : state) benchmark::DoNotOptimize(insertRaw(r, ++id % kRows));
   r.run("COMMIT");
 }
 
 void BM_Select_Wrapper(benchmark::State& state) {
   WrapperDb w;
   fill(*w.query);
-  TvqSqliteQuery& q = *w.query;
-  // Column names held as texts, as a table of columns holds them.
-  const QString kId = QStringLiteral("id"), kNome = QStringLiteral("nome"),
-                kModelo = QStringLiteral("modelo");
+  const Columns columns;
   int first = 1;
   for (auto _ : state) {
-    q.Exec(QString::fromStdString(selectText(first)));
-    for (; !q.Eof(); q.Next()) {
-      benchmark::DoNotOptimize(q.FieldAsInteger(kId));
-      benchmark::DoNotOptimize(q.FieldAsString(kNome));
-      benchmark::DoNotOptimize(q.FieldAsInteger(kModelo));
-    }
-    first = first % (kRows - kRowsPerSelect) + 1;
+    selectWrapper(*w.query, columns, first);
+    first = nextFirst(first);
   }
 }
 
@@ -113,15 +145,8 @@ void BM_Select_Raw(benchmark::State& state) {
   r.run("COMMIT");
   int first = 1;
   for (auto _ : state) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(r.handle, selectText(first).c_str(), -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
-      benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
-      benchmark::DoNotOptimize(sqlite3_column_int(stmt, 2));
-    }
-    sqlite3_finalize(stmt);
-    first = first % (kRows - kRowsPerSelect) + 1;
+    selectRaw(r.handle, first);
+    first = nextFirst(first);
   }
 }
 
@@ -134,10 +159,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> times;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  // The median of repeated runs when there are repetitions.
+  // The median CPU time of repeated runs when there are repetitions.
   double time(const std::string& name) const {
     for (const std::string& key : {name + "_median", name}) {
       const auto found = times.find(key);
