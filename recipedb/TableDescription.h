@@ -27,7 +27,8 @@
 //                         members no table stores (16-bit, 8-bit, unsigned 8-bit, 32-bit)
 //       I32(m) / I8(m) / U8(m)
 //                         the tail members such as `modelo`, `tipo`, `status`
-//  2. Description: in your range's .cpp, a `const TableDescription kTabela_<sufixo>`
+//  2. Description: in your range's .cpp, inside namespace recipedb, a
+//     `const TableDescription kTabela_<sufixo>`
 //     with the table name, the columns, the statement spellings that differ, the
 //     insert order (schema order unless InsertOrder::Record) and the header values
 //     (see the fields below and kTabela_qm101plus in Tabelas2a61.cpp).
