@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "components/TvqCreateSql.h"
+#include "components/TvqSqliteQuery.h"
 #include "recipedb/ClManipulaDadosRec.h"
 
 namespace recipedb {
@@ -275,6 +277,7 @@ bool ClManipulaDadosRec::SalvaRack(const RackDescription& rack, const QString& n
   std::int32_t rowId = id;
   const std::uint8_t tipo = recipedb::TipoRack(rack, rec);
   if (!IniciaGravacao(rack.principal, nome, rowId, recipedb::ModeloRack(rack, rec), tipo)) return false;
+  if (nome.isEmpty() && !AtualizaTipo(rowId, tipo)) return FailStatement();
   if (rack.principalPrimeiro && !InsertRow(rack.principal, rowId, rec)) return FailStatement();
   for (const SubLinha& linha : recipedb::SubLinhas(rack, tipo)) {
     const ExtraKey chave{linha.sub.numero, linha.n};
@@ -284,6 +287,15 @@ bool ClManipulaDadosRec::SalvaRack(const RackDescription& rack, const QString& n
   }
   if (!rack.principalPrimeiro && !InsertRow(rack.principal, rowId, rec)) return FailStatement();
   return CommitSave();
+}
+
+// A replaced recipe takes the layout of its new sub-rows into its header, so that
+// the load reads back the rows the save wrote.
+bool ClManipulaDadosRec::AtualizaTipo(int id, std::uint8_t tipo) {
+  sql->Update(QStringLiteral("receitas"));
+  sql->AddIntValue(QStringLiteral("tipo"), tipo);
+  sql->WhereInt(QStringLiteral("id"), QStringLiteral("="), id);
+  return consulta->Exec(sql->GetSql());
 }
 
 // The header's type first, since it chooses the sub-rows; then the sub-rows and the

@@ -541,6 +541,7 @@ NEXILO_REGISTRO(qm121V2)
                       std::int32_t modelo, std::int32_t tipo);                                           \
   bool LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo);                                       \
   bool SalvaRack(const ::recipedb::RackDescription& rack, const QString& nome, int id, const void* rec); \
+  bool AtualizaTipo(int id, std::uint8_t tipo);                                                          \
   bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);                          \
   bool CarregaSubLinha(const ::recipedb::SubTabelaRack& sub, int id, int n, void* slot);
 
