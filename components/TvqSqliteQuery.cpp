@@ -96,6 +96,7 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   Finalize();
   columnNames_.clear();
   columnCount_ = 0;
+  eof_ = true;  // no current row until a step delivers one, also after a failure
   fieldError_ = false;
   sql_ = sql;
   server_->Log(sql);

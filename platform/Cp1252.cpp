@@ -24,13 +24,14 @@ char encodeOne(char16_t c) {
 }  // namespace
 
 QByteArray toCp1252(QStringView text) {
-  QByteArray out;
-  out.reserve(text.size());
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char* dst = out.data();
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    out.append(c.isSurrogate() ? kUnmappable : encodeOne(c.unicode()));
+    *dst++ = c.isSurrogate() ? kUnmappable : encodeOne(c.unicode());
   }
+  out.truncate(dst - out.constData());
   return out;
 }
 

@@ -27,6 +27,10 @@ void setMessageSink(MessageSink* sink) {
   current.store(sink ? sink : &stderrSink);
 }
 
+MessageButton showMessage(MessageKind kind, const QString& caption, const QString& text, unsigned buttons) {
+  return messageSink().show(Message{kind, caption, text, buttons});
+}
+
 MessageButton cautiousButton(unsigned buttons) {
   for (MessageButton b : {Cancel, No, Abort, Close, Ok}) {
     if (buttons & b) return b;

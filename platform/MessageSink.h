@@ -46,6 +46,9 @@ MessageSink& messageSink();
 // nullptr restores the standard-error sink.
 void setMessageSink(MessageSink* sink);
 
+// Shows one message through the current sink.
+MessageButton showMessage(MessageKind kind, const QString& caption, const QString& text, unsigned buttons);
+
 // The most cautious button of a set: Cancel, No, Abort, Close, Ok, then the first.
 MessageButton cautiousButton(unsigned buttons);
 

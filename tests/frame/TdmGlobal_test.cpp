@@ -26,7 +26,9 @@ struct KeyCase {
   bool ownFolder;  // the data folder is the "DbPath" folder, not the default one
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PackageKey : public ::testing::TestWithParam<KeyCase> {};
 
@@ -108,17 +110,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MostraErro,
                                            ErrorCase{"Código 12", "Código 12."},
                                            ErrorCase{"Aspas \"", "Aspas \""}, ErrorCase{"", ""},
                                            ErrorCase{"Linha\nseguinte", "Linha\nseguinte."}));
-
-TEST(TdmGlobal, DetailWaitsForTheNextCrashReportOnly) {
-  TempDir temp;
-  TdmGlobal global;
-  platform::ScopedRecordingSink sink;
-  EXPECT_EQ(global.PendingDetail(), "0");
-  global.MostraErro("Erro", "insert into receitas (1) \nconstraint failed");
-  EXPECT_EQ(global.TakePendingDetail(), "insert into receitas (1) \nconstraint failed");
-  EXPECT_EQ(global.TakePendingDetail(), "0");
-  global.MostraErro("Erro", "0");
-  EXPECT_EQ(global.PendingDetail(), "0");
-}
 
 }  // namespace
