@@ -1,1874 +1,560 @@
 #pragma once
-
-// Records of the recipe tables of model codes 3 to 59: one block of the recipe image each,
-// members in memory order. Words named spare or leading are never stored by the table.
-
+// Records of the recipe tables of model codes 3 to 59 (the racks are in RackRegistros.h),
+// each the list of its members in memory order for NEXILO_REGISTRO. Members named
+// reservado or livre are words of the recipe image that no table stores.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
-// receitas_qm102: model code 3
-struct DadosRec_qm102 {
-  int16_t leading[2]{};
-  int16_t timer_ligado{};
-  int16_t est_inicial{};
-  int16_t tempo_desl{};
-  int16_t tempo_lig{};
-  int16_t base_tempo{};
-  int16_t retardo{};
-  int16_t dif_ctrl{};
-  int16_t bloq_max{};
-  int16_t bloq_min{};
-  int16_t modo_oper{};
-  int16_t offset{};
-  int16_t setpoint{};
-  int16_t spare1{};
-  int32_t spare2{};
-  int32_t modelo{};
-};
+#include "recipedb/RackRegistros.h"
+#include "recipedb/TableDescription.h"
 
-// receitas_qm103: model code 5
-struct DadosRec_qm103 {
-  int16_t leading[2]{};
-  int16_t setpoint1{};
-  int16_t setpoint2{};
-  int16_t offset1{};
-  int16_t modo_oper1{};
-  int16_t bloq_min1{};
-  int16_t bloq_max1{};
-  int16_t dif_ctrl1{};
-  int16_t retardo1{};
-  int16_t offset2{};
-  int16_t modo_oper2{};
-  int16_t bloq_min2{};
-  int16_t bloq_max2{};
-  int16_t dif_ctrl2{};
-  int16_t retardo2{};
-  int16_t tempo_lig{};
-  int16_t tempo_desl{};
-  int16_t modo_visual{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Runs of 16-bit and 8-bit words that no table stores.
+#define NEXILO_MEMBRO_RN(m, n) std::int16_t m[n] = {};
+#define NEXILO_COLUNA_RN(m, n)
+#define NEXILO_MEMBRO_W8N(m, n) std::int8_t m[n] = {};
+#define NEXILO_COLUNA_W8N(m, n)
 
-// receitas_qm101clock: model code 6
-struct DadosRec_qm101clock {
-  int16_t leading[2]{};
-  int16_t offset{};
-  int16_t vent_temp2_alta{};
-  int16_t vent_lig_compr_desl{};
-  int16_t tempo_max_ret_vent{};
-  int16_t tempo_ret_vent_dren{};
-  int16_t tempo_dren{};
-  int16_t temp1_travada_deg{};
-  int16_t compr_lig_deg{};
-  int16_t vent_lig_deg{};
-  int16_t tempo_dur_deg{};
-  int16_t temp_fim_deg{};
-  int16_t deg_partida{};
-  int16_t compr_sen_danif{};
-  int16_t ret_compr_parada{};
-  int16_t ret_compr_partida{};
-  int16_t temp_dur_refr{};
-  int16_t temp1_alta{};
-  int16_t temp1_baixa{};
-  int16_t delay_partida{};
-  int16_t bloq_max{};
-  int16_t bloq_min{};
-  int16_t dif_ctrl{};
-  int16_t setpoint{};
-  int16_t prog_deg{};
-  int8_t spare1{};
-  int32_t spare2[2]{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// clang-format off
+// Model code 3: receitas_qm102.
+#define NEXILO_DADOSREC_qm102(X) \
+  X(R, reservado1) X(R, reservado2) X(P, timer_ligado) X(P, est_inicial) X(P, tempo_desl) X(P, tempo_lig) \
+  X(P, base_tempo) X(P, retardo) X(P, dif_ctrl) X(P, bloq_max) X(P, bloq_min) X(P, modo_oper) \
+  X(P, offset) X(P, setpoint) X(R, livre1) X(W32, livre2) X(I32, modelo)
+NEXILO_REGISTRO(qm102)
 
-// receitas_qm104: model code 8
-struct DadosRec_qm104 {
-  int16_t leading[2]{};
-  int16_t bloq_max{};
-  int16_t bloq_min{};
-  int16_t offset{};
-  int16_t trava_deg{};
-  int16_t retardo{};
-  int16_t deg_partida{};
-  int16_t tempo_deg{};
-  int16_t tempo_refr{};
-  int16_t dif_ctrl{};
-  int16_t setpoint{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Model code 5: receitas_qm103.
+#define NEXILO_DADOSREC_qm103(X) \
+  X(R, reservado1) X(R, reservado2) X(P, setpoint1) X(P, setpoint2) X(P, offset1) X(P, modo_oper1) \
+  X(P, bloq_min1) X(P, bloq_max1) X(P, dif_ctrl1) X(P, retardo1) X(P, offset2) X(P, modo_oper2) \
+  X(P, bloq_min2) X(P, bloq_max2) X(P, dif_ctrl2) X(P, retardo2) X(P, tempo_lig) X(P, tempo_desl) \
+  X(P, modo_visual) X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(qm103)
 
-// receitas_qm105: model codes 10, 11, 20, 21
-struct DadosRec_qm105 {
-  int16_t leading[2]{};
-  int16_t offset{};
-  int16_t dif_ctrl{};
-  int16_t estagios{};
-  int16_t cap1{};
-  int16_t cap2{};
-  int16_t cap3{};
-  int16_t cap4{};
-  int16_t Est_OnErro{};
-  int16_t modo_oper{};
-  int16_t retardo_partida{};
-  int16_t retardo_alarme{};
-  int16_t delay_alarme{};
-  int16_t pressao_baixa{};
-  int16_t pressao_alta{};
-  int16_t bloq_min{};
-  int16_t bloq_max{};
-  int16_t setpoint{};
-  int16_t rearme{};
-  int16_t tempo_aciona{};
-  int16_t tempo_desaciona{};
-  int16_t tempo_acionado{};
-  int16_t tempo_desacionado{};
-  int16_t tempo_manut1{};
-  int16_t tempo_manut2{};
-  int16_t tempo_manut3{};
-  int16_t tempo_manut4{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int32_t tipo{};
-};
+// Model code 6: receitas_qm101clock.
+#define NEXILO_DADOSREC_qm101clock(X) \
+  X(R, reservado1) X(R, reservado2) X(P, offset) X(P, vent_temp2_alta) X(P, vent_lig_compr_desl) \
+  X(P, tempo_max_ret_vent) X(P, tempo_ret_vent_dren) X(P, tempo_dren) X(P, temp1_travada_deg) \
+  X(P, compr_lig_deg) X(P, vent_lig_deg) X(P, tempo_dur_deg) X(P, temp_fim_deg) X(P, deg_partida) \
+  X(P, compr_sen_danif) X(PN, ret_compr_parada, "ret_Compr_parada", "ret_Compr_parada") \
+  X(P, ret_compr_partida) X(P, temp_dur_refr) X(P, temp1_alta) X(P, temp1_baixa) X(P, delay_partida) \
+  X(P, bloq_max) X(P, bloq_min) X(P, dif_ctrl) X(P, setpoint) X(P, prog_deg) X(W8, livre1) \
+  X(W32, livre2a) X(W32, livre2b) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm101clock)
 
-// receitas_qm106: model codes 12, 13
-struct DadosRec_qm106 {
-  int16_t leading[2]{};
-  int16_t offset{};
-  int16_t setpoint1{};
-  int16_t setpoint2{};
-  int16_t setpoint3{};
-  int16_t modo_est1{};
-  int16_t modo_est2{};
-  int16_t modo_est3{};
-  int16_t liminf_est1{};
-  int16_t limsup_est1{};
-  int16_t hister_est1{};
-  int16_t retardo_est1{};
-  int16_t liminf_est2{};
-  int16_t limsup_est2{};
-  int16_t hister_est2{};
-  int16_t retardo_est2{};
-  int16_t inibicao_est2{};
-  int16_t ton_est2{};
-  int16_t toff_est2{};
-  int16_t liminf_est3{};
-  int16_t limsup_est3{};
-  int16_t hister_est3{};
-  int16_t retardo_est3{};
-  int16_t base_timer{};
-  int16_t tempo_ativ{};
-  int16_t ton_est3{};
-  int16_t toff_est3{};
-  int16_t modo_timer{};
-  int16_t modo_buz{};
-  int16_t liminf_buz{};
-  int16_t limsup_buz{};
-  int16_t ton_buz{};
-  int16_t toff_buz{};
-  int16_t inibicao_buz{};
-  int16_t spare1{};
-  int32_t spare2{};
-  int32_t modelo{};
-};
+// Model code 8: receitas_qm104.
+#define NEXILO_DADOSREC_qm104(X) \
+  X(R, reservado1) X(R, reservado2) X(P, bloq_max) X(P, bloq_min) X(P, offset) X(P, trava_deg) \
+  X(P, retardo) X(P, deg_partida) X(P, tempo_deg) X(P, tempo_refr) X(P, dif_ctrl) X(P, setpoint) \
+  X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(qm104)
 
-// receitas_qm107plus: model code 14
-struct DadosRec_qm107plus {
-  int16_t leading[2]{};
-  int16_t SetPoint1{};
-  int16_t SetPoint2{};
-  int16_t pressao{};
-  int16_t modOper1{};
-  int16_t liminf1{};
-  int16_t limsup1{};
-  int16_t difer1{};
-  int16_t retardo1{};
-  int16_t modOper2{};
-  int16_t liminf2{};
-  int16_t limsup2{};
-  int16_t difer2{};
-  int16_t retardo2{};
-  int16_t tempOn{};
-  int16_t tempOff{};
-  int16_t modShow{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Model codes 10, 11, 20 and 21: receitas_qm105.
+#define NEXILO_DADOSREC_qm105(X) \
+  X(R, reservado1) X(R, reservado2) X(P, offset) X(P, dif_ctrl) X(P, estagios) X(P, cap1) X(P, cap2) \
+  X(P, cap3) X(P, cap4) X(P, Est_OnErro) X(P, modo_oper) X(P, retardo_partida) X(P, retardo_alarme) \
+  X(P, delay_alarme) X(P, pressao_baixa) X(P, pressao_alta) X(P, bloq_min) X(P, bloq_max) X(P, setpoint) \
+  X(P, rearme) X(P, tempo_aciona) X(P, tempo_desaciona) X(P, tempo_acionado) X(P, tempo_desacionado) \
+  X(P, tempo_manut1) X(P, tempo_manut2) X(P, tempo_manut3) X(P, tempo_manut4) X(W32, livre1) \
+  X(I32, modelo) X(I32, tipo)
+NEXILO_REGISTRO(qm105)
 
-// receitas_qm108: model code 15
-struct DadosRec_qm108 {
-  int16_t leading[2]{};
-  int16_t Indicacao{};
-  int16_t DifOn{};
-  int16_t DifOff{};
-  int16_t TempoMin{};
-  int16_t TempAntiCong{};
-  int16_t SuperAquec1{};
-  int16_t HSuperAquec1{};
-  int16_t Offset1{};
-  int16_t SuperAquec2{};
-  int16_t HSuperAquec2{};
-  int16_t Offset2{};
-  int16_t HisterAp1{};
-  int16_t LimMin1{};
-  int16_t LimMax1{};
-  int16_t TempoManual{};
-  int16_t HisterAp2{};
-  int16_t LimMin2{};
-  int16_t LimMax2{};
-  int16_t Atrelamento{};
-  int16_t SetPoint1{};
-  int16_t SetPoint2{};
-  int16_t ModOper{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model codes 12 and 13: receitas_qm106.
+#define NEXILO_DADOSREC_qm106(X) \
+  X(R, reservado1) X(R, reservado2) X(P, offset) X(P, setpoint1) X(P, setpoint2) X(P, setpoint3) \
+  X(P, modo_est1) X(P, modo_est2) X(P, modo_est3) X(P, liminf_est1) X(P, limsup_est1) X(P, hister_est1) \
+  X(P, retardo_est1) X(P, liminf_est2) X(P, limsup_est2) X(P, hister_est2) X(P, retardo_est2) \
+  X(P, inibicao_est2) X(P, ton_est2) X(P, toff_est2) X(P, liminf_est3) X(P, limsup_est3) \
+  X(P, hister_est3) X(P, retardo_est3) X(P, base_timer) X(P, tempo_ativ) X(P, ton_est3) X(P, toff_est3) \
+  X(P, modo_timer) X(P, modo_buz) X(P, liminf_buz) X(P, limsup_buz) X(P, ton_buz) X(P, toff_buz) \
+  X(P, inibicao_buz) X(R, livre1) X(W32, livre2) X(I32, modelo)
+NEXILO_REGISTRO(qm106)
 
-// receitas_qm109: model code 16
-struct DadosRec_qm109 {
-  int16_t leading[2]{};
-  int16_t setpoint{};
-  int16_t offset{};
-  int16_t limsup{};
-  int16_t liminf{};
-  int16_t hister{};
-  int16_t retardorel{};
-  int16_t retardoene{};
-  int16_t temporefr{};
-  int16_t tempodeg{};
-  int16_t estadoini{};
-  int16_t travaind{};
-  int16_t tempoadicional{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 14: receitas_qm107plus.
+#define NEXILO_DADOSREC_qm107plus(X) \
+  X(R, reservado1) X(R, reservado2) X(P, SetPoint1) X(P, SetPoint2) X(P, pressao) X(P, modOper1) \
+  X(P, liminf1) X(P, limsup1) X(P, difer1) X(P, retardo1) X(P, modOper2) X(P, liminf2) X(P, limsup2) \
+  X(P, difer2) X(P, retardo2) X(P, tempOn) X(P, tempOff) X(P, modShow) X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(qm107plus)
 
-// receitas_qm110: model code 17
-struct DadosRec_qm110 {
-  int16_t leading[2]{};
-  int16_t point{};
-  int16_t offset{};
-  int16_t modOper{};
-  int16_t liminf{};
-  int16_t limsup{};
-  int16_t difer{};
-  int16_t retardo{};
-  int16_t unit{};
-  int16_t ton{};
-  int16_t toff{};
-  int16_t inicicl{};
-  int16_t atrelar{};
-  int16_t voltL{};
-  int16_t voltH{};
-  int16_t offsetV{};
-  int16_t retardoV{};
-  int16_t modshow{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 15: receitas_qm108.
+#define NEXILO_DADOSREC_qm108(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Indicacao) X(P, DifOn) X(P, DifOff) X(P, TempoMin) \
+  X(P, TempAntiCong) X(P, SuperAquec1) X(P, HSuperAquec1) X(P, Offset1) X(P, SuperAquec2) \
+  X(P, HSuperAquec2) X(P, Offset2) X(P, HisterAp1) X(P, LimMin1) X(P, LimMax1) X(P, TempoManual) \
+  X(P, HisterAp2) X(P, LimMin2) X(P, LimMax2) X(P, Atrelamento) X(P, SetPoint1) X(P, SetPoint2) \
+  X(P, ModOper) X(W32, livre1) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm108)
 
-// receitas_qm111: model code 18
-struct DadosRec_qm111 {
-  int16_t leading[2]{};
-  int16_t difer{};
-  int16_t offset{};
-  int16_t LimMin{};
-  int16_t LimMax{};
-  int16_t modOper{};
-  int16_t react{};
-  int16_t atrelar{};
-  int16_t ProgTime{};
-  int16_t SetPoint{};
-  int16_t modOperAgenda{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 16: receitas_qm109.
+#define NEXILO_DADOSREC_qm109(X) \
+  X(R, reservado1) X(R, reservado2) X(P, setpoint) X(P, offset) X(P, limsup) X(P, liminf) X(P, hister) \
+  X(P, retardorel) X(P, retardoene) X(P, temporefr) X(P, tempodeg) X(P, estadoini) X(P, travaind) \
+  X(P, tempoadicional) X(W32, livre1) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm109)
 
-// receitas_qm108v2: model code 19
-struct DadosRec_qm108v2 {
-  int16_t leading[2]{};
-  int16_t Indicacao{};
-  int16_t DifOn{};
-  int16_t DifOff{};
-  int16_t TempoMin{};
-  int16_t TempAntiCong{};
-  int16_t SuperAquec1{};
-  int16_t HSuperAquec1{};
-  int16_t SuperAquec2{};
-  int16_t HSuperAquec2{};
-  int16_t HisterAp1{};
-  int16_t LimMin1{};
-  int16_t LimMax1{};
-  int16_t TempoManual{};
-  int16_t ModOperA2{};
-  int16_t HisterAp2{};
-  int16_t LimMin2{};
-  int16_t LimMax2{};
-  int16_t tmrOn{};
-  int16_t tmrOff{};
-  int16_t Atrelamento{};
-  int16_t Offset1{};
-  int16_t Offset2{};
-  int16_t Offset3{};
-  int16_t SetPoint1{};
-  int16_t SetPoint2{};
-  int16_t ModOper{};
-  int16_t ModBomb{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 17: receitas_qm110.
+#define NEXILO_DADOSREC_qm110(X) \
+  X(R, reservado1) X(R, reservado2) X(P, point) X(P, offset) X(P, modOper) X(P, liminf) X(P, limsup) \
+  X(P, difer) X(P, retardo) X(P, unit) X(P, ton) X(P, toff) X(P, inicicl) X(P, atrelar) X(P, voltL) \
+  X(P, voltH) X(P, offsetV) X(P, retardoV) X(P, modshow) X(W32, livre1) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm110)
 
-// receitas_damparo2: model code 23
-struct DadosRec_damparo2 {
-  int16_t leading[2]{};
-  int16_t TempOffSet{};
-  int16_t CortPAS{};
-  int16_t CortAbre{};
-  int16_t CortFecha{};
-  int16_t VMinUni{};
-  int16_t VMinTempoOn{};
-  int16_t VMinTempoOff{};
-  int16_t VMinSet{};
-  int16_t GV1Dif{};
-  int16_t GV1Set{};
-  int16_t GV2Dif{};
-  int16_t GV2Set{};
-  int16_t GV3Dif{};
-  int16_t GV3Set{};
-  int16_t AquDif{};
-  int16_t AquSet{};
-  int16_t NebTempoOn{};
-  int16_t NebTempoOff{};
-  int16_t NebDifUmid{};
-  int16_t NebDifTemp{};
-  int16_t NebSetUmid{};
-  int16_t NebSetTemp{};
-  int16_t AlrmInf{};
-  int16_t AlrmSup{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Model code 18: receitas_qm111.
+#define NEXILO_DADOSREC_qm111(X) \
+  X(R, reservado1) X(R, reservado2) X(P, difer) X(P, offset) X(P, LimMin) X(P, LimMax) X(P, modOper) \
+  X(P, react) X(P, atrelar) X(P, ProgTime) X(P, SetPoint) X(P, modOperAgenda) X(W32, livre1) \
+  X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm111)
 
-// receitas_trifasico: model code 24
-struct DadosRec_trifasico {
-  int16_t leading[2]{};
-  int16_t QtdFases{};
-  int16_t SeqFase{};
-  int16_t AsAng{};
-  int16_t AsAng_Tmr{};
-  int16_t AsMod{};
-  int16_t AsMod_Tmr{};
-  int16_t VoltMin{};
-  int16_t VoltMax{};
-  int16_t VoltTmr{};
-  int16_t OffsetR{};
-  int16_t OffsetS{};
-  int16_t OffsetT{};
-  int16_t Delay_Ini{};
-  int16_t Delay_Rearm{};
-  int16_t NoBreak{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Fase{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t Indicacao{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Model code 19: receitas_qm108v2.
+#define NEXILO_DADOSREC_qm108v2(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Indicacao) X(P, DifOn) X(P, DifOff) X(P, TempoMin) \
+  X(P, TempAntiCong) X(P, SuperAquec1) X(P, HSuperAquec1) X(P, SuperAquec2) X(P, HSuperAquec2) \
+  X(P, HisterAp1) X(P, LimMin1) X(P, LimMax1) X(P, TempoManual) X(P, ModOperA2) X(P, HisterAp2) \
+  X(P, LimMin2) X(P, LimMax2) X(P, tmrOn) X(P, tmrOff) X(P, Atrelamento) X(P, Offset1) X(P, Offset2) \
+  X(P, Offset3) X(P, SetPoint1) X(P, SetPoint2) X(P, ModOper) X(P, ModBomb) X(W32, livre1) X(I32, modelo) \
+  X(I8, tipo)
+NEXILO_REGISTRO(qm108v2)
 
-// receitas_qm113: model code 25
-struct DadosRec_qm113 {
-  int16_t leading[2]{};
-  int16_t SetPoint1{};
-  int16_t SetPoint2{};
-  int16_t SetPoint3{};
-  int16_t SetPoint4{};
-  int16_t Offset{};
-  int16_t OprMode1{};
-  int16_t limInf1{};
-  int16_t limSup1{};
-  int16_t hister1{};
-  int16_t OprMode2{};
-  int16_t limInf2{};
-  int16_t limSup2{};
-  int16_t hister2{};
-  int16_t OprMode3{};
-  int16_t limInf3{};
-  int16_t limSup3{};
-  int16_t hister3{};
-  int16_t OprMode4{};
-  int16_t limInf4{};
-  int16_t limSup4{};
-  int16_t hister4{};
-  int16_t Alarm_Inf{};
-  int16_t Alarm_Sup{};
-  int16_t StateOnError{};
-  int16_t AlarmeOn{};
-  int16_t AlarmeOff{};
-  int16_t Rearme{};
-  int16_t TimerOn{};
-  int16_t TimerOff{};
-  int16_t TimerBase{};
-  int16_t RetTimer{};
-  int16_t RetEnergiza{};
-  int16_t SaidaOn{};
-  int16_t SaidaOff{};
-  int16_t SaidaSuces{};
-  int16_t SeqAciona{};
-  int16_t RotSaida{};
-  int16_t TempoManut1{};
-  int16_t TempoManut2{};
-  int16_t TempoManut3{};
-  int16_t TempoManut4{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int32_t tipo{};
-};
+// Model code 23: receitas_damparo2.
+#define NEXILO_DADOSREC_damparo2(X) \
+  X(R, reservado1) X(R, reservado2) X(P, TempOffSet) X(P, CortPAS) X(P, CortAbre) X(P, CortFecha) \
+  X(P, VMinUni) X(P, VMinTempoOn) X(P, VMinTempoOff) X(P, VMinSet) X(P, GV1Dif) X(P, GV1Set) X(P, GV2Dif) \
+  X(P, GV2Set) X(P, GV3Dif) X(P, GV3Set) X(P, AquDif) X(P, AquSet) X(P, NebTempoOn) X(P, NebTempoOff) \
+  X(P, NebDifUmid) X(P, NebDifTemp) X(P, NebSetUmid) X(P, NebSetTemp) X(P, AlrmInf) X(P, AlrmSup) \
+  X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(damparo2)
 
-// receitas_qm114: model code 26
-struct DadosRec_qm114 {
-  int16_t leading[2]{};
-  int16_t S1_On{};
-  int16_t S2_On{};
-  int16_t S3_On{};
-  int16_t S1_Offset{};
-  int16_t S2_Offset{};
-  int16_t S3_Offset{};
-  int16_t Indicacao{};
-  int16_t DifMode{};
-  int16_t AvgMode{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 24: receitas_trifasico.
+#define NEXILO_DADOSREC_trifasico(X) \
+  X(R, reservado1) X(R, reservado2) X(P, QtdFases) X(P, SeqFase) X(P, AsAng) X(P, AsAng_Tmr) X(P, AsMod) \
+  X(P, AsMod_Tmr) X(P, VoltMin) X(P, VoltMax) X(P, VoltTmr) X(P, OffsetR) X(P, OffsetS) X(P, OffsetT) \
+  X(P, Delay_Ini) X(P, Delay_Rearm) X(P, NoBreak) X(P, DtLog_Opr) X(P, DtLog_Fase) X(P, DtLog_Tmr) \
+  X(P, DtLog_Var) X(P, Indicacao) X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(trifasico)
 
-// receitas_qm115: model code 27
-struct DadosRec_qm115 {
-  int16_t leading[2]{};
-  int16_t Setpoint{};
-  int16_t VarK{};
-  int16_t VarTi{};
-  int16_t VarTd{};
-  int16_t VarTt{};
-  int16_t SetWeight{};
-  int16_t ModPID{};
-  int16_t AutoStep{};
-  int16_t Histerese{};
-  int16_t TimerDeriv{};
-  int16_t InitialMode{};
-  int16_t TimeAct{};
-  int16_t AlrmBaixa{};
-  int16_t AlrmBaixaHist{};
-  int16_t AlrmAlta{};
-  int16_t AlrmAltaHist{};
-  int16_t AlrmTime{};
-  int16_t SSR_Time{};
-  int16_t Out_Manual{};
-  int16_t Out_OnError{};
-  int16_t LimInf{};
-  int16_t LimSup{};
-  int16_t Offset{};
-  int16_t ModeOper{};
-  int32_t spare1{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 25: receitas_qm113.
+#define NEXILO_DADOSREC_qm113(X) \
+  X(R, reservado1) X(R, reservado2) X(P, SetPoint1) X(P, SetPoint2) X(P, SetPoint3) X(P, SetPoint4) \
+  X(P, Offset) X(P, OprMode1) X(P, limInf1) X(P, limSup1) X(P, hister1) X(P, OprMode2) X(P, limInf2) \
+  X(P, limSup2) X(P, hister2) X(P, OprMode3) X(P, limInf3) X(P, limSup3) X(P, hister3) X(P, OprMode4) \
+  X(P, limInf4) X(P, limSup4) X(P, hister4) X(P, Alarm_Inf) X(P, Alarm_Sup) X(P, StateOnError) \
+  X(P, AlarmeOn) X(P, AlarmeOff) X(P, Rearme) X(P, TimerOn) X(P, TimerOff) X(P, TimerBase) X(P, RetTimer) \
+  X(P, RetEnergiza) X(P, SaidaOn) X(P, SaidaOff) X(P, SaidaSuces) X(P, SeqAciona) X(P, RotSaida) \
+  X(P, TempoManut1) X(P, TempoManut2) X(P, TempoManut3) X(P, TempoManut4) X(W32, livre1) X(I32, modelo) \
+  X(I32, tipo)
+NEXILO_REGISTRO(qm113)
 
-// receitas_qm116: model code 28
-struct DadosRec_qm116 {
-  int16_t leading[2]{};
-  int16_t Disp_ind{};
-  int16_t Amp_Ratio{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var1{};
-  int16_t DtLog_Warp{};
-  int32_t spare1{};
-  int32_t modelo{};
-};
+// Model code 26: receitas_qm114.
+#define NEXILO_DADOSREC_qm114(X) \
+  X(R, reservado1) X(R, reservado2) X(P, S1_On) X(P, S2_On) X(P, S3_On) X(P, S1_Offset) X(P, S2_Offset) \
+  X(P, S3_Offset) X(P, Indicacao) X(P, DifMode) X(P, AvgMode) X(W32, livre1) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm114)
 
-// receitas_qm117: model code 29
-struct DadosRec_qm117 {
-  int16_t leading[2]{};
-  int16_t Setpoint{};
-  int16_t Hister1{};
-  int16_t Hister2{};
-  int16_t LimInf{};
-  int16_t LimSup{};
-  int16_t TempDegelo{};
-  int16_t HistFimDegelo{};
-  int16_t TipoDegelo{};
-  int16_t MaxDegelo{};
-  int16_t MaxSemDegelo{};
-  int16_t Offset1{};
-  int16_t Offset2{};
-  int16_t spare1{};
-  int16_t TempoCompOff{};
-  int16_t ScanTime{};
-  int16_t BloqTime{};
-  int16_t FanTime{};
-  int16_t Comp2Active{};
-  int16_t Comp2Time{};
-  int16_t RearmMode{};
-  int16_t RearmTime{};
-  int16_t VoltMin{};
-  int16_t VoltMax{};
-  int16_t VoltTmr{};
-  int16_t VoltOffset{};
-  int16_t Reverso{};
-  int16_t spare2[10]{};
-  int32_t spare3{};
-  int32_t modelo{};
-  int8_t spare4{};
-  int8_t tipo{};
-};
+// Model code 27: receitas_qm115.
+#define NEXILO_DADOSREC_qm115(X) \
+  X(R, reservado1) X(R, reservado2) X(PX10, Setpoint) X(P, VarK) X(P, VarTi) X(P, VarTd) X(P, VarTt) \
+  X(P, SetWeight) X(P, ModPID) X(P, AutoStep) X(PX10, Histerese) X(P, TimerDeriv) X(P, InitialMode) \
+  X(P, TimeAct) X(PX10, AlrmBaixa) X(PX10, AlrmBaixaHist) X(PX10, AlrmAlta) X(PX10, AlrmAltaHist) \
+  X(P, AlrmTime) X(P, SSR_Time) X(P, Out_Manual) X(P, Out_OnError) X(PX10, LimInf) X(PX10, LimSup) \
+  X(PX10, Offset) X(P, ModeOper) X(W32, livre1) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm115)
 
-// receitas_qm118log: model code 30
-struct DadosRec_qm118log {
-  int16_t leading[2]{};
-  int16_t setpoint{};
-  int16_t offset{};
-  int16_t limsup{};
-  int16_t liminf{};
-  int16_t hister{};
-  int16_t retardorel{};
-  int16_t retardoene{};
-  int16_t temporefr{};
-  int16_t tempodeg{};
-  int16_t estadoini{};
-  int16_t travaind{};
-  int16_t tempoadicional{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t DtLog_Var2{};
-  int16_t DtLog_Warp{};
-  int16_t spare1[13]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 28: receitas_qm116.
+#define NEXILO_DADOSREC_qm116(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Disp_ind) X(P, Amp_Ratio) X(P, DtLog_Opr) X(P, DtLog_Tmr) \
+  X(P, DtLog_Var1) X(P, DtLog_Warp) X(W32, livre1) X(I32, modelo)
+NEXILO_REGISTRO(qm116)
 
-// receitas_qm119: model code 31
-struct DadosRec_qm119 {
-  int16_t leading[2]{};
-  int16_t Suc1_His{};
-  int16_t Suc1_SetMin{};
-  int16_t Suc1_SetMax{};
-  int16_t Suc1_PresLo{};
-  int16_t Suc1_PresHi{};
-  int16_t Suc1_PresMode{};
-  int16_t Suc1_QtdOut{};
-  int16_t Suc1_HorLim{};
-  int16_t Suc1_TempAlrm{};
-  int16_t Suc1_TempHist{};
-  int16_t Suc1_OnError{};
-  int16_t Suc2_His{};
-  int16_t Suc2_SetMin{};
-  int16_t Suc2_SetMax{};
-  int16_t Suc2_PresLo{};
-  int16_t Suc2_PresHi{};
-  int16_t Suc2_PresMode{};
-  int16_t Suc2_QtdOut{};
-  int16_t Suc2_HorLim{};
-  int16_t Suc2_TempAlrm{};
-  int16_t Suc2_TempHist{};
-  int16_t Suc2_OnError{};
-  int16_t Desc_His{};
-  int16_t Desc_SetMin{};
-  int16_t Desc_SetMax{};
-  int16_t Desc_PresLo{};
-  int16_t Desc_PresHi{};
-  int16_t Desc_PresMode{};
-  int16_t Desc_QtdOut{};
-  int16_t Desc_HorLim{};
-  int16_t Desc_TempAlrm{};
-  int16_t Desc_TempHist{};
-  int16_t Desc_OnError{};
-  int16_t Time_Inicial{};
-  int16_t Time_ActEstg{};
-  int16_t Time_DeactEstg{};
-  int16_t Time_EstOn{};
-  int16_t Time_EstOff{};
-  int16_t Dig1_Mode{};
-  int16_t Dig2_Mode{};
-  int16_t Dig3_Mode{};
-  int16_t Dig4_Mode{};
-  int16_t Dig5_Mode{};
-  int16_t Dig6_Mode{};
-  int16_t Alrm_Mode{};
-  int16_t Alrm_OutOn{};
-  int16_t Alrm_CycTime{};
-  int16_t Alrm_Ret{};
-  int16_t Rearm_Mode{};
-  int16_t Rearm_Time{};
-  int16_t Indic_Pref{};
-  int16_t P1_Offset{};
-  int16_t P2_Offset{};
-  int16_t P3_Offset{};
-  int16_t T1_Offset{};
-  int16_t T2_Offset{};
-  int16_t T3_Offset{};
-  int16_t spare1{};
-  int16_t Suc1_SetPd{};
-  int16_t Suc2_SetPd{};
-  int16_t Desc_SetPd{};
-  int16_t Suc1_SetPn{};
-  int16_t Suc2_SetPn{};
-  int16_t Desc_SetPn{};
-  int16_t spare2[26]{};
-  int32_t spare3{};
-  int32_t modelo{};
-  int32_t opcao1{};
-  int32_t opcao0{};
-};
+// Model code 29: receitas_qm117.
+#define NEXILO_DADOSREC_qm117(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Setpoint) X(P, Hister1) X(P, Hister2) X(P, LimInf) X(P, LimSup) \
+  X(P, TempDegelo) X(P, HistFimDegelo) X(P, TipoDegelo) X(P, MaxDegelo) X(P, MaxSemDegelo) X(P, Offset1) \
+  X(P, Offset2) X(R, livre1) X(P, TempoCompOff) X(P, ScanTime) X(P, BloqTime) X(P, FanTime) \
+  X(P, Comp2Active) X(P, Comp2Time) X(P, RearmMode) X(P, RearmTime) X(P, VoltMin) X(P, VoltMax) \
+  X(P, VoltTmr) X(P, VoltOffset) X(P, Reverso) X(RN, livre2, 10) X(W32, livre3) X(I32, modelo) \
+  X(W8, livre4) X(I8, tipo)
+NEXILO_REGISTRO(qm117)
 
-// receitas_qm120: model code 32
-struct DadosRec_qm120 {
-  int16_t leading[2]{};
-  int16_t Setpoint1{};
-  int16_t Setpoint2{};
-  int16_t Setpoint3{};
-  int16_t ThermMode{};
-  int16_t ThermInf{};
-  int16_t ThermSup{};
-  int16_t ThermDifer{};
-  int16_t ThermRet{};
-  int16_t HumidMode{};
-  int16_t HumidInf{};
-  int16_t HumidSup{};
-  int16_t HumidDifer{};
-  int16_t HumidRet{};
-  int16_t HumidOn{};
-  int16_t HumidOff{};
-  int16_t AuxMode{};
-  int16_t AuxInf{};
-  int16_t AuxSup{};
-  int16_t AuxDifer{};
-  int16_t AuxRet{};
-  int16_t spare1{};
-  int16_t AuxOn{};
-  int16_t AuxOff{};
-  int16_t AlrmTempInf{};
-  int16_t AlrmTempSup{};
-  int16_t AlrmUmidInf{};
-  int16_t AlrmUmidSup{};
-  int16_t RetardoAlrm{};
-  int16_t BuzzMode{};
-  int16_t BuzzTempInf{};
-  int16_t BuzzTempSup{};
-  int16_t BuzzUmidInf{};
-  int16_t BuzzUmidSup{};
-  int16_t spare2[3]{};
-  int16_t BuzzOn{};
-  int16_t BuzzOff{};
-  int16_t RetardoBuzz{};
-  int16_t Indicacao{};
-  int16_t OffsetTemp{};
-  int16_t OffsetUmid{};
-  int16_t spare3[2]{};
-  int32_t spare4{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 30: receitas_qm118log.
+#define NEXILO_DADOSREC_qm118log(X) \
+  X(R, reservado1) X(R, reservado2) X(P, setpoint) X(P, offset) X(P, limsup) X(P, liminf) X(P, hister) \
+  X(P, retardorel) X(P, retardoene) X(P, temporefr) X(P, tempodeg) X(P, estadoini) X(P, travaind) \
+  X(P, tempoadicional) X(P, DtLog_Opr) X(P, DtLog_Tmr) X(P, DtLog_Var) X(P, DtLog_Var2) X(P, DtLog_Warp) \
+  X(RN, livre1, 13) X(W32, livre2) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm118log)
 
-// receitas_qm112V2: model code 33
-struct DadosRec_qm112V2 {
-  int16_t leading[2]{};
-  int16_t QtdFases{};
-  int16_t SeqFase{};
-  int16_t AsAng{};
-  int16_t AsAng_Tmr{};
-  int16_t AsMod{};
-  int16_t AsMod_Tmr{};
-  int16_t VoltMin{};
-  int16_t VoltMax{};
-  int16_t VoltTmr{};
-  int16_t OffsetR{};
-  int16_t OffsetS{};
-  int16_t OffsetT{};
-  int16_t Delay_Ini{};
-  int16_t Delay_Rearm{};
-  int16_t NoBreak{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t DtLog_VarOut{};
-  int16_t DtLog_Warp{};
-  int16_t Indicacao{};
-  int16_t spare1[15]{};
-  int32_t spare2{};
-  int32_t modelo{};
-};
+// Model code 31: receitas_qm119.
+#define NEXILO_DADOSREC_qm119(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Suc1_His) X(P, Suc1_SetMin) X(P, Suc1_SetMax) X(P, Suc1_PresLo) \
+  X(P, Suc1_PresHi) X(P, Suc1_PresMode) X(P, Suc1_QtdOut) X(P, Suc1_HorLim) X(P, Suc1_TempAlrm) \
+  X(P, Suc1_TempHist) X(P, Suc1_OnError) X(P, Suc2_His) X(P, Suc2_SetMin) X(P, Suc2_SetMax) \
+  X(P, Suc2_PresLo) X(P, Suc2_PresHi) X(P, Suc2_PresMode) X(P, Suc2_QtdOut) X(P, Suc2_HorLim) \
+  X(P, Suc2_TempAlrm) X(P, Suc2_TempHist) X(P, Suc2_OnError) X(P, Desc_His) X(P, Desc_SetMin) \
+  X(P, Desc_SetMax) X(P, Desc_PresLo) X(P, Desc_PresHi) X(P, Desc_PresMode) X(P, Desc_QtdOut) \
+  X(P, Desc_HorLim) X(P, Desc_TempAlrm) X(P, Desc_TempHist) X(P, Desc_OnError) X(P, Time_Inicial) \
+  X(P, Time_ActEstg) X(P, Time_DeactEstg) X(P, Time_EstOn) X(P, Time_EstOff) X(P, Dig1_Mode) \
+  X(P, Dig2_Mode) X(P, Dig3_Mode) X(P, Dig4_Mode) X(P, Dig5_Mode) X(P, Dig6_Mode) X(P, Alrm_Mode) \
+  X(P, Alrm_OutOn) X(P, Alrm_CycTime) X(P, Alrm_Ret) X(P, Rearm_Mode) X(P, Rearm_Time) X(P, Indic_Pref) \
+  X(P, P1_Offset) X(P, P2_Offset) X(P, P3_Offset) X(P, T1_Offset) X(P, T2_Offset) X(P, T3_Offset) \
+  X(R, livre1) X(P, Suc1_SetPd) X(P, Suc2_SetPd) X(P, Desc_SetPd) X(P, Suc1_SetPn) X(P, Suc2_SetPn) \
+  X(P, Desc_SetPn) X(RN, livre2, 26) X(W32, livre3) X(I32, modelo) X(I32, opcao1) X(I32, opcao0)
+NEXILO_REGISTRO(qm119)
 
-// receitas_damparo4: model code 34
-struct DadosRec_damparo4 {
-  int16_t leading[2]{};
-  int16_t SetpointTemp{};
-  int16_t ModOper{};
-  int16_t TempLo{};
-  int16_t TempHi{};
-  int16_t TimeOn_Unit{};
-  int16_t TimeOff_Unit{};
-  int16_t V_MinTimeOn{};
-  int16_t V_MinTimeOff{};
-  int16_t SetRel_1{};
-  int16_t Hist_1{};
-  int16_t SetRel_2{};
-  int16_t Hist_2{};
-  int16_t SetRel_3{};
-  int16_t Hist_3{};
-  int16_t SetRel_4{};
-  int16_t Hist_4{};
-  int16_t SetRel_5{};
-  int16_t Hist_5{};
-  int16_t SetRel_6{};
-  int16_t Hist_6{};
-  int16_t SetRel_7{};
-  int16_t Hist_7{};
-  int16_t SetRel_8{};
-  int16_t Hist_8{};
-  int16_t Aqu_Setpoint{};
-  int16_t Aqu_Histerese{};
-  int16_t Ref_Setpoint{};
-  int16_t Ref_Histerese{};
-  int16_t Ref_HiHumid{};
-  int16_t Ref_HiHistHumid{};
-  int16_t RefrTimeOn{};
-  int16_t RefrTimeOff{};
-  int16_t SetNeb1{};
-  int16_t HistNeb1{};
-  int16_t SetNeb2{};
-  int16_t HistNeb2{};
-  int16_t LoHumidNeb1{};
-  int16_t LoHistHumidNeb1{};
-  int16_t LoHumidNeb2{};
-  int16_t LoHistHumidNeb2{};
-  int16_t Neb_HiHumid{};
-  int16_t Neb_HiHistHumid{};
-  int16_t Neb_TimeOn{};
-  int16_t Neb_TimeOff{};
-  int16_t HiTemp{};
-  int16_t LoTemp{};
-  int16_t HistTemp{};
-  int16_t LoHumid{};
-  int16_t HistHumid{};
-  int16_t OutTmr{};
-  int16_t Alrm2Tmr{};
-  int16_t Warp{};
-  int16_t Var_Temp{};
-  int16_t Var_Humid{};
-  int16_t Time{};
-  int16_t OperMode{};
-  int16_t ClrDtLog{};
-  int16_t Day_1{};
-  int16_t Temp_SetP_1{};
-  int16_t Day_2{};
-  int16_t Temp_SetP_2{};
-  int16_t Day_3{};
-  int16_t Temp_SetP_3{};
-  int16_t Day_4{};
-  int16_t Temp_SetP_4{};
-  int16_t Day_5{};
-  int16_t Temp_SetP_5{};
-  int16_t Day_6{};
-  int16_t Temp_SetP_6{};
-  int16_t Day_7{};
-  int16_t Temp_SetP_7{};
-  int16_t Day_8{};
-  int16_t Temp_SetP_8{};
-  int16_t Day_9{};
-  int16_t Temp_SetP_9{};
-  int16_t Day_10{};
-  int16_t Temp_SetP_10{};
-  int16_t Day_11{};
-  int16_t Temp_SetP_11{};
-  int16_t Day_12{};
-  int16_t Temp_SetP_12{};
-  int16_t Day_13{};
-  int16_t Temp_SetP_13{};
-  int16_t Day_14{};
-  int16_t Temp_SetP_14{};
-  int16_t Day_15{};
-  int16_t Temp_SetP_15{};
-  int16_t Day_16{};
-  int16_t Temp_SetP_16{};
-  int16_t Day_17{};
-  int16_t Temp_SetP_17{};
-  int16_t Day_18{};
-  int16_t Temp_SetP_18{};
-  int16_t Day_19{};
-  int16_t Temp_SetP_19{};
-  int16_t Day_20{};
-  int16_t Temp_SetP_20{};
-  int16_t Temp1_Offset{};
-  int16_t Temp2_Offset{};
-  int16_t Humid_Offset{};
-  int16_t Delay_Outs{};
-  int16_t spare1[23]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 32: receitas_qm120.
+#define NEXILO_DADOSREC_qm120(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Setpoint1) X(P, Setpoint2) X(P, Setpoint3) X(P, ThermMode) \
+  X(P, ThermInf) X(P, ThermSup) X(P, ThermDifer) X(P, ThermRet) X(P, HumidMode) X(P, HumidInf) \
+  X(P, HumidSup) X(P, HumidDifer) X(P, HumidRet) X(P, HumidOn) X(P, HumidOff) X(P, AuxMode) X(P, AuxInf) \
+  X(P, AuxSup) X(P, AuxDifer) X(P, AuxRet) X(R, livre1) X(P, AuxOn) X(P, AuxOff) X(P, AlrmTempInf) \
+  X(P, AlrmTempSup) X(P, AlrmUmidInf) X(P, AlrmUmidSup) X(P, RetardoAlrm) X(P, BuzzMode) \
+  X(P, BuzzTempInf) X(P, BuzzTempSup) X(P, BuzzUmidInf) X(P, BuzzUmidSup) X(RN, livre2, 3) X(P, BuzzOn) \
+  X(P, BuzzOff) X(P, RetardoBuzz) X(P, Indicacao) X(P, OffsetTemp) X(P, OffsetUmid) X(RN, livre3, 2) \
+  X(W32, livre4) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm120)
 
-// receitas_qm108v3: model codes 35, 42
-struct DadosRec_qm108v3 {
-  int16_t leading[2]{};
-  int16_t Indicacao{};
-  int16_t Heat_DifOn{};
-  int16_t Heat_DifOff{};
-  int16_t Heat_RefTemp{};
-  int16_t BombRet{};
-  int16_t Dis_DifOn{};
-  int16_t Dis_RetTemp{};
-  int16_t S1_DeIce{};
-  int16_t S1_DeIceHist{};
-  int16_t S1_DeIceTmr{};
-  int16_t S1_OverTemp{};
-  int16_t S1_Hist{};
-  int16_t S2_OverTemp{};
-  int16_t S2_Hist{};
-  int16_t A1_Mode{};
-  int16_t A1_Point{};
-  int16_t A1_Hist{};
-  int16_t A1_Min{};
-  int16_t A1_Max{};
-  int16_t A1_Tmr{};
-  int16_t A2_Mode{};
-  int16_t A2_Point{};
-  int16_t A2_Hist{};
-  int16_t A2_Min{};
-  int16_t A2_Max{};
-  int16_t A2_Tmr{};
-  int16_t A2_TmrOn{};
-  int16_t A2_TmrOff{};
-  int16_t Aux_Mode{};
-  int16_t Alrm_MinTemp{};
-  int16_t Alrm_MaxTemp{};
-  int16_t S1_Offset{};
-  int16_t S2_Offset{};
-  int16_t S3_Offset{};
-  int16_t ModAgenda{};
-  int16_t ModBomba{};
-  int16_t spare1[10]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-  int32_t spare3{};
-};
+// Model code 33: receitas_qm112V2.
+#define NEXILO_DADOSREC_qm112V2(X) \
+  X(R, reservado1) X(R, reservado2) X(P, QtdFases) X(P, SeqFase) X(P, AsAng) X(P, AsAng_Tmr) X(P, AsMod) \
+  X(P, AsMod_Tmr) X(P, VoltMin) X(P, VoltMax) X(P, VoltTmr) X(P, OffsetR) X(P, OffsetS) X(P, OffsetT) \
+  X(P, Delay_Ini) X(P, Delay_Rearm) X(P, NoBreak) X(P, DtLog_Opr) X(P, DtLog_Tmr) X(P, DtLog_Var) \
+  X(P, DtLog_VarOut) X(P, DtLog_Warp) X(P, Indicacao) X(RN, livre1, 15) X(W32, livre2) X(I32, modelo)
+NEXILO_REGISTRO(qm112V2)
 
-// receitas_qm103super: model codes 36, 53, 60
-struct DadosRec_qm103super {
-  int16_t leading[2]{};
-  int16_t Setpoint1{};
-  int16_t Setpoint2{};
-  int16_t Setpoint3{};
-  int16_t StartupDelay{};
-  int16_t ThermMode{};
-  int16_t ThermInf{};
-  int16_t ThermSup{};
-  int16_t ThermDifer{};
-  int16_t ThermRet{};
-  int16_t HumidMode{};
-  int16_t HumidInf{};
-  int16_t HumidSup{};
-  int16_t HumidDifer{};
-  int16_t HumidRet{};
-  int16_t HumidOn{};
-  int16_t HumidOff{};
-  int16_t AuxMode{};
-  int16_t AuxInf{};
-  int16_t AuxSup{};
-  int16_t AuxDifer{};
-  int16_t AuxRet{};
-  int16_t AuxEscala{};
-  int16_t AuxOn{};
-  int16_t AuxOff{};
-  int16_t AlrmTempInf{};
-  int16_t AlrmTempSup{};
-  int16_t AlrmUmidInf{};
-  int16_t AlrmUmidSup{};
-  int16_t RetardoAlrm{};
-  int16_t BuzzMode{};
-  int16_t BuzzTempInf{};
-  int16_t BuzzTempSup{};
-  int16_t BuzzUmidInf{};
-  int16_t BuzzUmidSup{};
-  int16_t BuzzMaxTherm{};
-  int16_t BuzzMaxHumid{};
-  int16_t BuzzMaxAux{};
-  int16_t BuzzOn{};
-  int16_t BuzzOff{};
-  int16_t RetardoBuzz{};
-  int16_t StateOutAir{};
-  int16_t Indicacao{};
-  int16_t OffsetTemp{};
-  int16_t OffsetUmid{};
-  int16_t TempoBloqueio{};
-  int16_t ShutdownEn{};
-  int16_t spare1[4]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  uint8_t tipo{};
-};
+// Model code 34: receitas_damparo4.
+#define NEXILO_DADOSREC_damparo4(X) \
+  X(R, reservado1) X(R, reservado2) X(P, SetpointTemp) X(P, ModOper) X(P, TempLo) X(P, TempHi) \
+  X(P, TimeOn_Unit) X(P, TimeOff_Unit) X(P, V_MinTimeOn) X(P, V_MinTimeOff) X(P, SetRel_1) X(P, Hist_1) \
+  X(P, SetRel_2) X(P, Hist_2) X(P, SetRel_3) X(P, Hist_3) X(P, SetRel_4) X(P, Hist_4) X(P, SetRel_5) \
+  X(P, Hist_5) X(P, SetRel_6) X(P, Hist_6) X(P, SetRel_7) X(P, Hist_7) X(P, SetRel_8) X(P, Hist_8) \
+  X(P, Aqu_Setpoint) X(P, Aqu_Histerese) X(P, Ref_Setpoint) X(P, Ref_Histerese) X(P, Ref_HiHumid) \
+  X(P, Ref_HiHistHumid) X(P, RefrTimeOn) X(P, RefrTimeOff) X(P, SetNeb1) X(P, HistNeb1) X(P, SetNeb2) \
+  X(P, HistNeb2) X(P, LoHumidNeb1) X(P, LoHistHumidNeb1) X(P, LoHumidNeb2) X(P, LoHistHumidNeb2) \
+  X(P, Neb_HiHumid) X(P, Neb_HiHistHumid) X(P, Neb_TimeOn) X(P, Neb_TimeOff) X(P, HiTemp) X(P, LoTemp) \
+  X(P, HistTemp) X(P, LoHumid) X(P, HistHumid) X(P, OutTmr) X(P, Alrm2Tmr) X(P, Warp) X(P, Var_Temp) \
+  X(P, Var_Humid) X(P, Time) X(P, OperMode) X(P, ClrDtLog) X(P, Day_1) X(P, Temp_SetP_1) X(P, Day_2) \
+  X(P, Temp_SetP_2) X(P, Day_3) X(P, Temp_SetP_3) X(P, Day_4) X(P, Temp_SetP_4) X(P, Day_5) \
+  X(P, Temp_SetP_5) X(P, Day_6) X(P, Temp_SetP_6) X(P, Day_7) X(P, Temp_SetP_7) X(P, Day_8) \
+  X(P, Temp_SetP_8) X(P, Day_9) X(P, Temp_SetP_9) X(P, Day_10) X(P, Temp_SetP_10) X(P, Day_11) \
+  X(P, Temp_SetP_11) X(P, Day_12) X(P, Temp_SetP_12) X(P, Day_13) X(P, Temp_SetP_13) X(P, Day_14) \
+  X(P, Temp_SetP_14) X(P, Day_15) X(P, Temp_SetP_15) X(P, Day_16) X(P, Temp_SetP_16) X(P, Day_17) \
+  X(P, Temp_SetP_17) X(P, Day_18) X(P, Temp_SetP_18) X(P, Day_19) X(P, Temp_SetP_19) X(P, Day_20) \
+  X(P, Temp_SetP_20) X(P, Temp1_Offset) X(P, Temp2_Offset) X(P, Humid_Offset) X(P, Delay_Outs) \
+  X(RN, livre1, 23) X(W32, livre2) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(damparo4)
 
-// receitas_qm121: model code 37
-struct DadosRec_qm121 {
-  int16_t leading[2]{};
-  int16_t Histerese{};
-  int16_t OffsetAmb{};
-  int16_t OffsetEvap{};
-  int16_t LimInf{};
-  int16_t LimSup{};
-  int16_t TipoDeg{};
-  int16_t InitDeg{};
-  int16_t InterDeg{};
-  int16_t MaxRefrig{};
-  int16_t TempInicDeg{};
-  int16_t PreDegelo{};
-  int16_t DegPartida{};
-  int16_t DegTempFim{};
-  int16_t MaxDegTime{};
-  int16_t VentOnDeg{};
-  int16_t RetDeg1{};
-  int16_t T1Travada{};
-  int16_t TempoDren{};
-  int16_t RetornoVent{};
-  int16_t MaxTimeVent{};
-  int16_t VentLigado{};
-  int16_t StopHiTemp{};
-  int16_t DifRetVent{};
-  int16_t LoTemp{};
-  int16_t LoTempHist{};
-  int16_t HiTemp{};
-  int16_t HiTempHist{};
-  int16_t DelayAlrm{};
-  int16_t DelayAlrmDren{};
-  int16_t ModoDigital{};
-  int16_t DelayPorta{};
-  int16_t TempoGas{};
-  int16_t DelayInit{};
-  int16_t MinCompOn{};
-  int16_t MinCompOff{};
-  int16_t CompSemS1{};
-  int16_t S1Intens{};
-  int16_t SetPoint2{};
-  int16_t SetPoint1{};
-  int8_t spare1[10]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model codes 35 and 42: receitas_qm108v3.
+#define NEXILO_DADOSREC_qm108v3(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Indicacao) X(P, Heat_DifOn) X(P, Heat_DifOff) X(P, Heat_RefTemp) \
+  X(P, BombRet) X(P, Dis_DifOn) X(P, Dis_RetTemp) X(P, S1_DeIce) X(P, S1_DeIceHist) X(P, S1_DeIceTmr) \
+  X(P, S1_OverTemp) X(P, S1_Hist) X(P, S2_OverTemp) X(P, S2_Hist) X(P, A1_Mode) X(P, A1_Point) \
+  X(P, A1_Hist) X(P, A1_Min) X(P, A1_Max) X(P, A1_Tmr) X(P, A2_Mode) X(P, A2_Point) X(P, A2_Hist) \
+  X(P, A2_Min) X(P, A2_Max) X(P, A2_Tmr) X(P, A2_TmrOn) X(P, A2_TmrOff) X(P, Aux_Mode) X(P, Alrm_MinTemp) \
+  X(P, Alrm_MaxTemp) X(P, S1_Offset) X(P, S2_Offset) X(P, S3_Offset) X(P, ModAgenda) X(P, ModBomba) \
+  X(RN, livre1, 10) X(W32, livre2) X(I32, modelo) X(I8, tipo) X(W32, livre3)
+NEXILO_REGISTRO(qm108v3)
 
-// receitas_qm122: model code 39
-struct DadosRec_qm122 {
-  int16_t leading[2]{};
-  int16_t SetP_Normal{};
-  int16_t SetP_Econom{};
-  int16_t Hist_Normal{};
-  int16_t Hist_Econom{};
-  int16_t Comp_SetMaxTmr{};
-  int16_t Defr_IniTempEvp{};
-  int16_t Defr_EndTempEvp{};
-  int16_t Defr_EndTempAmb{};
-  int16_t Defr_BetwTmr{};
-  int16_t Defr_MaxTmr{};
-  int16_t Defr_DoorTmr{};
-  int16_t Defr_DrainTmr{};
-  int16_t Alrm_TempMin{};
-  int16_t Alrm_TempMax{};
-  int16_t Comp_TmrMin{};
-  int16_t Comp_ErrOn{};
-  int16_t Comp_ErrOff{};
-  int16_t Defr_Type{};
-  int16_t Defr_LockInd{};
-  int16_t Defr_OnInit{};
-  int16_t Fan_Mode{};
-  int16_t Fan_OnTmr{};
-  int16_t Fan_OffTmr{};
-  int16_t Volt_Min{};
-  int16_t Volt_Max{};
-  int16_t Volt_Tmr{};
-  int16_t Volt_Offset{};
-  int16_t Door_AlrmTmr{};
-  int16_t Door_UnitTmr{};
-  int16_t Door_EconoTmr{};
-  int16_t Door_LightTmr{};
-  int16_t Temp_Offset1{};
-  int16_t Temp_Offset2{};
-  int16_t Temp_Filter{};
-  int16_t spare1[8]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model codes 36, 53 and 60: receitas_qm103super.
+#define NEXILO_DADOSREC_qm103super(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Setpoint1) X(P, Setpoint2) X(P, Setpoint3) X(P, StartupDelay) \
+  X(P, ThermMode) X(P, ThermInf) X(P, ThermSup) X(P, ThermDifer) X(P, ThermRet) X(P, HumidMode) \
+  X(P, HumidInf) X(P, HumidSup) X(P, HumidDifer) X(P, HumidRet) X(P, HumidOn) X(P, HumidOff) \
+  X(P, AuxMode) X(P, AuxInf) X(P, AuxSup) X(P, AuxDifer) X(P, AuxRet) X(P, AuxEscala) X(P, AuxOn) \
+  X(P, AuxOff) X(P, AlrmTempInf) X(P, AlrmTempSup) X(P, AlrmUmidInf) X(P, AlrmUmidSup) X(P, RetardoAlrm) \
+  X(P, BuzzMode) X(P, BuzzTempInf) X(P, BuzzTempSup) X(P, BuzzUmidInf) X(P, BuzzUmidSup) \
+  X(P, BuzzMaxTherm) X(P, BuzzMaxHumid) X(P, BuzzMaxAux) X(P, BuzzOn) X(P, BuzzOff) X(P, RetardoBuzz) \
+  X(P, StateOutAir) X(P, Indicacao) X(P, OffsetTemp) X(P, OffsetUmid) X(P, TempoBloqueio) \
+  X(P, ShutdownEn) X(RN, livre1, 4) X(W32, livre2) X(I32, modelo) X(U8, tipo)
+NEXILO_REGISTRO(qm103super)
 
-// receitas_qm123: model code 40
-struct DadosRec_qm123 {
-  int16_t leading[2]{};
-  int16_t Saidas_FP{};
-  int16_t FP_Min{};
-  int16_t FP_Max{};
-  int16_t Saidas_DEM{};
-  uint16_t DEM_Max_Normal{};
-  uint16_t DEM_Max_Ponta{};
-  int16_t HoraPonta{};
-  int16_t HoraNormal{};
-  uint16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t DtLog_Warp{};
-  int16_t DtLog_Opr{};
-  int16_t RelTC{};
-  int16_t Alarm1Ativo{};
-  int16_t Alarm2Ativo{};
-  int16_t Indicacao{};
-  int16_t ModOper_Ag1{};
-  int16_t ModOper_Ag2{};
-  int16_t ModOper_Ag3{};
-  int16_t ModOper_Ag4{};
-  int16_t ModOper_Ag5{};
-  int16_t ModOper_Ag6{};
-  int16_t spare1[222]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 37: receitas_qm121.
+#define NEXILO_DADOSREC_qm121(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Histerese) X(P, OffsetAmb) X(P, OffsetEvap) X(P, LimInf) \
+  X(P, LimSup) X(P, TipoDeg) X(P, InitDeg) X(P, InterDeg) X(P, MaxRefrig) X(P, TempInicDeg) \
+  X(P, PreDegelo) X(P, DegPartida) X(P, DegTempFim) X(P, MaxDegTime) X(P, VentOnDeg) X(P, RetDeg1) \
+  X(P, T1Travada) X(P, TempoDren) X(P, RetornoVent) X(P, MaxTimeVent) X(P, VentLigado) X(P, StopHiTemp) \
+  X(P, DifRetVent) X(P, LoTemp) X(P, LoTempHist) X(P, HiTemp) X(P, HiTempHist) X(P, DelayAlrm) \
+  X(P, DelayAlrmDren) X(P, ModoDigital) X(P, DelayPorta) X(P, TempoGas) X(P, DelayInit) X(P, MinCompOn) \
+  X(P, MinCompOff) X(P, CompSemS1) X(P, S1Intens) X(P, SetPoint2) X(P, SetPoint1) X(W8N, livre1, 10) \
+  X(W32, livre2) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm121)
 
-// receitas_qm124: model code 41
-struct DadosRec_qm124 {
-  int16_t leading[2]{};
-  int16_t Setpoint{};
-  int16_t Hister1{};
-  int16_t Hister2{};
-  int16_t LimInf{};
-  int16_t LimSup{};
-  int16_t TempDegelo{};
-  int16_t HistFimDegelo{};
-  int16_t TipoDegelo{};
-  int16_t MaxDegelo{};
-  int16_t MaxSemDegelo{};
-  int16_t Offset1{};
-  int16_t Offset2{};
-  int16_t TempoCompOn{};
-  int16_t TempoCompOff{};
-  int16_t ScanTime{};
-  int16_t BloqTime{};
-  int16_t FanTime{};
-  int16_t Comp2Active{};
-  int16_t Comp2Time{};
-  int16_t RearmMode{};
-  int16_t RearmTime{};
-  int16_t VoltMin{};
-  int16_t VoltMax{};
-  int16_t VoltTmr{};
-  int16_t VoltOffset{};
-  int16_t Reverso{};
-  int16_t spare1[10]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t spare3{};
-  int8_t tipo{};
-};
+// Model code 39: receitas_qm122.
+#define NEXILO_DADOSREC_qm122(X) \
+  X(R, reservado1) X(R, reservado2) X(P, SetP_Normal) X(P, SetP_Econom) X(P, Hist_Normal) \
+  X(P, Hist_Econom) X(P, Comp_SetMaxTmr) X(P, Defr_IniTempEvp) X(P, Defr_EndTempEvp) \
+  X(P, Defr_EndTempAmb) X(P, Defr_BetwTmr) X(P, Defr_MaxTmr) X(P, Defr_DoorTmr) X(P, Defr_DrainTmr) \
+  X(P, Alrm_TempMin) X(P, Alrm_TempMax) X(P, Comp_TmrMin) X(P, Comp_ErrOn) X(P, Comp_ErrOff) \
+  X(P, Defr_Type) X(P, Defr_LockInd) X(P, Defr_OnInit) X(P, Fan_Mode) X(P, Fan_OnTmr) X(P, Fan_OffTmr) \
+  X(P, Volt_Min) X(P, Volt_Max) X(P, Volt_Tmr) X(P, Volt_Offset) X(P, Door_AlrmTmr) X(P, Door_UnitTmr) \
+  X(P, Door_EconoTmr) X(P, Door_LightTmr) X(P, Temp_Offset1) X(P, Temp_Offset2) X(P, Temp_Filter) \
+  X(RN, livre1, 8) X(W32, livre2) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm122)
 
-// receitas_qm131: model code 49
-struct DadosRec_qm131 {
-  int16_t leading[2]{};
-  int16_t AsAng{};
-  int16_t AsAng_Tmr{};
-  int16_t AsMod{};
-  int16_t AsMod_Tmr{};
-  int16_t VoltMin220{};
-  int16_t VoltMax220{};
-  int16_t VoltMin380{};
-  int16_t VoltMax380{};
-  int16_t VoltTmr{};
-  int16_t OffsetR{};
-  int16_t OffsetS{};
-  int16_t OffsetT{};
-  int16_t Delay_Ini{};
-  int16_t Delay_Rearm{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t DtLog_VarOut{};
-  int16_t DtLog_Warp{};
-  int16_t Stdby_Mode{};
-  int16_t Indicacao{};
-  int16_t spare1[15]{};
-  int32_t spare2{};
-  int32_t modelo{};
-};
+// Model code 40: receitas_qm123.
+#define NEXILO_DADOSREC_qm123(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Saidas_FP) X(P, FP_Min) X(P, FP_Max) X(P, Saidas_DEM) \
+  X(PU, DEM_Max_Normal) X(PU, DEM_Max_Ponta) X(P, HoraPonta) X(P, HoraNormal) X(PU, DtLog_Tmr) \
+  X(P, DtLog_Var) X(P, DtLog_Warp) X(P, DtLog_Opr) X(P, RelTC) X(P, Alarm1Ativo) X(P, Alarm2Ativo) \
+  X(P, Indicacao) X(P, ModOper_Ag1) X(P, ModOper_Ag2) X(P, ModOper_Ag3) X(P, ModOper_Ag4) \
+  X(P, ModOper_Ag5) X(P, ModOper_Ag6) X(RN, livre1, 222) X(W32, livre2) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm123)
 
-// receitas_qm502: model code 43
-struct DadosRec_qm502 {
-  int16_t leading[2]{};
-  int16_t setpoint{};
-  int16_t offset{};
-  int16_t operMode{};
-  int16_t ControlMode{};
-  int16_t funcStartStop{};
-  int16_t hist_Dig{};
-  int16_t hist_Ana{};
-  int16_t limInf{};
-  int16_t limSup{};
-  int16_t pressaoBaixa{};
-  int16_t pressaoAlta{};
-  int16_t rearme{};
-  int16_t ret_inic{};
-  int16_t ret_alrm{};
-  int16_t tolerancia{};
-  int16_t estagios{};
-  int16_t cap1{};
-  int16_t cap2{};
-  int16_t cap3{};
-  int16_t cap4{};
-  int16_t capAna{};
-  int16_t Dig_OnErro{};
-  int16_t Ana_OnErro{};
-  int16_t retActEstag{};
-  int16_t retDesacEstag{};
-  int16_t estagMinAct{};
-  int16_t estagMinSuc{};
-  int16_t tempoEntreManut1{};
-  int16_t tempoEntreManut2{};
-  int16_t tempoEntreManut3{};
-  int16_t tempoEntreManut4{};
-  int16_t tempoEntreManutAna{};
-  int16_t tempoAlrmClic{};
-  int16_t RemoteMode{};
-  int16_t DigIn{};
-  int16_t spare1[13]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  uint8_t tipo{};
-};
+// Model code 41: receitas_qm124.
+#define NEXILO_DADOSREC_qm124(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Setpoint) X(P, Hister1) X(P, Hister2) X(P, LimInf) X(P, LimSup) \
+  X(P, TempDegelo) X(P, HistFimDegelo) X(P, TipoDegelo) X(P, MaxDegelo) X(P, MaxSemDegelo) X(P, Offset1) \
+  X(P, Offset2) X(P, TempoCompOn) X(P, TempoCompOff) X(P, ScanTime) X(P, BloqTime) X(P, FanTime) \
+  X(P, Comp2Active) X(P, Comp2Time) X(P, RearmMode) X(P, RearmTime) X(P, VoltMin) X(P, VoltMax) \
+  X(P, VoltTmr) X(P, VoltOffset) X(P, Reverso) X(RN, livre1, 10) X(W32, livre2) X(I32, modelo) \
+  X(W8, livre3) X(I8, tipo)
+NEXILO_REGISTRO(qm124)
 
-// receitas_qm106v4: model code 44
-struct DadosRec_qm106v4 {
-  int16_t leading[2]{};
-  int16_t offset{};
-  int16_t setpoint1{};
-  int16_t setpoint2{};
-  int16_t setpoint3{};
-  int16_t modo_est1{};
-  int16_t modo_est2{};
-  int16_t modo_est3{};
-  int16_t liminf_est1{};
-  int16_t limsup_est1{};
-  int16_t hister_est1{};
-  int16_t retardo_est1{};
-  int16_t liminf_est2{};
-  int16_t limsup_est2{};
-  int16_t hister_est2{};
-  int16_t retardo_est2{};
-  int16_t inibicao_est2_init{};
-  int16_t inibicao_est2{};
-  int16_t ton_est2{};
-  int16_t toff_est2{};
-  int16_t liminf_est3{};
-  int16_t limsup_est3{};
-  int16_t hister_est3{};
-  int16_t retardo_est3{};
-  int16_t base_timer{};
-  int16_t tempo_ativ{};
-  int16_t ton_est3{};
-  int16_t toff_est3{};
-  int16_t modo_timer{};
-  int16_t modo_buz{};
-  int16_t liminf_buz{};
-  int16_t limsup_buz{};
-  int16_t ton_buz{};
-  int16_t toff_buz{};
-  int16_t inibicao_buz_init{};
-  int16_t buzzer_inib{};
-  int16_t filter{};
-  int16_t spare1[4]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  uint8_t tipo{};
-};
+// Model code 49: receitas_qm131.
+#define NEXILO_DADOSREC_qm131(X) \
+  X(R, reservado1) X(R, reservado2) X(P, AsAng) X(P, AsAng_Tmr) X(P, AsMod) X(P, AsMod_Tmr) \
+  X(P, VoltMin220) X(P, VoltMax220) X(P, VoltMin380) X(P, VoltMax380) X(P, VoltTmr) X(P, OffsetR) \
+  X(P, OffsetS) X(P, OffsetT) X(P, Delay_Ini) X(P, Delay_Rearm) X(P, DtLog_Opr) X(P, DtLog_Tmr) \
+  X(P, DtLog_Var) X(P, DtLog_VarOut) X(P, DtLog_Warp) X(P, Stdby_Mode) X(P, Indicacao) X(RN, livre1, 15) \
+  X(W32, livre2) X(I32, modelo)
+NEXILO_REGISTRO(qm131)
 
-// receitas_qm128: model code 46
-struct DadosRec_qm128 {
-  int16_t leading[2]{};
-  int16_t setpoint{};
-  int16_t economico{};
-  int16_t difer{};
-  int16_t liminf{};
-  int16_t limsup{};
-  int16_t delaypartida{};
-  int16_t off_S1{};
-  int16_t off_S2{};
-  int16_t modo_oper_in1{};
-  int16_t modo_oper_in2{};
-  int16_t ventgr{};
-  int16_t ventmin{};
-  int16_t ligadesl{};
-  int16_t deslliga{};
-  int16_t protect1{};
-  int16_t ventcompr{};
-  int16_t ventt2alta{};
-  int16_t difevent{};
-  int16_t horasrefrig{};
-  int16_t temperdeg{};
-  int16_t tempo_s2_lo{};
-  int16_t tempo_comp_on{};
-  int16_t compdeg{};
-  int16_t defbytemp{};
-  int16_t temmporefr{};
-  int16_t tempo_gas_deg{};
-  int16_t delfirstdef{};
-  int16_t degpartida{};
-  int16_t fimdeglogr{};
-  int16_t fimdeglomin{};
-  int16_t ventdeg{};
-  int16_t t1travada{};
-  int16_t tempodren{};
-  int16_t t1baixa{};
-  int16_t difalarmlow{};
-  int16_t t1alta{};
-  int16_t difalarmhigh{};
-  int16_t inibreset{};
-  int16_t inibdren{};
-  int16_t tempo_inib_pa{};
-  int16_t tempo_al_on{};
-  int16_t tempo_al_off{};
-  int16_t habil_buzzer{};
-  int16_t v_min_alim{};
-  int16_t v_max_alim{};
-  int16_t offset_v{};
-  int16_t tempo_valid_v{};
-  int16_t DtLog_Opr{};
-  int16_t DtLog_Tmr{};
-  int16_t DtLog_Var{};
-  int16_t DtLog_VarOut{};
-  int16_t DtLog_Warp{};
-  int16_t n_deg_seg{};
-  int16_t h_pref_deg_seg{};
-  int16_t n_deg_sab{};
-  int16_t h_pref_def_sab{};
-  int16_t n_deg_dom{};
-  int16_t h_pref_deg_dom{};
-  int16_t h_ini_eco_seg{};
-  int16_t dura_eco_seg{};
-  int16_t h_ini_eco_sab{};
-  int16_t dura_eco_sab{};
-  int16_t h_ini_eco_dom{};
-  int16_t dura_eco_dom{};
-  int16_t tempo_manut{};
-  int16_t inercia{};
-  int16_t modo_visual{};
-  int16_t spare1[15]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  int8_t tipo{};
-  int32_t spare3{};
-};
+// Model code 43: receitas_qm502.
+#define NEXILO_DADOSREC_qm502(X) \
+  X(R, reservado1) X(R, reservado2) X(P, setpoint) X(P, offset) X(P, operMode) X(P, ControlMode) \
+  X(P, funcStartStop) X(P, hist_Dig) X(P, hist_Ana) X(P, limInf) X(P, limSup) X(P, pressaoBaixa) \
+  X(P, pressaoAlta) X(P, rearme) X(P, ret_inic) X(P, ret_alrm) X(P, tolerancia) X(P, estagios) X(P, cap1) \
+  X(P, cap2) X(P, cap3) X(P, cap4) X(P, capAna) X(P, Dig_OnErro) X(P, Ana_OnErro) X(P, retActEstag) \
+  X(P, retDesacEstag) X(P, estagMinAct) X(P, estagMinSuc) X(P, tempoEntreManut1) X(P, tempoEntreManut2) \
+  X(P, tempoEntreManut3) X(P, tempoEntreManut4) X(P, tempoEntreManutAna) X(P, tempoAlrmClic) \
+  X(PN, RemoteMode, "remoteMode", "remoteMode") X(PN, DigIn, "digIn", "digIn") X(RN, livre1, 13) \
+  X(W32, livre2) X(I32, modelo) X(U8, tipo)
+NEXILO_REGISTRO(qm502)
 
-// receitas_qm129: model code 47
-struct DadosRec_qm129 {
-  int16_t leading[2]{};
-  int16_t BreezeMinTemp{};
-  int16_t BreezeHoraIni{};
-  int16_t BreezeHoraFim{};
-  int16_t BreezeDifOn{};
-  int16_t BreezeDifOff{};
-  int16_t TempoLigado{};
-  int16_t DrainTime{};
-  int16_t DrainStart{};
-  int16_t DrainDom{};
-  int16_t DrainSeg{};
-  int16_t DrainTer{};
-  int16_t DrainQua{};
-  int16_t DrainQui{};
-  int16_t DrainSex{};
-  int16_t DrainSab{};
-  int16_t OffsetS1{};
-  int16_t OffsetS2{};
-  int16_t OffsetS3{};
-  int16_t Indicacao{};
-  int16_t spare1{};
-  int16_t ModoPump{};
-  int16_t spare2[3]{};
-  int32_t spare3{};
-  int32_t modelo{};
-  int8_t tipo{};
-  int32_t spare4{};
-};
+// Model code 44: receitas_qm106v4.
+#define NEXILO_DADOSREC_qm106v4(X) \
+  X(R, reservado1) X(R, reservado2) X(P, offset) X(P, setpoint1) X(P, setpoint2) X(P, setpoint3) \
+  X(P, modo_est1) X(P, modo_est2) X(P, modo_est3) X(P, liminf_est1) X(P, limsup_est1) X(P, hister_est1) \
+  X(P, retardo_est1) X(P, liminf_est2) X(P, limsup_est2) X(P, hister_est2) X(P, retardo_est2) \
+  X(P, inibicao_est2_init) X(P, inibicao_est2) X(P, ton_est2) X(P, toff_est2) X(P, liminf_est3) \
+  X(P, limsup_est3) X(P, hister_est3) X(P, retardo_est3) X(P, base_timer) X(P, tempo_ativ) X(P, ton_est3) \
+  X(P, toff_est3) X(P, modo_timer) X(P, modo_buz) X(P, liminf_buz) X(P, limsup_buz) X(P, ton_buz) \
+  X(P, toff_buz) X(P, inibicao_buz_init) X(P, buzzer_inib) X(P, filter) X(RN, livre1, 4) X(W32, livre2) \
+  X(I32, modelo) X(U8, tipo)
+NEXILO_REGISTRO(qm106v4)
 
-// receitas_qm130: model code 48
-struct DadosRec_qm130 {
-  int16_t RecAtual{};
-  int16_t SetPoint1{};
-  int16_t SetPoint2{};
-  int16_t SetPoint3{};
-  int16_t SetEco1{};
-  int16_t SetEcor2{};
-  int16_t SetEco3{};
-  int16_t MinSet{};
-  int16_t MaxSet{};
-  int16_t Hist1{};
-  int16_t Hist2{};
-  int16_t Hist3{};
-  int16_t HistEco1{};
-  int16_t HistEco2{};
-  int16_t HistEco3{};
-  int16_t HistCong{};
-  int16_t SensorEvap{};
-  int16_t FiltroS1{};
-  int16_t OffAmb{};
-  int16_t OffEvap{};
-  int16_t TipoDeg{};
-  int16_t InicDeg{};
-  int16_t InterDeg1{};
-  int16_t InterDeg2{};
-  int16_t InterDeg3{};
-  int16_t EvapInicDeg1{};
-  int16_t EvapInicDeg2{};
-  int16_t EvapInicDeg3{};
-  int16_t TempConfS2PreDeg{};
-  int16_t TempoPreDeg{};
-  int16_t TempEvapEndDeg1{};
-  int16_t TempEvapEndDeg2{};
-  int16_t TempEvapEndDeg3{};
-  int16_t TempAmbEndDeg1{};
-  int16_t TempAmbEndDeg2{};
-  int16_t TempAmbEndDeg3{};
-  int16_t TempoSemDeg{};
-  int16_t TempoDeg1{};
-  int16_t TempoDeg2{};
-  int16_t TempoDeg3{};
-  int16_t TempTravDeg{};
-  int16_t DegEnerg{};
-  int16_t TempoDreno{};
-  int16_t VentModoNorm{};
-  int16_t VentModoEco{};
-  int16_t TempoVentLig{};
-  int16_t TempoVentDesl{};
-  int16_t VentLigadoPorta{};
-  int16_t VentTempAltaEvap{};
-  int16_t TempEvapRetDren{};
-  int16_t FanDelay{};
-  int16_t TempoOpenDoorDeg{};
-  int16_t TempoOpenDoorComp{};
-  int16_t Unidade{};
-  int16_t TempoCloseDoorLamp{};
-  int16_t TempoCloseDoorEco{};
-  int16_t TempoCloseDoorCog{};
-  int16_t TempoMinComp{};
-  int16_t TempoMinCompDesl{};
-  int16_t TempoCompErrS1{};
-  int16_t TempoCompDeslErroS1{};
-  int16_t TempoEnerg{};
-  int16_t MinTensao{};
-  int16_t MaxTensao{};
-  int16_t OffTensao{};
-  int16_t TempoValTensao{};
-  int16_t TempoMaxCompSet{};
-  int16_t HistAlrmMinAmb{};
-  int16_t HistAlrmMaxAmb{};
-  int16_t TempoOpenDoorBuz{};
-  int16_t TempoInibAlrmTemp{};
-  int16_t TempoInibAlrmEner{};
-  int16_t AlrmDegTempo{};
-  int16_t TempoMaxEcoPorta{};
-  int16_t TempoBloqueio{};
-  int16_t CtrlMode{};
-  int16_t spare1[2]{};
-  int32_t spare2{};
-  int32_t modelo{};
-  uint8_t tipo{};
-};
+// Model code 46: receitas_qm128.
+#define NEXILO_DADOSREC_qm128(X) \
+  X(R, reservado1) X(R, reservado2) X(P, setpoint) X(P, economico) X(P, difer) X(P, liminf) X(P, limsup) \
+  X(P, delaypartida) X(P, off_S1) X(P, off_S2) X(P, modo_oper_in1) X(P, modo_oper_in2) X(P, ventgr) \
+  X(P, ventmin) X(P, ligadesl) X(P, deslliga) X(P, protect1) X(P, ventcompr) X(P, ventt2alta) \
+  X(P, difevent) X(P, horasrefrig) X(P, temperdeg) X(P, tempo_s2_lo) X(P, tempo_comp_on) X(P, compdeg) \
+  X(P, defbytemp) X(P, temmporefr) X(P, tempo_gas_deg) X(P, delfirstdef) X(P, degpartida) \
+  X(P, fimdeglogr) X(P, fimdeglomin) X(P, ventdeg) X(P, t1travada) X(P, tempodren) X(P, t1baixa) \
+  X(P, difalarmlow) X(P, t1alta) X(P, difalarmhigh) X(P, inibreset) X(P, inibdren) X(P, tempo_inib_pa) \
+  X(P, tempo_al_on) X(P, tempo_al_off) X(P, habil_buzzer) X(P, v_min_alim) X(P, v_max_alim) \
+  X(P, offset_v) X(P, tempo_valid_v) X(P, DtLog_Opr) X(P, DtLog_Tmr) X(P, DtLog_Var) X(P, DtLog_VarOut) \
+  X(P, DtLog_Warp) X(P, n_deg_seg) X(P, h_pref_deg_seg) X(P, n_deg_sab) X(P, h_pref_def_sab) \
+  X(P, n_deg_dom) X(P, h_pref_deg_dom) X(P, h_ini_eco_seg) X(P, dura_eco_seg) X(P, h_ini_eco_sab) \
+  X(P, dura_eco_sab) X(P, h_ini_eco_dom) X(P, dura_eco_dom) X(P, tempo_manut) X(P, inercia) \
+  X(P, modo_visual) X(RN, livre1, 15) X(W32, livre2) X(I32, modelo) X(I8, tipo) X(W32, livre3)
+NEXILO_REGISTRO(qm128)
 
-// receitas_qm106log: model code 52
-struct DadosRec_qm106log {
-  int16_t leading[2]{};
-  int16_t point1{};
-  int16_t offset{};
-  int16_t tipo1{};
-  int16_t liminf1{};
-  int16_t limsup1{};
-  int16_t difer1{};
-  int16_t retardo1{};
-  int16_t tipo2{};
-  int16_t liminf2{};
-  int16_t limsup2{};
-  int16_t difer2{};
-  int16_t retardo2{};
-  int16_t unit_timer{};
-  int16_t active{};
-  int16_t tonvmin{};
-  int16_t toffvmin{};
-  int16_t cicltype{};
-  int16_t tipo3{};
-  int16_t liminf3{};
-  int16_t limsup3{};
-  int16_t difer3{};
-  int16_t retardo3{};
-  int16_t inibidor3init{};
-  int16_t inibidor3{};
-  int16_t talon{};
-  int16_t taloff{};
-  int16_t hebalmenu{};
-  int16_t tipo4{};
-  int16_t liminf4{};
-  int16_t limsup4{};
-  int16_t buzzeron{};
-  int16_t buzzeroff{};
-  int16_t buzzerinibinit{};
-  int16_t buzzerinib{};
-  int16_t rodhab{};
-  int16_t rodtempo{};
-  int16_t rodtempomin{};
-  int16_t outsdelay{};
-  int16_t opendoorbase{};
-  int16_t opendooralarm{};
-  int16_t door_sw_open{};
-  int16_t dtlog_mode{};
-  int16_t dtlog_timeout{};
-  int16_t dtlog_varout{};
-  int16_t dtlog_vartemp{};
-  int16_t dtlog_warp{};
-  int16_t filter{};
-  int16_t point2{};
-  int16_t point3{};
-  uint8_t tipo{};
-  int32_t modelo{};
-};
+// Model code 47: receitas_qm129.
+#define NEXILO_DADOSREC_qm129(X) \
+  X(R, reservado1) X(R, reservado2) X(P, BreezeMinTemp) X(P, BreezeHoraIni) X(P, BreezeHoraFim) \
+  X(P, BreezeDifOn) X(P, BreezeDifOff) X(P, TempoLigado) X(P, DrainTime) X(P, DrainStart) X(P, DrainDom) \
+  X(P, DrainSeg) X(P, DrainTer) X(P, DrainQua) X(P, DrainQui) X(P, DrainSex) X(P, DrainSab) \
+  X(P, OffsetS1) X(P, OffsetS2) X(P, OffsetS3) X(P, Indicacao) X(R, livre1) X(P, ModoPump) \
+  X(RN, livre2, 3) X(W32, livre3) X(I32, modelo) X(I8, tipo) X(W32, livre4)
+NEXILO_REGISTRO(qm129)
 
-// receitas_qm133log: model code 54
-struct DadosRec_qm133log {
-  int16_t leading[10]{};
-  int16_t setPoint{};
-  int16_t histerese{};
-  int16_t minSet{};
-  int16_t maxSet{};
-  int16_t offSet{};
-  int16_t operOut{};
-  int16_t timeOutIni{};
-  int16_t minTimeOutOff{};
-  int16_t minTimeOutOn{};
-  int16_t pressLow{};
-  int16_t hisPressLow{};
-  int16_t pressHi{};
-  int16_t hisPressHi{};
-  int16_t timeAlrmOn{};
-  int16_t timeAlrmOff{};
-  int16_t inibAlrm{};
-  int16_t dtlogMode{};
-  int16_t dtlogTimeOut{};
-  int16_t dtlogVarOut{};
-  int16_t dtlogVarTemp{};
-  int16_t dtlogWarp{};
-  int16_t spare1[5]{};
-  int32_t endereco{};
-  int32_t modelo{};
-  int32_t tipo{};
-};
+// Model code 48: receitas_qm130.
+#define NEXILO_DADOSREC_qm130(X) \
+  X(P, RecAtual) X(P, SetPoint1) X(P, SetPoint2) X(P, SetPoint3) X(P, SetEco1) X(P, SetEcor2) \
+  X(P, SetEco3) X(P, MinSet) X(P, MaxSet) X(P, Hist1) X(P, Hist2) X(P, Hist3) X(P, HistEco1) \
+  X(P, HistEco2) X(P, HistEco3) X(P, HistCong) X(P, SensorEvap) X(P, FiltroS1) X(P, OffAmb) X(P, OffEvap) \
+  X(P, TipoDeg) X(P, InicDeg) X(P, InterDeg1) X(P, InterDeg2) X(P, InterDeg3) X(P, EvapInicDeg1) \
+  X(P, EvapInicDeg2) X(P, EvapInicDeg3) X(P, TempConfS2PreDeg) X(P, TempoPreDeg) X(P, TempEvapEndDeg1) \
+  X(P, TempEvapEndDeg2) X(P, TempEvapEndDeg3) X(P, TempAmbEndDeg1) X(P, TempAmbEndDeg2) \
+  X(P, TempAmbEndDeg3) X(P, TempoSemDeg) X(P, TempoDeg1) X(P, TempoDeg2) X(P, TempoDeg3) \
+  X(P, TempTravDeg) X(P, DegEnerg) X(P, TempoDreno) X(P, VentModoNorm) X(P, VentModoEco) \
+  X(P, TempoVentLig) X(P, TempoVentDesl) X(P, VentLigadoPorta) X(P, VentTempAltaEvap) \
+  X(P, TempEvapRetDren) X(P, FanDelay) X(P, TempoOpenDoorDeg) X(P, TempoOpenDoorComp) X(P, Unidade) \
+  X(P, TempoCloseDoorLamp) X(P, TempoCloseDoorEco) X(P, TempoCloseDoorCog) X(P, TempoMinComp) \
+  X(P, TempoMinCompDesl) X(P, TempoCompErrS1) X(P, TempoCompDeslErroS1) X(P, TempoEnerg) X(P, MinTensao) \
+  X(P, MaxTensao) X(P, OffTensao) X(P, TempoValTensao) X(P, TempoMaxCompSet) X(P, HistAlrmMinAmb) \
+  X(P, HistAlrmMaxAmb) X(P, TempoOpenDoorBuz) X(P, TempoInibAlrmTemp) X(P, TempoInibAlrmEner) \
+  X(P, AlrmDegTempo) X(P, TempoMaxEcoPorta) X(P, TempoBloqueio) X(P, CtrlMode) X(RN, livre1, 2) \
+  X(W32, livre2) X(I32, modelo) X(U8, tipo)
+NEXILO_REGISTRO(qm130)
 
-// receitas_damparo4v3: model code 55
-struct DadosRec_damparo4v3 {
-  int16_t leading[2]{};
-  int16_t SetpointTemp{};
-  int16_t ModOper{};
-  int16_t TempLo_1{};
-  int16_t TempHi_1{};
-  int16_t TimeOn1_1{};
-  int16_t TimeOff1_1{};
-  int16_t TimeOn2_1{};
-  int16_t TimeOff2_1{};
-  int16_t TempLo_2{};
-  int16_t TempHi_2{};
-  int16_t TimeOn1_2{};
-  int16_t TimeOff1_2{};
-  int16_t TimeOn2_2{};
-  int16_t TimeOff2_2{};
-  int16_t TempLo_3{};
-  int16_t TempHi_3{};
-  int16_t TimeOn1_3{};
-  int16_t TimeOff1_3{};
-  int16_t TimeOn2_3{};
-  int16_t TimeOff2_3{};
-  int16_t TempLo_4{};
-  int16_t TempHi_4{};
-  int16_t TimeOn1_4{};
-  int16_t TimeOff1_4{};
-  int16_t TimeOn2_4{};
-  int16_t TimeOff2_4{};
-  int16_t TimeOn_Unit{};
-  int16_t TimeOff_Unit{};
-  int16_t Modo_GV1{};
-  int16_t Modo_GV2{};
-  int16_t Modo_GV3{};
-  int16_t SetRel_1{};
-  int16_t Hist_1{};
-  int16_t SetRel_2{};
-  int16_t Hist_2{};
-  int16_t SetRel_3{};
-  int16_t Hist_3{};
-  int16_t SetRel_4{};
-  int16_t Hist_4{};
-  int16_t SetRel_5{};
-  int16_t Hist_5{};
-  int16_t SetRel_6{};
-  int16_t Hist_6{};
-  int16_t SetRel_7{};
-  int16_t Hist_7{};
-  int16_t SetRel_8{};
-  int16_t Hist_8{};
-  int16_t SetRel_9{};
-  int16_t Hist_9{};
-  int16_t SetRel_10{};
-  int16_t Hist_10{};
-  int16_t Setpoint_1_Aquec{};
-  int16_t Histerese_1_Aquec{};
-  int16_t Setpoint_2_Aquec{};
-  int16_t Histerese_2_Aquec{};
-  int16_t Setpoint_3_Aquec{};
-  int16_t Histerese_3_Aquec{};
-  int16_t Setpoint_Refrig{};
-  int16_t Histerese_Refrig{};
-  int16_t HiHumid_Refrig{};
-  int16_t HiHistHumid_Refrig{};
-  int16_t TimeOn_Refrig{};
-  int16_t TimeOff_Refrig{};
-  int16_t SetNeb1{};
-  int16_t HistNeb1{};
-  int16_t SetNeb2{};
-  int16_t HistNeb2{};
-  int16_t LoHumidNeb1{};
-  int16_t LoHistHumidNeb1{};
-  int16_t LoHumidNeb2{};
-  int16_t LoHistHumidNeb2{};
-  int16_t HiHumid_Nebul{};
-  int16_t HiHistHumid_Nebul{};
-  int16_t TimeOn_Nebul{};
-  int16_t TimeOff_Nebul{};
-  int16_t Modo_func_cortina{};
-  int16_t Tempo_mot_sdp{};
-  int16_t Pressao_dif_desej{};
-  int16_t Var_press_dif_Cort{};
-  int16_t Tempo_passoVM1{};
-  int16_t Tempo_Passo_1{};
-  int16_t Tempo_Passo_2{};
-  int16_t Tempo_Passo_3{};
-  int16_t Tempo_Passo_4{};
-  int16_t Tempo_Passo_5{};
-  int16_t Tempo_Passo_6{};
-  int16_t Tempo_Passo_7{};
-  int16_t Tempo_Passo_8{};
-  int16_t Tempo_Passo_9{};
-  int16_t Tempo_Passo_10{};
-  int16_t Tempo_des_cor{};
-  int16_t Tempo_auto_ajuste{};
-  int16_t Alarm1_LoTemp{};
-  int16_t Alarm1_HiTemp{};
-  int16_t Alarm1_HistTemp{};
-  int16_t Alarm1_LoHumid{};
-  int16_t Alarm1_HistHumid{};
-  int16_t Alrm1_Press_Lo{};
-  int16_t Alrm1_Press_Hi{};
-  int16_t Alrm1_HistPress{};
-  int16_t Alarm1_OutTmr{};
-  int16_t Alarm2_Tmr{};
-  int16_t Alrm2_OutTmr{};
-  int16_t Warp{};
-  int16_t Var_TempM{};
-  int16_t Var_Humid{};
-  int16_t Var_press_dif_Dtlog{};
-  int16_t Time{};
-  int16_t Opr{};
-  int16_t Day_1{};
-  int16_t Day_2{};
-  int16_t Day_3{};
-  int16_t Day_4{};
-  int16_t Day_5{};
-  int16_t Day_6{};
-  int16_t Day_7{};
-  int16_t Day_8{};
-  int16_t Day_9{};
-  int16_t Day_10{};
-  int16_t Day_11{};
-  int16_t Day_12{};
-  int16_t Day_13{};
-  int16_t Day_14{};
-  int16_t Day_15{};
-  int16_t Day_16{};
-  int16_t Day_17{};
-  int16_t Day_18{};
-  int16_t Day_19{};
-  int16_t Day_20{};
-  int16_t SetPoint_1_PRG{};
-  int16_t SetPoint_2_PRG{};
-  int16_t SetPoint_3_PRG{};
-  int16_t SetPoint_4_PRG{};
-  int16_t SetPoint_5_PRG{};
-  int16_t SetPoint_6_PRG{};
-  int16_t SetPoint_7_PRG{};
-  int16_t SetPoint_8_PRG{};
-  int16_t SetPoint_9_PRG{};
-  int16_t SetPoint_10_PRG{};
-  int16_t SetPoint_11_PRG{};
-  int16_t SetPoint_12_PRG{};
-  int16_t SetPoint_13_PRG{};
-  int16_t SetPoint_14_PRG{};
-  int16_t SetPoint_15_PRG{};
-  int16_t SetPoint_16_PRG{};
-  int16_t SetPoint_17_PRG{};
-  int16_t SetPoint_18_PRG{};
-  int16_t SetPoint_19_PRG{};
-  int16_t SetPoint_20_PRG{};
-  int16_t Temp1_Offset{};
-  int16_t Temp2_Offset{};
-  int16_t Temp3_Offset{};
-  int16_t Humid_Offset{};
-  int16_t Press_Offset{};
-  int16_t Atrelar_Temp2{};
-  int16_t Atrelar_Temp3{};
-  int16_t Delay_Outs{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 52: receitas_qm106log.
+#define NEXILO_DADOSREC_qm106log(X) \
+  X(R, reservado1) X(R, reservado2) X(P, point1) X(P, offset) X(P, tipo1) X(P, liminf1) X(P, limsup1) \
+  X(P, difer1) X(P, retardo1) X(P, tipo2) X(P, liminf2) X(P, limsup2) X(P, difer2) X(P, retardo2) \
+  X(P, unit_timer) X(P, active) X(P, tonvmin) X(P, toffvmin) X(P, cicltype) X(P, tipo3) X(P, liminf3) \
+  X(P, limsup3) X(P, difer3) X(P, retardo3) X(P, inibidor3init) X(P, inibidor3) X(P, talon) X(P, taloff) \
+  X(P, hebalmenu) X(P, tipo4) X(P, liminf4) X(P, limsup4) X(P, buzzeron) X(P, buzzeroff) \
+  X(P, buzzerinibinit) X(P, buzzerinib) X(P, rodhab) X(P, rodtempo) X(P, rodtempomin) X(P, outsdelay) \
+  X(P, opendoorbase) X(P, opendooralarm) X(P, door_sw_open) X(P, dtlog_mode) X(P, dtlog_timeout) \
+  X(P, dtlog_varout) X(P, dtlog_vartemp) X(P, dtlog_warp) X(P, filter) X(P, point2) X(P, point3) \
+  X(U8, tipo) X(I32, modelo)
+NEXILO_REGISTRO(qm106log)
 
-// receitas_qm134: model code 56
-struct DadosRec_qm134 {
-  int16_t leading[2]{};
-  int16_t Heat_DifOn{};
-  int16_t Heat_DifOff{};
-  int16_t Heat_RefTemp{};
-  int16_t Pmp_Ret{};
-  int16_t Dis_DifOn{};
-  int16_t Hist_Dissip{};
-  int16_t Dis_RefTemp{};
-  int16_t S1_DeIce{};
-  int16_t S1_DeIceHist{};
-  int16_t S1_DeIceTmr{};
-  int16_t S1_OverTemp{};
-  int16_t S1_Hyst{};
-  int16_t S2_OverTemp{};
-  int16_t S2_Hyst{};
-  int16_t Pos_S3{};
-  int16_t Pos_S4{};
-  int16_t Funcao_RL2{};
-  int16_t Funcao_RL3{};
-  int16_t Funcao_RL4{};
-  int16_t Dif_S2S3_altres{};
-  int16_t Tempo_max_altres{};
-  int16_t Prior_altres{};
-  int16_t SP_S2_aquec_aux{};
-  int16_t SP_S3_aquec_aux{};
-  int16_t Hist_aquec_aux{};
-  int16_t Tempo_SP_ac_aq2{};
-  int16_t SP_S2_diss_calor{};
-  int16_t SP_S3_diss_calor{};
-  int16_t Hist_diss_calor{};
-  int16_t Modo_op_apoios{};
-  int16_t SP_barrilete{};
-  int16_t Hist_barrilete{};
-  int16_t Tempo_min_barr{};
-  int16_t Tempo_max_barr{};
-  int16_t T_min_oper_barr{};
-  int16_t AuxMode_RL2{};
-  int16_t AuxMode_RL3{};
-  int16_t AuxMode_RL4{};
-  int16_t Pmp_Mode_RL1{};
-  int16_t Pmp_Mode_RL2{};
-  int16_t Difer_temp{};
-  int16_t Alrm_MinTemp{};
-  int16_t Alrm_MaxTemp{};
-  int16_t Tcyc_RL2_Ton{};
-  int16_t Tcyc_RL2_Toff{};
-  int16_t Tcyc_RL3_Ton{};
-  int16_t Tcyc_RL3_Toff{};
-  int16_t Tcyc_RL4_Ton{};
-  int16_t Tcyc_RL4_Toff{};
-  int16_t SP2_Min_allowed{};
-  int16_t SP2_Max_allowed{};
-  int16_t SP3_Min_allowed{};
-  int16_t SP3_Max_allowed{};
-  int16_t SP4_Min_allowed{};
-  int16_t SP4_Max_allowed{};
-  int16_t Tempo_ac_man_RL2{};
-  int16_t Tempo_ac_man_RL3{};
-  int16_t Tempo_ac_man_RL4{};
-  int16_t Densidade_liq{};
-  int16_t Calor_espec_liq{};
-  int16_t S1_Offset{};
-  int16_t S2_Offset{};
-  int16_t S3_Offset{};
-  int16_t S4_Offset{};
-  uint16_t Vazao_bomba{};
-  int16_t Indication{};
-  int16_t BuzzerOn{};
-  int16_t Sch_Mode1{};
-  int16_t Sch_Mode2{};
-  int16_t Sch_Mode3{};
-  int16_t S1_Name{};
-  int16_t S2_Name{};
-  int16_t S3_Name{};
-  int16_t S4_Name{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 54: receitas_qm133log.
+#define NEXILO_DADOSREC_qm133log(X) \
+  X(RN, reservado, 10) X(P, setPoint) X(P, histerese) X(P, minSet) X(P, maxSet) X(P, offSet) \
+  X(P, operOut) X(P, timeOutIni) X(P, minTimeOutOff) X(P, minTimeOutOn) X(P, pressLow) X(P, hisPressLow) \
+  X(P, pressHi) X(P, hisPressHi) X(P, timeAlrmOn) X(P, timeAlrmOff) X(P, inibAlrm) X(P, dtlogMode) \
+  X(P, dtlogTimeOut) X(P, dtlogVarOut) X(P, dtlogVarTemp) X(P, dtlogWarp) X(RN, livre1, 5) \
+  X(PL, endereco) X(I32, modelo) X(I32, tipo)
+NEXILO_REGISTRO(qm133log)
 
-// receitas_qm135: model code 57
-struct DadosRec_qm135 {
-  int16_t SetNorm{};
-  int16_t HistNorm{};
-  int16_t EscalaTempo1{};
-  int16_t TempoNorm{};
-  int16_t TipoTempo2{};
-  int16_t TempoPortaFechada{};
-  int16_t SetEcon{};
-  int16_t HistEcon{};
-  int16_t IndicacaoEcon{};
-  int16_t EntreDegelos{};
-  int16_t TempoDegelo{};
-  int16_t TempoPortaDefr{};
-  int16_t DefrOnStart{};
-  int16_t TempMin{};
-  int16_t TempMax{};
-  int16_t TempoCompLigado{};
-  int16_t TempoPortaAberta{};
-  int16_t Delay{};
-  int16_t TempoMinComp{};
-  int16_t TempoCompErrS1{};
-  int16_t TempoCompDeslErroS1{};
-  int16_t spare1{};
-  int16_t Offset{};
-  int16_t GanhoFiltro{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 55: receitas_damparo4v3.
+#define NEXILO_DADOSREC_damparo4v3(X) \
+  X(R, reservado1) X(R, reservado2) X(P, SetpointTemp) X(P, ModOper) X(P, TempLo_1) X(P, TempHi_1) \
+  X(P, TimeOn1_1) X(P, TimeOff1_1) X(P, TimeOn2_1) X(P, TimeOff2_1) X(P, TempLo_2) X(P, TempHi_2) \
+  X(P, TimeOn1_2) X(P, TimeOff1_2) X(P, TimeOn2_2) X(P, TimeOff2_2) X(P, TempLo_3) X(P, TempHi_3) \
+  X(P, TimeOn1_3) X(P, TimeOff1_3) X(P, TimeOn2_3) X(P, TimeOff2_3) X(P, TempLo_4) X(P, TempHi_4) \
+  X(P, TimeOn1_4) X(P, TimeOff1_4) X(P, TimeOn2_4) X(P, TimeOff2_4) X(P, TimeOn_Unit) X(P, TimeOff_Unit) \
+  X(P, Modo_GV1) X(P, Modo_GV2) X(P, Modo_GV3) X(P, SetRel_1) X(P, Hist_1) X(P, SetRel_2) X(P, Hist_2) \
+  X(P, SetRel_3) X(P, Hist_3) X(P, SetRel_4) X(P, Hist_4) X(P, SetRel_5) X(P, Hist_5) X(P, SetRel_6) \
+  X(P, Hist_6) X(P, SetRel_7) X(P, Hist_7) X(P, SetRel_8) X(P, Hist_8) X(P, SetRel_9) X(P, Hist_9) \
+  X(P, SetRel_10) X(P, Hist_10) X(P, Setpoint_1_Aquec) X(P, Histerese_1_Aquec) X(P, Setpoint_2_Aquec) \
+  X(P, Histerese_2_Aquec) X(P, Setpoint_3_Aquec) X(P, Histerese_3_Aquec) X(P, Setpoint_Refrig) \
+  X(P, Histerese_Refrig) X(P, HiHumid_Refrig) X(P, HiHistHumid_Refrig) X(P, TimeOn_Refrig) \
+  X(P, TimeOff_Refrig) X(P, SetNeb1) X(P, HistNeb1) X(P, SetNeb2) X(P, HistNeb2) X(P, LoHumidNeb1) \
+  X(P, LoHistHumidNeb1) X(P, LoHumidNeb2) X(P, LoHistHumidNeb2) X(P, HiHumid_Nebul) \
+  X(P, HiHistHumid_Nebul) X(P, TimeOn_Nebul) X(P, TimeOff_Nebul) X(P, Modo_func_cortina) \
+  X(P, Tempo_mot_sdp) X(P, Pressao_dif_desej) X(P, Var_press_dif_Cort) X(P, Tempo_passoVM1) \
+  X(P, Tempo_Passo_1) X(P, Tempo_Passo_2) X(P, Tempo_Passo_3) X(P, Tempo_Passo_4) X(P, Tempo_Passo_5) \
+  X(P, Tempo_Passo_6) X(P, Tempo_Passo_7) X(P, Tempo_Passo_8) X(P, Tempo_Passo_9) X(P, Tempo_Passo_10) \
+  X(P, Tempo_des_cor) X(P, Tempo_auto_ajuste) X(P, Alarm1_LoTemp) X(P, Alarm1_HiTemp) \
+  X(P, Alarm1_HistTemp) X(P, Alarm1_LoHumid) X(P, Alarm1_HistHumid) X(P, Alrm1_Press_Lo) \
+  X(P, Alrm1_Press_Hi) X(P, Alrm1_HistPress) X(P, Alarm1_OutTmr) X(P, Alarm2_Tmr) X(P, Alrm2_OutTmr) \
+  X(P, Warp) X(P, Var_TempM) X(P, Var_Humid) X(P, Var_press_dif_Dtlog) X(P, Time) X(P, Opr) X(P, Day_1) \
+  X(P, Day_2) X(P, Day_3) X(P, Day_4) X(P, Day_5) X(P, Day_6) X(P, Day_7) X(P, Day_8) X(P, Day_9) \
+  X(P, Day_10) X(P, Day_11) X(P, Day_12) X(P, Day_13) X(P, Day_14) X(P, Day_15) X(P, Day_16) X(P, Day_17) \
+  X(P, Day_18) X(P, Day_19) X(P, Day_20) X(P, SetPoint_1_PRG) X(P, SetPoint_2_PRG) X(P, SetPoint_3_PRG) \
+  X(P, SetPoint_4_PRG) X(P, SetPoint_5_PRG) X(P, SetPoint_6_PRG) X(P, SetPoint_7_PRG) \
+  X(P, SetPoint_8_PRG) X(P, SetPoint_9_PRG) X(P, SetPoint_10_PRG) X(P, SetPoint_11_PRG) \
+  X(P, SetPoint_12_PRG) X(P, SetPoint_13_PRG) X(P, SetPoint_14_PRG) X(P, SetPoint_15_PRG) \
+  X(P, SetPoint_16_PRG) X(P, SetPoint_17_PRG) X(P, SetPoint_18_PRG) X(P, SetPoint_19_PRG) \
+  X(P, SetPoint_20_PRG) X(P, Temp1_Offset) X(P, Temp2_Offset) X(P, Temp3_Offset) X(P, Humid_Offset) \
+  X(P, Press_Offset) X(P, Atrelar_Temp2) X(P, Atrelar_Temp3) X(P, Delay_Outs) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(damparo4v3)
 
-// receitas_qm136: model code 58
-struct DadosRec_qm136 {
-  int16_t SetNorm{};
-  int16_t HistNorm{};
-  int16_t EscalaTempo1{};
-  int16_t TempoNorm{};
-  int16_t TipoTempo2{};
-  int16_t TempoPortaFechada{};
-  int16_t SetEcon1{};
-  int16_t HistEcon1{};
-  int16_t IndicacaoEcon1{};
-  int16_t EscalaTempoEcon1{};
-  int16_t TmpEcon1{};
-  int16_t EscTempoPorta1{};
-  int16_t TempoPorta1{};
-  int16_t SetEcon2{};
-  int16_t HistEcon2{};
-  int16_t IndicacaoEcon2{};
-  int16_t EscalaTempoEcon2{};
-  int16_t TmpEcon2{};
-  int16_t EscTempoPorta2{};
-  int16_t TempoPorta2{};
-  int16_t SetEcon3{};
-  int16_t HistEcon3{};
-  int16_t IndicacaoEcon3{};
-  int16_t EscalaTempoEcon3{};
-  int16_t TmpEcon3{};
-  int16_t EscTempoPorta3{};
-  int16_t TempoPorta3{};
-  int16_t SetEcon4{};
-  int16_t HistEcon4{};
-  int16_t IndicacaoEcon4{};
-  int16_t EscalaTempoEcon4{};
-  int16_t TmpEcon4{};
-  int16_t EscTempoPorta4{};
-  int16_t TempoPorta4{};
-  int16_t RetModoEcon{};
-  int16_t MaxTmpSemDeg{};
-  int16_t MaxTmpDeg{};
-  int16_t TmpPortaAberDeg{};
-  int16_t DegEnerg{};
-  int16_t MinAlrmTemp{};
-  int16_t MaxAlrmTemp{};
-  int16_t TmpMaxSet{};
-  int16_t TmpPortAberAlrm{};
-  int16_t DelayInical{};
-  int16_t TmpMinCompOff{};
-  int16_t TmpErroCompOnS1{};
-  int16_t TmpErroCompOffS1{};
-  int16_t ModoOperVent{};
-  int16_t TmpVentOn{};
-  int16_t TmpVentOff{};
-  int16_t MinTensao{};
-  int16_t MaxTensao{};
-  int16_t TmpValTensao{};
-  int16_t OffsetTensao{};
-  int16_t EscTmpModoEcon4{};
-  int16_t RetModoEcon4{};
-  int16_t Offset{};
-  int16_t GanhoFiltro{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 56: receitas_qm134.
+#define NEXILO_DADOSREC_qm134(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Heat_DifOn) X(P, Heat_DifOff) X(P, Heat_RefTemp) X(P, Pmp_Ret) \
+  X(P, Dis_DifOn) X(P, Hist_Dissip) X(P, Dis_RefTemp) X(P, S1_DeIce) X(P, S1_DeIceHist) X(P, S1_DeIceTmr) \
+  X(P, S1_OverTemp) X(P, S1_Hyst) X(P, S2_OverTemp) X(P, S2_Hyst) X(P, Pos_S3) X(P, Pos_S4) \
+  X(P, Funcao_RL2) X(P, Funcao_RL3) X(P, Funcao_RL4) X(P, Dif_S2S3_altres) X(P, Tempo_max_altres) \
+  X(P, Prior_altres) X(P, SP_S2_aquec_aux) X(P, SP_S3_aquec_aux) X(P, Hist_aquec_aux) \
+  X(P, Tempo_SP_ac_aq2) X(P, SP_S2_diss_calor) X(P, SP_S3_diss_calor) X(P, Hist_diss_calor) \
+  X(P, Modo_op_apoios) X(P, SP_barrilete) X(P, Hist_barrilete) X(P, Tempo_min_barr) X(P, Tempo_max_barr) \
+  X(P, T_min_oper_barr) X(P, AuxMode_RL2) X(P, AuxMode_RL3) X(P, AuxMode_RL4) X(P, Pmp_Mode_RL1) \
+  X(P, Pmp_Mode_RL2) X(P, Difer_temp) X(P, Alrm_MinTemp) X(P, Alrm_MaxTemp) X(P, Tcyc_RL2_Ton) \
+  X(P, Tcyc_RL2_Toff) X(P, Tcyc_RL3_Ton) X(P, Tcyc_RL3_Toff) X(P, Tcyc_RL4_Ton) X(P, Tcyc_RL4_Toff) \
+  X(P, SP2_Min_allowed) X(P, SP2_Max_allowed) X(P, SP3_Min_allowed) X(P, SP3_Max_allowed) \
+  X(P, SP4_Min_allowed) X(P, SP4_Max_allowed) X(P, Tempo_ac_man_RL2) X(P, Tempo_ac_man_RL3) \
+  X(P, Tempo_ac_man_RL4) X(P, Densidade_liq) X(P, Calor_espec_liq) X(P, S1_Offset) X(P, S2_Offset) \
+  X(P, S3_Offset) X(P, S4_Offset) X(PU, Vazao_bomba) X(P, Indication) X(P, BuzzerOn) X(P, Sch_Mode1) \
+  X(P, Sch_Mode2) X(P, Sch_Mode3) X(P, S1_Name) X(P, S2_Name) X(P, S3_Name) X(P, S4_Name) X(I32, modelo) \
+  X(I8, tipo)
+NEXILO_REGISTRO(qm134)
 
-// receitas_qm121V2: model code 59
-struct DadosRec_qm121V2 {
-  int16_t leading[2]{};
-  int16_t Setpoint2{};
-  int16_t Setpoint1{};
-  int16_t Modo_Operacao{};
-  int16_t Histerese_Ref{};
-  int16_t Histerese_Aquec{};
-  int16_t Offset_Temp1{};
-  int16_t Offset_Temp2{};
-  int16_t Minimo_Setpoint{};
-  int16_t Maximo_Setpoint{};
-  int16_t Retardo_Partida{};
-  int16_t Tipo_Degelo{};
-  int16_t Cond_Ini_Deg{};
-  int16_t Tmp_Min_Entre_Deg_Refr{};
-  int16_t Tmp_Min_Entre_Deg_Aque{};
-  int16_t Tmp_Max_Refr{};
-  int16_t Limiar_Temp2_Ini_Deg{};
-  int16_t Tmp_Pre_Degelo{};
-  int16_t Tmp_Recolhimento_Gas_Deg{};
-  int16_t Degelo_Partida{};
-  int16_t Limiar_Temp2_Fim_Degelo{};
-  int16_t Tmp_Max_Degelo_Refr{};
-  int16_t Tmp_Max_Degelo_Aque{};
-  int16_t Vent_Lig_Degelo{};
-  int16_t Retardo_Primeiro_Degelo{};
-  int16_t Tempo_Temp1_Travada{};
-  int16_t Tempo_Drenagem{};
-  int16_t Modo_Vent_Comp_Apos_Dren{};
-  int16_t Limiar_Temp2_Fim_Fan_Delay{};
-  int16_t Tmp_Max_Ret_Vent_Apos_Dren{};
-  int16_t Tmp_Max_Ret_Comp_Apos_Dren{};
-  int16_t Modo_Vent_Refr_Aquec{};
-  int16_t Tmp_Vent_Lig{};
-  int16_t Tmp_Vent_Desl{};
-  int16_t Limiar_Temp2_Alta_Vent{};
-  int16_t Hist_Temp2_Ret_Vent{};
-  int16_t Limiar_Alrm_Temp1_Baixa{};
-  int16_t Hist_Alrm_Temp1_Baixa{};
-  int16_t Limiar_Alrm_Temp1_Alta{};
-  int16_t Hist_Alrm_Temp1_Alta{};
-  int16_t Tmp_Inib_Alrm_Ini{};
-  int16_t Tmp_Inib_Alrm_Apos_Dren{};
-  int16_t Tmp_Inib_Alrm_Porta_Aberta{};
-  int16_t Tmp_Inib_Alrm_Temp{};
-  int16_t Modo_Oper_Entrada_Dig{};
-  int16_t Modo_Oper_Saida_AUX{};
-  int16_t Tmp_Porta_Fec_Desl_Lamp{};
-  int16_t Tmp_Porta_Fec_Ativ_Set_Noturno{};
-  int16_t Tmp_Min_Comp_Lig{};
-  int16_t Tmp_Min_Comp_Desl{};
-  int16_t Tmp_Comp_Ligado_Er_S1{};
-  int16_t Tmp_Comp_Desl_Er_S1{};
-  int16_t Coef_Filtro_Dig_Temp1{};
-  int16_t Tmp_Bloqueio_Teclas{};
-  int16_t Habil_Funcoes_Controle{};
-  int32_t modelo{};
-  int8_t tipo{};
-};
+// Model code 57: receitas_qm135.
+#define NEXILO_DADOSREC_qm135(X) \
+  X(P, SetNorm) X(P, HistNorm) X(P, EscalaTempo1) X(P, TempoNorm) X(P, TipoTempo2) \
+  X(P, TempoPortaFechada) X(P, SetEcon) X(P, HistEcon) X(P, IndicacaoEcon) X(P, EntreDegelos) \
+  X(P, TempoDegelo) X(P, TempoPortaDefr) X(P, DefrOnStart) X(P, TempMin) X(P, TempMax) \
+  X(K, "BuzzerOnAlarm", 0) X(P, TempoCompLigado) X(P, TempoPortaAberta) X(P, Delay) X(P, TempoMinComp) \
+  X(P, TempoCompErrS1) X(P, TempoCompDeslErroS1) X(K, "FanOperMode", 0) X(K, "TempoFanOn", 0) \
+  X(K, "TempoFanOff", 0) X(R, livre1) X(P, Offset) X(P, GanhoFiltro) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm135)
+
+// Model code 58: receitas_qm136.
+#define NEXILO_DADOSREC_qm136(X) \
+  X(P, SetNorm) X(P, HistNorm) X(P, EscalaTempo1) X(P, TempoNorm) X(P, TipoTempo2) \
+  X(P, TempoPortaFechada) X(P, SetEcon1) X(P, HistEcon1) X(P, IndicacaoEcon1) X(P, EscalaTempoEcon1) \
+  X(P, TmpEcon1) X(P, EscTempoPorta1) X(P, TempoPorta1) X(P, SetEcon2) X(P, HistEcon2) \
+  X(P, IndicacaoEcon2) X(P, EscalaTempoEcon2) X(P, TmpEcon2) X(P, EscTempoPorta2) X(P, TempoPorta2) \
+  X(P, SetEcon3) X(P, HistEcon3) X(P, IndicacaoEcon3) X(P, EscalaTempoEcon3) X(P, TmpEcon3) \
+  X(P, EscTempoPorta3) X(P, TempoPorta3) X(P, SetEcon4) X(P, HistEcon4) X(P, IndicacaoEcon4) \
+  X(P, EscalaTempoEcon4) X(P, TmpEcon4) X(P, EscTempoPorta4) X(P, TempoPorta4) X(P, RetModoEcon) \
+  X(P, MaxTmpSemDeg) X(P, MaxTmpDeg) X(P, TmpPortaAberDeg) X(P, DegEnerg) X(P, MinAlrmTemp) \
+  X(P, MaxAlrmTemp) X(P, TmpMaxSet) X(P, TmpPortAberAlrm) X(P, DelayInical) X(P, TmpMinCompOff) \
+  X(P, TmpErroCompOnS1) X(P, TmpErroCompOffS1) X(P, ModoOperVent) X(P, TmpVentOn) X(P, TmpVentOff) \
+  X(P, MinTensao) X(P, MaxTensao) X(P, TmpValTensao) X(P, OffsetTensao) X(P, EscTmpModoEcon4) \
+  X(P, RetModoEcon4) X(P, Offset) X(P, GanhoFiltro) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm136)
+
+// Model code 59: receitas_qm121V2.
+#define NEXILO_DADOSREC_qm121V2(X) \
+  X(R, reservado1) X(R, reservado2) X(P, Setpoint2) X(P, Setpoint1) X(P, Modo_Operacao) \
+  X(P, Histerese_Ref) X(P, Histerese_Aquec) X(P, Offset_Temp1) X(P, Offset_Temp2) X(P, Minimo_Setpoint) \
+  X(P, Maximo_Setpoint) X(P, Retardo_Partida) X(P, Tipo_Degelo) X(P, Cond_Ini_Deg) \
+  X(P, Tmp_Min_Entre_Deg_Refr) X(P, Tmp_Min_Entre_Deg_Aque) X(P, Tmp_Max_Refr) X(P, Limiar_Temp2_Ini_Deg) \
+  X(P, Tmp_Pre_Degelo) X(P, Tmp_Recolhimento_Gas_Deg) X(P, Degelo_Partida) X(P, Limiar_Temp2_Fim_Degelo) \
+  X(P, Tmp_Max_Degelo_Refr) X(P, Tmp_Max_Degelo_Aque) X(P, Vent_Lig_Degelo) X(P, Retardo_Primeiro_Degelo) \
+  X(P, Tempo_Temp1_Travada) X(P, Tempo_Drenagem) X(P, Modo_Vent_Comp_Apos_Dren) \
+  X(P, Limiar_Temp2_Fim_Fan_Delay) X(P, Tmp_Max_Ret_Vent_Apos_Dren) X(P, Tmp_Max_Ret_Comp_Apos_Dren) \
+  X(P, Modo_Vent_Refr_Aquec) X(P, Tmp_Vent_Lig) X(P, Tmp_Vent_Desl) X(P, Limiar_Temp2_Alta_Vent) \
+  X(P, Hist_Temp2_Ret_Vent) X(P, Limiar_Alrm_Temp1_Baixa) X(P, Hist_Alrm_Temp1_Baixa) \
+  X(P, Limiar_Alrm_Temp1_Alta) X(P, Hist_Alrm_Temp1_Alta) X(P, Tmp_Inib_Alrm_Ini) \
+  X(P, Tmp_Inib_Alrm_Apos_Dren) X(P, Tmp_Inib_Alrm_Porta_Aberta) X(P, Tmp_Inib_Alrm_Temp) \
+  X(P, Modo_Oper_Entrada_Dig) X(P, Modo_Oper_Saida_AUX) X(P, Tmp_Porta_Fec_Desl_Lamp) \
+  X(P, Tmp_Porta_Fec_Ativ_Set_Noturno) X(P, Tmp_Min_Comp_Lig) X(P, Tmp_Min_Comp_Desl) \
+  X(P, Tmp_Comp_Ligado_Er_S1) X(P, Tmp_Comp_Desl_Er_S1) X(P, Coef_Filtro_Dig_Temp1) \
+  X(P, Tmp_Bloqueio_Teclas) X(P, Habil_Funcoes_Controle) X(I32, modelo) X(I8, tipo)
+NEXILO_REGISTRO(qm121V2)
+
+// clang-format on
+
+// The tables of model codes 3 to 59 whose save and load members are the engine's own.
+// clang-format off
+#define NEXILO_TABELAS_3A59(X) X(qm102) X(qm103) X(qm101clock) X(qm104) X(qm105) X(qm106) X(qm107plus) \
+  X(qm108) X(qm109) X(qm110) X(qm111) X(qm108v2) X(damparo2) X(trifasico) X(qm113) X(qm114) X(qm115) \
+  X(qm116) X(qm117) X(qm118log) X(qm120) X(qm112V2) X(damparo4) X(qm121) X(qm122) X(qm123) X(qm124) \
+  X(qm131) X(qm502) X(qm106v4) X(qm128) X(qm129) X(qm130) X(qm106log) X(qm133log) X(damparo4v3) X(qm135) \
+  X(qm136) X(qm121V2)
+// clang-format on
+
+// Tables of this range with hand-written members (codes 31, 35/42, 36/53/60, 56 and
+// the racks) and the pieces the racks share.
+#define NEXILO_MEMBROS_IRREGULARES_2A61                                                                  \
+  bool Salva_qm119(const QString& nome, int id, const DadosRec_qm119& rec);                              \
+  bool Carrega_qm119(int id, DadosRec_qm119& rec);                                                       \
+  bool Salva_qm108v3(const QString& nome, int id, const DadosRec_qm108v3& rec);                          \
+  bool Carrega_qm108v3(int id, DadosRec_qm108v3& rec);                                                   \
+  bool Salva_qm103super(const QString& nome, int id, const DadosRec_qm103super& rec);                    \
+  bool Carrega_qm103super(int id, DadosRec_qm103super& rec);                                             \
+  bool Salva_qm134(const QString& nome, int id, const DadosRec_qm134& rec);                              \
+  bool Carrega_qm134(int id, DadosRec_qm134& rec);                                                       \
+  NEXILO_DECLARA_MEMBROS(qm127)                                                                          \
+  NEXILO_DECLARA_MEMBROS(qm132)                                                                          \
+  NEXILO_DECLARA_MEMBROS(qm138)                                                                          \
+  bool IniciaGravacao(const ::recipedb::TableDescription& table, const QString& nome, std::int32_t& id,  \
+                      std::int32_t modelo, std::int32_t tipo);                                           \
+  bool LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo);                                       \
+  bool SalvaRack(const ::recipedb::RackDescription& rack, const QString& nome, int id, const void* rec); \
+  bool AtualizaTipo(int id, std::uint8_t tipo);                                                          \
+  bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);                          \
+  bool CarregaSubLinha(const ::recipedb::SubTabelaRack& sub, int id, int n, void* slot);
+
+// The descriptions of this range behind hand-written members, for the checks
+// against the schema.
+// (The rack sub-tables are checked with their number column: Racks() in RackReceitas.h.)
+#define NEXILO_TABELAS_PROPRIAS_2A61(X) X(qm119) X(qm108v3) X(qm103super) X(qm134) X(qm127) X(qm132) X(qm138)
+
+namespace recipedb {
+struct RackDescription;
+struct SubTabelaRack;
+#define NEXILO_DECLARA_DESCRICAO(sufixo) extern const TableDescription kTabela_##sufixo;
+NEXILO_TABELAS_3A59(NEXILO_DECLARA_DESCRICAO)
+NEXILO_TABELAS_PROPRIAS_2A61(NEXILO_DECLARA_DESCRICAO)
+#undef NEXILO_DECLARA_DESCRICAO
+}  // namespace recipedb
