@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The functions of the SQLite engine that the system calls, bound by name from
+// the engine library loaded at run time.
+struct TvqSqliteApi {
+  int (*open)(const char* fileName, sqlite3** db) = nullptr;
+  int (*open_v2)(const char* fileName, sqlite3** db, int flags, const char* vfs) = nullptr;
+  int (*close)(sqlite3* db) = nullptr;
+  int (*prepare_v2)(sqlite3* db, const char* sql, int bytes, sqlite3_stmt** stmt,
+                    const char** tail) = nullptr;
+  int (*step)(sqlite3_stmt* stmt) = nullptr;
+  int (*reset)(sqlite3_stmt* stmt) = nullptr;
+  int (*finalize)(sqlite3_stmt* stmt) = nullptr;
+  int (*column_count)(sqlite3_stmt* stmt) = nullptr;
+  int (*column_type)(sqlite3_stmt* stmt, int col) = nullptr;
+  const char* (*column_name)(sqlite3_stmt* stmt, int col) = nullptr;
+  int (*column_int)(sqlite3_stmt* stmt, int col) = nullptr;
+  std::int64_t (*column_int64)(sqlite3_stmt* stmt, int col) = nullptr;
+  const unsigned char* (*column_text)(sqlite3_stmt* stmt, int col) = nullptr;
+  double (*column_double)(sqlite3_stmt* stmt, int col) = nullptr;
+  const void* (*column_blob)(sqlite3_stmt* stmt, int col) = nullptr;
+  int (*bind_blob)(sqlite3_stmt* stmt, int index, const void* data, int bytes,
+                   void (*destructor)(void*)) = nullptr;
+  int (*column_bytes)(sqlite3_stmt* stmt, int col) = nullptr;
+  const char* (*errmsg)(sqlite3* db) = nullptr;
+  int (*extended_result_codes)(sqlite3* db, int on) = nullptr;
+
+  // Calls bind(pointer, name) for every function, in the engine's order.
+  template <typename Binder>
+  void forEach(Binder&& bind) {
+    bind(open, "sqlite3_open");
+    bind(open_v2, "sqlite3_open_v2");
+    bind(close, "sqlite3_close");
+    bind(prepare_v2, "sqlite3_prepare_v2");
+    bind(step, "sqlite3_step");
+    bind(reset, "sqlite3_reset");
+    bind(finalize, "sqlite3_finalize");
+    bind(column_count, "sqlite3_column_count");
+    bind(column_type, "sqlite3_column_type");
+    bind(column_name, "sqlite3_column_name");
+    bind(column_int, "sqlite3_column_int");
+    bind(column_int64, "sqlite3_column_int64");
+    bind(column_text, "sqlite3_column_text");
+    bind(column_double, "sqlite3_column_double");
+    bind(column_blob, "sqlite3_column_blob");
+    bind(bind_blob, "sqlite3_bind_blob");
+    bind(column_bytes, "sqlite3_column_bytes");
+    bind(errmsg, "sqlite3_errmsg");
+    bind(extended_result_codes, "sqlite3_extended_result_codes");
+  }
+};
+
+// Result and type codes of the engine that the system tests.
+namespace TvqSqliteCode {
+inline constexpr int Ok = 0;
+inline constexpr int Busy = 5;
+inline constexpr int Locked = 6;
+inline constexpr int IoErr = 10;
+inline constexpr int CantOpen = 14;
+inline constexpr int Misuse = 21;
+inline constexpr int Row = 100;
+inline constexpr int Done = 101;
+inline constexpr int OpenReadOnly = 1;
+
+inline constexpr int TypeInteger = 1;
+inline constexpr int TypeFloat = 2;
+inline constexpr int TypeText = 3;
+inline constexpr int TypeBlob = 4;
+inline constexpr int TypeNull = 5;
+
+// The primary code is the low 8 bits of an extended result code.
+inline constexpr int primary(int code) {
+  return code & 0xFF;
+}
+// Codes that mean "another connection holds the database: try again".
+inline constexpr bool isWait(int code) {
+  const int p = primary(code);
+  return p == Busy || p == Locked || p == IoErr || p == CantOpen;
+}
+}  // namespace TvqSqliteCode

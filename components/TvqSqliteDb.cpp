@@ -1,0 +1,34 @@
+#include "components/TvqSqliteDb.h"
+
+#include "platform/Cp1252.h"
+
+namespace {
+const QString kCannotConnect = QStringLiteral("Não foi possível estabelecer conexão com o banco de dados.");
+}
+
+TvqSqliteDb::TvqSqliteDb(const TvqSqliteApi& api) : api_(api) {}
+
+TvqSqliteDb::~TvqSqliteDb() {
+  closeHandle();
+}
+
+bool TvqSqliteDb::Open(const QString& fileName, bool readOnly) {
+  if (open_) return true;
+  const QByteArray name = fileName.toUtf8();
+  const int rc = readOnly ? api_.open_v2(name.constData(), &handle_, TvqSqliteCode::OpenReadOnly, nullptr)
+                          : api_.open(name.constData(), &handle_);
+  if (rc != TvqSqliteCode::Ok) {
+    lastError_ = kCannotConnect + "\n" + platform::fromCp1252(api_.errmsg(handle_));
+    closeHandle();
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+void TvqSqliteDb::closeHandle() {
+  // The engine hands out a handle even when the open fails; it is closed once.
+  if (handle_) api_.close(handle_);
+  handle_ = nullptr;
+  open_ = false;
+}

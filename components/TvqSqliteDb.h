@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+#include "components/TvqSqliteApi.h"
+
+// One open connection to a database file; the server creates and owns it.
+class TvqSqliteDb {
+ public:
+  explicit TvqSqliteDb(const TvqSqliteApi& api);
+  ~TvqSqliteDb();
+  TvqSqliteDb(const TvqSqliteDb&) = delete;
+  TvqSqliteDb& operator=(const TvqSqliteDb&) = delete;
+
+  // Opens the file (created when missing, unless read-only); true when the
+  // handle is open.
+  bool Open(const QString& fileName, bool readOnly);
+  QString GetLastError() const { return lastError_; }
+  sqlite3* Handle() const { return handle_; }
+
+ private:
+  void closeHandle();
+
+  sqlite3* handle_ = nullptr;
+  const TvqSqliteApi& api_;
+  QString lastError_;
+  bool open_ = false;
+};

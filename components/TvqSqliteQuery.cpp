@@ -1,0 +1,274 @@
+#include "components/TvqSqliteQuery.h"
+
+#include <QBuffer>
+#include <charconv>
+
+#include "components/TvqSqliteServer.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+
+namespace code = TvqSqliteCode;
+
+namespace {
+
+constexpr std::int64_t kWaitBoundMs = 30000;
+constexpr int kPrepareRetryMs = 150;
+// Other phases retry at once in principle; a millisecond keeps them from spinning.
+constexpr int kStepRetryMs = 1;
+
+const QString kExecFailed = QStringLiteral("Não foi possível executar comando Sql.");
+const QString kNotAnError = QStringLiteral("not an error");
+
+// Calls `call` again while the engine answers a wait code, pausing between
+// tries, until the bound has passed since the first try.
+template <typename Call>
+int retryWhileWaiting(Call call, int pauseMs) {
+  platform::Clock& clock = platform::clock();
+  const std::int64_t t0 = clock.nowMs();
+  int rc = call();
+  while (code::isWait(rc) && clock.nowMs() - t0 < kWaitBoundMs) {
+    clock.sleepMs(pauseMs);
+    rc = call();
+  }
+  return rc;
+}
+
+bool isRowStatement(const QByteArray& sql) {
+  const QLatin1String text(sql.constData(), sql.size());
+  return text.contains(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+}
+
+// A plain decimal 32-bit integer with an optional sign; nothing else.
+bool parseInt32(const QString& text, int& value) {
+  const QByteArray bytes = text.toLatin1();
+  const char* first = bytes.constData();
+  const char* last = first + bytes.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last || *first == '+') return false;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
+}
+
+QByteArray wholeContent(QIODevice* stream) {
+  if (auto* buffer = qobject_cast<QBuffer*>(stream)) return buffer->data();
+  if (stream->isSequential()) return stream->readAll();
+  const qint64 pos = stream->pos();
+  stream->seek(0);
+  QByteArray bytes = stream->readAll();
+  stream->seek(pos);
+  return bytes;
+}
+
+QString codeText(int rc) {
+  return QString::number(rc);
+}
+
+}  // namespace
+
+TvqSqliteQuery::TvqSqliteQuery(TvqSqliteServer* server) {
+  Attach(server);
+}
+
+TvqSqliteQuery::~TvqSqliteQuery() {
+  Commit();
+  columnNames_.clear();
+  Finalize();
+  server_->Log(QStringLiteral("Delete lock in TvqSqliteQuery"));
+}
+
+void TvqSqliteQuery::Attach(TvqSqliteServer* server) {
+  server_ = server;
+  api_ = server->Api();
+  db_ = server->Handle();
+}
+
+bool TvqSqliteQuery::Exec(const QString& sql) {
+  return ExecParams(sql, nullptr);
+}
+
+bool TvqSqliteQuery::ExecParams(const QString& sql, const TvqStreamList* params) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return ExecUnlocked(sql, params);
+}
+
+bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* params) {
+  Finalize();
+  columnNames_.clear();
+  columnCount_ = 0;
+  eof_ = true;  // no current row until a step delivers one, also after a failure
+  fieldError_ = false;
+  sql_ = sql;
+  server_->Log(sql);
+  if (!db_) return failStatement(code::Misuse);
+  const QByteArray bytes = platform::toCp1252(sql);
+  if (!prepare(bytes)) return false;
+  if (!statement_) return true;  // nothing but blanks or comments
+  const bool rowStatement = isRowStatement(bytes);
+  if (rowStatement) collectColumnNames();
+  if (params && !bindParams(*params)) return false;
+  const int rc = retryWhileWaiting([this] { return api_.step(statement_); }, kStepRetryMs);
+  if (code::primary(rc) != code::Row && code::primary(rc) != code::Done) return failStatement(rc);
+  eof_ = code::primary(rc) == code::Done;
+  if (!rowStatement) {
+    api_.finalize(statement_);
+    statement_ = nullptr;
+    boundBlobs_.clear();
+  }
+  return true;
+}
+
+bool TvqSqliteQuery::prepare(const QByteArray& sql) {
+  const int rc = retryWhileWaiting(
+      [&] { return api_.prepare_v2(db_, sql.constData(), -1, &statement_, nullptr); }, kPrepareRetryMs);
+  return code::primary(rc) == code::Ok || failStatement(rc);
+}
+
+void TvqSqliteQuery::collectColumnNames() {
+  columnCount_ = api_.column_count(statement_);
+  columnNames_.reserve(columnCount_);
+  for (int i = 0; i < columnCount_; ++i)
+    columnNames_.append(platform::fromCp1252(api_.column_name(statement_, i)));
+}
+
+// The engine reads the bytes where they are: they stay in the query until the
+// statement is finalized.
+bool TvqSqliteQuery::bindParams(const TvqStreamList& params) {
+  boundBlobs_.clear();
+  boundBlobs_.reserve(params.size());
+  for (qsizetype i = 0; i < params.size(); ++i) {
+    boundBlobs_.push_back(params[i] ? wholeContent(params[i]) : QByteArray());
+    const QByteArray& bytes = boundBlobs_.back();
+    const void* data = params[i] ? bytes.constData() : nullptr;
+    const int rc = api_.bind_blob(statement_, int(i + 1), data, int(bytes.size()), nullptr);
+    if (code::primary(rc) != code::Ok) return failStatement(rc);
+  }
+  return true;
+}
+
+bool TvqSqliteQuery::failStatement(int rc) {
+  SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  abortTransaction();
+  return false;
+}
+
+// The transaction's work is undone once; a ROLLBACK that fails is not tried
+// again, and the transaction stays aborted so that Commit cannot report it
+// as saved.
+void TvqSqliteQuery::abortTransaction() {
+  if (transaction_ != Transaction::Open) return;
+  transaction_ = Transaction::Aborted;
+  ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr);
+}
+
+bool TvqSqliteQuery::BeginTransaction() {
+  if (transaction_ == Transaction::Open) return true;
+  const bool ok = ExecUnlocked(QStringLiteral("BEGIN TRANSACTION"), nullptr);
+  transaction_ = ok ? Transaction::Open : Transaction::Aborted;
+  return ok;
+}
+
+bool TvqSqliteQuery::Commit() {
+  if (transaction_ == Transaction::None) return true;
+  const bool ok = transaction_ == Transaction::Open && ExecUnlocked(QStringLiteral("COMMIT"), nullptr);
+  transaction_ = Transaction::None;
+  return ok;
+}
+
+void TvqSqliteQuery::Rollback() {
+  if (transaction_ == Transaction::Open) {
+    transaction_ = Transaction::Aborted;
+    if (ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr)) transaction_ = Transaction::None;
+  } else {
+    transaction_ = Transaction::None;
+  }
+}
+
+void TvqSqliteQuery::Finalize() {
+  if (!statement_) return;
+  const int rc = retryWhileWaiting([this] { return api_.reset(statement_); }, kStepRetryMs);
+  if (code::primary(rc) != code::Ok) {
+    SetError("Não foi possível executar comando Sql SQL_Reset (" + codeText(rc) + ") ", QStringLiteral("0"));
+  }
+  // The engine frees the statement whatever finalize answers: it is called once.
+  const int fc = api_.finalize(statement_);
+  if (code::primary(fc) != code::Ok) {
+    SetError("Não foi possível executar comando Sql SQL_Finalize (" + codeText(fc) + ") ",
+             QStringLiteral("0"));
+  }
+  statement_ = nullptr;
+  boundBlobs_.clear();
+  eof_ = true;
+}
+
+void TvqSqliteQuery::Next() {
+  if (!statement_ || code::primary(api_.step(statement_)) != code::Row) eof_ = true;
+}
+
+int TvqSqliteQuery::columnIndex(const QString& name) const {
+  if (!hasRow()) return -1;
+  for (int i = 0; i < columnNames_.size(); ++i) {
+    if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+QString TvqSqliteQuery::FieldAsString(const QString& name) {
+  const int i = columnIndex(name);
+  if (i < 0) return {};
+  switch (api_.column_type(statement_, i)) {
+    case code::TypeInteger:
+      return QString::number(api_.column_int64(statement_, i));
+    case code::TypeFloat:
+      return QString::number(api_.column_double(statement_, i), 'g', 15);
+    case code::TypeText: {
+      const auto* text = reinterpret_cast<const char*>(api_.column_text(statement_, i));
+      return platform::fromCp1252(QByteArrayView(text, api_.column_bytes(statement_, i)));
+    }
+    default:
+      return {};
+  }
+}
+
+int TvqSqliteQuery::FieldAsInteger(const QString& name) {
+  int value = 0;
+  FieldAsInteger(name, value);
+  return value;
+}
+
+bool TvqSqliteQuery::FieldAsInteger(const QString& name, int& value) {
+  value = 0;
+  const int i = columnIndex(name);
+  if (i >= 0 && api_.column_type(statement_, i) == code::TypeInteger) {
+    const std::int64_t wide = api_.column_int64(statement_, i);
+    if (wide == static_cast<int>(wide)) {
+      value = static_cast<int>(wide);
+      return true;
+    }
+  }
+  const QString text = FieldAsString(name);
+  if (text.isEmpty() || parseInt32(text, value)) return true;
+  value = 0;
+  fieldError_ = true;
+  lastError_ = "'" + text + "' não é um valor inteiro válido";
+  lastErrorDetail_ = sql_ + " (" + name + ")";
+  return false;
+}
+
+void TvqSqliteQuery::FieldAsStream(const QString& name, QIODevice* stream) {
+  const int i = columnIndex(name);
+  if (i < 0 || !stream || api_.column_type(statement_, i) != code::TypeBlob) return;
+  const void* data = api_.column_blob(statement_, i);
+  const int size = api_.column_bytes(statement_, i);
+  if (data && size > 0) stream->write(static_cast<const char*>(data), size);
+}
+
+void TvqSqliteQuery::SetError(const QString& text, const QString& detail) {
+  lastError_ = text;
+  lastErrorDetail_ = detail;
+  if (!db_) return;
+  const QString message = platform::fromCp1252(api_.errmsg(db_));
+  if (message.isEmpty() || message == kNotAnError) return;
+  server_->Log(message);
+  lastErrorDetail_ += "\n" + message;
+}

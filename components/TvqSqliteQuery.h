@@ -1,0 +1,97 @@
+#pragma once
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <mutex>
+#include <vector>
+
+#include "components/TvqSqliteApi.h"
+
+class TvqSqliteServer;
+
+// Blob streams bound in order to the "?" parameters of a statement; the
+// caller owns the streams.
+using TvqStreamList = QList<QIODevice*>;
+
+// Runs statements on the open connection of a server, one prepared statement
+// at a time. Texts at this API are QString; they cross to and from the engine
+// as Windows-1252 bytes.
+class TvqSqliteQuery {
+ public:
+  // The server must be connected and must outlive the query.
+  explicit TvqSqliteQuery(TvqSqliteServer* server);
+  // Commits a transaction that is still open, then finalizes the statement.
+  ~TvqSqliteQuery();
+  TvqSqliteQuery(const TvqSqliteQuery&) = delete;
+  TvqSqliteQuery& operator=(const TvqSqliteQuery&) = delete;
+
+  void Attach(TvqSqliteServer* server);
+
+  // Runs one statement under the query's lock, waiting while the database is
+  // busy or locked. A row statement (its text holds "SELECT" or "PRAGMA")
+  // stays prepared with its first row current. A failure keeps the error and
+  // rolls back an open transaction.
+  bool Exec(const QString& sql);
+  bool ExecParams(const QString& sql, const TvqStreamList* params);
+  bool ExecUnlocked(const QString& sql, const TvqStreamList* params);
+
+  // False when "BEGIN TRANSACTION" fails; the next Commit then fails too.
+  bool BeginTransaction();
+  // False when "COMMIT" fails, or when the transaction was already rolled back
+  // because one of its statements (or its BEGIN) failed.
+  bool Commit();
+  // Runs "ROLLBACK" once when a transaction is open.
+  void Rollback();
+  bool InTransaction() const { return transaction_ == Transaction::Open; }
+
+  void Finalize();
+  bool Eof() const { return eof_; }
+  void Next();
+
+  // Columns of the current row, found by name without regard to letter case.
+  QString FieldAsString(const QString& name);
+  // 0 for an empty text; a text that is not a 32-bit integer gives 0, keeps
+  // its error (see HasFieldError) and never raises.
+  int FieldAsInteger(const QString& name);
+  // The same, answering whether the text was an integer (or empty).
+  bool FieldAsInteger(const QString& name, int& value);
+  // Whether a column read since the last statement was not an integer.
+  bool HasFieldError() const { return fieldError_; }
+  // Writes a blob column's bytes at the stream's position.
+  void FieldAsStream(const QString& name, QIODevice* stream);
+
+  void SetError(const QString& text, const QString& detail);
+  QString GetLastError() const { return lastError_; }
+  QString GetLastErrorDetail() const { return lastErrorDetail_; }
+
+  void Lock() { lock_.lock(); }
+  void Unlock() { lock_.unlock(); }
+
+ private:
+  enum class Transaction { None, Open, Aborted };
+
+  bool prepare(const QByteArray& sql);
+  void collectColumnNames();
+  bool bindParams(const TvqStreamList& params);
+  bool failStatement(int code);
+  void abortTransaction();
+  int columnIndex(const QString& name) const;
+  bool hasRow() const { return statement_ && !eof_; }
+
+  int columnCount_ = 0;
+  TvqSqliteApi api_;
+  sqlite3* db_ = nullptr;
+  TvqSqliteServer* server_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+  QStringList columnNames_;
+  std::vector<QByteArray> boundBlobs_;
+  QString sql_;
+  bool eof_ = true;
+  bool fieldError_ = false;
+  Transaction transaction_ = Transaction::None;
+  QString lastError_;
+  QString lastErrorDetail_;
+  std::recursive_mutex lock_;
+};

@@ -1,0 +1,71 @@
+#include "components/TvqSqliteServer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+bool IsWow64() {
+  return false;
+}
+
+TvqSqliteServer::TvqSqliteServer(const QString& logFileName, const QString& libraryName)
+    : logFileName_(logFileName) {
+  loadEngine(libraryName);
+}
+
+TvqSqliteServer::~TvqSqliteServer() {
+  Disconnect();
+}
+
+void TvqSqliteServer::loadEngine(const QString& libraryName) {
+  if (!library_.load(libraryName.toStdString())) {
+    throw TvqSqliteError("Não foi possível carregar o arquivo '" + libraryName + "'");
+  }
+  // A library without one of the functions would crash at its first call:
+  // it is refused here instead.
+  QString missing;
+  api_.forEach([&](auto& fn, const char* name) {
+    if (!library_.bind(fn, name) && missing.isEmpty()) missing = QString::fromLatin1(name);
+  });
+  if (!missing.isEmpty()) {
+    library_.unload();
+    throw TvqSqliteError("Não foi possível carregar a função '" + missing + "' do arquivo '" + libraryName +
+                         "'");
+  }
+}
+
+bool TvqSqliteServer::Connect(const QString& fileName) {
+  return Open(fileName, false);
+}
+
+bool TvqSqliteServer::Open(const QString& fileName, bool readOnly) {
+  if (connected_) return true;
+  connection_ = std::make_unique<TvqSqliteDb>(api_);
+  if (!connection_->Open(fileName, readOnly)) {
+    lastError_ = connection_->GetLastError();
+    connection_.reset();
+    return false;
+  }
+  api_.extended_result_codes(connection_->Handle(), 1);
+  databaseName_ = fileName;
+  connected_ = true;
+  return true;
+}
+
+void TvqSqliteServer::Disconnect() {
+  connection_.reset();
+  connected_ = false;
+}
+
+sqlite3* TvqSqliteServer::Handle() const {
+  return connection_ ? connection_->Handle() : nullptr;
+}
+
+void TvqSqliteServer::Log(const QString& text) const {
+  if (logFileName_.isEmpty()) return;
+  QFile file(logFileName_);
+  if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QString pid = QString::number(QCoreApplication::applicationPid()).rightJustified(6, QLatin1Char('0'));
+  file.write((stamp + " - " + pid + "> " + text + "\n").toUtf8());
+}

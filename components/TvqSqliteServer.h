@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "components/TvqSqliteApi.h"
+#include "components/TvqSqliteDb.h"
+#include "components/TvqSqliteError.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/SqliteEngine.h"
+
+// Texts at this API are QString; they cross to and from the engine as
+// Windows-1252 bytes (file names as UTF-8).
+
+// Whether the process is a 32-bit process on 64-bit Windows: never on Linux.
+bool IsWow64();
+
+// Loads the SQLite engine library by name, binds its functions and owns at
+// most one open database connection.
+class TvqSqliteServer {
+ public:
+  // Raises TvqSqliteError when the library cannot be loaded or lacks one of
+  // the engine functions. An empty log file name keeps logging off.
+  explicit TvqSqliteServer(const QString& logFileName = {},
+                           const QString& libraryName = QString::fromLatin1(platform::kSqliteEngineLibrary));
+  ~TvqSqliteServer();
+  TvqSqliteServer(const TvqSqliteServer&) = delete;
+  TvqSqliteServer& operator=(const TvqSqliteServer&) = delete;
+
+  bool Connect(const QString& fileName);
+  // True at once while a database is open; the open file stays.
+  bool Open(const QString& fileName, bool readOnly);
+  void Disconnect();
+  bool IsConnected() const { return connected_; }
+  QString GetLastError() const { return lastError_; }
+  QString GetDatabaseName() const { return databaseName_; }
+  // Appends one line to the log file, when there is one.
+  void Log(const QString& text) const;
+
+  const TvqSqliteApi& Api() const { return api_; }
+  // The open connection's engine handle; nullptr when not connected.
+  sqlite3* Handle() const;
+
+ private:
+  void loadEngine(const QString& libraryName);
+
+  // The library outlives the functions bound from it, and they the connection.
+  platform::DynamicLibrary library_;
+  TvqSqliteApi api_;
+  std::unique_ptr<TvqSqliteDb> connection_;
+  QString logFileName_;
+  QString databaseName_;
+  QString lastError_;
+  bool connected_ = false;
+};
