@@ -6,17 +6,10 @@
 
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
+#include "tests/support/PackageKey.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-// Writes the package key the way the package's installer leaves it.
-void WritePackageKey(const TempDir& temp, const QByteArray& body) {
-  QDir(temp.file("etc")).mkpath("Brivant");
-  QFile file(temp.file("etc/Brivant/Telvix.conf"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[General]\n" + body);
-}
 
 struct KeyCase {
   const char* name;
@@ -36,7 +29,9 @@ TEST_P(PackageKey, DecidesLanguageAndDataFolder) {
   const KeyCase& c = GetParam();
   TempDir temp;
   const QString own = temp.file("own/dados/");
-  if (c.keyExists) WritePackageKey(temp, QByteArray(c.body).replace("@", own.toUtf8()));
+  if (c.keyExists) {
+    ASSERT_TRUE(WritePackageKey(temp, QByteArray(c.body).replace("@", own.toUtf8())));
+  }
 
   TdmGlobal global;
 
@@ -65,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackageKeyFolder, DbPathWithoutTrailingSeparatorGetsOne) {
   TempDir temp;
-  WritePackageKey(temp, "Lang=2\nDbPath=" + temp.file("semBarra").toUtf8() + "\n");
+  ASSERT_TRUE(WritePackageKey(temp, "Lang=2\nDbPath=" + temp.file("semBarra").toUtf8() + "\n"));
   TdmGlobal global;
   EXPECT_EQ(global.pastaDados, temp.file("semBarra/"));
 }
