@@ -15,25 +15,19 @@ int VersaoDoTipo(std::int64_t tipo) {
 
 // From firmware version 4 on, the active set point of model code 72 must be
 // enabled.
-template <class Imagem>
-bool PresetHabilitado(const Imagem& imagem) {
-  if constexpr (requires { imagem.qm101log; }) {
-    const auto& r = imagem.qm101log;
-    if (((r.tipo >> 4) & 0xF) < 4) return true;
-    switch (r.ActivePreset) {
-      case 2:
-        return r.Enable_SP2 != 0;
-      case 3:
-        return r.Enable_SP3 != 0;
-      case 4:
-        return r.Enable_SP4 != 0;
-      case 5:
-        return r.Enable_SP5 != 0;
-      default:
-        return true;
-    }
-  } else {
-    return true;
+bool PresetHabilitado(const DadosRec_qm101log& r) {
+  if (((r.tipo >> 4) & 0xF) < 4) return true;
+  switch (r.ActivePreset) {
+    case 2:
+      return r.Enable_SP2 != 0;
+    case 3:
+      return r.Enable_SP3 != 0;
+    case 4:
+      return r.Enable_SP4 != 0;
+    case 5:
+      return r.Enable_SP5 != 0;
+    default:
+      return true;
   }
 }
 
@@ -75,7 +69,7 @@ bool Modelos::MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const 
 }
 
 bool Modelos::ValidaReceita(int modelo, const ImagemReceita& imagem) {
-  if (modelo != 72 || PresetHabilitado(imagem)) return true;
+  if (modelo != 72 || PresetHabilitado(imagem.qm101log)) return true;
   mensagemPendente = Traduz("MSG_ERROR_QM101V4");
   return false;
 }

@@ -318,7 +318,7 @@ void Modelos::GetOpcoes(int modelo, OpcoesModelo& opcoes) const {
 
 void Modelos::LeOpcoes(OpcoesModelo& opcoes, ImagemReceita& imagem, Receita receita) const {
   const VarianteReceita* v = ResolveVariante(receita.modelo, GetVersao(opcoes, receita));
-  if (v == nullptr || v->tipo == nullptr) return;
+  if (v == nullptr) return;
   const LeituraOpcoes* leitura = ProcuraLeitura(receita.modelo, *v);
   if (leitura == nullptr) return;
   CompletaVersaoQm502v4(receita.modelo, *v, imagem);

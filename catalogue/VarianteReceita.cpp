@@ -87,20 +87,18 @@ std::span<std::byte> Bytes(ImagemReceita& imagem) {
   return std::as_writable_bytes(std::span(&(imagem.*Bloco), 1));
 }
 
-#define NEXILO_LIGA_S(sufixo)                                                   \
+#define NEXILO_LIGA(sufixo)                                                     \
   &CarregaBloco<&ImagemReceita::sufixo, &ClManipulaDadosRec::Carrega_##sufixo>, \
       &SalvaBloco<&ImagemReceita::sufixo, &ClManipulaDadosRec::Salva_##sufixo>, \
       &Tipo<&ImagemReceita::sufixo>, &GravaTipo<&ImagemReceita::sufixo>,        \
       &SegundaOpcao<&ImagemReceita::sufixo>, &Modelo<&ImagemReceita::sufixo>, &Bytes<&ImagemReceita::sufixo>
-#define NEXILO_LIGA_N(sufixo) nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-#define NEXILO_VARIANTE(pronto, sufixo, versao, ...) \
-  VarianteReceita{#sufixo, versao, {__VA_ARGS__}, NEXILO_LIGA_##pronto(sufixo)},
+#define NEXILO_VARIANTE(sufixo, versao, ...) \
+  VarianteReceita{#sufixo, versao, {__VA_ARGS__}, NEXILO_LIGA(sufixo)},
 
 const auto kVariantes = std::to_array<VarianteReceita>({NEXILO_VARIANTES(NEXILO_VARIANTE)});
 
 #undef NEXILO_VARIANTE
-#undef NEXILO_LIGA_N
-#undef NEXILO_LIGA_S
+#undef NEXILO_LIGA
 
 }  // namespace
 

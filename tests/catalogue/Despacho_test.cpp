@@ -96,19 +96,15 @@ class DespachoTest : public ::testing::Test {
     v.gravaTipo(imagem, versao > 0 ? versao << 4 : 0);
   }
 
-  // Every word the load brought back is the word that was saved; answers how
+  // Every byte the load brought back is the byte that was saved; answers how
   // many came back.
-  static int Restauradas(const VarianteReceita& v, ImagemReceita& salva, ImagemReceita& lida) {
+  static int Restaurados(const VarianteReceita& v, ImagemReceita& salva, ImagemReceita& lida) {
     const std::span<std::byte> a = v.bloco(salva);
     const std::span<std::byte> b = v.bloco(lida);
     int iguais = 0;
-    for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
-      std::int16_t x = 0;
-      std::int16_t y = 0;
-      std::memcpy(&x, a.data() + i, 2);
-      std::memcpy(&y, b.data() + i, 2);
-      if (y == 0) continue;
-      EXPECT_EQ(x, y) << v.sufixo << " word " << i / 2;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (b[i] == std::byte{0}) continue;
+      EXPECT_EQ(a[i], b[i]) << v.sufixo << " byte " << i;
       ++iguais;
     }
     return iguais;
@@ -140,7 +136,6 @@ TEST_F(DespachoTest, EveryCodeRoundTripsThroughTheDatabaseAtItsVersions) {
   for (const auto& [modelo, geracoes] : kTabelas) {
     for (int versao : VersoesDe(modelo)) {
       const VarianteReceita* v = ResolveVariante(modelo, versao);
-      if (v->carrega == nullptr) continue;  // members not there yet
       auto salva = std::make_unique<ImagemReceita>();
       Preenche(*v, *salva, versao);
       const QString nome = QStringLiteral("r%1").arg(++n);
@@ -151,9 +146,9 @@ TEST_F(DespachoTest, EveryCodeRoundTripsThroughTheDatabaseAtItsVersions) {
       auto lida = std::make_unique<ImagemReceita>();
       OpcoesModelo opcoes;
       ASSERT_TRUE(modelos->CarregaReceita(opcoes, *lida, cabecalho)) << modelo;
-      EXPECT_GT(Restauradas(*v, *salva, *lida), 0) << v->sufixo;
+      EXPECT_GT(Restaurados(*v, *salva, *lida), 0) << v->sufixo;
       for (const VarianteReceita& outra : Variantes()) {
-        if (&outra == v || outra.bloco == nullptr) continue;
+        if (&outra == v) continue;
         for (std::byte b : outra.bloco(*lida)) {
           ASSERT_EQ(b, std::byte{0}) << modelo << " wrote " << outra.sufixo;
         }
@@ -213,6 +208,96 @@ TEST_F(DespachoTest, NameThatExistsIsRefusedByTheMember) {
   ASSERT_TRUE(modelos->SalvaReceita(2, -1, *imagem, 0, "igual"));
   EXPECT_FALSE(modelos->SalvaReceita(2, -1, *imagem, 0, "igual"));
   EXPECT_TRUE(modelos->mensagemPendente.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DespachoTest, Model72WithAnActiveSetPointThatIsOffIsNotSaved) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  DadosRec_qm101log& r = imagem->qm101log;
+  r.tipo = 0x40;
+  r.ActivePreset = 3;
+  r.Enable_SP3 = 0;
+  EXPECT_FALSE(modelos->SalvaReceita(72, 4, *imagem, 0, "desligado"));
+  EXPECT_EQ(modelos->dados->ExisteReceita("desligado"), 0);
+  EXPECT_EQ(modelos->mensagemPendente, QString::fromUtf8("Alguma das funções F74, F75, F76 ou F77 está 0"));
+  modelos->MostraErro();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("Alguma das funções F74, F75, F76 ou F77 está 0"));
+
+  struct Caso {
+    std::uint8_t tipo;
+    std::int16_t preset;
+    bool salva;
+  };
+  const Caso casos[] = {
+      {0x30, 3, true}, {0x40, 1, true}, {0x40, 6, true}, {0x50, 2, false}, {0x40, 5, false}};
+  int n = 0;
+  for (const Caso& c : casos) {
+    r.tipo = c.tipo;
+    r.ActivePreset = c.preset;
+    EXPECT_EQ(modelos->SalvaReceita(72, 4, *imagem, 0, QStringLiteral("p%1").arg(++n)), c.salva) << n;
+  }
+  r.tipo = 0x40;
+  r.ActivePreset = 5;
+  r.Enable_SP5 = 1;
+  EXPECT_TRUE(modelos->SalvaReceita(72, 4, *imagem, 0, "ligado"));
+  EXPECT_TRUE(modelos->ValidaReceita(71, *imagem));
+}
+
+TEST_F(DespachoTest, SplitCodeLoadsTheGenerationItsHeaderNames) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  imagem->qm146_VersaoAte2.tipo = 0x20;
+  imagem->qm146_VersaoAte2.Offset = 7;
+  ASSERT_TRUE(modelos->SalvaReceita(71, 2, *imagem, 0, "v2"));
+  imagem->qm146_VersaoAcima2.tipo = 0x31;
+  imagem->qm146_VersaoAcima2.Out2_FanDelay = 9;
+  ASSERT_TRUE(modelos->SalvaReceita(71, 3, *imagem, 0, "v3"));
+
+  auto lida = std::make_unique<ImagemReceita>();
+  OpcoesModelo opcoes;
+  ASSERT_TRUE(modelos->CarregaReceita(opcoes, *lida, Cabecalho("v2")));
+  EXPECT_EQ(lida->qm146_VersaoAte2.Offset, 7);
+  EXPECT_EQ(lida->qm146_VersaoAcima2.Out2_FanDelay, 0);
+  EXPECT_EQ(opcoes.selecionado[1], 1);
+  ASSERT_TRUE(modelos->CarregaReceita(opcoes, *lida, Cabecalho("v3")));
+  EXPECT_EQ(lida->qm146_VersaoAcima2.Out2_FanDelay, 9);
+  EXPECT_EQ(opcoes.selecionado, (std::array<std::int32_t, 3>{1, 2, -1}));
+}
+
+// The version passed chooses the table; the header keeps the block's version.
+TEST_F(DespachoTest, HeaderKeepsTheBlocksVersionNotTheOnePassed) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  imagem->qm153v8.status = 0x90;
+  ASSERT_TRUE(modelos->SalvaReceita(80, 8, *imagem, 0, "nove"));
+  EXPECT_EQ(Cabecalho("nove").versao, 9);
+}
+
+TEST_F(DespachoTest, SaveInALayoutThatWouldBeReadInAnotherIsRefused) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  imagem->qm146_VersaoAcima2.tipo = 0x20;  // the block says version 2, the boxes say 3
+  EXPECT_FALSE(modelos->SalvaReceita(71, 3, *imagem, 0, "misturada"));
+  EXPECT_EQ(modelos->dados->ExisteReceita("misturada"), 0);
+  EXPECT_EQ(modelos->mensagemPendente,
+            QString::fromUtf8("A versão escolhida não é a versão gravada da receita"));
+  modelos->mensagemPendente.clear();
+
+  imagem->qm146_VersaoAte2.tipo = 0x20;
+  ASSERT_TRUE(modelos->SalvaReceita(71, 2, *imagem, 0, "antiga"));
+  const Receita antiga = Cabecalho("antiga");
+  imagem->qm146_VersaoAcima2.tipo = 0x30;
+  EXPECT_FALSE(modelos->SalvaReceita(71, 3, *imagem, antiga.id, ""));
+  EXPECT_FALSE(modelos->mensagemPendente.isEmpty());
+  modelos->mensagemPendente.clear();
+  imagem->qm146_VersaoAte2.Offset = 4;
+  EXPECT_TRUE(modelos->SalvaReceita(71, 1, *imagem, antiga.id, ""));
+  EXPECT_TRUE(modelos->mensagemPendente.isEmpty());
+
+  imagem->qm155.status = 0x00;  // no version: read as the first generation
+  EXPECT_TRUE(modelos->SalvaReceita(84, -1, *imagem, 0, "sem versao"));
+  EXPECT_EQ(Cabecalho("sem versao").versao, -1);
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ TEST_F(ModelosTest, PendingMessageIsShownOnceThenTheDatabaseError) {
   m->MostraErro();
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(sink.messages[1].kind, platform::MessageKind::Error);
-  EXPECT_TRUE(sink.messages[1].text.startsWith("Preset ID '77' not found")) << sink.messages[1].text.toStdString();
+  EXPECT_TRUE(sink.messages[1].text.startsWith("Preset ID '77' not found"))
+      << sink.messages[1].text.toStdString();
 }
 
 TEST_F(ModelosTest, ListingForwardsToTheDatabase) {

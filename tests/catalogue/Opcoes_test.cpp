@@ -281,6 +281,15 @@ int NumeroDoTexto(const QString& entrada) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// Whether each entry fits its place: a bit holds entries 0 and 1 only (the
+// third sensor of codes 44 and 78 has no place in their type member).
+bool Cabe(const std::array<const char*, 3>& posicoes, const std::array<int, 3>& s) {
+  for (int i = 0; i < 3; ++i) {
+    if (posicoes[i] != nullptr && posicoes[i][0] == 'b' && s[i] > 1) return false;
+  }
+  return true;
+}
+
 std::int64_t Codifica(const std::array<const char*, 3>& posicoes, const OpcoesModelo& o,
                       const std::array<int, 3>& s, int& versao) {
   std::int64_t t = 0;
@@ -312,12 +321,12 @@ TEST_F(OpcoesTest, EverySelectionRoundTripsThroughTheTypeMember) {
       for (int b = 0; b < tamanhos[1]; ++b) {
         for (int c = 0; c < tamanhos[2]; ++c) {
           const std::array<int, 3> s{a, b, c};
+          if (!Cabe(posicoes, s)) continue;
           int versao = -1;
           const std::int64_t t = Codifica(posicoes, vazio, s, versao);
           const Receita receita{5, "", modelo, versao};
           const VarianteReceita* v = ResolveVariante(modelo, versao);
           ASSERT_NE(v, nullptr) << modelo;
-          if (v->tipo == nullptr) continue;  // block not there yet
           auto imagem = std::make_unique<ImagemReceita>();
           v->gravaTipo(*imagem, t);
           OpcoesModelo o = vazio;
@@ -334,6 +343,96 @@ TEST_F(OpcoesTest, EverySelectionRoundTripsThroughTheTypeMember) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct LeituraCaso {
+  int modelo;
+  int versao;
+  std::array<int, 3> selecionado;
+  int versaoDaSelecao;
+};
+
+class LeituraTest : public OpcoesTest {
+ protected:
+  OpcoesModelo Le(int modelo, int versao) {
+    OpcoesModelo o = Opcoes(modelo);
+    modelos->LeOpcoes(o, *imagem, Receita{3, "", modelo, versao});
+    return o;
+  }
+  std::unique_ptr<ImagemReceita> imagem = std::make_unique<ImagemReceita>();
+};
+
+TEST_F(LeituraTest, TypeBytesOfSingleModels) {
+  imagem->qm101log.tipo = 0x41;
+  OpcoesModelo o = Le(72, -1);
+  EXPECT_EQ(o.selecionado, (std::array<std::int32_t, 3>{1, 3, -1}));
+  EXPECT_EQ(Modelos::GetVersao(o, Receita{3, "", 72, -1}), 4);
+
+  imagem->qm155v4.status = 0x41;
+  EXPECT_EQ(Le(84, 4).selecionado, (std::array<std::int32_t, 3>{1, 1, -1}));
+  imagem->qm155.status = 0x10;
+  EXPECT_EQ(Le(84, 1).selecionado, (std::array<std::int32_t, 3>{0, 0, -1}));
+
+  imagem->qm142power.tipo = 0x01;
+  EXPECT_EQ(Le(66, -1).selecionado, (std::array<std::int32_t, 3>{1, 0, -1}));
+  imagem->qm163.status = 0x03;
+  EXPECT_EQ(Le(97, -1).selecionado, (std::array<std::int32_t, 3>{1, 1, 0}));
+  imagem->qm163.status = 0x31;
+  EXPECT_EQ(Le(97, 3).selecionado, (std::array<std::int32_t, 3>{0, 1, 1}));
+
+  imagem->qm119.opcao0 = 1;
+  imagem->qm119.opcao1 = 0;
+  EXPECT_EQ(Le(31, -1).selecionado, (std::array<std::int32_t, 3>{1, 0, -1}));
+
+  imagem->qm134.tipo = -1;  // what the block held before the load: the load leaves it
+  EXPECT_EQ(Le(56, -1).selecionado, (std::array<std::int32_t, 3>{-1, -1, -1}));
+}
+
+TEST_F(LeituraTest, Model67WithoutVersionReadsAsVersion4) {
+  imagem->qm502v4.tipo = 0x03;
+  const OpcoesModelo o = Le(67, -1);
+  EXPECT_EQ(imagem->qm502v4.tipo, 0x43);
+  EXPECT_EQ(o.selecionado, (std::array<std::int32_t, 3>{1, 1, 0}));
+  EXPECT_EQ(Modelos::GetVersao(o, Receita{3, "", 67, -1}), 4);
+  imagem->qm502v4.tipo = 0x52;
+  EXPECT_EQ(Le(67, -1).selecionado, (std::array<std::int32_t, 3>{1, 0, 1}));
+  EXPECT_EQ(imagem->qm502v4.tipo, 0x52);
+}
+
+TEST_F(LeituraTest, VariantOfModel36) {
+  struct Caso {
+    std::uint8_t tipo;
+    std::int32_t modelo;
+    std::array<int, 3> selecionado;
+    int versao;
+  };
+  const Caso casos[] = {
+      {0x00, 36, {0, 0, -1}, 0}, {0x01, 53, {1, 1, -1}, 3}, {0x02, 53, {0, 2, -1}, 5},
+      {0x03, 36, {1, 2, -1}, 5}, {0x00, 60, {0, 0, -1}, 0},
+  };
+  for (const Caso& c : casos) {
+    imagem->qm103super.tipo = c.tipo;
+    imagem->qm103super.modelo = c.modelo;
+    const OpcoesModelo o = Le(36, -1);
+    EXPECT_EQ(o.selecionado, c.selecionado) << int{c.tipo} << " " << c.modelo;
+    EXPECT_EQ(Modelos::GetVersao(o, Receita{3, "", 36, -1}), c.versao);
+    EXPECT_EQ(Modelos::GetVersao(o, Receita{3, "", 53, -1}), c.versao);
+  }
+  imagem->qm103super.tipo = 0x03;
+  EXPECT_EQ(Le(60, -1).selecionado, (std::array<std::int32_t, 3>{1, -1, -1}));
+  EXPECT_EQ(Le(53, -1).selecionado, (std::array<std::int32_t, 3>{-1, -1, -1}));
+}
+
+TEST_F(LeituraTest, SplitCodeReadsTheBlockOfTheRecipesGeneration) {
+  imagem->qm146_VersaoAte2.tipo = 0x21;
+  imagem->qm146_VersaoAcima2.tipo = 0x30;
+  EXPECT_EQ(Le(71, 2).selecionado, (std::array<std::int32_t, 3>{1, 1, -1}));
+  EXPECT_EQ(Le(71, 3).selecionado, (std::array<std::int32_t, 3>{0, 2, -1}));
+  EXPECT_EQ(Le(71, -1).selecionado, (std::array<std::int32_t, 3>{1, 1, -1}));
 }
 
 }  // namespace
