@@ -7,7 +7,7 @@ TUdmNexilo* UdmNexilo = nullptr;
 TUdmNexilo::TUdmNexilo(QObject* owner) : QObject(owner) {
   setObjectName("UdmNexilo");
   const QString pasta = dmGlobal ? dmGlobal->pastaDados : QString();
-  modelos = new CatalogueStandIn(pasta);
+  modelos = new Modelos(pasta);
   UdmNexilo = this;
   DataModuleCreate(this);
 }

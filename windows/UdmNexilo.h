@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QString>
 
-#include "windows/CatalogueStandIn.h"
+#include "catalogue/Modelos.h"
 #include "windows/DeviceStandIn.h"
 
 // The recipe data module: owns the model catalogue (and through it the
@@ -17,7 +17,7 @@ class TUdmNexilo : public QObject {
   void DataModuleCreate(QObject* sender);
 
   DeviceStandIn* dispositivo = nullptr;  // null until DataModuleCreate has run
-  CatalogueStandIn* modelos = nullptr;
+  Modelos* modelos = nullptr;
 
  signals:
   // Told by the destructor as each owned object goes, in that order.
