@@ -2,6 +2,8 @@
 // real recipe database.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -298,6 +300,35 @@ TEST_F(DespachoTest, SaveInALayoutThatWouldBeReadInAnotherIsRefused) {
   imagem->qm155.status = 0x00;  // no version: read as the first generation
   EXPECT_TRUE(modelos->SalvaReceita(84, -1, *imagem, 0, "sem versao"));
   EXPECT_EQ(Cabecalho("sem versao").versao, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The recipe database keeps its own list of the generations of codes 62 to
+// 118: both lists name the same table for every code and version, and the
+// same generations.
+TEST(ResolveVariante, AgreesWithTheDatabasesOwnGenerations) {
+  for (int modelo = 62; modelo <= 118; ++modelo) {
+    std::map<const VarianteReceita*, const recipedb::TableDescription*> pares;
+    for (int versao = -1; versao <= 15; ++versao) {
+      const VarianteReceita* v = ResolveVariante(modelo, versao);
+      const recipedb::TableDescription* d = recipedb::Descricao62a118(modelo, versao);
+      ASSERT_EQ(v != nullptr, d != nullptr) << modelo;
+      if (v == nullptr) {
+        continue;
+      }
+      const QString tabela = "receitas_" + QString(v->sufixo).remove(QRegularExpression("_Versao.*$"));
+      EXPECT_EQ(tabela.toLower(), QString(d->table).toLower()) << modelo << " " << versao;
+      EXPECT_EQ(pares.emplace(v, d).first->second, d) << modelo << " " << versao;
+    }
+    std::set<const recipedb::TableDescription*> distintas;
+    for (const auto& par : pares) {
+      distintas.insert(par.second);
+    }
+    EXPECT_EQ(distintas.size(), pares.size()) << modelo;
+  }
 }
 
 }  // namespace
