@@ -46,7 +46,7 @@ DeviceCommands::Outcome DeviceCommands::deviceName(const Bytes& m) {
 DeviceCommands::Outcome DeviceCommands::slotName(const Bytes& m) {
   if (m.size() < 2 || !validSlot(m[1])) return {};
   currentSlot_ = m[1];
-  Slot& slot = memory_.slots[m[1]];
+  Slot& slot = memory_.recipeSlots[m[1]];
   const auto size = static_cast<std::size_t>(memory_.slotNameSize());
   if (m.size() == 2) {
     Outcome o{{'+', m[1]}, false};
@@ -61,7 +61,7 @@ DeviceCommands::Outcome DeviceCommands::slotName(const Bytes& m) {
 // ',' alone reads the addressed slot's header; a whole header writes it and
 // starts the slot's data anew.
 DeviceCommands::Outcome DeviceCommands::slotHeader(const Bytes& m) {
-  Slot& slot = memory_.slots[static_cast<std::size_t>(currentSlot_)];
+  Slot& slot = memory_.recipeSlots[static_cast<std::size_t>(currentSlot_)];
   if (m.size() == 1) return {slot.header, false};
   slot.header.assign(m.begin(),
                      m.begin() + static_cast<long>(std::min<std::size_t>(m.size(), Slot::kHeaderSize)));
@@ -83,14 +83,14 @@ DeviceCommands::Outcome DeviceCommands::indexedBlock(const Bytes& m) {
 
 DeviceCommands::Outcome DeviceCommands::replyFrame(int slot, std::size_t block) const {
   if (!validSlot(slot)) return {};
-  const Slot& s = memory_.slots[static_cast<std::size_t>(slot)];
+  const Slot& s = memory_.recipeSlots[static_cast<std::size_t>(slot)];
   if (block >= s.frames.size()) return {};  // nothing stored: no reply
   return {s.frames[block], false};
 }
 
 DeviceCommands::Outcome DeviceCommands::storeFrame(const Bytes& m) {
   if (m.size() < 2) return {};
-  memory_.slots[static_cast<std::size_t>(currentSlot_)].frames.push_back(m);
+  memory_.recipeSlots[static_cast<std::size_t>(currentSlot_)].frames.push_back(m);
   return {{}, true};
 }
 
@@ -102,7 +102,7 @@ DeviceCommands::Outcome DeviceCommands::erase(const Bytes& m) {
     return {{}, true};
   }
   if (!validSlot(m[1])) return {};
-  memory_.slots[m[1]].erase();
+  memory_.recipeSlots[m[1]].erase();
   return {{}, true};
 }
 

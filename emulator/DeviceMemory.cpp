@@ -54,7 +54,7 @@ bool readSlotLine(std::istringstream& line, DeviceMemory& memory) {
   std::string field, hex;
   line >> index >> field >> hex;
   if (index < 0 || index >= DeviceMemory::kMaxSlots) return false;
-  Slot& slot = memory.slots[static_cast<std::size_t>(index)];
+  Slot& slot = memory.recipeSlots[static_cast<std::size_t>(index)];
   if (field == "name") return fillFromHex(slot.name, hex);
   const auto bytes = fromHex(hex);
   if (!bytes) return false;
@@ -120,14 +120,14 @@ int DeviceMemory::slotNameSize() const {
 
 void DeviceMemory::eraseAll() {
   name.fill(0xFF);
-  for (Slot& s : slots) s.erase();
+  for (Slot& s : recipeSlots) s.erase();
 }
 
 bool DeviceMemory::operator==(const DeviceMemory& o) const {
   if (firmware_.major != o.firmware_.major || firmware_.minor != o.firmware_.minor) return false;
   if (secondParam != o.secondParam || lastParam != o.lastParam || name != o.name) return false;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const Slot &a = slots[i], &b = o.slots[i];
+  for (std::size_t i = 0; i < recipeSlots.size(); ++i) {
+    const Slot &a = recipeSlots[i], &b = o.recipeSlots[i];
     if (a.name != b.name || a.header != b.header || a.frames != b.frames) return false;
   }
   return true;
@@ -142,8 +142,8 @@ bool DeviceMemory::save(const std::string& path) const {
     out << "firmware " << firmware_.major << " " << firmware_.minor << "\n";
     out << "params " << secondParam << " " << unsigned{lastParam} << "\n";
     out << "name " << toHex(name.data(), name.size()) << "\n";
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      const Slot& s = slots[i];
+    for (std::size_t i = 0; i < recipeSlots.size(); ++i) {
+      const Slot& s = recipeSlots[i];
       out << "slot " << i << " name " << toHex(s.name.data(), s.name.size()) << "\n";
       out << "slot " << i << " header " << toHex(s.header.data(), s.header.size()) << "\n";
       for (const Bytes& f : s.frames) out << "slot " << i << " frame " << toHex(f.data(), f.size()) << "\n";
@@ -161,7 +161,7 @@ std::optional<DeviceMemory> DeviceMemory::load(const std::string& path) {
   std::string text;
   if (!std::getline(in, text) || text != kMagic) return std::nullopt;
   DeviceMemory memory;
-  for (Slot& s : memory.slots) s.header.clear();
+  for (Slot& s : memory.recipeSlots) s.header.clear();
   while (std::getline(in, text))
     if (!readLine(text, memory)) return std::nullopt;
   return memory;

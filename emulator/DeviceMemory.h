@@ -45,7 +45,7 @@ class DeviceMemory {
   std::uint8_t lastParam = 0;
 
   std::array<std::uint8_t, kNameSize> name;
-  std::array<Slot, kMaxSlots> slots;
+  std::array<Slot, kMaxSlots> recipeSlots;
 
   void eraseAll();
   bool operator==(const DeviceMemory& other) const;

@@ -363,7 +363,7 @@ bool Emulator::waitForPackets(std::size_t count, int timeoutMs) const {
 bool Emulator::waitForConnections(int count, int timeoutMs) const {
   std::unique_lock guard(lock_);
   return changed_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
-                           [&] { return static_cast<int>(clients_.size()) >= count; });
+                           [&] { return static_cast<int>(clients_.size()) == count; });
 }
 
 }  // namespace emulator

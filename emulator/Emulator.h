@@ -58,7 +58,8 @@ class Emulator {
   std::vector<HostPacket> packets() const;
   std::vector<Bytes> messages() const;
   void clearLog();
-  // Bounded waits, for tests: true once so many packets came or hosts are connected.
+  // Bounded waits, for tests: true once so many packets came, or once
+  // exactly so many hosts are connected.
   bool waitForPackets(std::size_t count, int timeoutMs) const;
   bool waitForConnections(int count, int timeoutMs) const;
 
