@@ -78,7 +78,7 @@ bool Emulator::listen() {
   removeSocketFile(options_.socketPath);
   listenFd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listenFd_, 8) != 0) {
+      ::listen(listenFd_, SOMAXCONN) != 0) {
     error_ = std::string("cannot listen on ") + options_.socketPath + ": " + std::strerror(errno);
     closeListener();
     return false;

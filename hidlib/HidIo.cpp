@@ -42,10 +42,15 @@ void connectEmulator(const std::string& path, int& readHandle, int& writeHandle)
     return;
   }
   std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  int fd = keepAboveStandard(socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  // Connected while blocking, so that a busy emulator makes the open wait
+  // rather than fail; the handles do not block afterwards.
+  int fd = keepAboveStandard(socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
   if (fd < 0) return;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return;
   }
   writeHandle = fd;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <filesystem>
 #include <thread>
 
 #include "RawHost.h"
@@ -76,9 +75,13 @@ TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {
   ::kill(static_cast<pid_t>(p.process().processId()), SIGUSR1);
   EXPECT_TRUE(host.closedByDevice(kWait));
   ::kill(static_cast<pid_t>(p.process().processId()), SIGUSR2);
-  for (int i = 0; i < 1000 && !std::filesystem::exists(socket.toStdString()); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_TRUE(RawHost(socket.toStdString()).connected());
+  // Plugged in again once it takes connections; the wait is bounded.
+  bool connected = false;
+  for (int i = 0; i < 2000 && !connected; ++i) {
+    connected = RawHost(socket.toStdString()).connected();
+    if (!connected) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(connected);
 }
 
 TEST(EmulatorProgram, RefusesWrongArguments) {

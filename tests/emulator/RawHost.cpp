@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace emulator::test {
@@ -57,7 +58,9 @@ bool RawHost::closedByDevice(int timeoutMs) {
   pollfd p{fd_, POLLIN, 0};
   if (poll(&p, 1, timeoutMs) <= 0) return false;
   std::uint8_t buffer[64];
-  return recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) == 0;
+  // A connection still waiting to be accepted is reset rather than closed.
+  const ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+  return n == 0 || (n < 0 && errno == ECONNRESET);
 }
 
 Bytes RawHost::replyData(std::size_t count, int timeoutMs) {
