@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "EmulatedDevices.h"
@@ -10,6 +11,11 @@ namespace hidtest {
 namespace {
 
 constexpr std::int32_t kUnknown = 31337;
+
+std::size_t entriesOf(const char* folder) {
+  const std::filesystem::directory_iterator it(folder);
+  return static_cast<std::size_t>(std::distance(begin(it), end(it)));
+}
 
 TEST(ConnectionTable, FunctionsOnAnUnknownConnectionFailWithInvalidHandle) {
   const OndrelApi& api = ondrel();
@@ -72,6 +78,22 @@ TEST(ConnectionTable, ClosingASilentConnectionEndsItsReaderAndReleasesTheDevice)
   ASSERT_TRUE(devices[0].waitForConnections(1, kWaitMs));
   EXPECT_EQ(ondrel().VQUSBClose(h), 1u);  // returns only once the reader thread has ended
   EXPECT_TRUE(devices[0].waitForConnections(0, kWaitMs)) << "both handles of the connection are closed";
+}
+
+TEST(ConnectionTable, CloseReleasesEveryHandleThreadAndEvent) {
+  EmulatedDevices devices;
+  ASSERT_TRUE(devices[0].waitForConnections(0, kWaitMs));
+  const std::size_t files = entriesOf("/proc/self/fd"), threads = entriesOf("/proc/self/task");
+  const std::int32_t h = openProgrammingDevice();
+  ASSERT_GT(h, 0);
+  // The emulator runs in this process: its side of the connection is one file more.
+  ASSERT_TRUE(devices[0].waitForConnections(1, kWaitMs));
+  EXPECT_EQ(entriesOf("/proc/self/fd"), files + 3 + 1) << "write and read handle, abort event";
+  EXPECT_EQ(entriesOf("/proc/self/task"), threads + 1) << "the reader";
+  EXPECT_EQ(ondrel().VQUSBClose(h), 1u);
+  ASSERT_TRUE(devices[0].waitForConnections(0, kWaitMs));
+  EXPECT_EQ(entriesOf("/proc/self/fd"), files);
+  EXPECT_EQ(entriesOf("/proc/self/task"), threads);
 }
 
 }  // namespace
