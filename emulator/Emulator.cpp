@@ -114,7 +114,7 @@ void Emulator::run() {
       if (p.fd == listenFd_)
         acceptClients();
       else if (auto it = clients_.find(p.fd); it != clients_.end())
-        receive(it->second);
+        receive(ClientPtr(it->second));
     }
     sendDue();
     changed_.notify_all();
@@ -148,12 +148,14 @@ void Emulator::dropClient(int fd) {
   clients_.erase(fd);
 }
 
-void Emulator::receive(const ClientPtr& client) {
+void Emulator::receive(ClientPtr client) {
   for (;;) {
     std::uint8_t report[kMaxMessage];
     const ssize_t n = recv(client->fd, report, sizeof report, MSG_DONTWAIT);
     if (n > 0) {
       handleReport(*client, report, static_cast<std::size_t>(n));
+      // A report can unplug the device, which drops every host.
+      if (const auto it = clients_.find(client->fd); it == clients_.end() || it->second != client) return;
       continue;
     }
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;

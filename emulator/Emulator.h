@@ -82,7 +82,7 @@ class Emulator {
   bool listen();
   void closeListener();
   void acceptClients();
-  void receive(const ClientPtr& client);
+  void receive(ClientPtr client);
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
   void handleEvent(Client& client, PacketAssembler::Event event);
   void queueReply(Client& client, std::vector<Report> reports);

@@ -130,10 +130,11 @@ std::uint32_t closeConnection(std::int32_t connection) {
     return 0;
   }
   try {
-    c->reader.reset();  // stops and joins the reader thread
-  } catch (...) {
+    c->reader->Stop();  // ends and joins the reader thread
+  } catch (const std::system_error&) {
     // closing goes on: the handles are closed and the entry is gone all the same
   }
+  c->reader.reset();
   c->kindText = nullptr;
   const bool readClosed = closeReportHandle(c->readHandle) == 1;
   const bool writeClosed = closeReportHandle(c->writeHandle) == 1;

@@ -126,6 +126,17 @@ TEST_F(EmulatorTest, UnplugDropsTheHostAndRemovesTheSocketUntilPluggedAgain) {
   EXPECT_TRUE(again.closedByDevice(kWait));
 }
 
+TEST_F(EmulatorTest, UnplugBeforeTheFirstReportDropsTheHostThatAsked) {
+  RawHost host(socketPath), other(socketPath);
+  device->setFault({FaultKind::Unplug, 0});
+  host.sendMessage({'*'});
+  EXPECT_TRUE(host.closedByDevice(kWait));
+  EXPECT_TRUE(other.closedByDevice(kWait));
+  ASSERT_TRUE(device->plug());
+  RawHost again(socketPath);
+  EXPECT_EQ(nameReply(again).size(), 52u);
+}
+
 TEST_F(EmulatorTest, InjectedReportsReachEveryHost) {
   RawHost a(socketPath), b(socketPath);
   ASSERT_TRUE(device->waitForConnections(2, kWait));
