@@ -209,15 +209,15 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
   }
 }
 
-void Emulator::queueReply(Client& client, std::vector<Report> reports) {
-  const Fault f = fault_;
-  if (!f.persistent) fault_ = {};
-  std::vector<Scheduled> items;
-  for (Report& r : reports) items.push_back({std::move(r)});
+// Changes a reply's reports as the fault asks. The result says whether the
+// device is unplugged at once, before any report.
+bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
   const auto at = static_cast<std::size_t>(std::clamp<int>(f.atReport, 0, static_cast<int>(items.size())));
+  const auto position = items.begin() + static_cast<long>(at);
   switch (f.kind) {
     case FaultKind::Silence:
-      return;
+      items.clear();
+      break;
     case FaultKind::Gap:
       if (at < items.size()) items[at].delayMs += f.gapMs;
       break;
@@ -225,20 +225,27 @@ void Emulator::queueReply(Client& client, std::vector<Report> reports) {
       items.resize(at);
       break;
     case FaultKind::Junk:
-      for (auto it = kJunkReports.rbegin(); it != kJunkReports.rend(); ++it)
-        items.insert(items.begin() + static_cast<long>(at), Scheduled{*it});
+      items.insert(position, kJunkReports.begin(), kJunkReports.end());
       break;
     case FaultKind::Status:
-      items.insert(items.begin() + static_cast<long>(at), Scheduled{kStatusWithData});
+      items.insert(position, Scheduled{kStatusWithData});
       break;
     case FaultKind::Unplug:
       items.resize(at);
-      if (items.empty()) return unplugNow();
+      if (items.empty()) return true;
       items.back().unplugAfter = true;
       break;
     case FaultKind::None:
       break;
   }
+  return false;
+}
+
+void Emulator::queueReply(Client& client, const std::vector<Report>& reports) {
+  const Fault fault = fault_;
+  if (!fault.persistent) fault_ = {};
+  std::vector<Scheduled> items(reports.begin(), reports.end());
+  if (applyFault(fault, items)) return unplugNow();
   if (items.empty()) return;
   if (client.queue.empty()) client.due = Clock::now() + std::chrono::milliseconds(items.front().delayMs);
   client.queue.insert(client.queue.end(), items.begin(), items.end());

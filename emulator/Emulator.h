@@ -65,6 +65,7 @@ class Emulator {
 
  private:
   struct Scheduled {
+    Scheduled(Report r = {}) : report(std::move(r)) {}  // a report converts into its own schedule
     Report report;
     int delayMs = 0;  // extra pause before this report
     bool unplugAfter = false;
@@ -85,7 +86,8 @@ class Emulator {
   void receive(ClientPtr client);
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
   void handleEvent(Client& client, PacketAssembler::Event event);
-  void queueReply(Client& client, std::vector<Report> reports);
+  void queueReply(Client& client, const std::vector<Report>& reports);
+  static bool applyFault(const Fault& fault, std::vector<Scheduled>& items);
   void sendDue();
   void unplugNow();
   void dropClient(int fd);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 #include "OndrelApi.h"
 #include "emulator/Emulator.h"
 
