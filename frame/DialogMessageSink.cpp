@@ -1,0 +1,64 @@
+#include "frame/DialogMessageSink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "frame/SkinData.h"
+#include "frame/TdmGlobal.h"
+
+namespace {
+
+struct ButtonRow {
+  platform::MessageButton button;
+  QMessageBox::StandardButton standard;
+  const char* caption;  // key of the skin's caption set
+};
+
+constexpr ButtonRow kButtons[] = {
+    {platform::Ok, QMessageBox::Ok, "MSG_BTN_OK"},
+    {platform::Cancel, QMessageBox::Cancel, "MSG_BTN_CANCEL"},
+    {platform::Yes, QMessageBox::Yes, "MSG_BTN_YES"},
+    {platform::No, QMessageBox::No, "MSG_BTN_NO"},
+    {platform::Abort, QMessageBox::Abort, "MSG_BTN_ABORT"},
+    {platform::Retry, QMessageBox::Retry, "MSG_BTN_RETRY"},
+    {platform::Ignore, QMessageBox::Ignore, "MSG_BTN_IGNORE"},
+    {platform::All, QMessageBox::YesToAll, "MSG_BTN_ALL"},
+    {platform::NoToAll, QMessageBox::NoToAll, "MSG_BTN_NOTOALL"},
+    {platform::YesToAll, QMessageBox::SaveAll, "MSG_BTN_YESTOALL"},
+    {platform::Help, QMessageBox::Help, "MSG_BTN_HELP"},
+    {platform::Close, QMessageBox::Close, "MSG_BTN_CLOSE"},
+};
+
+QMessageBox::Icon IconOf(platform::MessageKind kind) {
+  switch (kind) {
+    case platform::MessageKind::Warning:
+      return QMessageBox::Warning;
+    case platform::MessageKind::Error:
+      return QMessageBox::Critical;
+    case platform::MessageKind::Confirmation:
+      return QMessageBox::Question;
+    case platform::MessageKind::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+platform::MessageButton DialogMessageSink::show(const platform::Message& message) {
+  QMessageBox box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  for (const ButtonRow& row : kButtons) {
+    if (!(message.buttons & row.button)) continue;
+    QAbstractButton* button = box.addButton(row.standard);
+    const QString caption = dmGlobal ? dmGlobal->bsSkinData->ResourceStr(row.caption) : QString();
+    if (!caption.isEmpty()) button->setText(caption);
+  }
+  box.exec();
+  for (const ButtonRow& row : kButtons) {
+    if (box.clickedButton() == box.button(row.standard)) return row.button;
+  }
+  return platform::cautiousButton(message.buttons);
+}

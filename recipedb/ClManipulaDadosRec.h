@@ -1,0 +1,115 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "recipedb/Receita.h"
+#include "recipedb/Tabelas2a61.h"
+#include "recipedb/Tabelas62a118.h"
+#include "recipedb/TableDescription.h"
+
+class Language;
+class TvqCreateSql;
+class TvqSqliteQuery;
+class TvqSqliteServer;
+
+// One recipe database file: the program's own database or a `*.rec` file. Opens
+// the file (creating it with the whole schema), keeps the header table, and saves,
+// loads and deletes recipes. Every operation answers a success flag (or a number,
+// -1 on error) and keeps the last error as a text and a detail.
+class ClManipulaDadosRec {
+ public:
+  // Loads the SQLite engine now: raises TvqSqliteError when it cannot. The file
+  // is not opened yet.
+  ClManipulaDadosRec(const QString& pasta, const QString& nomeArquivo);
+  ~ClManipulaDadosRec();
+  ClManipulaDadosRec(const ClManipulaDadosRec&) = delete;
+  ClManipulaDadosRec& operator=(const ClManipulaDadosRec&) = delete;
+
+  // Opens the file, or creates it with the full schema when it does not exist.
+  bool AbreBanco();
+  // Creates the file at `caminho` and its schema in one transaction and leaves
+  // it open. A file it created and could not fill is removed again.
+  bool CriaBanco(const QString& caminho);
+
+  QString GetErro() const { return erro; }
+  QString GetErroDetalhe() const { return erroDetalhe; }
+  // Shows the last error with its detail, then forgets the detail.
+  void MostraErro();
+  QString Arquivo() const { return arquivo; }
+  bool Aberto() const;
+
+  // Header operations.
+  // Inserts the header of a new recipe inside the caller's transaction: refuses a
+  // name that exists, gives the new recipe the highest identifier plus 1.
+  bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
+                       const QString& nome);
+  std::int32_t GetIdPorNome(const QString& nome);
+  std::int32_t GetModeloPorNome(const QString& nome);
+  std::int32_t ExisteReceita(const QString& nome);
+  bool AbreListaReceitas();
+  bool ProximaReceita(Receita& receita);
+  bool GetReceitaPorId(std::int32_t id, Receita& receita);
+
+  bool ApagaReceita(std::int32_t id);
+
+  // Save and load members of the described tables, one pair per table.
+  NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
+  NEXILO_TABELAS_62A118(NEXILO_DECLARA_MEMBROS)
+  NEXILO_MEMBROS_PROPRIOS_2A61
+  NEXILO_MEMBROS_PROPRIOS_62A118
+
+  // The engine behind every save and load member. A save writes one recipe in one
+  // transaction: a new header and row for a non-empty name, or the replacement of
+  // the row of `id` for an empty one. A load fills the record's stored members.
+  bool SaveTable(const recipedb::TableDescription& table, const QString& nome, std::int32_t id,
+                 const void* rec);
+  bool LoadTable(const recipedb::TableDescription& table, std::int32_t id, void* rec);
+
+  // Pieces of the engine for the members written by hand. Statements run on the
+  // main query without a transaction of their own; on a false answer the query
+  // holds the error, which FailStatement (saves) or FailLoad (loads) takes.
+  struct ExtraKey {
+    const char* column;
+    std::int32_t value;
+  };
+  bool InsertRow(const recipedb::TableDescription& table, std::int32_t id, const void* rec,
+                 const ExtraKey* key = nullptr);
+  bool SelectRow(const QString& table, std::int32_t id, const ExtraKey* key = nullptr);
+  bool DeleteRow(const QString& table, std::int32_t id);
+  // Reads the current row of the main query into the record's members (nothing
+  // when there is no row). False when a column holds text that is no integer.
+  bool ReadColumns(const recipedb::TableDescription& table, void* rec);
+  // Selects the header row of `id` and reads the type (and model) member from it
+  // as the table describes.
+  bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec);
+  // Keeps the main query's error, rolls back, shows it; false.
+  bool FailStatement();
+  // Keeps the main query's error and shows it; false.
+  bool FailLoad();
+  // Begins the save transaction; false (with the error kept) when it cannot.
+  bool BeginSave();
+  // Commits the save transaction; on failure takes the failure path.
+  bool CommitSave();
+
+ private:
+  bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor);
+  bool NextIdentifier(std::int32_t& id);
+  void KeepQueryError(const TvqSqliteQuery& query);
+  bool ReadInteger(TvqSqliteQuery& query, const QString& coluna, std::int32_t& valor);
+  bool FillReceita(TvqSqliteQuery& query, Receita& receita);
+  bool RunSchema();
+  QString Traduz(const char* chave) const;
+
+  std::unique_ptr<Language> idioma;
+  std::unique_ptr<TvqCreateSql> sql;
+  std::unique_ptr<TvqSqliteServer> servidor;
+  std::unique_ptr<TvqSqliteQuery> consulta;
+  std::unique_ptr<TvqSqliteQuery> consultaLista;
+  bool primeiraLinhaLida = false;
+  QString diretorio;
+  QString erro;
+  QString erroDetalhe;
+  QString arquivo;
+};

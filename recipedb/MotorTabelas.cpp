@@ -1,0 +1,229 @@
+// The one save and load engine behind every described recipe table.
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "components/TvqCreateSql.h"
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/EsquemaReceitas.h"
+
+using recipedb::HeaderLoad;
+using recipedb::HeaderType;
+using recipedb::HeaderVersion;
+using recipedb::RecordColumn;
+using recipedb::TableDescription;
+using recipedb::Width;
+
+namespace {
+
+const QString kId = QStringLiteral("id");
+const QString kReceitas = QStringLiteral("receitas");
+
+template <typename T>
+T ReadMember(const void* rec, std::int32_t offset) {
+  T value;
+  std::memcpy(&value, static_cast<const char*>(rec) + offset, sizeof value);
+  return value;
+}
+
+template <typename T>
+void WriteMember(void* rec, std::int32_t offset, T value) {
+  std::memcpy(static_cast<char*>(rec) + offset, &value, sizeof value);
+}
+
+// The value the insert writes for a column: widened with its sign (an unsigned
+// member without it), scaled where the column keeps a multiple.
+std::int32_t StoredValue(const RecordColumn& column, const void* rec) {
+  switch (column.width) {
+    case Width::S16:
+      return ReadMember<std::int16_t>(rec, column.offset) * column.value;
+    case Width::U16:
+      return ReadMember<std::uint16_t>(rec, column.offset);
+    case Width::S32:
+      return ReadMember<std::int32_t>(rec, column.offset);
+    case Width::Constant:
+      break;
+  }
+  return column.value;
+}
+
+// A loaded value goes into its member: a 16-bit member keeps the low 16 bits (a
+// scaled column is divided first, cut toward zero).
+void StoreValue(const RecordColumn& column, void* rec, std::int32_t value) {
+  switch (column.width) {
+    case Width::S16:
+      WriteMember(rec, column.offset, static_cast<std::int16_t>(value / column.value));
+      break;
+    case Width::U16:
+      WriteMember(rec, column.offset, static_cast<std::uint16_t>(value));
+      break;
+    case Width::S32:
+      WriteMember(rec, column.offset, value);
+      break;
+    case Width::Constant:
+      break;
+  }
+}
+
+// The columns in the order the insert names them.
+std::vector<const RecordColumn*> InsertOrder(const TableDescription& table) {
+  std::vector<const RecordColumn*> order;
+  for (const RecordColumn& column : table.columns) {
+    if (column.saveName) order.push_back(&column);
+  }
+  const recipedb::SchemaTable* schema = recipedb::FindRecipeTable(table.table);
+  if (table.order == recipedb::InsertOrder::Schema && schema) {
+    auto position = [schema](const RecordColumn* c) {
+      const int index = schema->ColumnIndex(c->saveName);
+      return index < 0 ? INT32_MAX : index;
+    };
+    std::stable_sort(order.begin(), order.end(), [&position](const RecordColumn* a, const RecordColumn* b) {
+      return position(a) < position(b);
+    });
+  }
+  return order;
+}
+
+std::int32_t HeaderModel(const TableDescription& table, const void* rec) {
+  return table.modelOffset == recipedb::kNoMember ? table.model
+                                                  : ReadMember<std::int32_t>(rec, table.modelOffset);
+}
+
+std::int32_t HeaderTypeValue(const TableDescription& table, const void* rec) {
+  switch (table.type) {
+    case HeaderType::None:
+      break;
+    case HeaderType::Signed8:
+      return ReadMember<std::int8_t>(rec, table.typeOffset);
+    case HeaderType::Unsigned8:
+      return ReadMember<std::uint8_t>(rec, table.typeOffset);
+    case HeaderType::Signed32:
+      return ReadMember<std::int32_t>(rec, table.typeOffset);
+    case HeaderType::Bit0:
+      return ReadMember<std::uint8_t>(rec, table.typeOffset) & 1;
+  }
+  return -1;
+}
+
+std::int32_t HeaderVersionValue(const TableDescription& table, const void* rec) {
+  if (table.version == HeaderVersion::None) return -1;
+  return ReadMember<std::uint8_t>(rec, table.typeOffset) >> 4;
+}
+
+void StoreType(const TableDescription& table, void* rec, std::int32_t tipo) {
+  switch (table.type) {
+    case HeaderType::None:
+      break;
+    case HeaderType::Signed8:
+    case HeaderType::Unsigned8:
+      WriteMember(rec, table.typeOffset, static_cast<std::uint8_t>(tipo));
+      break;
+    case HeaderType::Signed32:
+      WriteMember(rec, table.typeOffset, tipo);
+      break;
+    case HeaderType::Bit0: {
+      const auto kept = ReadMember<std::uint8_t>(rec, table.typeOffset) & 0xFE;
+      WriteMember(rec, table.typeOffset, static_cast<std::uint8_t>(kept | (tipo & 1)));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString& nome, std::int32_t id,
+                                   const void* rec) {
+  if (!Aberto()) return false;
+  if (!BeginSave()) return false;
+  std::int32_t rowId = id;
+  if (nome.isEmpty()) {
+    if (!DeleteRow(QString::fromLatin1(table.DeleteTable()), id)) return FailStatement();
+  } else if (!InsereCabecalho(HeaderModel(table, rec), HeaderVersionValue(table, rec),
+                              HeaderTypeValue(table, rec), rowId, nome)) {
+    consulta->Rollback();
+    return false;
+  }
+  if (!InsertRow(table, rowId, rec)) return FailStatement();
+  return CommitSave();
+}
+
+bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t id, void* rec) {
+  if (!Aberto()) return false;
+  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, rec)) return FailLoad();
+  return ReadHeader(table, id, rec) || FailLoad();
+}
+
+bool ClManipulaDadosRec::BeginSave() {
+  return consulta->BeginTransaction() || FailStatement();
+}
+
+bool ClManipulaDadosRec::CommitSave() {
+  return consulta->Commit() || FailStatement();
+}
+
+bool ClManipulaDadosRec::FailStatement() {
+  KeepQueryError(*consulta);
+  consulta->Rollback();
+  MostraErro();
+  return false;
+}
+
+bool ClManipulaDadosRec::FailLoad() {
+  KeepQueryError(*consulta);
+  MostraErro();
+  return false;
+}
+
+bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t id, const void* rec,
+                                   const ExtraKey* key) {
+  sql->Insert(QString::fromLatin1(table.InsertTable()));
+  sql->AddIntValue(kId, id);
+  if (key) sql->AddIntValue(QString::fromLatin1(key->column), key->value);
+  for (const RecordColumn* column : InsertOrder(table)) {
+    sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
+  }
+  return consulta->Exec(sql->GetSql());
+}
+
+bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const ExtraKey* key) {
+  sql->Select(table);
+  sql->WhereInt(kId, QStringLiteral("="), id);
+  if (key)
+    sql->AddIntCondition(QStringLiteral("and"), QString::fromLatin1(key->column), QStringLiteral("="),
+                         key->value);
+  return consulta->Exec(sql->GetSql());
+}
+
+bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
+  sql->Delete(table);
+  sql->WhereInt(kId, QStringLiteral("="), id);
+  return consulta->Exec(sql->GetSql());
+}
+
+bool ClManipulaDadosRec::ReadColumns(const TableDescription& table, void* rec) {
+  if (consulta->Eof()) return true;
+  for (const RecordColumn& column : table.columns) {
+    if (!column.loadName) continue;
+    int value = 0;
+    if (!consulta->FieldAsInteger(QString::fromLatin1(column.loadName), value)) return false;
+    StoreValue(column, rec, value);
+  }
+  return true;
+}
+
+bool ClManipulaDadosRec::ReadHeader(const TableDescription& table, std::int32_t id, void* rec) {
+  if (table.headerLoad == HeaderLoad::Nothing || table.type == HeaderType::None) return true;
+  if (!SelectRow(kReceitas, id)) return false;
+  if (consulta->Eof()) return true;
+  int tipo = 0;
+  if (!consulta->FieldAsInteger(QStringLiteral("Tipo"), tipo)) return false;
+  StoreType(table, rec, tipo);
+  if (table.headerLoad != HeaderLoad::TypeAndModel) return true;
+  int modelo = 0;
+  if (!consulta->FieldAsInteger(QStringLiteral("Modelo"), modelo)) return false;
+  WriteMember(rec, table.modelOffset, static_cast<std::int32_t>(modelo));
+  return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace recipedb {
+
+// The recipe table that holds the recipes of a model code (and firmware version,
+// -1 for none), spelt as the delete names it; empty for a code without a table.
+QString TabelaDoModelo(int modelo, int versao);
+
+}  // namespace recipedb

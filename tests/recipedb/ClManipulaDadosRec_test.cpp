@@ -1,0 +1,213 @@
+// Opening and creating recipe databases, the error fields and the header table.
+#include <QDir>
+#include <QFile>
+
+#include "platform/Cp1252.h"
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+const QString kSqlFalhou = QStringLiteral("Não foi possível executar comando Sql.");
+
+using AberturaTest = RecipeDbTest;
+
+TEST_F(AberturaTest, NewFileIsCreatedWithTheSchemaAndLeftOpen) {
+  auto db = Abre(QStringLiteral("novo.rec"));
+  EXPECT_TRUE(db->Aberto());
+  EXPECT_EQ(db->Arquivo(), Pasta() + "novo.rec");
+  RawDb raw(Caminho("novo.rec"));
+  EXPECT_EQ(raw.Value("select count(*) as c from sqlite_master where type='table'"), "106");
+}
+
+TEST_F(AberturaTest, ExistingFileOpensUnchanged) {
+  {
+    RawDb raw(Caminho("velho.rec"));
+    ASSERT_TRUE(
+        raw.Exec("create table receitas (id smallint not null, nome varchar(200) not null, modelo "
+                 "smallint not null, tipo smallint, versao smallint, constraint receitas_pk primary key "
+                 "(id))"));
+    ASSERT_TRUE(raw.Exec("insert into receitas values (4, 'antiga', 2, null, null)"));
+  }
+  auto db = Abre(QStringLiteral("velho.rec"));
+  Receita r;
+  ASSERT_TRUE(db->GetReceitaPorId(4, r));
+  EXPECT_EQ(r.nome, "antiga");
+  RawDb raw(Caminho("velho.rec"));
+  EXPECT_EQ(raw.Value("select count(*) as c from sqlite_master"), "2");
+}
+
+TEST_F(AberturaTest, FolderThatDoesNotExistFailsWithTheConnectionError) {
+  ClManipulaDadosRec db(Pasta() + "nao/existe/", "receitas.cfg");
+  EXPECT_FALSE(db.AbreBanco());
+  EXPECT_TRUE(db.GetErro().startsWith("Não foi possível estabelecer conexão com o banco de dados.\n"));
+  EXPECT_FALSE(db.Aberto());
+  EXPECT_FALSE(QFile::exists(Pasta() + "nao"));
+  Receita r;
+  EXPECT_FALSE(db.GetReceitaPorId(1, r));
+  EXPECT_EQ(db.GetIdPorNome("x"), -1);
+}
+
+// The journal cannot be made, so the first schema statement fails: the file the
+// creation made is removed again and no transaction stays open.
+TEST_F(AberturaTest, FileThatCreationCouldNotFillIsRemoved) {
+  ASSERT_TRUE(QDir(Pasta()).mkdir("falha.rec-journal"));
+  ClManipulaDadosRec db(Pasta(), "falha.rec");
+  EXPECT_FALSE(db.AbreBanco());
+  EXPECT_EQ(db.GetErro(), kSqlFalhou);
+  EXPECT_TRUE(db.GetErroDetalhe().contains("create table receitas ")) << db.GetErroDetalhe().toStdString();
+  EXPECT_FALSE(QFile::exists(Caminho("falha.rec")));
+  EXPECT_FALSE(db.Aberto());
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+TEST_F(AberturaTest, CreationOnAnExistingFileThatFailsKeepsTheFile) {
+  {
+    RawDb raw(Caminho("ocupado.rec"));
+    ASSERT_TRUE(raw.Exec("create table receitas (x)"));
+  }
+  ClManipulaDadosRec db(Pasta(), "ocupado.rec");
+  EXPECT_FALSE(db.CriaBanco(Caminho("ocupado.rec")));
+  EXPECT_EQ(db.GetErro(), kSqlFalhou);
+  EXPECT_TRUE(QFile::exists(Caminho("ocupado.rec")));
+  RawDb raw(Caminho("ocupado.rec"));
+  EXPECT_EQ(raw.Value("select count(*) as c from sqlite_master"), "1");
+}
+
+TEST_F(AberturaTest, ErrorIsShownWithItsDetailWhichIsThenForgotten) {
+  auto db = Abre();
+  DadosRec_qm101plus rec;
+  RawDb(Caminho()).Exec("drop table receitas_qm101plus");
+  EXPECT_FALSE(db->Carrega_qm101plus(1, rec));
+  EXPECT_EQ(db->GetErro(), kSqlFalhou);
+  EXPECT_EQ(global->PendingDetail().left(42), "Select * from receitas_qm101plus where id=");
+  EXPECT_TRUE(db->GetErroDetalhe().isEmpty());
+  db->MostraErro();
+  EXPECT_EQ(Mostrados().size(), 2);
+  EXPECT_TRUE(global->PendingDetail().isEmpty());
+  EXPECT_EQ(db->GetErro(), kSqlFalhou);
+}
+
+class CabecalhoTest : public RecipeDbTest {
+ protected:
+  CabecalhoTest() : db(Abre()) {}
+  bool Insere(const QString& nome, std::int32_t& id, int modelo = 2, int versao = -1, int tipo = -1) {
+    return db->InsereCabecalho(modelo, versao, tipo, id, nome);
+  }
+  std::unique_ptr<ClManipulaDadosRec> db;
+};
+
+TEST_F(CabecalhoTest, IdentifiersStartAtOneAndFollowTheHighest) {
+  std::int32_t id = 99;
+  ASSERT_TRUE(Insere("a", id));
+  EXPECT_EQ(id, 1);
+  ASSERT_TRUE(Insere("b", id));
+  EXPECT_EQ(id, 2);
+  RawDb(Caminho()).Exec("update receitas set id=7 where id=2");
+  ASSERT_TRUE(Insere("c", id));
+  EXPECT_EQ(id, 8);
+}
+
+TEST_F(CabecalhoTest, TypeAndVersionAreStoredOnlyWhenGiven) {
+  std::int32_t id = 0;
+  ASSERT_TRUE(Insere("sem", id, 2, -1, -1));
+  ASSERT_TRUE(Insere("com", id, 75, 4, 0x41));
+  ASSERT_TRUE(Insere("zero", id, 75, 5, 0));
+  RawDb raw(Caminho());
+  ASSERT_TRUE(raw.Exec("update receitas set versao=0 where id=3"));
+  EXPECT_EQ(raw.Column("select coalesce(tipo, 'null') || '/' || coalesce(versao, 'null') as c from receitas "
+                       "order by id"),
+            QStringList({"null/null", "65/4", "0/0"}));
+  const std::pair<int, int> versoes[] = {{1, -1}, {2, 4}, {3, -1}};
+  for (const auto& [recipe, versao] : versoes) {
+    Receita r;
+    ASSERT_TRUE(db->GetReceitaPorId(recipe, r));
+    EXPECT_EQ(r.versao, versao) << recipe;
+  }
+}
+
+struct Idioma {
+  int indice;
+  const char* texto;
+};
+
+TEST_F(CabecalhoTest, DuplicateNameIsRefusedInTheUsersLanguage) {
+  const Idioma idiomas[] = {{1, "Já existe uma receita com este nome"},
+                            {2, "A preset with this name already exists"},
+                            {3, "Ya existe una receta con este nombre"},
+                            {4, "Il existe déjà une recette ayant ce nom"},
+                            {9, "Já existe uma receita com este nome"}};
+  std::int32_t id = 0;
+  ASSERT_TRUE(Insere("igual", id));
+  for (const Idioma& idioma : idiomas) {
+    global->idioma = static_cast<std::uint8_t>(idioma.indice);
+    ClManipulaDadosRec outro(Pasta(), "receitas.cfg");
+    ASSERT_TRUE(outro.AbreBanco());
+    std::int32_t novo = 55;
+    EXPECT_FALSE(outro.InsereCabecalho(2, -1, -1, novo, "igual"));
+    EXPECT_EQ(outro.GetErro(), QString::fromUtf8(idioma.texto)) << idioma.indice;
+    EXPECT_EQ(novo, 55);
+  }
+  RawDb raw(Caminho());
+  EXPECT_EQ(raw.Value("select count(*) as c from receitas"), "1");
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+TEST_F(CabecalhoTest, NamesAreStoredSafelyAndComparedExactly) {
+  const QString nomes[] = {
+      "Joe's", "'; drop table receitas; --", "Câmara fria nº 2 – €", "日本", "igual", "IGUAL", " igual"};
+  std::int32_t id = 0;
+  for (const QString& nome : nomes) ASSERT_TRUE(Insere(nome, id)) << nome.toStdString();
+  EXPECT_EQ(db->GetIdPorNome("Joe's"), 1);
+  EXPECT_EQ(db->GetIdPorNome("'; drop table receitas; --"), 2);
+  EXPECT_EQ(db->GetIdPorNome("Câmara fria nº 2 – €"), 3);
+  EXPECT_EQ(db->GetIdPorNome("IGUAL"), 6);
+  EXPECT_EQ(db->ExisteReceita("Igual"), 0);
+  EXPECT_EQ(db->GetModeloPorNome("igual"), 2);
+  EXPECT_EQ(db->GetIdPorNome("ninguem"), 0);
+  Receita r;
+  ASSERT_TRUE(db->GetReceitaPorId(3, r));
+  EXPECT_EQ(r.nome, "Câmara fria nº 2 – €");
+  ASSERT_TRUE(db->GetReceitaPorId(4, r));
+  EXPECT_EQ(r.nome, "??");
+  RawDb raw(Caminho());
+  EXPECT_EQ(raw.Value("select hex(nome) as c from receitas where id=3"),
+            platform::toCp1252(u"Câmara fria nº 2 – €").toHex().toUpper());
+}
+
+TEST_F(CabecalhoTest, ListingDeliversEveryHeaderAndSurvivesOtherStatements) {
+  Receita r;
+  ASSERT_TRUE(db->AbreListaReceitas());
+  EXPECT_FALSE(db->ProximaReceita(r));
+  std::int32_t id = 0;
+  for (const char* nome : {"um", "dois", "tres"}) ASSERT_TRUE(Insere(nome, id));
+  ASSERT_TRUE(db->AbreListaReceitas());
+  QStringList vistos;
+  while (db->ProximaReceita(r)) {
+    vistos << r.nome;
+    EXPECT_EQ(db->GetIdPorNome(r.nome), r.id);
+  }
+  EXPECT_EQ(vistos, QStringList({"um", "dois", "tres"}));
+}
+
+TEST_F(CabecalhoTest, UnknownIdentifierIsReported) {
+  Receita r;
+  r.nome = "intacto";
+  EXPECT_FALSE(db->GetReceitaPorId(42, r));
+  EXPECT_EQ(db->GetErro(), "Preset ID '42' not found");
+  EXPECT_EQ(r.nome, "intacto");
+}
+
+TEST_F(CabecalhoTest, HeaderColumnThatIsNoIntegerFailsWithItsError) {
+  std::int32_t id = 0;
+  ASSERT_TRUE(Insere("texto", id));
+  RawDb(Caminho()).Exec("update receitas set modelo='abc' where id=1");
+  Receita r;
+  EXPECT_FALSE(db->GetReceitaPorId(1, r));
+  EXPECT_TRUE(db->GetErro().contains("abc"));
+  ASSERT_TRUE(db->AbreListaReceitas());
+  EXPECT_FALSE(db->ProximaReceita(r));
+}
+
+}  // namespace
+}  // namespace recipedb::test

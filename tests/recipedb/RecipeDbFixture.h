@@ -1,0 +1,66 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
+#include "frame/TdmGlobal.h"
+#include "platform/Clock.h"
+#include "platform/MessageSink.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "tests/support/TempDir.h"
+
+namespace recipedb::test {
+
+// A clock whose sleeps pass at once, so that the 30-second waits of a busy
+// database end without waiting.
+class FakeClock : public platform::Clock {
+ public:
+  std::int64_t nowMs() override { return now; }
+  void sleepMs(int ms) override { now += ms; }
+  std::int64_t now = 0;
+};
+
+// A second connection on a database file, for looking at it from outside and
+// for putting faults in place.
+class RawDb {
+ public:
+  explicit RawDb(const QString& path);
+  ~RawDb();
+  bool Exec(const QString& statement);
+  // The first column of every row of a select, as text.
+  QStringList Column(const QString& statement);
+  // The first column of the first row, as text ("" without a row).
+  QString Value(const QString& statement);
+  TvqSqliteQuery& Query() { return *query_; }
+
+ private:
+  TvqSqliteServer server_;
+  std::unique_ptr<TvqSqliteQuery> query_;
+};
+
+// A temporary data folder, the global data module (language and error display),
+// a recording message sink and a fake clock.
+class RecipeDbTest : public ::testing::Test {
+ protected:
+  RecipeDbTest();
+  ~RecipeDbTest() override;
+
+  // A recipe database object on `nome` in the temporary folder, opened.
+  std::unique_ptr<ClManipulaDadosRec> Abre(const QString& nome = QStringLiteral("receitas.cfg"));
+  QString Caminho(const QString& nome = QStringLiteral("receitas.cfg")) const { return dir.file(nome); }
+  QString Pasta() const { return dir.path() + QLatin1Char('/'); }
+  // Texts of the error boxes shown so far.
+  QStringList Mostrados() const;
+
+  TempDir dir;
+  std::unique_ptr<TdmGlobal> global;
+  platform::ScopedRecordingSink sink;
+  FakeClock fakeClock;
+};
+
+}  // namespace recipedb::test

@@ -1,0 +1,231 @@
+// Save and load of a recipe table through the engine, on the table of model code 2,
+// with the failure paths of a real database: refused names, failing statements,
+// a locked file and a failing commit.
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+DadosRec_qm101plus Exemplo(std::int16_t base) {
+  DadosRec_qm101plus rec;
+  std::int16_t v = base;
+  for (std::int16_t* m : {&rec.offset,
+                          &rec.vent_temp2_alta,
+                          &rec.vent_lig_compr_desl,
+                          &rec.tempo_max_ret_vent,
+                          &rec.tempo_ret_vent_dren,
+                          &rec.tempo_dren,
+                          &rec.temp1_travada_deg,
+                          &rec.compr_lig_deg,
+                          &rec.vent_lig_deg,
+                          &rec.tempo_dur_deg,
+                          &rec.temp_fim_deg,
+                          &rec.deg_partida,
+                          &rec.compr_sen_danif,
+                          &rec.ret_Compr_parada,
+                          &rec.ret_compr_partida,
+                          &rec.temp_dur_refr,
+                          &rec.temp1_alta,
+                          &rec.temp1_baixa,
+                          &rec.delay_partida,
+                          &rec.bloq_max,
+                          &rec.bloq_min,
+                          &rec.dif_ctrl,
+                          &rec.setpoint}) {
+    *m = v++;
+  }
+  return rec;
+}
+
+bool Iguais(const DadosRec_qm101plus& a, const DadosRec_qm101plus& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class SalvaTest : public RecipeDbTest {
+ protected:
+  SalvaTest() : db(Abre()), raw(Caminho()) {}
+  QString Linha(int id) {
+    return raw.Value(QStringLiteral("select setpoint || ',' || offset || ',' || ret_compr_parada as c from "
+                                    "receitas_qm101plus where id=%1")
+                         .arg(id));
+  }
+  QString Contagem(const char* table) {
+    return raw.Value(QStringLiteral("select count(*) as c from %1").arg(table));
+  }
+  // Lets the other connection write: ends the read that the object's last
+  // select keeps open.
+  void Solta() { db->GetIdPorNome(QStringLiteral("\x01")); }
+  std::unique_ptr<ClManipulaDadosRec> db;
+  RawDb raw;
+};
+
+TEST_F(SalvaTest, NewRecipeWritesHeaderAndRowUnderTheNewIdentifier) {
+  const DadosRec_qm101plus rec = Exemplo(100);
+  ASSERT_TRUE(db->Salva_qm101plus("primeira", 77, rec));
+  ASSERT_TRUE(db->Salva_qm101plus("segunda", 77, Exemplo(-5)));
+  EXPECT_EQ(raw.Column("select id || ':' || nome || ':' || modelo || ':' || coalesce(tipo, 'null') || ':' || "
+                       "coalesce(versao, 'null') as c from receitas"),
+            QStringList({"1:primeira:2:null:null", "2:segunda:2:null:null"}));
+  EXPECT_EQ(Linha(1), "122,100,113");
+  EXPECT_EQ(Linha(2), "17,-5,8");
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "2");
+  DadosRec_qm101plus lido;
+  ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
+  EXPECT_TRUE(Iguais(lido, rec));
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+TEST_F(SalvaTest, ExtremeValuesRoundTrip) {
+  DadosRec_qm101plus rec;
+  rec.setpoint = -1;
+  rec.offset = 32767;
+  rec.dif_ctrl = -32768;
+  ASSERT_TRUE(db->Salva_qm101plus("limites", 0, rec));
+  DadosRec_qm101plus lido = Exemplo(9);
+  ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
+  EXPECT_TRUE(Iguais(lido, rec));
+}
+
+TEST_F(SalvaTest, ReplaceKeepsTheHeaderAndReplacesTheRow) {
+  ASSERT_TRUE(db->Salva_qm101plus("receita", 0, Exemplo(1)));
+  ASSERT_TRUE(db->Salva_qm101plus("", 1, Exemplo(50)));
+  EXPECT_EQ(Linha(1), "72,50,63");
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "1");
+  EXPECT_EQ(raw.Value("select nome || modelo as c from receitas"), "receita2");
+  // Replacing an identifier without a row writes the row; no header is made.
+  ASSERT_TRUE(db->Salva_qm101plus("", 9, Exemplo(3)));
+  EXPECT_EQ(Linha(9), "25,3,16");
+  EXPECT_EQ(Contagem("receitas"), "1");
+}
+
+TEST_F(SalvaTest, TakenNameStoresNothingAndLeavesNoTransaction) {
+  ASSERT_TRUE(db->Salva_qm101plus("nome", 0, Exemplo(1)));
+  EXPECT_FALSE(db->Salva_qm101plus("nome", 0, Exemplo(2)));
+  EXPECT_EQ(db->GetErro(), "Já existe uma receita com este nome");
+  EXPECT_TRUE(Mostrados().isEmpty());
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "1");
+  ASSERT_TRUE(db->Salva_qm101plus("outro", 0, Exemplo(2)));
+  Solta();
+  // A transaction left open would keep the other connection from writing.
+  EXPECT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (50, 'x', 2)"));
+  EXPECT_EQ(Contagem("receitas"), "3");
+}
+
+TEST_F(SalvaTest, LoadWithoutRowLeavesTheRecordAndSucceeds) {
+  DadosRec_qm101plus lido = Exemplo(4);
+  ASSERT_TRUE(db->Carrega_qm101plus(12, lido));
+  EXPECT_TRUE(Iguais(lido, Exemplo(4)));
+}
+
+struct CasoValor {
+  const char* stored;
+  std::int16_t loaded;
+};
+
+TEST_F(SalvaTest, StoredValuesLoadAsTheirLow16Bits) {
+  const CasoValor casos[] = {{"40000", -25536}, {"-32769", 32767}, {"65536", 0}, {"''", 0}, {"'12'", 12}};
+  ASSERT_TRUE(db->Salva_qm101plus("wrap", 0, Exemplo(1)));
+  for (const CasoValor& c : casos) {
+    Solta();
+    ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint=%1").arg(c.stored)));
+    DadosRec_qm101plus lido = Exemplo(1);
+    ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
+    EXPECT_EQ(lido.setpoint, c.loaded) << c.stored;
+  }
+}
+
+TEST_F(SalvaTest, TextThatIsNoIntegerFailsTheLoadWithItsError) {
+  ASSERT_TRUE(db->Salva_qm101plus("texto", 0, Exemplo(1)));
+  ASSERT_TRUE(raw.Exec("update receitas_qm101plus set bloq_min='abc', offset=99"));
+  DadosRec_qm101plus lido;
+  EXPECT_FALSE(db->Carrega_qm101plus(1, lido));
+  EXPECT_TRUE(db->GetErro().contains("'abc'")) << db->GetErro().toStdString();
+  ASSERT_EQ(Mostrados().size(), 1);
+  EXPECT_EQ(Mostrados().front(), db->GetErro() + ".");
+  EXPECT_EQ(lido.offset, 99);
+}
+
+TEST_F(SalvaTest, ClosedDatabaseAnswersFalseAndShowsNothing) {
+  ClManipulaDadosRec fechado(Pasta(), "receitas.cfg");
+  DadosRec_qm101plus rec;
+  EXPECT_FALSE(fechado.Salva_qm101plus("x", 0, rec));
+  EXPECT_FALSE(fechado.Carrega_qm101plus(1, rec));
+  EXPECT_FALSE(fechado.ApagaReceita(1));
+  EXPECT_TRUE(fechado.GetErro().isEmpty());
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+// A trigger that raises makes the detail insert fail: the header of the new
+// recipe goes with it, and a replaced row comes back.
+TEST_F(SalvaTest, FailingInsertRollsBackHeaderAndOldRow) {
+  ASSERT_TRUE(db->Salva_qm101plus("velha", 0, Exemplo(1)));
+  ASSERT_TRUE(
+      raw.Exec("create trigger falha before insert on receitas_qm101plus when new.setpoint = 999 "
+               "begin select raise(abort, 'recusada'); end"));
+  DadosRec_qm101plus rec = Exemplo(1);
+  rec.setpoint = 999;
+  EXPECT_FALSE(db->Salva_qm101plus("nova", 0, rec));
+  EXPECT_TRUE(db->GetErro().startsWith("Não foi possível executar comando Sql"));
+  EXPECT_TRUE(global->PendingDetail().contains("recusada"));
+  EXPECT_FALSE(db->Salva_qm101plus("", 1, rec));
+  EXPECT_EQ(Mostrados().size(), 2);
+  Solta();
+  EXPECT_EQ(raw.Column("select nome as c from receitas"), QStringList({"velha"}));
+  EXPECT_EQ(Linha(1), "23,1,14");
+  EXPECT_TRUE(db->Salva_qm101plus("depois", 0, Exemplo(2)));
+}
+
+TEST_F(SalvaTest, FailingDeleteKeepsTheOldRow) {
+  ASSERT_TRUE(db->Salva_qm101plus("velha", 0, Exemplo(1)));
+  ASSERT_TRUE(
+      raw.Exec("create trigger falha before delete on receitas_qm101plus begin select raise(abort, "
+               "'presa'); end"));
+  EXPECT_FALSE(db->Salva_qm101plus("", 1, Exemplo(7)));
+  EXPECT_TRUE(global->PendingDetail().contains("presa"));
+  Solta();
+  EXPECT_EQ(Linha(1), "23,1,14");
+}
+
+// Another connection holds the file locked for writing: the save gives up after
+// the wait bound (on the test's clock) with nothing written.
+TEST_F(SalvaTest, LockedFileFailsWithoutWriting) {
+  ASSERT_TRUE(raw.Exec("begin exclusive"));
+  EXPECT_FALSE(db->Salva_qm101plus("bloqueada", 0, Exemplo(1)));
+  EXPECT_EQ(db->GetErro(), "Não foi possível executar comando Sql.");
+  EXPECT_GE(fakeClock.now, 30000);
+  ASSERT_TRUE(raw.Exec("rollback"));
+  EXPECT_EQ(Contagem("receitas"), "0");
+  EXPECT_TRUE(db->Salva_qm101plus("livre", 0, Exemplo(1)));
+  EXPECT_EQ(Contagem("receitas"), "1");
+}
+
+// A reader on another connection keeps the commit from finishing: the save fails
+// with its error shown and nothing of the recipe is stored.
+TEST_F(SalvaTest, FailingCommitStoresNothing) {
+  ASSERT_TRUE(db->Salva_qm101plus("primeira", 0, Exemplo(1)));
+  Solta();
+  ASSERT_TRUE(raw.Exec("select id as c from receitas"));
+  ASSERT_FALSE(raw.Query().Eof());
+  EXPECT_FALSE(db->Salva_qm101plus("segunda", 0, Exemplo(2)));
+  EXPECT_EQ(Mostrados().size(), 1);
+  EXPECT_TRUE(global->PendingDetail().contains("COMMIT")) << global->PendingDetail().toStdString();
+  raw.Query().Finalize();
+  EXPECT_EQ(Contagem("receitas"), "1");
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "1");
+  EXPECT_TRUE(db->Salva_qm101plus("segunda", 0, Exemplo(2)));
+}
+
+TEST_F(SalvaTest, FileMadeBeforeAColumnExistedLoadsItAsZeroAndRefusesSaves) {
+  ASSERT_TRUE(db->Salva_qm101plus("antiga", 0, Exemplo(1)));
+  Solta();
+  ASSERT_TRUE(raw.Exec("alter table receitas_qm101plus drop column offset"));
+  DadosRec_qm101plus lido = Exemplo(5);
+  ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
+  EXPECT_EQ(lido.offset, 0);
+  EXPECT_EQ(lido.setpoint, 23);
+  EXPECT_FALSE(db->Salva_qm101plus("nova", 0, Exemplo(1)));
+  EXPECT_EQ(Contagem("receitas"), "1");
+}
+
+}  // namespace
+}  // namespace recipedb::test
