@@ -3,12 +3,12 @@
 #include "tests/recipedb/RecipeDbFixture.h"
 
 // A record with one member of each kind.
-#define NEXILO_DADOSREC_teste(X)                                                                     \
-  X(R, reservado)                                                                                    \
-  X(P, simples)                                                                                      \
-  X(PU, semSinal) X(PL, largo) X(PX10, decimo) X(K, "fixa", 7) X(PN, grafado, "Grafado ", "GRAFADO") \
-      X(PN, soGrava, "soGrava", nullptr) X(PN, soLe, nullptr, "soLe") X(W32, livre) X(I32, modelo)   \
-          X(U8, status) X(I32, tipo32)
+// clang-format off
+#define NEXILO_DADOSREC_teste(X) \
+  X(R, reservado) X(P, simples) X(PU, semSinal) X(PL, largo) X(PX10, decimo) X(K, "fixa", 7) \
+  X(PN, grafado, "Grafado ", "GRAFADO") X(PN, soGrava, "soGrava", nullptr) X(PN, soLe, nullptr, "soLe") \
+  X(W32, livre) X(I32, modelo) X(U8, status) X(I32, tipo32)
+// clang-format on
 NEXILO_REGISTRO(teste)
 
 namespace recipedb::test {
