@@ -773,6 +773,44 @@ TEST(Blocos62a118, ParameterMembersAreOneRunOfWordsBetweenTheSpareWords) {
 #undef NEXILO_CONFERE
 }
 
+// Every column a load of this range reads exists in its table, and every column of
+// the table is read but those the record has no member for.
+TEST(Colunas62a118, LoadsReadEveryColumnButThoseWithoutMember) {
+  struct SemMembro {
+    const RecordColumn* colunas;
+    std::set<std::string> nomes;
+  };
+  const SemMembro semMembro[] = {
+      {kColunas_qm140.data(), {"bloqueiaTeclas"}},
+      {kColunas_qm502v4.data(), {"TempUnit", "PresUnit"}},
+      {kColunas_qm146_VersaoAte2.data(),
+       {"Out2_FanModeInRefr", "Out2_FanModeTimeOn", "Out2_FanModeTimeOff", "Out2_FanDelay",
+        "Out2_FanCompDelay", "DisplayIndication"}},
+      {kColunas_qm140log_VersaoAte9.data(), {"tempoIndicTravada", "LockMode", "AlarmePorta"}},
+      {kColunas_qm160.data(), {"RTC_CLOCK", "RTC_DAY_OF_WEEK"}},
+      {kColunas_qm160_v4.data(), {"RTC_CLOCK", "RTC_DAY_OF_WEEK"}},
+  };
+  for (const TableDescription* d : Descricoes62a118()) {
+    SCOPED_TRACE(d->table);
+    const SchemaTable* schema = FindRecipeTable(d->table);
+    ASSERT_NE(schema, nullptr);
+    std::vector<int> lidas(schema->columns.size(), 0);
+    for (const RecordColumn& c : d->columns) {
+      if (!c.loadName) continue;
+      const int i = schema->ColumnIndex(c.loadName);
+      ASSERT_GE(i, 0) << c.loadName;
+      ++lidas[i];
+    }
+    std::set<std::string> esperadas;
+    for (const SemMembro& s : semMembro) {
+      if (s.colunas == d->columns.data()) esperadas = s.nomes;
+    }
+    for (std::size_t i = 0; i < lidas.size(); ++i) {
+      EXPECT_EQ(lidas[i], esperadas.count(schema->columns[i].name) ? 0 : 1) << schema->columns[i].name;
+    }
+  }
+}
+
 // Columns stand in the record in table order, but for the three tables that keep
 // another order.
 TEST(Blocos62a118, ParameterMembersFollowTheTableOrder) {

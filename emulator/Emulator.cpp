@@ -1,0 +1,378 @@
+#include "emulator/Emulator.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace emulator {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kLogLimit = 1 << 16;
+constexpr std::size_t kMaxMessage = 64;
+
+// Reports that no sound host may take for data: a code below 0x80, a count
+// larger than the packet holds, and a report cut short after one data byte.
+const std::vector<Report> kJunkReports = {
+    {0x10, 6, 1, 2, 3, 4, 5, 6},
+    {kReplyCode, 0xFF, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6},
+    {kReplyCode, 6, 0xE7},
+};
+const Report kStatusWithData = {0xA0, 2, 0x5A, 0x5B, 0, 0, 0, 0};
+
+void removeSocketFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) ::unlink(path.c_str());
+}
+
+}  // namespace
+
+Emulator::Emulator(Options options) : options_(std::move(options)), commands_(options_.memory) {}
+
+Emulator::~Emulator() {
+  stop();
+}
+
+bool Emulator::start() {
+  std::lock_guard guard(lock_);
+  wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wakeFd_ < 0 || !listen()) return false;
+  plugged_ = true;
+  thread_ = std::thread([this] { run(); });
+  return true;
+}
+
+void Emulator::stop() {
+  {
+    std::lock_guard guard(lock_);
+    if (!thread_.joinable()) return;
+    stopping_ = true;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
+  }
+  thread_.join();
+  std::lock_guard guard(lock_);
+  for (auto& [fd, client] : clients_) ::close(fd);
+  clients_.clear();
+  closeListener();
+  ::close(wakeFd_);
+  wakeFd_ = -1;
+}
+
+bool Emulator::listen() {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (options_.socketPath.empty() || options_.socketPath.size() >= sizeof addr.sun_path) {
+    error_ = "socket path empty or too long: " + options_.socketPath;
+    return false;
+  }
+  std::memcpy(addr.sun_path, options_.socketPath.c_str(), options_.socketPath.size() + 1);
+  removeSocketFile(options_.socketPath);
+  listenFd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, SOMAXCONN) != 0) {
+    error_ = std::string("cannot listen on ") + options_.socketPath + ": " + std::strerror(errno);
+    closeListener();
+    return false;
+  }
+  return true;
+}
+
+void Emulator::closeListener() {
+  if (listenFd_ < 0) return;
+  ::close(listenFd_);
+  listenFd_ = -1;
+  removeSocketFile(options_.socketPath);
+}
+
+void Emulator::run() {
+  std::unique_lock guard(lock_);
+  while (!stopping_) {
+    std::vector<pollfd> fds = {{wakeFd_, POLLIN, 0}};
+    if (listenFd_ >= 0) fds.push_back({listenFd_, POLLIN, 0});
+    for (const auto& [fd, client] : clients_) fds.push_back({fd, POLLIN, 0});
+    const int timeout = pollTimeoutMs();
+    guard.unlock();
+    poll(fds.data(), fds.size(), timeout);
+    guard.lock();
+    std::uint64_t drained = 0;
+    [[maybe_unused]] auto n = ::read(wakeFd_, &drained, sizeof drained);
+    while (!tasks_.empty()) {
+      tasks_.front()();
+      tasks_.pop_front();
+    }
+    for (const pollfd& p : fds) {
+      if (p.revents == 0 || p.fd == wakeFd_) continue;
+      if (p.fd == listenFd_)
+        acceptClients();
+      else if (auto it = clients_.find(p.fd); it != clients_.end())
+        receive(ClientPtr(it->second));
+    }
+    sendDue();
+    changed_.notify_all();
+  }
+}
+
+int Emulator::pollTimeoutMs() const {
+  int timeout = -1;
+  const auto now = Clock::now();
+  for (const auto& [fd, c] : clients_) {
+    if (c->queue.empty()) continue;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(c->due - now).count();
+    const int ms = static_cast<int>(std::max<long long>(0, wait));
+    timeout = timeout < 0 ? ms : std::min(timeout, ms);
+  }
+  return timeout;
+}
+
+void Emulator::acceptClients() {
+  for (;;) {
+    const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) return;
+    auto client = std::make_shared<Client>();
+    client->fd = fd;
+    clients_[fd] = std::move(client);
+  }
+}
+
+void Emulator::dropClient(int fd) {
+  ::close(fd);
+  clients_.erase(fd);
+}
+
+void Emulator::receive(ClientPtr client) {
+  for (;;) {
+    std::uint8_t report[kMaxMessage];
+    const ssize_t n = recv(client->fd, report, sizeof report, MSG_DONTWAIT);
+    if (n > 0) {
+      handleReport(*client, report, static_cast<std::size_t>(n));
+      // A report can unplug the device, which drops every host.
+      if (const auto it = clients_.find(client->fd); it == clients_.end() || it->second != client) return;
+      continue;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    dropClient(client->fd);  // the host closed the device, or the link broke
+    return;
+  }
+}
+
+void Emulator::logPacket(const HostPacket& packet) {
+  if (packets_.size() >= kLogLimit) packets_.erase(packets_.begin(), packets_.begin() + kLogLimit / 2);
+  packets_.push_back(packet);
+}
+
+void Emulator::handleReport(Client& client, const std::uint8_t* report, std::size_t size) {
+  HostPacket packet;
+  if (!PacketAssembler::parse(report, size, packet)) return;
+  logPacket(packet);
+  handleEvent(client, client.assembler.add(packet));
+}
+
+void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
+  using Kind = PacketAssembler::Kind;
+  switch (event.kind) {
+    case Kind::ParamQuery: {
+      const Firmware f = options_.memory.firmware();
+      const std::uint8_t reply[5] = {static_cast<std::uint8_t>(f.major), static_cast<std::uint8_t>(f.minor),
+                                     static_cast<std::uint8_t>(options_.memory.secondParam >> 8),
+                                     static_cast<std::uint8_t>(options_.memory.secondParam & 0xFF),
+                                     options_.memory.lastParam};
+      queueReply(client, {dataReport(reply, 5)});
+      break;
+    }
+    case Kind::SpeedMode:
+      speedMode_ = event.value;
+      client.queue.push_back({statusReport(kSpeedModeAnswer)});
+      break;
+    case Kind::Timeout:
+      timeoutValue_ = event.value;
+      break;
+    case Kind::Message: {
+      if (messages_.size() >= kLogLimit)
+        messages_.erase(messages_.begin(), messages_.begin() + kLogLimit / 2);
+      messages_.push_back(event.message);
+      DeviceCommands::Outcome outcome = commands_.handle(event.message);
+      if (outcome.changed && !options_.memoryFile.empty()) options_.memory.save(options_.memoryFile);
+      if (!outcome.reply.empty()) queueReply(client, replyReports(outcome.reply));
+      break;
+    }
+    case Kind::None:
+      break;
+  }
+}
+
+// Changes a reply's reports as the fault asks. The result says whether the
+// device is unplugged at once, before any report.
+bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
+  const auto at = static_cast<std::size_t>(std::clamp<int>(f.atReport, 0, static_cast<int>(items.size())));
+  const auto position = items.begin() + static_cast<long>(at);
+  switch (f.kind) {
+    case FaultKind::Silence:
+      items.clear();
+      break;
+    case FaultKind::Gap:
+      if (at < items.size()) items[at].delayMs += f.gapMs;
+      break;
+    case FaultKind::Short:
+      items.resize(at);
+      break;
+    case FaultKind::Junk:
+      items.insert(position, kJunkReports.begin(), kJunkReports.end());
+      break;
+    case FaultKind::Status:
+      items.insert(position, Scheduled{kStatusWithData});
+      break;
+    case FaultKind::Unplug:
+      items.resize(at);
+      if (items.empty()) return true;
+      items.back().unplugAfter = true;
+      break;
+    case FaultKind::None:
+      break;
+  }
+  return false;
+}
+
+void Emulator::queueReply(Client& client, const std::vector<Report>& reports) {
+  const Fault fault = fault_;
+  if (!fault.persistent) fault_ = {};
+  std::vector<Scheduled> items(reports.begin(), reports.end());
+  if (applyFault(fault, items)) return unplugNow();
+  if (items.empty()) return;
+  if (client.queue.empty()) client.due = Clock::now() + std::chrono::milliseconds(items.front().delayMs);
+  client.queue.insert(client.queue.end(), items.begin(), items.end());
+}
+
+void Emulator::sendDue() {
+  std::vector<ClientPtr> all;
+  for (const auto& [fd, c] : clients_) all.push_back(c);
+  for (const ClientPtr& c : all) {
+    while (!c->queue.empty() && Clock::now() >= c->due) {
+      const Scheduled& item = c->queue.front();
+      if (send(c->fd, item.report.data(), item.report.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+        if (errno != EAGAIN)
+          dropClient(c->fd);
+        else
+          c->due = Clock::now() + std::chrono::milliseconds(1);
+        break;
+      }
+      const bool unplugAfter = item.unplugAfter;
+      c->queue.pop_front();
+      if (unplugAfter) return unplugNow();
+      const int delay = options_.reportIntervalMs + (c->queue.empty() ? 0 : c->queue.front().delayMs);
+      c->due = Clock::now() + std::chrono::milliseconds(delay);
+    }
+  }
+}
+
+void Emulator::unplugNow() {
+  for (auto& [fd, client] : clients_) ::close(fd);
+  clients_.clear();
+  closeListener();
+  plugged_ = false;
+}
+
+void Emulator::post(std::function<void()> task) {
+  std::unique_lock guard(lock_);
+  if (!thread_.joinable() || stopping_) {
+    task();
+    return;
+  }
+  bool done = false;
+  tasks_.push_back([&] {
+    task();
+    done = true;
+  });
+  const std::uint64_t one = 1;
+  [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
+  changed_.wait(guard, [&] { return done; });
+}
+
+void Emulator::unplug() {
+  post([this] { unplugNow(); });
+}
+
+bool Emulator::plug() {
+  bool ok = true;
+  post([&] {
+    if (!plugged_) ok = plugged_ = listen();
+  });
+  return ok;
+}
+
+bool Emulator::plugged() const {
+  std::lock_guard guard(lock_);
+  return plugged_;
+}
+
+void Emulator::setFault(const Fault& fault) {
+  std::lock_guard guard(lock_);
+  fault_ = fault;
+}
+
+void Emulator::inject(const std::vector<Report>& reports) {
+  post([&] {
+    for (auto& [fd, c] : clients_) {
+      if (c->queue.empty()) c->due = Clock::now();
+      for (const Report& r : reports) c->queue.push_back({r});
+    }
+  });
+}
+
+DeviceMemory Emulator::memory() const {
+  std::lock_guard guard(lock_);
+  return options_.memory;
+}
+
+void Emulator::setMemory(const DeviceMemory& memory) {
+  std::lock_guard guard(lock_);
+  options_.memory = memory;
+}
+
+std::uint16_t Emulator::timeoutValue() const {
+  std::lock_guard guard(lock_);
+  return timeoutValue_;
+}
+
+int Emulator::speedMode() const {
+  std::lock_guard guard(lock_);
+  return speedMode_;
+}
+
+std::vector<HostPacket> Emulator::packets() const {
+  std::lock_guard guard(lock_);
+  return packets_;
+}
+
+std::vector<Bytes> Emulator::messages() const {
+  std::lock_guard guard(lock_);
+  return messages_;
+}
+
+void Emulator::clearLog() {
+  std::lock_guard guard(lock_);
+  packets_.clear();
+  messages_.clear();
+}
+
+bool Emulator::waitForPackets(std::size_t count, int timeoutMs) const {
+  std::unique_lock guard(lock_);
+  return changed_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                           [&] { return packets_.size() >= count; });
+}
+
+bool Emulator::waitForConnections(int count, int timeoutMs) const {
+  std::unique_lock guard(lock_);
+  return changed_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                           [&] { return static_cast<int>(clients_.size()) == count; });
+}
+
+}  // namespace emulator

@@ -1,0 +1,116 @@
+#pragma once
+// The emulated programming device on a local socket. Each connection to the
+// socket is one opened device; a message is one report, in the form hidraw
+// gives: 9 bytes towards the device, 8 bytes back. One service thread
+// accepts connections, runs the commands and sends the replies report by
+// report at the configured pace.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "emulator/DeviceCommands.h"
+#include "emulator/DeviceMemory.h"
+#include "emulator/DevicePackets.h"
+#include "emulator/Faults.h"
+
+namespace emulator {
+
+struct Options {
+  std::string socketPath;
+  DeviceMemory memory;
+  std::string memoryFile;    // when set, the memory is saved there after every change
+  int reportIntervalMs = 0;  // pause between two input reports; 1 is the pace of the real device
+};
+
+class Emulator {
+ public:
+  explicit Emulator(Options options);
+  ~Emulator();
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  // Listens on the socket and starts the service thread; false with error().
+  bool start();
+  void stop();
+  const std::string& error() const { return error_; }
+
+  // Unplugging drops every connection and removes the socket until plug().
+  void unplug();
+  bool plug();
+  bool plugged() const;
+
+  void setFault(const Fault& fault);
+  // Sends these input reports to every connected host, as they are.
+  void inject(const std::vector<Report>& reports);
+
+  DeviceMemory memory() const;
+  void setMemory(const DeviceMemory& memory);
+  std::uint16_t timeoutValue() const;
+  int speedMode() const;
+
+  // What the host sent: every packet, and every complete message.
+  std::vector<HostPacket> packets() const;
+  std::vector<Bytes> messages() const;
+  void clearLog();
+  // Bounded waits, for tests: true once so many packets came, or once
+  // exactly so many hosts are connected.
+  bool waitForPackets(std::size_t count, int timeoutMs) const;
+  bool waitForConnections(int count, int timeoutMs) const;
+
+ private:
+  struct Scheduled {
+    Scheduled(Report r = {}) : report(std::move(r)) {}  // a report converts into its own schedule
+    Report report;
+    int delayMs = 0;  // extra pause before this report
+    bool unplugAfter = false;
+  };
+  struct Client {
+    int fd = -1;
+    PacketAssembler assembler;
+    std::deque<Scheduled> queue;
+    std::chrono::steady_clock::time_point due{};
+  };
+  using ClientPtr = std::shared_ptr<Client>;
+
+  void run();
+  int pollTimeoutMs() const;
+  bool listen();
+  void closeListener();
+  void acceptClients();
+  void receive(ClientPtr client);
+  void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
+  void handleEvent(Client& client, PacketAssembler::Event event);
+  void queueReply(Client& client, const std::vector<Report>& reports);
+  static bool applyFault(const Fault& fault, std::vector<Scheduled>& items);
+  void sendDue();
+  void unplugNow();
+  void dropClient(int fd);
+  void post(std::function<void()> task);
+  void logPacket(const HostPacket& packet);
+
+  Options options_;
+  DeviceCommands commands_;
+  std::string error_;
+  mutable std::mutex lock_;
+  mutable std::condition_variable changed_;
+  int listenFd_ = -1;
+  int wakeFd_ = -1;
+  bool plugged_ = false;
+  bool stopping_ = false;
+  std::map<int, ClientPtr> clients_;
+  std::deque<std::function<void()>> tasks_;
+  Fault fault_;
+  std::uint16_t timeoutValue_ = 0;
+  int speedMode_ = -1;
+  std::vector<HostPacket> packets_;
+  std::vector<Bytes> messages_;
+  std::thread thread_;
+};
+
+}  // namespace emulator

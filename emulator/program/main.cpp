@@ -1,0 +1,126 @@
+// nexilo-emulator: the programming device played on a local socket, for
+// machines without the USB device. Point ONDREL_EMULATOR at the socket.
+//   SIGUSR1 unplugs the device, SIGUSR2 plugs it in again; SIGINT and
+//   SIGTERM end the program.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "emulator/Emulator.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: nexilo-emulator --socket PATH [--memory FILE] [--firmware MAJOR.MINOR]\n"
+    "                       [--interval MS] [--fault KIND[:REPORT]] [--persistent]\n"
+    "  KIND: silence, gap, short, junk, status, unplug\n";
+
+struct Arguments {
+  emulator::Options options;
+  std::optional<emulator::Firmware> firmware;
+  emulator::Fault fault;
+};
+
+bool parseFirmware(const char* text, emulator::Firmware& f) {
+  return std::sscanf(text, "%d.%d", &f.major, &f.minor) == 2 && f.major >= 0 && f.major < 256 &&
+         f.minor >= 0 && f.minor < 256;
+}
+
+bool parseFault(const char* text, emulator::Fault& fault) {
+  std::string kind = text;
+  if (const auto colon = kind.find(':'); colon != std::string::npos) {
+    fault.atReport = std::atoi(kind.c_str() + colon + 1);
+    kind.resize(colon);
+  }
+  fault.kind = emulator::faultKindFromName(kind.c_str());
+  return fault.kind != emulator::FaultKind::None;
+}
+
+bool parseOption(const std::string& name, const char* value, Arguments& a) {
+  if (name == "--socket")
+    a.options.socketPath = value;
+  else if (name == "--memory")
+    a.options.memoryFile = value;
+  else if (name == "--interval")
+    a.options.reportIntervalMs = std::atoi(value);
+  else if (name == "--firmware")
+    return parseFirmware(value, a.firmware.emplace());
+  else if (name == "--fault")
+    return parseFault(value, a.fault);
+  else
+    return false;
+  return true;
+}
+
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+  Arguments a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (name == "--persistent") {
+      a.fault.persistent = true;
+      continue;
+    }
+    if (i + 1 >= argc || !parseOption(name, argv[++i], a)) return std::nullopt;
+  }
+  if (a.options.socketPath.empty()) return std::nullopt;
+  return a;
+}
+
+bool prepareMemory(Arguments& a) {
+  const std::string& file = a.options.memoryFile;
+  if (!file.empty() && std::filesystem::exists(file)) {
+    auto loaded = emulator::DeviceMemory::load(file);
+    if (!loaded) {
+      std::fprintf(stderr, "nexilo-emulator: %s is no memory file\n", file.c_str());
+      return false;
+    }
+    a.options.memory = *loaded;
+  }
+  if (a.firmware) a.options.memory.setFirmware(*a.firmware);
+  if (!file.empty()) a.options.memory.save(file);
+  return true;
+}
+
+// Waits for signals on the main thread; the service thread does the work.
+int serve(emulator::Emulator& device, const sigset_t& signals) {
+  for (;;) {
+    int sig = 0;
+    if (sigwait(&signals, &sig) != 0) return 1;
+    if (sig == SIGUSR1)
+      device.unplug();
+    else if (sig == SIGUSR2)
+      device.plug();
+    else
+      break;
+  }
+  device.stop();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto args = parseArguments(argc, argv);
+  if (!args) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (!prepareMemory(*args)) return 1;
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int s : {SIGINT, SIGTERM, SIGUSR1, SIGUSR2}) sigaddset(&signals, s);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before any thread starts
+  emulator::Emulator device(args->options);
+  device.setFault(args->fault);
+  if (!device.start()) {
+    std::fprintf(stderr, "nexilo-emulator: %s\n", device.error().c_str());
+    return 1;
+  }
+  std::printf("nexilo-emulator: listening on %s\n", args->options.socketPath.c_str());
+  std::fflush(stdout);
+  return serve(device, signals);
+}

@@ -1,0 +1,244 @@
+#include "hidlib/Connections.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "hidlib/Packets.h"
+#include "hidlib/SingleReport.h"
+#include "hidlib/TabelaConexoes.h"
+#include "ondrel.h"
+
+namespace ondrel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t kDataPacketTimeoutMs = 100;
+constexpr int kReplyWaitMs = 50;
+constexpr int kParamReplySize = 5;
+
+TabelaConexoes& table() {
+  return TabelaConexoes::instance();
+}
+
+ConexaoPtr lookup(std::int32_t connection) {
+  ConexaoPtr c = table().BuscaConexao(connection);
+  if (!c) errno = kInvalidHandle;
+  return c;
+}
+
+void sleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// True while less than window milliseconds have passed since start.
+bool within(Clock::time_point start, std::int32_t windowMs) {
+  return Clock::now() - start < std::chrono::milliseconds(windowMs);
+}
+
+std::uint32_t ioTimeout(const Conexao& c) {
+  return static_cast<std::uint32_t>(std::max(0, c.ioTimeoutMs.load()));
+}
+
+bool sendPacket(const Conexao& c, std::uint8_t type, const std::uint8_t* data, int count,
+                std::uint32_t timeoutMs) {
+  const Packet p = makePacket(type, data, count);
+  return writeReport(c.writeHandle, p.bytes.data(), static_cast<std::uint32_t>(p.size), nullptr, timeoutMs);
+}
+
+void closeHandles(std::int32_t readHandle, std::int32_t writeHandle) {
+  closeReportHandle(readHandle);
+  closeReportHandle(writeHandle);
+}
+
+// Repeats the parameter query until a 5-byte reply came or the retry
+// window has passed.
+bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
+  c.buffer.flush();
+  const auto start = Clock::now();
+  while (within(start, c.retryWindowMs)) {
+    if (sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c))) {
+      sleepMs(kReplyWaitMs);
+      if (RetiraRecebidos(c, reply.data(), kParamReplySize) == kParamReplySize) return true;
+    }
+    sleepMs(kReplyWaitMs);
+  }
+  errno = kTimeout;
+  return false;
+}
+
+std::uint32_t word(std::uint8_t high, std::uint8_t low) {
+  return high * 256u + low;
+}
+
+void putLittleEndian(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+std::uint32_t countDevices(std::uint16_t interfaceId) {
+  return deviceCount(kindText(interfaceId));
+}
+
+std::int32_t openConnection(std::uint32_t index, std::uint16_t interfaceId) {
+  if (table().full()) {
+    errno = kTableFull;
+    return 0;
+  }
+  auto c = std::make_shared<Conexao>();
+  c->kindText = kindText(interfaceId);
+  if (!openInstance(index, c->kindText, c->readHandle, c->writeHandle)) {
+    errno = kDeviceGone;
+    return -1;
+  }
+  if (c->readHandle == -1 || c->writeHandle == -1) {
+    const int error = errno;
+    closeHandles(c->readHandle, c->writeHandle);
+    errno = error;
+    return -1;
+  }
+  try {
+    c->reader = std::make_unique<TComunicador>(true, c->readHandle);
+    if (!table().add(c)) {
+      c->reader.reset();
+      closeHandles(c->readHandle, c->writeHandle);
+      errno = kTableFull;
+      return 0;
+    }
+    // Started once in the table, so that its first packets find their buffer.
+    c->reader->Start();
+  } catch (const std::system_error& e) {
+    table().remove(c->writeHandle);
+    c->reader.reset();
+    closeHandles(c->readHandle, c->writeHandle);
+    errno = e.code().value();
+    return -1;
+  }
+  return c->writeHandle;
+}
+
+std::uint32_t closeConnection(std::int32_t connection) {
+  const ConexaoPtr c = table().remove(connection);
+  if (!c) {
+    errno = kInvalidHandle;
+    return 0;
+  }
+  try {
+    c->reader->Stop();  // ends and joins the reader thread
+  } catch (const std::system_error&) {
+    // closing goes on: the handles are closed and the entry is gone all the same
+  }
+  c->reader.reset();
+  c->kindText = nullptr;
+  const bool readClosed = closeReportHandle(c->readHandle) == 1;
+  const bool writeClosed = closeReportHandle(c->writeHandle) == 1;
+  return readClosed && writeClosed ? 1 : 0;
+}
+
+std::uint32_t setTimeout(std::int32_t connection, std::int32_t retryWindowMs, std::int32_t ioTimeoutMs,
+                         std::uint16_t value) {
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  c->retryWindowMs = retryWindowMs;
+  c->ioTimeoutMs = ioTimeoutMs;
+  const std::uint8_t data[2] = {static_cast<std::uint8_t>(value >> 8),
+                                static_cast<std::uint8_t>(value & 0xFF)};
+  return sendPacket(*c, packet::kTimeout, data, 2, ioTimeout(*c)) ? 1 : 0;
+}
+
+std::uint32_t setSpeedMode(std::int32_t connection, std::uint8_t mode) {
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  const auto start = Clock::now();
+  while (within(start, c->retryWindowMs)) {
+    c->reader->clearStatusFlag(kSpeedModeStatus);
+    if (sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c))) return 1;
+    sleepMs(1);  // a write that fails at once is not repeated in a busy loop
+  }
+  return 0;
+}
+
+std::uint32_t getChipParams(std::int32_t connection, std::uint32_t* first, std::uint32_t* second) {
+  if (first) *first = 0;
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  std::array<std::uint8_t, kParamReplySize> r{};
+  if (!queryParams(*c, r)) return 0;
+  if (first) *first = word(r[0], r[1]);
+  if (second) *second = word(r[2], r[3]);
+  return 1;
+}
+
+std::uint32_t getParams(std::int32_t connection, void* record, std::uint32_t size) {
+  if (!record || size < kParamsRecordSize) {
+    errno = kInvalidParameter;
+    return 0;
+  }
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  std::array<std::uint8_t, kParamReplySize> r{};
+  if (!queryParams(*c, r)) return 0;
+  auto* out = static_cast<std::uint8_t*>(record);
+  putLittleEndian(out, word(r[0], r[1]));
+  putLittleEndian(out + 4, word(r[2], r[3]));
+  out[8] = r[4];
+  putLittleEndian(out + 9, 0);
+  return 1;
+}
+
+std::uint32_t flush(std::int32_t connection) {
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  c->buffer.flush();
+  return 1;
+}
+
+std::uint32_t writeData(std::int32_t connection, const void* data, std::uint32_t length,
+                        std::uint32_t* written, std::uint32_t finalFlag) {
+  if (written) *written = 0;
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  if (length == 0) return 1;
+  if (!data) {
+    errno = kNoAccess;
+    return 0;
+  }
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  for (std::uint32_t pos = 0; pos < length; pos += kPacketData) {
+    const int n = static_cast<int>(std::min<std::uint32_t>(kPacketData, length - pos));
+    if (!sendPacket(*c, writePacketType(pos, length, finalFlag != 0), bytes + pos, n, kDataPacketTimeoutMs))
+      return 0;
+    if (written) *written += static_cast<std::uint32_t>(n);
+  }
+  return 1;
+}
+
+std::uint32_t readData(std::int32_t connection, void* buffer, std::uint32_t length, std::uint32_t* count) {
+  if (count) *count = 0;
+  const ConexaoPtr c = lookup(connection);
+  if (!c) return 0;
+  if (!buffer) {
+    errno = kNoAccess;
+    return 0;
+  }
+  const int m = RetiraRecebidos(*c, static_cast<std::uint8_t*>(buffer), length);
+  if (m == 0 && c->buffer.gone()) {
+    errno = kDeviceGone;  // nothing left and nothing more to come
+    return 0;
+  }
+  if (count) *count = static_cast<std::uint32_t>(m);
+  return 1;
+}
+
+std::int32_t readHandleOf(std::int32_t connection) {
+  const ConexaoPtr c = table().BuscaConexao(connection);
+  return c ? c->readHandle : 0;
+}
+
+}  // namespace ondrel

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RawHost.h"
+#include "emulator/Emulator.h"
+#include "tests/support/TempDir.h"
+
+namespace emulator {
+namespace {
+
+using test::RawHost;
+constexpr int kWait = 5000;  // bound of every wait; never reached when things work
+
+class EmulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Options o;
+    o.socketPath = socketPath;
+    o.memoryFile = memoryFile;
+    device = std::make_unique<Emulator>(o);
+    ASSERT_TRUE(device->start()) << device->error();
+  }
+  Bytes nameReply(RawHost& host) {
+    host.sendMessage({'*'});
+    return host.replyData(52, kWait);
+  }
+
+  TempDir dir;
+  std::string socketPath = dir.file("device.sock").toStdString();
+  std::string memoryFile = dir.file("memory.txt").toStdString();
+  std::unique_ptr<Emulator> device;
+};
+
+TEST_F(EmulatorTest, AnswersAMessageReportByReportAndSavesWhatWasWritten) {
+  RawHost host(socketPath);
+  ASSERT_TRUE(host.connected());
+  Bytes name = {'*', 'C', 'a', 'm', 'a', 'r', 'a', ' ', '1'};
+  name.resize(51, 0);
+  host.sendMessage(name);
+  Bytes expected = name;
+  expected.push_back(0);
+  EXPECT_EQ(nameReply(host), expected);
+  EXPECT_EQ(device->memory().name[0], 'C');
+  const auto saved = DeviceMemory::load(memoryFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, device->memory());
+  ASSERT_TRUE(device->waitForPackets(9 + 1, kWait));
+  EXPECT_EQ(device->messages().front(), name);
+}
+
+TEST_F(EmulatorTest, ControlPacketsAreAnsweredAndKept) {
+  DeviceMemory m(Firmware{5, 2});
+  m.secondParam = 0x0102;
+  m.lastParam = 9;
+  device->setMemory(m);
+  RawHost host(socketPath);
+  host.sendPacket(0x00, {});
+  EXPECT_EQ(host.nextReport(kWait), Bytes({0x80, 5, 5, 2, 1, 2, 9, 0}));
+  host.sendPacket(0x01, {3});
+  EXPECT_EQ(host.nextReport(kWait), Bytes({0x81, 0, 0, 0, 0, 0, 0, 0}));
+  host.sendPacket(0x28, {0, 10});
+  ASSERT_TRUE(device->waitForPackets(3, kWait));
+  EXPECT_EQ(device->timeoutValue(), 10);
+  EXPECT_EQ(device->speedMode(), 3);
+}
+
+TEST_F(EmulatorTest, FaultsChangeTheNextReplyOnly) {
+  RawHost host(socketPath);
+  const Bytes erased = [] {
+    Bytes b = {'*'};
+    b.resize(52, 0xFF);
+    return b;
+  }();
+  device->setFault({FaultKind::Short, 2});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData(52, 300), Bytes(erased.begin(), erased.begin() + 12));
+  EXPECT_EQ(nameReply(host), erased) << "a fault that is not persistent is gone";
+  device->setFault({FaultKind::Silence, 0, 0, true});
+  host.sendMessage({'*'});
+  EXPECT_TRUE(host.nextReport(200).empty());
+  host.sendMessage({'*'});
+  EXPECT_TRUE(host.nextReport(200).empty()) << "a persistent fault stays";
+  device->setFault({});
+  EXPECT_EQ(nameReply(host), erased);
+}
+
+TEST_F(EmulatorTest, StatusAndJunkReportsComeBeforeTheChosenReport) {
+  RawHost host(socketPath);
+  device->setFault({FaultKind::Status, 1});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.nextReport(kWait)[0], 0x80);
+  EXPECT_EQ(host.nextReport(kWait), Bytes({0xA0, 2, 0x5A, 0x5B, 0, 0, 0, 0}));
+  EXPECT_EQ(host.replyData(46, kWait).size(), 46u);
+  device->setFault({FaultKind::Junk, 0});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.nextReport(kWait)[0], 0x10);
+  EXPECT_EQ(host.nextReport(kWait)[1], 0xFF);
+  EXPECT_EQ(host.nextReport(kWait).size(), 3u);
+  EXPECT_EQ(host.replyData(52, kWait).size(), 52u);
+}
+
+TEST_F(EmulatorTest, AGapHoldsBackTheRestOfTheReply) {
+  RawHost host(socketPath);
+  device->setFault({FaultKind::Gap, 3, 600});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData(18, kWait).size(), 18u);
+  EXPECT_TRUE(host.nextReport(150).empty()) << "nothing during the gap";
+  EXPECT_EQ(host.replyData(34, kWait).size(), 34u);
+}
+
+TEST_F(EmulatorTest, UnplugDropsTheHostAndRemovesTheSocketUntilPluggedAgain) {
+  RawHost host(socketPath);
+  device->setFault({FaultKind::Unplug, 4});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData(52, kWait).size(), 24u);
+  EXPECT_TRUE(host.closedByDevice(kWait));
+  EXPECT_FALSE(device->plugged());
+  EXPECT_FALSE(std::filesystem::exists(socketPath));
+  EXPECT_FALSE(RawHost(socketPath).connected());
+  ASSERT_TRUE(device->plug());
+  RawHost again(socketPath);
+  ASSERT_TRUE(again.connected());
+  EXPECT_EQ(nameReply(again).size(), 52u);
+  device->unplug();
+  EXPECT_TRUE(again.closedByDevice(kWait));
+}
+
+TEST_F(EmulatorTest, UnplugBeforeTheFirstReportDropsTheHostThatAsked) {
+  RawHost host(socketPath), other(socketPath);
+  device->setFault({FaultKind::Unplug, 0});
+  host.sendMessage({'*'});
+  EXPECT_TRUE(host.closedByDevice(kWait));
+  EXPECT_TRUE(other.closedByDevice(kWait));
+  ASSERT_TRUE(device->plug());
+  RawHost again(socketPath);
+  EXPECT_EQ(nameReply(again).size(), 52u);
+}
+
+TEST_F(EmulatorTest, InjectedReportsReachEveryHost) {
+  RawHost a(socketPath), b(socketPath);
+  ASSERT_TRUE(device->waitForConnections(2, kWait));
+  device->inject({{0xC3, 0}, {0x90, 1, 42}});
+  for (RawHost* h : {&a, &b}) {
+    EXPECT_EQ(h->nextReport(kWait), Bytes({0xC3, 0}));
+    EXPECT_EQ(h->nextReport(kWait), Bytes({0x90, 1, 42}));
+  }
+}
+
+TEST_F(EmulatorTest, StopsWithHostsConnectedAndRemovesItsSocket) {
+  RawHost host(socketPath);
+  ASSERT_TRUE(device->waitForConnections(1, kWait));
+  device->stop();
+  EXPECT_TRUE(host.closedByDevice(kWait));
+  EXPECT_FALSE(std::filesystem::exists(socketPath));
+}
+
+}  // namespace
+}  // namespace emulator

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <thread>
+
+#include "RawHost.h"
+#include "emulator/DeviceMemory.h"
+#include "platform/DynamicLibrary.h"
+#include "tests/support/TempDir.h"
+
+namespace emulator {
+namespace {
+
+using test::RawHost;
+constexpr int kWait = 10000;
+
+class Program {
+ public:
+  explicit Program(const QStringList& arguments) {
+    process_.start(QString::fromStdString(platform::programFolder() + "nexilo-emulator"), arguments);
+  }
+  ~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.terminate();
+      process_.waitForFinished(kWait);
+    }
+  }
+  // The program says where it listens once it is ready.
+  bool ready() { return process_.waitForReadyRead(kWait) && process_.readAll().contains("listening on"); }
+  int stop() {
+    process_.terminate();
+    process_.waitForFinished(kWait);
+    return process_.exitCode();
+  }
+  QProcess& process() { return process_; }
+
+ private:
+  QProcess process_;
+};
+
+TEST(EmulatorProgram, RunsOnItsSocketAndKeepsItsMemoryInAFile) {
+  TempDir dir;
+  const QString socket = dir.file("p.sock"), memory = dir.file("memory.txt");
+  {
+    Program p({"--socket", socket, "--memory", memory, "--firmware", "3.1"});
+    ASSERT_TRUE(p.ready());
+    RawHost host(socket.toStdString());
+    ASSERT_TRUE(host.connected());
+    host.sendMessage({'+', 0, 'R', '1'});
+    host.sendMessage({'+', 0});
+    const Bytes reply = host.replyData(52, kWait);
+    ASSERT_EQ(reply.size(), 52u) << "firmware 3.1 names hold 50 bytes";
+    EXPECT_EQ(reply[2], 'R');
+    EXPECT_EQ(p.stop(), 0);
+  }
+  const auto saved = DeviceMemory::load(memory.toStdString());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->recipeSlots[0].name[1], '1');
+  EXPECT_EQ(saved->slotCount(), 1);
+
+  Program again({"--socket", socket, "--memory", memory});
+  ASSERT_TRUE(again.ready());
+  RawHost host(socket.toStdString());
+  host.sendMessage({'+', 0});
+  EXPECT_EQ(host.replyData(52, kWait)[3], '1') << "the memory came back from the file";
+}
+
+TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {
+  TempDir dir;
+  const QString socket = dir.file("s.sock");
+  Program p({"--socket", socket});
+  ASSERT_TRUE(p.ready());
+  RawHost host(socket.toStdString());
+  ASSERT_TRUE(host.connected());
+  ::kill(static_cast<pid_t>(p.process().processId()), SIGUSR1);
+  EXPECT_TRUE(host.closedByDevice(kWait));
+  ::kill(static_cast<pid_t>(p.process().processId()), SIGUSR2);
+  // Plugged in again once it takes connections; the wait is bounded.
+  bool connected = false;
+  for (int i = 0; i < 2000 && !connected; ++i) {
+    connected = RawHost(socket.toStdString()).connected();
+    if (!connected) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(connected);
+}
+
+TEST(EmulatorProgram, RefusesWrongArguments) {
+  for (const QStringList& args : {QStringList{}, QStringList{"--socket"}, QStringList{"--fault", "smoke"},
+                                  QStringList{"--socket", "x", "--firmware", "four"}}) {
+    Program p(args);
+    ASSERT_TRUE(p.process().waitForFinished(kWait));
+    EXPECT_EQ(p.process().exitCode(), 2) << args.join(' ').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace emulator
