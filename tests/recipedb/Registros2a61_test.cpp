@@ -109,14 +109,14 @@ const Sequencia kSequencias[] = {
     SEGUE(qm127, curvas, DigMode1, 0),
     SEGUE(qm127, DigMode2, DigContact2, 0),
     SEGUE(qm127, DigContact5, DigDevices5, 0),
-    SEGUE(qm127, AlrmRevMode4, spare1, 0),
-    SEGUE(qm127, spare1, spare2, 0),
+    SEGUE(qm127, AlrmRevMode4, livre1, 0),
+    SEGUE(qm127, livre1, livre2, 0),
     SEGUE(qm132, curvas, DigMode1, 0),
     SEGUE(qm132, DigContact3, DigDevices3, 0),
-    SEGUE(qm132, AlrmRevMode3, spare1, 0),
+    SEGUE(qm132, AlrmRevMode3, livre1, 0),
     SEGUE(qm138, termostatos, DigMode1, 0),
     SEGUE(qm138, DigMode4, DigContact4, 0),
-    SEGUE(qm138, OffsetTemp6, spare1, 0),
+    SEGUE(qm138, OffsetTemp6, livre1, 0),
 };
 
 TEST(Registros, MembersStandInTheirOrder) {
