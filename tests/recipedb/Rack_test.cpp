@@ -182,7 +182,8 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
                               bool (ClManipulaDadosRec::*carrega)(int, Rec&)) {
   const CasoDisposicao& c = GetParam();
   const Rec salvo = Preenchido<Rec>(rack, 1000, c.tipo);
-  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, salvo)) << db->GetErro().toStdString();
+  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, Preenchido<Rec>(rack, 3000, 12)));
+  ASSERT_TRUE(((*db).*salva)(QString(), 1, salvo)) << db->GetErro().toStdString();
   EXPECT_EQ(raw.Value("select modelo || ':' || tipo as c from receitas where id=1"),
             QStringLiteral("%1:%2").arg(Le<std::int32_t>(&salvo, rack.principal.modelOffset)).arg(c.tipo));
   EXPECT_EQ(Numeros(rack.succao, 1), c.succao);
@@ -202,6 +203,8 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
+// A recipe of the widest layout replaced by one of the case's layout: the file holds
+// just the rows of that layout, and the load gives them back.
 TEST_P(DisposicaoTest, LayoutChoosesTheSubRowsWrittenAndRead) {
   switch (GetParam().codigo) {
     case 45:
