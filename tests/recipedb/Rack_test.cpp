@@ -321,6 +321,23 @@ TEST_F(RackTest, SubRowThatCannotBeReadFailsTheLoad) {
   EXPECT_EQ(lido.circuitos[3].valores[0], ValorSlot(1000, offsetof(DadosRec_qm127, circuitos[3]), 0));
 }
 
+// Missing rows are no failure: their slots keep what they held.
+TEST_F(RackTest, MissingSubRowsLeaveTheirSlots) {
+  ASSERT_TRUE(db->Salva_qm138("rack", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 1000, 0)));
+  Solta();
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_termostat where numTermostato > 4"));
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_pressdes"));
+  DadosRec_qm138 lido{};
+  lido.termostatos[5].Setpoint = 77;
+  lido.circuitos[1].valores[0] = 78;
+  ASSERT_TRUE(db->Carrega_qm138(1, lido));
+  EXPECT_EQ(lido.termostatos[5].Setpoint, 77);
+  EXPECT_EQ(lido.termostatos[4].Setpoint, 0);
+  EXPECT_EQ(lido.circuitos[1].valores[0], 78);
+  EXPECT_EQ(lido.termostatos[3].Setpoint, ValorSlot(1000, offsetof(DadosRec_qm138, termostatos[3]), 0));
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
 struct CasoTexto {
   const char* statement;
   std::int16_t digMode1;  // the main member after the failed load
