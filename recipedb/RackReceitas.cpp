@@ -1,5 +1,5 @@
 // The pressure-rack tables as data and their save and load, written on the engine's
-// pieces: every sub-row is one insert or select keyed by the recipe and its slot.
+// building blocks: every sub-row is one insert or select keyed by the recipe and its slot.
 #include "recipedb/RackReceitas.h"
 
 #include <algorithm>

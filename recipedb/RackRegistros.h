@@ -1,7 +1,8 @@
 #pragma once
 
 // Records of the pressure-rack recipes (model codes 45, 51 and 61): fixed slots for the
-// circuit, curve and thermostat rows, then the rack-wide members.
+// circuit, curve and thermostat rows, then the rack-wide members. Members named
+// reservado or livre are words of the recipe image that no table stores.
 
 #include <cstdint>
 
@@ -36,7 +37,8 @@ struct DadosRec_qm127_cur {
 
 // receitas_qm127: model code 45
 struct DadosRec_qm127 {
-  int16_t leading[2]{};
+  int16_t reservado1{};
+  int16_t reservado2{};
   DadosRec_qm127_press circuitos[4]{};
   DadosRec_qm127_cur curvas[2]{};
   int16_t DigMode1{};
@@ -74,10 +76,10 @@ struct DadosRec_qm127 {
   int16_t AlrmCicTime4On{};
   int16_t AlrmCicTime4Off{};
   int16_t AlrmRevMode4{};
-  int16_t spare1[135]{};
-  int32_t spare2{};
+  int16_t livre1[135]{};
+  int32_t livre2{};
   int32_t modelo{};
-  int32_t spare3{};
+  int32_t livre3{};
   uint8_t tipo{};
 };
 
@@ -112,7 +114,8 @@ struct DadosRec_qm132_cur {
 
 // receitas_qm132: model code 51
 struct DadosRec_qm132 {
-  int16_t leading[2]{};
+  int16_t reservado1{};
+  int16_t reservado2{};
   DadosRec_qm132_press circuitos[3]{};
   DadosRec_qm132_cur curvas[1]{};
   int16_t DigMode1{};
@@ -145,8 +148,8 @@ struct DadosRec_qm132 {
   int16_t AlrmCicTime3On{};
   int16_t AlrmCicTime3Off{};
   int16_t AlrmRevMode3{};
-  int16_t spare1[90]{};
-  int32_t spare2{};
+  int16_t livre1[90]{};
+  int32_t livre2{};
   int32_t modelo{};
   uint8_t tipo{};
 };
@@ -192,7 +195,8 @@ struct DadosRec_qm138_termostat {
 
 // receitas_qm138: model code 61
 struct DadosRec_qm138 {
-  int16_t leading[2]{};
+  int16_t reservado1{};
+  int16_t reservado2{};
   DadosRec_qm138_press circuitos[4]{};
   DadosRec_qm138_cur curvas[4]{};
   DadosRec_qm138_termostat termostatos[6]{};
@@ -249,9 +253,9 @@ struct DadosRec_qm138 {
   int16_t OffsetTemp4{};
   int16_t OffsetTemp5{};
   int16_t OffsetTemp6{};
-  int16_t spare1[159]{};
-  int32_t spare2{};
+  int16_t livre1[159]{};
+  int32_t livre2{};
   int32_t modelo{};
-  int32_t spare3{};
+  int32_t livre3{};
   uint8_t tipo{};
 };

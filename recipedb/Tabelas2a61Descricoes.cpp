@@ -1,6 +1,7 @@
 // Descriptions of the recipe tables of model codes 3 to 59 for the save and load engine.
 #include <cstddef>
 
+#include "recipedb/OrdemColunas.h"
 #include "recipedb/Tabelas2a61.h"
 
 namespace recipedb {
@@ -77,12 +78,26 @@ const TableDescription kTabela_qm108v2{.table = "receitas_qm108v2",
                                        .type = HeaderType::Signed8,
                                        .typeOffset = offsetof(DadosRec_qm108v2, tipo)};
 
+namespace {
+
+// The insert of code 23 names its columns in an order of its own.
+constexpr auto kInsercao_damparo2 =
+    NaOrdem(kColunas_damparo2,
+            std::to_array<const char*>(
+                {"CortPAS",    "CortAbre",   "CortFecha",   "VMinUni",    "VMinTempoOn", "VMinTempoOff",
+                 "VMinSet",    "GV1Set",     "GV1Dif",      "GV2Set",     "GV2Dif",      "GV3Set",
+                 "GV3Dif",     "NebTempoOn", "NebTempoOff", "NebSetTemp", "NebDifTemp",  "NebSetUmid",
+                 "NebDifUmid", "AquSet",     "AquDif",      "AlrmInf",    "AlrmSup",     "TempOffSet"}));
+
+}  // namespace
+
 // Model code 23: receitas_damparo2.
 const TableDescription kTabela_damparo2{.table = "receitas_damparo2",
-                                        .columns = kColunas_damparo2,
+                                        .columns = kInsercao_damparo2,
                                         .insertTable = "receitas_Damparo2",
                                         .deleteTable = "receitas_Damparo2",
                                         .selectTable = "receitas_Damparo2",
+                                        .order = InsertOrder::Record,
                                         .model = 23};
 
 // Model code 24: receitas_trifasico.

@@ -524,7 +524,7 @@ NEXILO_REGISTRO(qm121V2)
 // clang-format on
 
 // Tables of this range with hand-written members (codes 31, 35/42, 36/53/60, 56 and
-// the racks) and the pieces the racks share.
+// the racks) and the steps the racks share.
 #define NEXILO_MEMBROS_IRREGULARES_2A61                                                                  \
   bool Salva_qm119(const QString& nome, int id, const DadosRec_qm119& rec);                              \
   bool Carrega_qm119(int id, DadosRec_qm119& rec);                                                       \

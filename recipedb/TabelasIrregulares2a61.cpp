@@ -4,6 +4,7 @@
 // nothing.
 #include "components/TvqSqliteQuery.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/OrdemColunas.h"
 
 namespace recipedb {
 namespace {
@@ -11,6 +12,19 @@ namespace {
 // The table rows alone: the header's type is read by the member itself.
 const TableDescription kLinha_qm108v3{
     .table = "receitas_qm108v3", .columns = kColunas_qm108v3, .headerLoad = HeaderLoad::Nothing};
+
+// The insert of codes 36, 53 and 60 names AuxEscala right after AuxMode.
+constexpr auto kInsercao_qm103super = NaOrdem(
+    kColunas_qm103super,
+    std::to_array<const char*>(
+        {"Setpoint1",   "Setpoint2",   "Setpoint3",     "StartupDelay", "ThermMode",    "ThermInf",
+         "ThermSup",    "ThermDifer",  "ThermRet",      "HumidMode",    "HumidInf",     "HumidSup",
+         "HumidDifer",  "HumidRet",    "HumidOn",       "HumidOff",     "AuxMode",      "AuxEscala",
+         "AuxInf",      "AuxSup",      "AuxDifer",      "AuxRet",       "AuxOn",        "AuxOff",
+         "AlrmTempInf", "AlrmTempSup", "AlrmUmidInf",   "AlrmUmidSup",  "RetardoAlrm",  "BuzzMode",
+         "BuzzTempInf", "BuzzTempSup", "BuzzUmidInf",   "BuzzUmidSup",  "BuzzMaxTherm", "BuzzMaxHumid",
+         "BuzzMaxAux",  "BuzzOn",      "BuzzOff",       "RetardoBuzz",  "StateOutAir",  "Indicacao",
+         "OffsetTemp",  "OffsetUmid",  "TempoBloqueio", "ShutdownEn"}));
 
 // Code 31 keeps its two option selections (each 0 or 1) as one type 0 to 3.
 std::int32_t TipoQm119(const DadosRec_qm119& rec) {
@@ -27,7 +41,8 @@ const TableDescription kTabela_qm108v3{.table = "receitas_qm108v3",
                                        .type = HeaderType::Signed8,
                                        .typeOffset = offsetof(DadosRec_qm108v3, tipo)};
 const TableDescription kTabela_qm103super{.table = "receitas_qm103super",
-                                          .columns = kColunas_qm103super,
+                                          .columns = kInsercao_qm103super,
+                                          .order = InsertOrder::Record,
                                           .modelOffset = offsetof(DadosRec_qm103super, modelo),
                                           .type = HeaderType::Unsigned8,
                                           .typeOffset = offsetof(DadosRec_qm103super, tipo),

@@ -182,7 +182,8 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
                               bool (ClManipulaDadosRec::*carrega)(int, Rec&)) {
   const CasoDisposicao& c = GetParam();
   const Rec salvo = Preenchido<Rec>(rack, 1000, c.tipo);
-  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, salvo)) << db->GetErro().toStdString();
+  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, Preenchido<Rec>(rack, 3000, 12)));
+  ASSERT_TRUE(((*db).*salva)(QString(), 1, salvo)) << db->GetErro().toStdString();
   EXPECT_EQ(raw.Value("select modelo || ':' || tipo as c from receitas where id=1"),
             QStringLiteral("%1:%2").arg(Le<std::int32_t>(&salvo, rack.principal.modelOffset)).arg(c.tipo));
   EXPECT_EQ(Numeros(rack.succao, 1), c.succao);
@@ -202,6 +203,8 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
+// A recipe of the widest layout replaced by one of the case's layout: the file holds
+// just the rows of that layout, and the load gives them back.
 TEST_P(DisposicaoTest, LayoutChoosesTheSubRowsWrittenAndRead) {
   switch (GetParam().codigo) {
     case 45:
@@ -316,6 +319,23 @@ TEST_F(RackTest, SubRowThatCannotBeReadFailsTheLoad) {
   EXPECT_EQ(Mostrados().size(), 2);
   EXPECT_EQ(lido.DigMode1, -1000);
   EXPECT_EQ(lido.circuitos[3].valores[0], ValorSlot(1000, offsetof(DadosRec_qm127, circuitos[3]), 0));
+}
+
+// Missing rows are no failure: their slots keep what they held.
+TEST_F(RackTest, MissingSubRowsLeaveTheirSlots) {
+  ASSERT_TRUE(db->Salva_qm138("rack", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 1000, 0)));
+  Solta();
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_termostat where numTermostato > 4"));
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_pressdes"));
+  DadosRec_qm138 lido{};
+  lido.termostatos[5].Setpoint = 77;
+  lido.circuitos[1].valores[0] = 78;
+  ASSERT_TRUE(db->Carrega_qm138(1, lido));
+  EXPECT_EQ(lido.termostatos[5].Setpoint, 77);
+  EXPECT_EQ(lido.termostatos[4].Setpoint, 0);
+  EXPECT_EQ(lido.circuitos[1].valores[0], 78);
+  EXPECT_EQ(lido.termostatos[3].Setpoint, ValorSlot(1000, offsetof(DadosRec_qm138, termostatos[3]), 0));
+  EXPECT_TRUE(Mostrados().isEmpty());
 }
 
 struct CasoTexto {

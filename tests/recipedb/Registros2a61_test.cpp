@@ -2,6 +2,7 @@
 // the words no table stores and the widths, transcribed here from the record
 // layouts independently of the member lists; and the tables whose values or types
 // depart from the common scheme.
+#include <QFile>
 #include <cstddef>
 #include <functional>
 #include <type_traits>
@@ -108,14 +109,14 @@ const Sequencia kSequencias[] = {
     SEGUE(qm127, curvas, DigMode1, 0),
     SEGUE(qm127, DigMode2, DigContact2, 0),
     SEGUE(qm127, DigContact5, DigDevices5, 0),
-    SEGUE(qm127, AlrmRevMode4, spare1, 0),
-    SEGUE(qm127, spare1, spare2, 0),
+    SEGUE(qm127, AlrmRevMode4, livre1, 0),
+    SEGUE(qm127, livre1, livre2, 0),
     SEGUE(qm132, curvas, DigMode1, 0),
     SEGUE(qm132, DigContact3, DigDevices3, 0),
-    SEGUE(qm132, AlrmRevMode3, spare1, 0),
+    SEGUE(qm132, AlrmRevMode3, livre1, 0),
     SEGUE(qm138, termostatos, DigMode1, 0),
     SEGUE(qm138, DigMode4, DigContact4, 0),
-    SEGUE(qm138, OffsetTemp6, spare1, 0),
+    SEGUE(qm138, OffsetTemp6, livre1, 0),
 };
 
 TEST(Registros, MembersStandInTheirOrder) {
@@ -372,6 +373,82 @@ TEST_F(ExcecoesTest, TextThatIsNoIntegerFailsTheIrregularLoads) {
   EXPECT_FALSE(db->Carrega_qm119(1, q119));
   EXPECT_TRUE(db->GetErro().contains("'y'")) << db->GetErro().toStdString();
   EXPECT_EQ(Mostrados().size(), 3);
+}
+
+struct CasoEnunciado {
+  const char* preparo;  // what makes the statement fail
+  std::function<bool(ClManipulaDadosRec&)> acao;
+  const char* trecho;  // part of the failed statement, as the error detail holds it
+};
+
+#define FALHA_INSERT(t) "alter table " t " rename to outra"
+
+// The statements spell tables and columns, and order the insert, as each table's
+// members do; the error detail shows the failed statement.
+TEST_F(ExcecoesTest, StatementsSpellAndOrderAsTheirTables) {
+  const CasoEnunciado casos[] = {
+      {FALHA_INSERT("receitas_qm108"), [](auto& db) { return db.Salva_qm108("a", 0, DadosRec_qm108{}); },
+       "Insert into receitas_Qm108 (id, Indicacao, DifOn,"},
+      {FALHA_INSERT("receitas_qm101clock"),
+       [](auto& db) { return db.Salva_qm101clock("a", 0, DadosRec_qm101clock{}); },
+       "ret_compr_partida, ret_Compr_parada, compr_sen_danif,"},
+      {FALHA_INSERT("receitas_qm502"), [](auto& db) { return db.Salva_qm502("a", 0, DadosRec_qm502{}); },
+       "tempoAlrmClic, remoteMode, digIn, operMode, funcStartStop)"},
+      {FALHA_INSERT("receitas_damparo2"),
+       [](auto& db) { return db.Salva_damparo2("a", 0, DadosRec_damparo2{}); },
+       "Insert into receitas_Damparo2 (id, CortPAS, CortAbre, CortFecha, VMinUni,"},
+      {FALHA_INSERT("receitas_damparo2"),
+       [](auto& db) { return db.Salva_damparo2("a", 0, DadosRec_damparo2{}); },
+       "AquSet, AquDif, AlrmInf, AlrmSup, TempOffSet)"},
+      {FALHA_INSERT("receitas_qm103super"),
+       [](auto& db) { return db.Salva_qm103super("a", 0, DadosRec_qm103super{}); },
+       "AuxMode, AuxEscala, AuxInf,"},
+      {FALHA_INSERT("receitas_qm135"), [](auto& db) { return db.Salva_qm135("a", 0, DadosRec_qm135{}); },
+       "TempMax, BuzzerOnAlarm, TempoCompLigado,"},
+      {FALHA_INSERT("receitas_qm127_presssuc"),
+       [](auto& db) { return db.Salva_qm127("a", 0, DadosRec_qm127{}); },
+       "Insert into receitas_qm127_presssuc (id, numPress, MinSetp,"},
+      {"drop table receitas_qm129", [](auto& db) { return db.Salva_qm129(QString(), 1, DadosRec_qm129{}); },
+       "no such table: receitas_QM129"},
+      {"drop table receitas_qm130", [](auto& db) { return db.Salva_qm130(QString(), 1, DadosRec_qm130{}); },
+       "no such table: receitas_QM130"},
+      {"drop table receitas_qm116", [](auto& db) { return db.Salva_qm116(QString(), 1, DadosRec_qm116{}); },
+       "no such table: receitas_Qm116"},
+      {"drop table receitas_qm135",
+       [](auto& db) {
+         DadosRec_qm135 r;
+         return db.Carrega_qm135(1, r);
+       },
+       "Select * from receitas_QM135 where id=1;"},
+      {"drop table receitas_qm136",
+       [](auto& db) {
+         DadosRec_qm136 r;
+         return db.Carrega_qm136(1, r);
+       },
+       "Select * from receitas_QM136 where id=1;"},
+      {"drop table receitas_qm108v2",
+       [](auto& db) {
+         DadosRec_qm108v2 r;
+         return db.Carrega_qm108v2(1, r);
+       },
+       "Select * from receitas_Qm108v2 where id=1;"},
+      {"drop table receitas_qm138_termostat",
+       [](auto& db) {
+         DadosRec_qm138 r;
+         return db.Carrega_qm138(1, r);
+       },
+       "Select * from receitas_qm138_termostat where id=1 and numTermostato=6;"},
+  };
+  for (const CasoEnunciado& c : casos) {
+    SCOPED_TRACE(c.trecho);
+    db.reset();
+    ASSERT_TRUE(QFile::remove(Caminho()));
+    db = Abre();
+    RawDb outra(Caminho());
+    ASSERT_TRUE(outra.Exec(c.preparo));
+    EXPECT_FALSE(c.acao(*db));
+    EXPECT_TRUE(global->PendingDetail().contains(c.trecho)) << global->PendingDetail().toStdString();
+  }
 }
 
 }  // namespace
