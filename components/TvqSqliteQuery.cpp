@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <charconv>
+#include <string_view>
 
 #include "components/TvqSqliteServer.h"
 #include "platform/Clock.h"
@@ -33,10 +34,19 @@ int retryWhileWaiting(Call call, int pauseMs) {
   return rc;
 }
 
+// Whether the bytes hold an upper-case ASCII word in any letter case.
+bool containsWord(const QByteArray& text, std::string_view word) {
+  const qsizetype n = qsizetype(word.size());
+  for (qsizetype i = 0; i + n <= text.size(); ++i) {
+    qsizetype k = 0;
+    while (k < n && (text[i + k] & ~0x20) == word[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
 bool isRowStatement(const QByteArray& sql) {
-  const QLatin1String text(sql.constData(), sql.size());
-  return text.contains(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-         text.contains(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+  return containsWord(sql, "SELECT") || containsWord(sql, "PRAGMA");
 }
 
 // A plain decimal 32-bit integer with an optional sign; nothing else.
@@ -58,6 +68,22 @@ QByteArray wholeContent(QIODevice* stream) {
   QByteArray bytes = stream->readAll();
   stream->seek(pos);
   return bytes;
+}
+
+// Column names are nearly always ASCII: those letters are compared without
+// the general case folding.
+bool sameNameIgnoringCase(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;  // case folding maps one character to one
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x < 0x80 && y < 0x80) {
+      if ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z') return false;
+    } else if (QChar::toCaseFolded(x) != QChar::toCaseFolded(y)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 QString codeText(int rc) {
@@ -96,6 +122,7 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   Finalize();
   columnNames_.clear();
   columnCount_ = 0;
+  eof_ = true;  // no current row until a step delivers one, also after a failure
   fieldError_ = false;
   sql_ = sql;
   server_->Log(sql);
@@ -207,7 +234,7 @@ void TvqSqliteQuery::Next() {
 int TvqSqliteQuery::columnIndex(const QString& name) const {
   if (!hasRow()) return -1;
   for (int i = 0; i < columnNames_.size(); ++i) {
-    if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (sameNameIgnoringCase(columnNames_[i], name)) return i;
   }
   return -1;
 }

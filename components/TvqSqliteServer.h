@@ -43,9 +43,10 @@ class TvqSqliteServer {
  private:
   void loadEngine(const QString& libraryName);
 
-  std::unique_ptr<TvqSqliteDb> connection_;
-  TvqSqliteApi api_;
+  // The library outlives the functions bound from it, and they the connection.
   platform::DynamicLibrary library_;
+  TvqSqliteApi api_;
+  std::unique_ptr<TvqSqliteDb> connection_;
   QString logFileName_;
   QString databaseName_;
   QString lastError_;

@@ -24,13 +24,23 @@ char encodeOne(char16_t c) {
 }  // namespace
 
 QByteArray toCp1252(QStringView text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    out.append(c.isSurrogate() ? kUnmappable : encodeOne(c.unicode()));
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char* dst = out.data();
+  const char16_t* src = text.utf16();
+  const char16_t* end = src + text.size();
+  while (src != end) {
+    const char16_t c = *src++;
+    if (c < 0x80) {
+      *dst++ = static_cast<char>(c);
+    } else if (QChar::isSurrogate(c)) {
+      // A pair stands for one character beyond the code page.
+      if (QChar::isHighSurrogate(c) && src != end && QChar::isLowSurrogate(*src)) ++src;
+      *dst++ = kUnmappable;
+    } else {
+      *dst++ = encodeOne(c);
+    }
   }
+  out.truncate(dst - out.constData());
   return out;
 }
 

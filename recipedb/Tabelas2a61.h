@@ -7,15 +7,17 @@
 #include "recipedb/TableDescription.h"
 
 // Model code 2: columns in reverse schema order.
-#define NEXILO_DADOSREC_qm101plus(X)                                                                        \
-  X(R, reservado1)                                                                                          \
-  X(R, reservado2) X(P, offset) X(P, vent_temp2_alta) X(P, vent_lig_compr_desl) X(P, tempo_max_ret_vent)    \
-      X(P, tempo_ret_vent_dren) X(P, tempo_dren) X(P, temp1_travada_deg) X(P, compr_lig_deg)                \
-          X(P, vent_lig_deg) X(P, tempo_dur_deg) X(P, temp_fim_deg) X(P, deg_partida) X(P, compr_sen_danif) \
-              X(P, ret_Compr_parada) X(P, ret_compr_partida) X(P, temp_dur_refr) X(P, temp1_alta)           \
-                  X(P, temp1_baixa) X(P, delay_partida) X(P, bloq_max) X(P, bloq_min) X(P, dif_ctrl)        \
-                      X(P, setpoint) X(W8, livre1) X(W32, livre2) X(W32, livre3) X(W32, livre4)             \
-                          X(I32, modelo)
+// clang-format off
+#define NEXILO_DADOSREC_qm101plus(X) \
+  X(R, reservado1) X(R, reservado2) \
+  X(P, offset) X(P, vent_temp2_alta) X(P, vent_lig_compr_desl) X(P, tempo_max_ret_vent) \
+  X(P, tempo_ret_vent_dren) X(P, tempo_dren) X(P, temp1_travada_deg) X(P, compr_lig_deg) \
+  X(P, vent_lig_deg) X(P, tempo_dur_deg) X(P, temp_fim_deg) X(P, deg_partida) \
+  X(P, compr_sen_danif) X(P, ret_Compr_parada) X(P, ret_compr_partida) X(P, temp_dur_refr) \
+  X(P, temp1_alta) X(P, temp1_baixa) X(P, delay_partida) X(P, bloq_max) X(P, bloq_min) \
+  X(P, dif_ctrl) X(P, setpoint) \
+  X(W8, livre1) X(W32, livre2) X(W32, livre3) X(W32, livre4) X(I32, modelo)
+// clang-format on
 NEXILO_REGISTRO(qm101plus)
 
 // Tables whose save and load members are the engine's own.

@@ -9,7 +9,8 @@
 //       #define NEXILO_DADOSREC_qm101plus(X)
 //         X(R, reservado1) X(R, reservado2) X(P, offset) ... X(P, setpoint)
 //         X(W8, livre1) X(W32, livre2) ... X(I32, modelo)
-//     (one logical line, continued with backslashes)
+//     (one logical line, continued with backslashes, between "// clang-format off"
+//     and "// clang-format on": the formatter does not keep such lists stable)
 //       NEXILO_REGISTRO(qm101plus)
 //
 //     This defines `DadosRec_qm101plus` (a plain standard-layout struct, every member
@@ -26,14 +27,17 @@
 //                         members no table stores (16-bit, 8-bit, unsigned 8-bit, 32-bit)
 //       I32(m) / I8(m) / U8(m)
 //                         the tail members such as `modelo`, `tipo`, `status`
-//  2. Description: in your range's .cpp, a `const TableDescription kTabela_<sufixo>`
+//  2. Description: in your range's .cpp, inside namespace recipedb, a
+//     `const TableDescription kTabela_<sufixo>`
 //     with the table name, the columns, the statement spellings that differ, the
-//     insert order and the header values (see the fields below).
+//     insert order (schema order unless InsertOrder::Record) and the header values
+//     (see the fields below and kTabela_qm101plus in Tabelas2a61.cpp).
 //  3. Members: add `X(<sufixo>)` to your range's list macro (NEXILO_TABELAS_2A61 or
 //     NEXILO_TABELAS_62A118); that declares and defines Salva_<sufixo> and
 //     Carrega_<sufixo> on ClManipulaDadosRec. Irregular members (racks) are declared
 //     in your range's NEXILO_MEMBROS_PROPRIOS_* macro and written by hand on top of
-//     the engine's pieces (InsertRow, SelectRow, ReadColumns, FailStatement).
+//     the engine's pieces (BeginSave, InsertRow with an ExtraKey for a sub-row key,
+//     SelectRow, ReadColumns, ReadHeader, CommitSave, FailStatement, FailLoad).
 //  4. The tables of the list macro are in Descricoes*() of the range, which the
 //     tests check against the schema; add there the descriptions of hand-written
 //     members too (rack sub-tables and the like).

@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <atomic>
+#include <thread>
 
 #include "components/TvqCreateSql.h"
 #include "tests/components/SqliteFixture.h"
@@ -104,6 +106,35 @@ TEST_F(QueryRows, RowStatementsAreFoundByWordInAnyLetterCase) {
   ASSERT_TRUE(q.Exec("insert into t (id, nome) values (20, 'select')"));
   EXPECT_TRUE(q.Eof());
   EXPECT_EQ(db.count("t where nome = 'select'"), 1);
+}
+
+TEST_F(QueryRows, AFailedStatementLeavesNoCurrentRow) {
+  const char* const previous[] = {"select * from t", "insert into t (id) values (50) returning id"};
+  for (const char* sql : previous) {
+    ASSERT_TRUE(q.Exec(sql)) << sql;
+    EXPECT_FALSE(q.Eof()) << sql;
+    EXPECT_FALSE(q.Exec("select * from nowhere"));
+    EXPECT_TRUE(q.Eof()) << sql;
+  }
+}
+
+// Only a row statement keeps its columns, so a RETURNING clause shows which
+// statements count as row statements.
+TEST_F(QueryRows, RowStatementsAreTheOnesThatNameTheWord) {
+  struct Case {
+    const char* value;
+    const char* id;
+  };
+  const Case cases[] = {{"select", "21"}, {"PrAgMa", "22"}, {"xSELECTx", "23"},
+                        {"selec", ""},    {"sélect", ""},   {"pragm a", ""}};
+  int id = 20;
+  for (const Case& c : cases) {
+    const QString sql =
+        QString("insert into t (id, nome) values (%1, '%2') returning id").arg(++id).arg(c.value);
+    ASSERT_TRUE(q.Exec(sql)) << c.value;
+    EXPECT_EQ(str(q.FieldAsString("id")), c.id) << c.value;
+  }
+  EXPECT_EQ(db.count("t where id > 20"), 6);
 }
 
 TEST_F(QueryRows, NonRowStatementsLeaveNoColumns) {
@@ -235,4 +266,22 @@ TEST_F(SqliteTest, AParameterWithoutItsPlaceFailsTheStatement) {
   EXPECT_FALSE(q.ExecParams("insert into b values (?)", &params));
   EXPECT_EQ(str(q.GetLastErrorDetail()), "insert into b values (?) (25) \ncolumn index out of range");
   EXPECT_EQ(db.count("b"), 0);
+}
+
+// Two threads running statements on one query: each run is whole.
+TEST_F(SqliteTest, ExecIsSerialisedPerQuery) {
+  execAll({"create table t (thread integer, n integer)"});
+  constexpr int kEach = 200;
+  std::atomic<int> failures{0};
+  auto writer = [&](int thread) {
+    for (int n = 0; n < kEach; ++n) {
+      if (!q.Exec(QString("insert into t values (%1, %2)").arg(thread).arg(n))) ++failures;
+    }
+  };
+  std::thread a(writer, 1), b(writer, 2);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(db.count("t"), 2 * kEach);
+  EXPECT_EQ(db.count("(select distinct thread, n from t)"), 2 * kEach);
 }

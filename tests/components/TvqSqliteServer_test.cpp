@@ -35,6 +35,13 @@ TEST(TvqSqliteServerLoad, RefusesLibrariesItCannotUse) {
   for (const Case& c : cases) EXPECT_EQ(str(constructionError(c.library)), str(c.error)) << str(c.library);
 }
 
+TEST(TvqSqliteServerLoad, NameWithAFolderIsUsedAsGiven) {
+  const QString path = QString::fromStdString(platform::programFolder()) + "libnexilo_partial_engine.so";
+  EXPECT_EQ(
+      str(constructionError(path)),
+      str("Não foi possível carregar a função 'sqlite3_extended_result_codes' do arquivo '" + path + "'"));
+}
+
 TEST(TvqSqliteServerLoad, ErrorCarriesTheTextAsWhat) {
   try {
     TvqSqliteServer server({}, "libno-such-engine.so");
@@ -150,4 +157,13 @@ TEST(TvqSqliteServerLog, WritesOneLinePerEntryOnlyWhenNamed) {
     ASSERT_TRUE(q.Exec("select * from t"));
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+TEST(TvqSqliteServerLog, ALogThatCannotBeOpenedLosesTheLineOnly) {
+  TempDir dir;
+  TvqSqliteServer server(dir.file("missing/sql.log"));
+  ASSERT_TRUE(server.Connect(dir.file("x.db")));
+  TvqSqliteQuery q(&server);
+  EXPECT_TRUE(q.Exec("create table t (a)"));
+  EXPECT_FALSE(QFile::exists(dir.file("missing/sql.log")));
 }

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "tests/components/SqliteFixture.h"
 
 namespace {
@@ -168,4 +170,44 @@ TEST_F(Waits, CommitWaitsForReadersAndRollsBackAfterTheBound) {
   EXPECT_FALSE(q.InTransaction());
   holder.query->Finalize();
   EXPECT_EQ(holder.count("t"), 2);
+}
+
+// The query's flag says a transaction is open while the engine has none (a
+// second query on the same connection ended it), so ROLLBACK itself fails.
+class FailingRollback : public ::testing::Test {
+ protected:
+  TempDir dir;
+  QString log = dir.file("sql.log");
+  TvqSqliteServer server{log};
+  std::unique_ptr<TvqSqliteQuery> q, other;
+
+  void SetUp() override {
+    ASSERT_TRUE(server.Connect(dir.file("x.db")));
+    q = std::make_unique<TvqSqliteQuery>(&server);
+    other = std::make_unique<TvqSqliteQuery>(&server);
+    ASSERT_TRUE(q->Exec("create table t (a)"));
+    ASSERT_TRUE(q->BeginTransaction());
+    ASSERT_TRUE(other->Exec("COMMIT"));
+  }
+  int rollbacksRun() {
+    QFile file(log);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll()).count("> ROLLBACK\n");
+  }
+};
+
+TEST_F(FailingRollback, AfterAFailedStatementIsTriedOnce) {
+  EXPECT_FALSE(q->Exec("insert into nowhere values (1)"));
+  EXPECT_EQ(rollbacksRun(), 1);
+  EXPECT_EQ(str(q->GetLastErrorDetail()), "ROLLBACK (1) \ncannot rollback - no transaction is active");
+  EXPECT_FALSE(q->InTransaction());
+  EXPECT_FALSE(q->Commit());
+  EXPECT_EQ(rollbacksRun(), 1);
+}
+
+TEST_F(FailingRollback, CalledByTheCallerIsTriedOnceAndCommitFails) {
+  q->Rollback();
+  EXPECT_EQ(rollbacksRun(), 1);
+  EXPECT_FALSE(q->InTransaction());
+  EXPECT_FALSE(q->Commit());
 }

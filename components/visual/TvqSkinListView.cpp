@@ -1,0 +1,160 @@
+#include "components/visual/TvqSkinListView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+
+#include "components/visual/Bitmaps.h"
+#include "components/visual/HeaderLayout.h"
+
+namespace {
+
+enum ColumnRole { kTagRole = Qt::UserRole + 1, kMinWidthRole, kImageRole };
+
+// The header paints each section's background and leaves its content to the
+// list view.
+class ListHeader : public QHeaderView {
+ public:
+  explicit ListHeader(TvqSkinListView* list) : QHeaderView(Qt::Horizontal, list), list_(list) {}
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    painter->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    painter->restore();
+    painter->save();
+    painter->setFont(font());
+    list_->DrawHeader(*painter, logicalIndex, false, rect);
+    painter->restore();
+  }
+
+ private:
+  TvqSkinListView* list_;
+};
+
+ListSortKey keyOf(const QTreeWidgetItem& item, int column) {
+  return {item.text(column), item.checkState(0) == Qt::Checked};
+}
+
+}  // namespace
+
+TvqSkinListView::TvqSkinListView(QWidget* owner)
+    : QTreeWidget(owner), upArrow_(vqBitmap("IMGSETAUP")), downArrow_(vqBitmap("IMGSETADOWN")) {
+  setRootIsDecorated(false);
+  setHeader(new ListHeader(this));
+  header()->setSectionsClickable(true);  // the tree view sets it from its own sorting, which stays off
+  connect(header(), &QHeaderView::sectionClicked, this, &TvqSkinListView::ColClick);
+}
+
+QVariant TvqSkinListView::columnData(int column, int role) const {
+  return hasColumn(column) ? headerItem()->data(column, role) : QVariant();
+}
+
+void TvqSkinListView::setColumnData(int column, int role, int value) {
+  if (hasColumn(column)) headerItem()->setData(column, role, value);
+}
+
+int TvqSkinListView::columnTag(int column) const {
+  return columnData(column, kTagRole).toInt();
+}
+
+void TvqSkinListView::setColumnTag(int column, int tag) {
+  setColumnData(column, kTagRole, tag);
+}
+
+int TvqSkinListView::columnMinWidth(int column) const {
+  return columnData(column, kMinWidthRole).toInt();
+}
+
+void TvqSkinListView::setColumnMinWidth(int column, int minWidth) {
+  setColumnData(column, kMinWidthRole, minWidth);
+}
+
+int TvqSkinListView::columnImageIndex(int column) const {
+  const QVariant index = columnData(column, kImageRole);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+void TvqSkinListView::setColumnImageIndex(int column, int index) {
+  setColumnData(column, kImageRole, index);
+}
+
+void TvqSkinListView::setSmallImages(const QList<QPixmap>& images) {
+  smallImages_ = images;
+  header()->viewport()->update();
+}
+
+void TvqSkinListView::setShowOrderImage(bool show) {
+  showOrderImage_ = show;
+  header()->viewport()->update();
+}
+
+void TvqSkinListView::ColClick(int column) {
+  if (!hasColumn(column)) return;
+  emit columnClick(column);
+  sortColumn_ = column;
+  std::vector<int> flags(columnCount());
+  for (int c = 0; c < columnCount(); ++c) flags[c] = columnMinWidth(c);
+  const int flag = flipColumnFlags(flags, column);
+  for (int c = 0; c < columnCount(); ++c) setColumnMinWidth(c, flags[c]);
+  sortRows();
+  orderSort_ = flag ? sortOrder::osDecrescent : sortOrder::osCrescent;
+  header()->viewport()->update();
+}
+
+void TvqSkinListView::setOrderSort(sortOrder value) {
+  orderSort_ = value;
+  if (!hasColumn(sortColumn_)) return;
+  setColumnMinWidth(sortColumn_, value == sortOrder::osCrescent ? 1 : 0);
+  ColClick(sortColumn_);
+}
+
+int TvqSkinListView::CompareGrid(const TvqSkinListView& view, const QTreeWidgetItem& a,
+                                 const QTreeWidgetItem& b, int column) {
+  // A sub-item column compares only rows that both have that sub-item.
+  if (column > 0 && (a.columnCount() <= column || b.columnCount() <= column)) return 0;
+  const bool ascending = view.columnMinWidth(column) == 0;
+  return compareByTag(keyOf(a, column), keyOf(b, column), view.columnTag(column), ascending, QLocale());
+}
+
+void TvqSkinListView::sortRows() {
+  const QList<QTreeWidgetItem*> selected = selectedItems();
+  QTreeWidgetItem* current = currentItem();
+  QList<QTreeWidgetItem*> rows;
+  while (topLevelItemCount() > 0) rows << takeTopLevelItem(0);
+  std::stable_sort(rows.begin(), rows.end(), [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return CompareGrid(*this, *a, *b, sortColumn_) < 0;
+  });
+  addTopLevelItems(rows);
+  if (current) setCurrentItem(current);
+  for (QTreeWidgetItem* item : selected) item->setSelected(true);
+}
+
+void TvqSkinListView::DrawHeader(QPainter& painter, int column, bool /*pressed*/, const QRect& rect) const {
+  const int imageIndex = columnImageIndex(column);
+  const bool hasImage = imageIndex >= 0 && imageIndex < smallImages_.size();
+  const bool hasArrow = showOrderImage_ && sortColumn_ >= 0 && column == sortColumn_;
+  const QFontMetrics metrics(painter.font());
+  HeaderSection section;
+  section.left = rect.left();
+  section.top = rect.top();
+  section.right = rect.left() + rect.width();
+  section.bottom = rect.top() + rect.height();
+  section.caption = headerItem()->text(column);
+  section.alignment = Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
+  if (hasImage) section.image = smallImages_[imageIndex].size();
+  if (hasArrow) section.arrow = downArrow_.size();
+  const HeaderSectionLayout layout = layoutHeaderSection(
+      section, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, metrics.height());
+  if (hasImage) painter.drawPixmap(layout.imageAt, smallImages_[imageIndex]);
+  if (hasArrow) {
+    painter.drawPixmap(layout.arrowAt, orderSort_ == sortOrder::osCrescent ? upArrow_ : downArrow_);
+  }
+  painter.setClipRect(layout.clip);
+  painter.drawText(layout.textAt + QPoint(0, metrics.ascent()), layout.text);
+}

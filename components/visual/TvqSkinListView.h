@@ -1,0 +1,60 @@
+#pragma once
+#include <QList>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include "components/visual/ListSort.h"
+
+// A report-style list whose rows sort by a click on a column header. Each
+// column chooses its comparison rule by its tag (ListSortTag) and keeps its
+// direction flag in its minimum width (0 ascending, else descending); the
+// direction alternates on repeated clicks and every newly clicked column
+// starts descending. The sorted column's header can show an arrow.
+class TvqSkinListView : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit TvqSkinListView(QWidget* owner = nullptr);
+
+  int SortColumn() const { return sortColumn_; }
+  void setSortColumn(int column) { sortColumn_ = column; }  // no re-sort
+  sortOrder OrderSort() const { return orderSort_; }
+  void setOrderSort(sortOrder value);
+  bool ShowOrderImage() const { return showOrderImage_; }
+  void setShowOrderImage(bool show);
+
+  // Column state; columns that do not exist read as 0 (image -1) and ignore writes.
+  int columnTag(int column) const;
+  void setColumnTag(int column, int tag);
+  int columnMinWidth(int column) const;
+  void setColumnMinWidth(int column, int minWidth);
+  int columnImageIndex(int column) const;
+  void setColumnImageIndex(int column, int index);
+  void setSmallImages(const QList<QPixmap>& images);
+
+  // A click on the header of column: raises columnClick, flips the flags and sorts.
+  void ColClick(int column);
+  // Re-sorts by the current column and direction.
+  void Sort() { setOrderSort(orderSort_); }
+  // Negative when a sorts before b, by the rule and direction of column of view.
+  static int CompareGrid(const TvqSkinListView& view, const QTreeWidgetItem& a, const QTreeWidgetItem& b,
+                         int column);
+  // Draws caption, image and sort arrow of one header section; pressed is not used.
+  void DrawHeader(QPainter& painter, int column, bool pressed, const QRect& rect) const;
+
+ signals:
+  void columnClick(int column);
+
+ private:
+  bool hasColumn(int column) const { return column >= 0 && column < columnCount(); }
+  QVariant columnData(int column, int role) const;
+  void setColumnData(int column, int role, int value);
+  void sortRows();
+
+  int sortColumn_ = 0;
+  sortOrder orderSort_ = sortOrder::osCrescent;
+  bool showOrderImage_ = false;
+  QPixmap upArrow_;
+  QPixmap downArrow_;
+  QList<QPixmap> smallImages_;
+};

@@ -1,0 +1,104 @@
+// Deleting a recipe: its row, its header, and for a rack its sub-rows by trigger.
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+class ApagaTest : public RecipeDbTest {
+ protected:
+  ApagaTest() : db(Abre()), raw(Caminho()) {}
+  // A header and a row of zeros in `table` (and in each sub-table) under `id`.
+  void Receita(int id, int modelo, const QString& versao, const QStringList& tables) {
+    ASSERT_TRUE(
+        raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo, versao) values (%1, 'r%1', %2, %3)")
+                     .arg(id)
+                     .arg(modelo)
+                     .arg(versao)));
+    for (const QString& table : tables) {
+      const int count =
+          raw.Value(QStringLiteral("select count(*) as c from pragma_table_info('%1')").arg(table)).toInt();
+      QStringList values(count, QStringLiteral("0"));
+      values[0] = QString::number(id);
+      ASSERT_TRUE(raw.Exec(QStringLiteral("insert into %1 values (%2)").arg(table, values.join(", "))));
+    }
+  }
+  QString Ids(const QString& table) {
+    db->GetIdPorNome(QStringLiteral("\x01"));
+    return raw.Column(QStringLiteral("select id as c from %1 order by id").arg(table)).join(',');
+  }
+  std::unique_ptr<ClManipulaDadosRec> db;
+  RawDb raw;
+};
+
+TEST_F(ApagaTest, RemovesTheRowAndTheHeaderOfThatRecipeOnly) {
+  ASSERT_TRUE(db->Salva_qm101plus("um", 0, DadosRec_qm101plus{}));
+  ASSERT_TRUE(db->Salva_qm101plus("dois", 0, DadosRec_qm101plus{}));
+  Receita(7, 62, "null", {"receitas_qm139"});
+  EXPECT_TRUE(db->ApagaReceita(7));
+  EXPECT_TRUE(db->ApagaReceita(1));
+  EXPECT_EQ(Ids("receitas"), "2");
+  EXPECT_EQ(Ids("receitas_qm101plus"), "2");
+  EXPECT_EQ(Ids("receitas_qm139"), "");
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+struct CasoVersao {
+  const char* versao;
+  const char* apagada;
+  const char* mantida;
+};
+
+TEST_F(ApagaTest, VersionChoosesTheTableOfModelsWithTwo) {
+  const CasoVersao casos[] = {{"4", "receitas_qm148v4", "receitas_qm148"},
+                              {"3", "receitas_qm148", "receitas_qm148v4"},
+                              {"0", "receitas_qm148", "receitas_qm148v4"},
+                              {"null", "receitas_qm148", "receitas_qm148v4"}};
+  int id = 0;
+  for (const CasoVersao& c : casos) {
+    ++id;
+    Receita(id, 75, c.versao, {"receitas_qm148", "receitas_qm148v4"});
+    EXPECT_TRUE(db->ApagaReceita(id)) << c.versao;
+    EXPECT_FALSE(Ids(c.apagada).split(',').contains(QString::number(id))) << c.versao;
+    EXPECT_TRUE(Ids(c.mantida).split(',').contains(QString::number(id))) << c.versao;
+  }
+}
+
+TEST_F(ApagaTest, RackRecipeLosesItsSubRowsThroughTheTrigger) {
+  const QStringList tables = {"receitas_qm127", "receitas_qm127_presssuc", "receitas_qm127_pressdes",
+                              "receitas_qm127_cur"};
+  Receita(3, 45, "null", tables);
+  Receita(4, 45, "null", tables);
+  EXPECT_TRUE(db->ApagaReceita(3));
+  for (const QString& table : tables) EXPECT_EQ(Ids(table), "4") << table.toStdString();
+  EXPECT_EQ(Ids("receitas"), "4");
+}
+
+TEST_F(ApagaTest, UnknownIdentifierChangesNothingAndShowsNothing) {
+  EXPECT_FALSE(db->ApagaReceita(42));
+  EXPECT_EQ(db->GetErro(), "Preset ID '42' not found");
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+TEST_F(ApagaTest, ModelWithoutTableKeepsItsHeaderAndShowsTheError) {
+  Receita(5, 22, "null", {});
+  EXPECT_FALSE(db->ApagaReceita(5));
+  EXPECT_EQ(Mostrados().size(), 1);
+  EXPECT_EQ(Ids("receitas"), "5");
+}
+
+// A failing header delete brings the recipe's row back.
+TEST_F(ApagaTest, FailureRollsBackTheRowAlreadyDeleted) {
+  ASSERT_TRUE(db->Salva_qm101plus("presa", 0, DadosRec_qm101plus{}));
+  ASSERT_TRUE(
+      raw.Exec("create trigger trava before delete on receitas begin select raise(abort, 'trava'); end"));
+  EXPECT_FALSE(db->ApagaReceita(1));
+  EXPECT_TRUE(global->PendingDetail().contains("trava"));
+  EXPECT_EQ(Ids("receitas_qm101plus"), "1");
+  EXPECT_EQ(Ids("receitas"), "1");
+  ASSERT_TRUE(raw.Exec("drop trigger trava"));
+  EXPECT_TRUE(db->ApagaReceita(1));
+  EXPECT_EQ(Ids("receitas"), "");
+}
+
+}  // namespace
+}  // namespace recipedb::test

@@ -1,0 +1,204 @@
+// The engine on every kind of column and header value, through a table of the
+// test's own, and the statement texts it builds on a real table.
+#include "tests/recipedb/RecipeDbFixture.h"
+
+// A record with one member of each kind.
+// clang-format off
+#define NEXILO_DADOSREC_teste(X) \
+  X(R, reservado) X(P, simples) X(PU, semSinal) X(PL, largo) X(PX10, decimo) X(K, "fixa", 7) \
+  X(PN, grafado, "Grafado ", "GRAFADO") X(PN, soGrava, "soGrava", nullptr) X(PN, soLe, nullptr, "soLe") \
+  X(W32, livre) X(I32, modelo) X(U8, status) X(I32, tipo32)
+// clang-format on
+NEXILO_REGISTRO(teste)
+
+namespace recipedb::test {
+namespace {
+
+const char kCriaTeste[] =
+    "create table receitas_teste (id smallint not null, simples smallint not null, semSinal smallint, largo "
+    "integer, decimo smallint, fixa smallint, grafado smallint, soGrava smallint, soLe smallint)";
+
+class MotorTest : public RecipeDbTest {
+ protected:
+  MotorTest() : db(Abre()), raw(Caminho()) { EXPECT_TRUE(raw.Exec(kCriaTeste)); }
+  TableDescription Descricao() const {
+    return {.table = "receitas_teste", .columns = kColunas_teste, .order = InsertOrder::Record, .model = 99};
+  }
+  QString Linha() {
+    Solta();
+    return raw.Value(
+        "select simples || ',' || semSinal || ',' || largo || ',' || decimo || ',' || fixa || ',' || grafado "
+        "|| "
+        "',' || soGrava || ',' || coalesce(soLe, 'null') as c from receitas_teste");
+  }
+  QString Cabecalho() {
+    Solta();
+    return raw.Value(
+        "select modelo || ',' || coalesce(tipo, 'null') || ',' || coalesce(versao, 'null') as c from "
+        "receitas");
+  }
+  void Solta() { db->GetIdPorNome(QStringLiteral("\x01")); }
+  std::unique_ptr<ClManipulaDadosRec> db;
+  RawDb raw;
+};
+
+TEST_F(MotorTest, EachColumnKindIsWrittenAndReadAsDescribed) {
+  DadosRec_teste rec;
+  rec.simples = -2;
+  rec.semSinal = 65535;
+  rec.largo = 1234567;
+  rec.decimo = 3276;
+  rec.grafado = 5;
+  rec.soGrava = 6;
+  rec.soLe = 8;
+  ASSERT_TRUE(db->SaveTable(Descricao(), "tipos", 0, &rec));
+  EXPECT_EQ(Linha(), "-2,65535,1234567,32760,7,5,6,null");
+  ASSERT_TRUE(raw.Exec("update receitas_teste set decimo=-25, soLe=11, soGrava=12"));
+  DadosRec_teste lido;
+  lido.soGrava = 3;
+  ASSERT_TRUE(db->LoadTable(Descricao(), 1, &lido));
+  EXPECT_EQ(lido.simples, -2);
+  EXPECT_EQ(lido.semSinal, 65535);
+  EXPECT_EQ(lido.largo, 1234567);
+  EXPECT_EQ(lido.decimo, -2);
+  EXPECT_EQ(lido.grafado, 5);
+  EXPECT_EQ(lido.soGrava, 3);
+  EXPECT_EQ(lido.soLe, 11);
+}
+
+struct CasoCabecalho {
+  HeaderType type;
+  HeaderVersion version;
+  std::uint8_t status;
+  std::int32_t tipo32;
+  const char* header;       // modelo,tipo,versao as stored
+  std::uint8_t statusLido;  // after a load into a status of 0xFE
+  std::int32_t tipo32Lido;  // after a load into a tipo32 of 5
+};
+
+TEST_F(MotorTest, HeaderValuesFollowTheirKinds) {
+  const CasoCabecalho casos[] = {
+      {HeaderType::None, HeaderVersion::None, 0x37, 3, "99,null,null", 0xFE, 5},
+      {HeaderType::Signed8, HeaderVersion::None, 0xFF, 0, "99,null,null", 0x00, 5},
+      {HeaderType::Signed8, HeaderVersion::None, 0x81, 0, "99,-127,null", 0x81, 5},
+      {HeaderType::Unsigned8, HeaderVersion::None, 0xFF, 0, "99,255,null", 0xFF, 5},
+      {HeaderType::Unsigned8, HeaderVersion::HighNibble, 0xA3, 0, "99,163,10", 0xA3, 5},
+      {HeaderType::Bit0, HeaderVersion::None, 0x37, 0, "99,1,null", 0xFF, 5},
+      {HeaderType::Bit0, HeaderVersion::None, 0x36, 0, "99,0,null", 0xFE, 5},
+      {HeaderType::Signed32, HeaderVersion::None, 0, 70000, "99,70000,null", 0xFE, 70000},
+  };
+  int n = 0;
+  for (const CasoCabecalho& c : casos) {
+    SCOPED_TRACE(n);
+    TableDescription d = Descricao();
+    d.type = c.type;
+    d.version = c.version;
+    d.typeOffset =
+        c.type == HeaderType::Signed32 ? offsetof(DadosRec_teste, tipo32) : offsetof(DadosRec_teste, status);
+    DadosRec_teste rec;
+    rec.status = c.status;
+    rec.tipo32 = c.tipo32;
+    const QString nome = QString::number(++n);
+    ASSERT_TRUE(db->SaveTable(d, nome, 0, &rec));
+    Solta();
+    EXPECT_EQ(
+        raw.Value(QStringLiteral("select modelo || ',' || coalesce(tipo, 'null') || ',' || coalesce(versao, "
+                                 "'null') as c from receitas where nome='%1'")
+                      .arg(nome)),
+        c.header);
+    DadosRec_teste lido;
+    lido.status = 0xFE;
+    lido.tipo32 = 5;
+    ASSERT_TRUE(db->LoadTable(d, db->GetIdPorNome(nome), &lido));
+    EXPECT_EQ(lido.status, c.statusLido);
+    EXPECT_EQ(lido.tipo32, c.tipo32Lido);
+  }
+}
+
+TEST_F(MotorTest, ModelComesFromTheMemberWhereDescribedAndLoadsBack) {
+  TableDescription d = Descricao();
+  d.modelOffset = offsetof(DadosRec_teste, modelo);
+  d.type = HeaderType::Unsigned8;
+  d.typeOffset = offsetof(DadosRec_teste, status);
+  d.headerLoad = HeaderLoad::TypeAndModel;
+  DadosRec_teste rec;
+  rec.modelo = 53;
+  rec.status = 1;
+  ASSERT_TRUE(db->SaveTable(d, "membro", 0, &rec));
+  EXPECT_EQ(Cabecalho(), "53,1,null");
+  DadosRec_teste lido;
+  ASSERT_TRUE(db->LoadTable(d, 1, &lido));
+  EXPECT_EQ(lido.modelo, 53);
+  EXPECT_EQ(lido.status, 1);
+  // Replacing leaves the header as it was made.
+  rec.modelo = 60;
+  rec.status = 0;
+  ASSERT_TRUE(db->SaveTable(d, "", 1, &rec));
+  EXPECT_EQ(Cabecalho(), "53,1,null");
+}
+
+TEST_F(MotorTest, LoadWithoutHeaderStepLeavesTheTypeAlone) {
+  TableDescription d = Descricao();
+  d.type = HeaderType::Unsigned8;
+  d.typeOffset = offsetof(DadosRec_teste, status);
+  DadosRec_teste rec;
+  rec.status = 9;
+  ASSERT_TRUE(db->SaveTable(d, "semPasso", 0, &rec));
+  d.headerLoad = HeaderLoad::Nothing;
+  DadosRec_teste lido;
+  lido.status = 4;
+  ASSERT_TRUE(db->LoadTable(d, 1, &lido));
+  EXPECT_EQ(lido.status, 4);
+  // Without a detail row the type is still read from the header.
+  d.headerLoad = HeaderLoad::Type;
+  Solta();
+  ASSERT_TRUE(raw.Exec("delete from receitas_teste"));
+  ASSERT_TRUE(db->LoadTable(d, 1, &lido));
+  EXPECT_EQ(lido.status, 9);
+}
+
+TEST_F(MotorTest, StatementsSpellTablesAsDescribed) {
+  TableDescription d = Descricao();
+  d.insertTable = "RECEITAS_TESTE";
+  d.deleteTable = "Receitas_Teste";
+  d.selectTable = "receitas_TESTE";
+  DadosRec_teste rec;
+  ASSERT_TRUE(db->SaveTable(d, "grafia", 0, &rec));
+  ASSERT_TRUE(db->SaveTable(d, "", 1, &rec));
+  Solta();
+  ASSERT_TRUE(raw.Exec("alter table receitas_teste rename to outra"));
+  EXPECT_FALSE(db->SaveTable(d, "", 1, &rec));
+  EXPECT_TRUE(global->PendingDetail().contains("Receitas_Teste")) << global->PendingDetail().toStdString();
+  EXPECT_FALSE(db->SaveTable(d, "nova", 0, &rec));
+  EXPECT_TRUE(
+      global->PendingDetail().startsWith("Insert into RECEITAS_TESTE (id, simples, semSinal, largo, decimo, "
+                                         "fixa, Grafado , soGrava) values (2, 0, 0, "
+                                         "0, 0, 7, 0, 0);"))
+      << global->PendingDetail().toStdString();
+  EXPECT_FALSE(db->LoadTable(d, 1, &rec));
+  EXPECT_TRUE(global->PendingDetail().startsWith("Select * from receitas_TESTE where id=1;"));
+  EXPECT_EQ(Mostrados().size(), 3);
+}
+
+// On a table of the schema the insert names the columns in the schema's order,
+// whatever the record's order.
+TEST_F(MotorTest, InsertFollowsTheSchemaOrder) {
+  DadosRec_qm101plus rec;
+  rec.setpoint = 1;
+  rec.offset = -9;
+  ASSERT_TRUE(raw.Exec("drop table receitas_qm101plus"));
+  EXPECT_FALSE(db->Salva_qm101plus("ordem", 0, rec));
+  EXPECT_TRUE(global->PendingDetail().startsWith(
+      "Insert into receitas_qm101plus (id, setpoint, dif_ctrl, bloq_min, bloq_max, delay_partida, "
+      "temp1_baixa, "
+      "temp1_alta, temp_dur_refr, ret_compr_partida, ret_Compr_parada, compr_sen_danif, deg_partida, "
+      "temp_fim_deg, tempo_dur_deg, vent_lig_deg, compr_lig_deg, temp1_travada_deg, tempo_dren, "
+      "tempo_ret_vent_dren, tempo_max_ret_vent, vent_lig_compr_desl, vent_temp2_alta, offset) values (1, 1, "
+      "0, "
+      "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9);"))
+      << global->PendingDetail().toStdString();
+  EXPECT_EQ(db->ExisteReceita("ordem"), 0);
+}
+
+}  // namespace
+}  // namespace recipedb::test
