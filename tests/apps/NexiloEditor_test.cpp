@@ -31,7 +31,7 @@ TEST(NexiloEditorProgram, StartsOffscreenCreatingItsDataFolderAndDatabaseWhateve
   TempDir temp;
   QProcess editor;
   editor.setProcessEnvironment(EditorEnvironment(temp, true));
-  editor.start(NEXILO_EDITOR, {"--ignored", "argument"});
+  editor.start(NEXILO_EDITOR, {"-platform", "xcb", "--ignored"});  // not even Qt reads them
   ASSERT_TRUE(editor.waitForStarted());
   EXPECT_TRUE(WaitForFile(editor, temp.file("data/Brivant/Telvix/receitas.cfg")));
   EXPECT_EQ(editor.state(), QProcess::Running);
