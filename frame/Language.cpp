@@ -8,6 +8,9 @@
 
 #include <cstring>
 
+#include "components/visual/TvqRelPanel.h"
+#include "components/visual/TvqVistaChooseButton.h"
+
 const char* LinhaTraducao::Coluna(int coluna) const {
   const char* const colunas[] = {chave, portugues, ingles, espanhol, frances};
   return colunas[coluna >= 0 && coluna <= 4 ? coluna : 0];
@@ -58,17 +61,16 @@ constexpr TextRule kTextRules[] = {
     {"QLabel", "text"},         {"QPushButton", "text"},      {"QToolButton", "text"},
     {"QCheckBox", "text"},      {"QRadioButton", "text"},     {"QGroupBox", "title"},
     {"QLineEdit", "text"},      {"QComboBox", "currentText"}, {"QPlainTextEdit", "plainText"},
-    {"QProgressBar", "format"}, {"QMenu", "title"},           {"TvqRelPanel", "Caption"},
-    {"TvqLabel", "Caption"},
+    {"QProgressBar", "format"}, {"QMenu", "title"},           {"TvqLabel", "text"},
 };
 
 // A choose button: its caption, then its description lines from the key
 // with "_TEXT" added, and its layout in every case.
-void TranslateChooseButton(const Language& language, QObject* button, const QString& caption) {
-  if (!caption.isEmpty()) button->setProperty("Caption", caption);
+void TranslateChooseButton(const Language& language, TvqVistaChooseButton* button, const QString& caption) {
+  if (!caption.isEmpty()) button->SetCaption(caption);
   const QString lines = language.Lookup(button->objectName() + "_TEXT");
-  if (!lines.isEmpty()) button->setProperty("Lines", lines);
-  QMetaObject::invokeMethod(button, "AdjustTextPosition");
+  if (!lines.isEmpty()) button->SetLines(lines.split('\n'));
+  button->AdjustTextPosition();
 }
 
 // A page of a tab widget carries its caption in the tab bar.
@@ -85,9 +87,11 @@ bool TranslateTabPage(QObject* object, const QString& text) {
 void TranslateObject(const Language& language, QObject* object) {
   const QString text = language.Lookup(object->objectName());
   const char* className = object->metaObject()->className();
-  if (std::strcmp(className, "TvqVistaChooseButton") == 0)
-    return TranslateChooseButton(language, object, text);
+  if (std::strcmp(className, "TvqVistaChooseButton") == 0) {
+    return TranslateChooseButton(language, static_cast<TvqVistaChooseButton*>(object), text);
+  }
   if (text.isEmpty()) return;
+  if (std::strcmp(className, "TvqRelPanel") == 0) return static_cast<TvqRelPanel*>(object)->SetCaption(text);
   for (const TextRule& rule : kTextRules) {
     if (std::strcmp(className, rule.className) == 0) {
       object->setProperty(rule.property, text);

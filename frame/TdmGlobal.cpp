@@ -141,6 +141,10 @@ int TdmGlobal::ScreenPpi() {
 void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
   pendingDetail_ = detalhe;
   AtualizaTextoFatal();
+  ExibeExcecao(texto);
+}
+
+void TdmGlobal::ExibeExcecao(const QString& texto) {
   platform::showMessage(platform::MessageKind::Error, QGuiApplication::applicationDisplayName(),
                         ComPonto(texto), platform::Ok);
 }

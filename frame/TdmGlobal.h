@@ -28,6 +28,10 @@ class TdmGlobal : public QObject {
   // keeps `detalhe` for the next crash report ("0" when there is none).
   void MostraErro(const QString& texto, const QString& detalhe);
 
+  // The application's exception display: an error box captioned with the
+  // application's title; a text that ends after "." gets a full stop.
+  static void ExibeExcecao(const QString& texto);
+
   // The detail that the last error display received; "0" when none is pending.
   QString PendingDetail() const;
 

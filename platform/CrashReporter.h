@@ -64,6 +64,9 @@ class CrashReporter {
   // reports are dropped first. False when nothing could be written.
   bool append(const std::string& text);
 
+  // The report as the file keeps it.
+  std::string render(const CrashReport& report) const;
+
   // One "name : value" line of a report, as both kinds of report write it.
   static QString fieldLine(const QString& name, const QString& value);
 
@@ -72,7 +75,6 @@ class CrashReporter {
 
  private:
   CrashReporter() = default;
-  std::string render(const CrashReport& report) const;
   bool seenBefore(const CrashReport& report);
 
   mutable std::recursive_mutex mutex_;

@@ -13,6 +13,7 @@
 #include "frame/TextosRelatorio.h"
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
+#include "tests/support/PackageKey.h"
 #include "tests/support/TempDir.h"
 
 using platform::CrashReport;
@@ -31,11 +32,7 @@ class CrashFixture : public ::testing::Test {
  protected:
   void TearDown() override { CrashReporter::instance().reset(); }
   void Start(int idioma) {
-    QDir(temp_.file("etc")).mkpath("Brivant");
-    QFile key(temp_.file("etc/Brivant/Telvix.conf"));
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write(QByteArray("[General]\nLang=") + QByteArray::number(idioma) + "\n");
-    key.close();
+    ASSERT_TRUE(WritePackageLanguage(temp_, idioma));
     global_ = std::make_unique<TdmGlobal>();
   }
   QString Report() const { return ReadAll(global_->pastaErros + kArquivoRelatorio); }

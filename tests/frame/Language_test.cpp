@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "components/visual/TvqRelPanel.h"
+#include "components/visual/TvqVistaChooseButton.h"
 #include "frame/Language.h"
 
 namespace {
@@ -139,6 +141,44 @@ TEST(LanguageTranslate, ComboBoxContentsSelectTheMatchingItem) {
   Language(tabela, 2).Translate(&form);
   EXPECT_EQ(fixed->currentIndex(), 1);
   EXPECT_EQ(editable->currentText(), "text");
+}
+
+}  // namespace
+
+namespace {
+
+const LinhaTraducao kComponentes[] = {
+    {"btnNovo", "Nova receita", "New preset", "Nueva receta", "Nouvelle recette"},
+    {"btnNovo_TEXT", "Cria uma receita\nno banco", "Creates a preset\nin the database",
+     "Crea una receta\nen la base", "Crée une recette\ndans la base"},
+    {"btnAbrir", "", "", "", ""},
+    {"btnSalvar", "Salvar", "Save", "Guardar", "Enregistrer"},
+    {"relTemperatura", "Temperatura", "Temperature", "Temperatura", "Température"},
+};
+
+TEST(LanguageTranslate, ChooseButtonGetsCaptionAndLinesAndCondicionRowItsCaption) {
+  QWidget form;
+  auto* novo = new TvqVistaChooseButton(&form);
+  novo->setObjectName("btnNovo");
+  auto* abrir = new TvqVistaChooseButton(&form);
+  abrir->setObjectName("btnAbrir");
+  abrir->SetCaption("Abrir");
+  abrir->SetLines({"linha declarada"});
+  auto* salvar = new TvqVistaChooseButton(&form);
+  salvar->setObjectName("btnSalvar");
+  salvar->SetLines({"linha declarada"});
+  auto* rel = new TvqRelPanel(&form);
+  rel->setObjectName("relTemperatura");
+  Language(kComponentes, 2).Translate(&form);
+  EXPECT_EQ(novo->Caption(), "New preset");
+  EXPECT_EQ(novo->Lines(), QStringList({"Creates a preset", "in the database"}));
+  // without texts the button keeps what it had
+  EXPECT_EQ(abrir->Caption(), "Abrir");
+  EXPECT_EQ(abrir->Lines(), QStringList({"linha declarada"}));
+  // a caption without a "_TEXT" row keeps the declared lines
+  EXPECT_EQ(salvar->Caption(), "Save");
+  EXPECT_EQ(salvar->Lines(), QStringList({"linha declarada"}));
+  EXPECT_EQ(rel->Caption(), "Temperature");
 }
 
 }  // namespace

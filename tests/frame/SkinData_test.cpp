@@ -9,6 +9,7 @@
 #include "frame/DialogMessageSink.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
+#include "tests/support/PackageKey.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -65,11 +66,7 @@ TEST(StoredSkin, BothSkinsHaveALook) {
 
 TEST(StoredSkin, ModuleStartsWithTheStartSkinAndTheLanguagesCaptions) {
   TempDir temp;
-  QDir(temp.file("etc")).mkpath("Brivant");
-  QFile key(temp.file("etc/Brivant/Telvix.conf"));
-  ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-  key.write("[General]\nLang=3\n");
-  key.close();
+  ASSERT_TRUE(WritePackageLanguage(temp, 3));
   TdmGlobal global;
   EXPECT_EQ(global.bsSkinData->CompressedStoredSkin(), global.bsCompressedStoredSkin);
   EXPECT_EQ(global.bsCompressedStoredSkin->CompressedFileName(), "Option2.skn");

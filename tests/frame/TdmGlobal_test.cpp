@@ -3,20 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 
+#include "components/TvqRegistryStorage.h"
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
+#include "tests/support/PackageKey.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-// Writes the package key the way the package's installer leaves it.
-void WritePackageKey(const TempDir& temp, const QByteArray& body) {
-  QDir(temp.file("etc")).mkpath("Brivant");
-  QFile file(temp.file("etc/Brivant/Telvix.conf"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[General]\n" + body);
-}
 
 struct KeyCase {
   const char* name;
@@ -36,7 +34,9 @@ TEST_P(PackageKey, DecidesLanguageAndDataFolder) {
   const KeyCase& c = GetParam();
   TempDir temp;
   const QString own = temp.file("own/dados/");
-  if (c.keyExists) WritePackageKey(temp, QByteArray(c.body).replace("@", own.toUtf8()));
+  if (c.keyExists) {
+    ASSERT_TRUE(WritePackageKey(temp, QByteArray(c.body).replace("@", own.toUtf8())));
+  }
 
   TdmGlobal global;
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackageKeyFolder, DbPathWithoutTrailingSeparatorGetsOne) {
   TempDir temp;
-  WritePackageKey(temp, "Lang=2\nDbPath=" + temp.file("semBarra").toUtf8() + "\n");
+  ASSERT_TRUE(WritePackageKey(temp, "Lang=2\nDbPath=" + temp.file("semBarra").toUtf8() + "\n"));
   TdmGlobal global;
   EXPECT_EQ(global.pastaDados, temp.file("semBarra/"));
 }
@@ -110,5 +110,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, MostraErro,
                                            ErrorCase{"Código 12", "Código 12."},
                                            ErrorCase{"Aspas \"", "Aspas \""}, ErrorCase{"", ""},
                                            ErrorCase{"Linha\nseguinte", "Linha\nseguinte."}));
+
+}  // namespace
+
+namespace {
+
+struct PpiCase {
+  int ppi;
+  int buttonPoints;
+  int rowHeight;
+};
+
+void PrintTo(const PpiCase& c, std::ostream* os) {
+  *os << c.ppi;
+}
+
+class ScreenScaling : public ::testing::TestWithParam<PpiCase> {};
+
+TEST_P(ScreenScaling, ScalesFontsAndGridRowsOnlyAwayFrom96) {
+  QWidget form;
+  auto* button = new QPushButton("Ok", &form);
+  QFont font = button->font();
+  font.setPointSize(8);
+  button->setFont(font);
+  QTableView grid;
+  QStandardItemModel model(2, 2);
+  grid.setModel(&model);
+  grid.verticalHeader()->setMinimumSectionSize(1);
+  grid.verticalHeader()->setDefaultSectionSize(24);
+  TdmGlobal::AjustaDpiForm(&form, GetParam().ppi);
+  TdmGlobal::AjustaDpiGrid(&grid, GetParam().ppi);
+  EXPECT_EQ(button->font().pointSize(), GetParam().buttonPoints);
+  EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), GetParam().rowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenScaling,
+                         ::testing::Values(PpiCase{96, 8, 24}, PpiCase{120, 10, 30}, PpiCase{144, 12, 36}));
+
+TEST(TdmGlobal, PerUserSettingsLiveUnderTheEditorsKey) {
+  TempDir temp;
+  TdmGlobal global;
+  EXPECT_EQ(global.CfgStorage->RootPath(), "Software\\Brivant\\Telvix\\Receitas");
+  EXPECT_EQ(global.CfgStorage->RootReg(), TvqRegKey::hkCurrentUser);
+  global.CfgStorage->WriteString("ExportPath", "/home/tecnico/receitas");
+  EXPECT_EQ(global.CfgStorage->ReadString("ExportPath", ""), "/home/tecnico/receitas");
+}
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "windows/UdmNexilo.h"
+
+#include "frame/TdmGlobal.h"
+
+TUdmNexilo* UdmNexilo = nullptr;
+
+TUdmNexilo::TUdmNexilo(QObject* owner) : QObject(owner) {
+  setObjectName("UdmNexilo");
+  const QString pasta = dmGlobal ? dmGlobal->pastaDados : QString();
+  modelos = new CatalogueStandIn(pasta);
+  UdmNexilo = this;
+  DataModuleCreate(this);
+}
+
+void TUdmNexilo::DataModuleCreate(QObject*) {
+  dispositivo = new DeviceStandIn;
+}
+
+// The device object goes first, then the catalogue.
+TUdmNexilo::~TUdmNexilo() {
+  delete dispositivo;
+  dispositivo = nullptr;
+  emit Liberado("dispositivo");
+  delete modelos;
+  modelos = nullptr;
+  emit Liberado("modelos");
+  if (UdmNexilo == this) UdmNexilo = nullptr;
+}
