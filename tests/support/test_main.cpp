@@ -1,6 +1,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// Leaks inside system libraries that the tests do not own; the sanitizer asks
+// for these itself, so no test needs an environment of its own for them.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
+}
+
 // Every test program runs with a real application object, so that widgets,
 // timers and settings behave as in the programs; the platform is offscreen.
 int main(int argc, char** argv) {
