@@ -14,7 +14,8 @@ const TableDescription kTabela_qm101plus{
 }  // namespace
 
 std::vector<const TableDescription*> Descricoes2a61() {
-  return {NEXILO_TABELAS_2A61(NEXILO_ENDERECO_DESCRICAO)};
+  return {NEXILO_TABELAS_2A61(NEXILO_ENDERECO_DESCRICAO)
+              NEXILO_TABELAS_PROPRIAS_2A61(NEXILO_ENDERECO_DESCRICAO)};
 }
 
 }  // namespace recipedb

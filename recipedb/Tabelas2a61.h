@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "recipedb/Tabelas2a61Registros.h"
 #include "recipedb/TableDescription.h"
 
 // Model code 2: columns in reverse schema order.
@@ -21,10 +22,10 @@
 NEXILO_REGISTRO(qm101plus)
 
 // Tables whose save and load members are the engine's own.
-#define NEXILO_TABELAS_2A61(X) X(qm101plus)
+#define NEXILO_TABELAS_2A61(X) X(qm101plus) NEXILO_TABELAS_3A59(X)
 
 // Declarations of the members of this range written by hand.
-#define NEXILO_MEMBROS_PROPRIOS_2A61
+#define NEXILO_MEMBROS_PROPRIOS_2A61 NEXILO_MEMBROS_IRREGULARES_2A61
 
 namespace recipedb {
 // Every description of this range, for the checks against the schema.
