@@ -48,7 +48,7 @@ constexpr TextoPagina kTextosPaginas[] = {
     {"ScrShotForm", "Label1", "IMAGE_EDIT"},
 };
 
-// Contact edits kept in the reporter's key: the spec's three, then the
+// Contact edits kept in the reporter's key: company, location and phone, then the
 // reporter's own name and e-mail.
 struct Lembrado {
   const char* edit;
