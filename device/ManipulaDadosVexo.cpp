@@ -112,7 +112,7 @@ bool ManipulaDadosVexo::LeNome(QString& nome) {
 
 bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
   if (length > kMaximoNome) throw ErroDispositivo(kNomeLongo);
-  return Envia(ComandoTexto({kCmdNome}, texto, length, kTamanhoNome)) || MostraFalhaComunicacao();
+  return Envia(ComandoTexto({kCmdNome}, texto, length, kMaximoNome)) || MostraFalhaComunicacao();
 }
 
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {

@@ -31,6 +31,7 @@ void DeviceFixture::Plug(const emulator::DeviceMemory& memory) {
   emulator::Options options;
   options.socketPath = dir.file("device.sock").toStdString();
   options.memory = memory;
+  device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device_->start()) << device_->error();
   setenv("ONDREL_EMULATOR", options.socketPath.c_str(), 1);
