@@ -195,6 +195,48 @@ std::int32_t TComUSB::GetParams() {
   return static_cast<std::int32_t>(LittleEndian32(registro));
 }
 
+void TComUSB::PrepareAddress(std::uint8_t enderecoBus) {
+  if (modoTabela) {
+    intervaloLeitura = SelectTableAddress(enderecoBus) * 220 + intervaloBase;
+    return;
+  }
+  if (!primeiroQuadro) return;
+  primeiroQuadro = false;
+  if (limpaEndereco) ClearAddress();
+}
+
+// The checksum is the 8-bit sum of every byte but the command and itself.
+std::int32_t TComUSB::SendFrame(std::uint8_t endereco, std::uint8_t comando,
+                                std::vector<std::uint8_t> resto) {
+  PrepareAddress(endereco);
+  std::vector<std::uint8_t> quadro = {endereco, comando};
+  quadro.insert(quadro.end(), resto.begin(), resto.end());
+  std::uint8_t soma = endereco;
+  for (std::uint8_t b : resto) soma = static_cast<std::uint8_t>(soma + b);
+  quadro.push_back(soma);
+  Flush();
+  return Write(quadro.data(), static_cast<std::int32_t>(quadro.size()), 1);
+}
+
+std::int32_t TComUSB::SendFrame6(std::uint8_t endereco, std::uint8_t parametro, std::uint16_t palavra,
+                                 std::uint8_t comando) {
+  return SendFrame(
+      endereco, comando,
+      {parametro, static_cast<std::uint8_t>(palavra >> 8), static_cast<std::uint8_t>(palavra & 0xFF)});
+}
+
+std::int32_t TComUSB::SendFrame7(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t extra,
+                                 std::uint16_t palavra, std::uint8_t comando) {
+  return SendFrame(
+      endereco, comando,
+      {parametro, extra, static_cast<std::uint8_t>(palavra >> 8), static_cast<std::uint8_t>(palavra & 0xFF)});
+}
+
+std::int32_t TComUSB::SendFrame5(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t valor,
+                                 std::uint8_t comando) {
+  return SendFrame(endereco, comando, {parametro, valor});
+}
+
 void TComUSB::HandleFailure() {
   if (falhou) return;
   falhou = true;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "device/TUArt.h"
 #include "device/VqusbFunctions.h"
@@ -37,6 +38,12 @@ class TComUSB : public TUArt {
   std::int32_t Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) override;
   // The device's firmware version as the library reports it, or -1.
   std::int32_t GetParams();
+  std::int32_t SendFrame6(std::uint8_t endereco, std::uint8_t parametro, std::uint16_t palavra,
+                          std::uint8_t comando) override;
+  std::int32_t SendFrame7(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t extra,
+                          std::uint16_t palavra, std::uint8_t comando);
+  std::int32_t SendFrame5(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t valor,
+                          std::uint8_t comando);
   // After a failed library call: close, let the windows run, pause once.
   void HandleFailure();
 
@@ -48,6 +55,10 @@ class TComUSB : public TUArt {
   int ContaDispositivos();
   int AguardaDispositivo();
   void AbrePrimeiro();
+  // Run first by every framed command.
+  void PrepareAddress(std::uint8_t enderecoBus);
+  // Address, command, the rest, and the checksum; flushed and written whole.
+  std::int32_t SendFrame(std::uint8_t endereco, std::uint8_t comando, std::vector<std::uint8_t> resto);
   bool LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t& count);
 
   std::string nomeBiblioteca;
