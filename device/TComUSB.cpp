@@ -62,7 +62,10 @@ void TComUSB::Open() {
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
   if (!biblioteca.isLoaded()) return ReportaErro("ERRO_CARREGAR_DLL", kSemBiblioteca);
   if (!ContaInicial() || !VinculaFuncoes()) return;
-  if (AguardaDispositivo() == 0) return ReportaErro("ERRO_DISPOSITIVO_USB", kSemDispositivo);
+  const auto aindaVivo = vivo;
+  const int quantidade = AguardaDispositivo();
+  if (!*aindaVivo) return;
+  if (quantidade == 0) return ReportaErro("ERRO_DISPOSITIVO_USB", kSemDispositivo);
   AbrePrimeiro();
 }
 
@@ -89,13 +92,16 @@ int TComUSB::ContaDispositivos() {
   return static_cast<int>(f.VQUSBGetDeviceCount());
 }
 
+// Stops at once, touching nothing more, when a window event destroyed the transport.
 int TComUSB::AguardaDispositivo() {
   auto& relogio = platform::clock();
   const std::int64_t inicio = relogio.nowMs();
+  const auto aindaVivo = vivo;
   int quantidade = 0;
   do {
     quantidade = ContaDispositivos();
     ProcessaMensagens();
+    if (!*aindaVivo) return 0;
   } while (quantidade == 0 && relogio.nowMs() - inicio < kEsperaDispositivoMs);
   return quantidade;
 }
@@ -241,6 +247,6 @@ void TComUSB::HandleFailure() {
   if (falhou) return;
   falhou = true;
   SetActive(false);
-  ProcessaMensagens();
+  ProcessaMensagens();  // may destroy the transport: nothing of it is touched after
   platform::clock().sleepMs(kPausaFalhaMs);
 }

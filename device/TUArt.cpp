@@ -23,7 +23,9 @@ constexpr std::uint8_t kEnderecoBusLeitura = 25;
 void TUArt::SetActive(bool ativar) {
   if (ativar == ativo) return;
   Close();
+  const auto aindaVivo = vivo;
   if (ativar) Open();
+  if (!*aindaVivo) return;
   ativo = handle != 0 && handle != -1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "device/TUArtInterface.h"
@@ -18,6 +19,7 @@ class TUArt : public TUArtInterface {
   using QueryMsgEvent = std::function<void(QObject* sender, const QString& messageConst, bool& afirmativo)>;
 
   explicit TUArt(QObject* owner = nullptr) : TUArtInterface(owner) {}
+  ~TUArt() override { *vivo = false; }
 
   static constexpr std::size_t kTamanhoMaximoEndereco = 20;
   struct EntradaEndereco {
@@ -60,4 +62,7 @@ class TUArt : public TUArtInterface {
   std::int32_t tamanhoEndereco = -1;  // unknown until the first selection
   bool ocupado = false;               // selecting: the selection's own frames select nothing
   std::vector<EntradaEndereco> tabelaEnderecos;
+  // False once the transport is gone: window events run inside the device
+  // wait and the failure reaction, and one of them may destroy it.
+  std::shared_ptr<bool> vivo = std::make_shared<bool>(true);
 };

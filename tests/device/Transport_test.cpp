@@ -1,4 +1,5 @@
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,21 @@ TEST_F(TransportTest, WithoutADeviceTheHandlerHearsOnceAndTheHandleStaysMinusOne
   EXPECT_EQ(usb.Handle(), -1);
   EXPECT_FALSE(usb.Ativo());
   EXPECT_TRUE(Shown().empty()) << "with a handler nothing is shown";
+}
+
+TEST_F(TransportTest, DestroyedDuringTheDeviceWaitTheOpenStopsQuietly) {
+  clock.stepMs = 1;  // the wait lasts long enough for the window event to run
+  auto* usb = new TComUSB;
+  Listen(*usb);
+  usb->SetDeviceId(1);
+  QTimer::singleShot(0, [&usb] {
+    delete usb;
+    usb = nullptr;
+  });
+  usb->SetActive(true);
+  EXPECT_EQ(usb, nullptr);
+  EXPECT_TRUE(keys.empty()) << "no device is reported for a transport that is gone";
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(TransportTest, WithoutAHandlerTheFailuresShowTheirTexts) {
