@@ -243,6 +243,77 @@ std::int32_t TComUSB::SendFrame5(std::uint8_t endereco, std::uint8_t parametro, 
   return SendFrame(endereco, comando, {parametro, valor});
 }
 
+bool TComUSB::SendCommand(std::uint8_t endereco, const std::vector<std::uint8_t>& quadro,
+                          std::int32_t& contagem) {
+  PrepareAddress(endereco);
+  if (falhou) return true;
+  if (!PrepareIo(true)) {
+    HandleFailure();
+    return false;
+  }
+  const auto tamanho = static_cast<std::int32_t>(quadro.size());
+  const std::int32_t escritos = Write(quadro.data(), tamanho, 1);
+  if (escritos > 0) contagem += escritos;
+  if (escritos == tamanho || !aberto) return true;
+  aberto = false;
+  HandleFailure();
+  return false;
+}
+
+bool TComUSB::SendKindCommand(std::uint8_t endereco, int tipo, std::int32_t& contagem) {
+  const std::uint8_t comando = tipo == 2 ? '8' : tipo == 1 ? 0x17 : ' ';
+  return SendCommand(endereco, {endereco, comando}, contagem);
+}
+
+bool TComUSB::SendCommand8Value(std::uint8_t endereco, std::int32_t& contagem, std::uint8_t valor) {
+  std::vector<std::uint8_t> quadro = {endereco, '8'};
+  if (valor != 0xFF) quadro.push_back(valor);
+  return SendCommand(endereco, quadro, contagem);
+}
+
+bool TComUSB::SendCommand4(std::uint8_t endereco, std::uint8_t valor, std::int32_t& contagem) {
+  return SendCommand(endereco, {endereco, '4', valor}, contagem);
+}
+
+bool TComUSB::SendCommand9(std::uint8_t endereco, std::int32_t& contagem) {
+  return SendCommand(endereco, {endereco, '9'}, contagem);
+}
+
+int TComUSB::SendRawByte(std::uint8_t seleciona, std::uint8_t byte) {
+  if (seleciona != 0) PrepareAddress(byte);
+  if (falhou) return 2;
+  bool escrito = seleciona != 1 || Flush();
+  escrito = escrito && Write(&byte, 1, seleciona) == 1;
+  if (seleciona != 1 || escrito || !aberto) return 1;
+  aberto = false;
+  HandleFailure();
+  return 2;
+}
+
+std::int32_t TComUSB::SendSeveral(const RegistroValores& r, std::uint8_t comando,
+                                  std::vector<std::uint8_t> inicio) {
+  const std::size_t n = std::min(r.valores.size(), RegistroValores::kMaximo);
+  for (std::size_t i = 0; i < n; ++i) inicio.push_back(static_cast<std::uint8_t>(r.valores[i] & 0xFF));
+  return SendFrame(r.endereco, comando, std::move(inicio));
+}
+
+std::int32_t TComUSB::SendValues(const RegistroValores& r) {
+  if (r.valores.size() == 1) return SendFrame6(r.endereco, r.parametroB, r.valores[0], r.comando);
+  return SendSeveral(r, r.comando == '.' ? '.' : '@', {r.parametroB});
+}
+
+std::int32_t TComUSB::SendValues2(const RegistroValores& r) {
+  if (r.valores.size() == 1)
+    return SendFrame7(r.endereco, r.parametroA, r.parametroB, r.valores[0], r.comando);
+  return SendSeveral(r, r.comando == '#' ? '#' : 'A', {r.parametroA, r.parametroB});
+}
+
+std::int32_t TComUSB::SendValueList(const RegistroValores& r) {
+  if (r.valores.size() == 1)
+    return SendFrame5(r.endereco, r.parametroB, static_cast<std::uint8_t>(r.valores[0] & 0xFF), r.comando);
+  return SendSeveral(r, r.comando == '.' ? '.' : '@', {r.parametroB});
+}
+
 void TComUSB::HandleFailure() {
   if (falhou) return;
   falhou = true;

@@ -9,6 +9,16 @@
 #include "device/VqusbFunctions.h"
 #include "platform/DynamicLibrary.h"
 
+// Values for the framed commands: several values travel as their low bytes.
+struct RegistroValores {
+  static constexpr std::size_t kMaximo = 267;
+  std::uint8_t endereco = 0;
+  std::uint8_t parametroA = 0;
+  std::uint8_t parametroB = 0;
+  std::vector<std::uint16_t> valores;  // at most kMaximo are sent
+  std::uint8_t comando = '@';
+};
+
 // The USB transport: loads the HID device library by name, waits for a
 // device, opens it, and reads and writes with time-outs and retries.
 class TComUSB : public TUArt {
@@ -44,6 +54,20 @@ class TComUSB : public TUArt {
                           std::uint16_t palavra, std::uint8_t comando);
   std::int32_t SendFrame5(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t valor,
                           std::uint8_t comando);
+  // Controller-bus commands: the bytes written are added to the running count;
+  // false when the write failed on an opened connection (after the failure reaction).
+  bool SendKindCommand(std::uint8_t endereco, int tipo, std::int32_t& contagem);
+  bool SendCommand8(std::uint8_t endereco, std::int32_t& contagem) {
+    return SendCommand8Value(endereco, contagem, 0xFF);
+  }
+  bool SendCommand8Value(std::uint8_t endereco, std::int32_t& contagem, std::uint8_t valor);
+  bool SendCommand4(std::uint8_t endereco, std::uint8_t valor, std::int32_t& contagem);
+  bool SendCommand9(std::uint8_t endereco, std::int32_t& contagem);
+  // 1, or 2 when the transport has failed.
+  int SendRawByte(std::uint8_t seleciona, std::uint8_t byte);
+  std::int32_t SendValues(const RegistroValores& r);
+  std::int32_t SendValues2(const RegistroValores& r);
+  std::int32_t SendValueList(const RegistroValores& r);
   // After a failed library call: close, let the windows run, pause once.
   void HandleFailure();
 
@@ -59,6 +83,9 @@ class TComUSB : public TUArt {
   void PrepareAddress(std::uint8_t enderecoBus);
   // Address, command, the rest, and the checksum; flushed and written whole.
   std::int32_t SendFrame(std::uint8_t endereco, std::uint8_t comando, std::vector<std::uint8_t> resto);
+  bool SendCommand(std::uint8_t endereco, const std::vector<std::uint8_t>& quadro, std::int32_t& contagem);
+  // Several values: address, command, the leading bytes, the values' low bytes.
+  std::int32_t SendSeveral(const RegistroValores& r, std::uint8_t comando, std::vector<std::uint8_t> inicio);
   bool LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t& count);
 
   std::string nomeBiblioteca;

@@ -60,5 +60,53 @@ TEST_F(FramesTest, AFailedAddressIsNotRememberedButAClearedOneIs) {
   EXPECT_EQ(Frames(), std::vector<Bytes>(3, Bytes{250, '@', 4, 0, 0, 254}));
 }
 
+TEST_F(FramesTest, ControllerCommandsAddWhatTheyWroteToTheRunningCount) {
+  std::int32_t count = 0;
+  EXPECT_TRUE(usb.SendKindCommand(5, 2, count));
+  EXPECT_TRUE(usb.SendKindCommand(5, 1, count));
+  EXPECT_TRUE(usb.SendKindCommand(5, 0, count));
+  EXPECT_TRUE(usb.SendCommand8(6, count));
+  EXPECT_TRUE(usb.SendCommand8Value(6, count, 3));
+  EXPECT_TRUE(usb.SendCommand4(7, 9, count));
+  EXPECT_TRUE(usb.SendCommand9(8, count));
+  EXPECT_EQ(usb.SendRawByte(1, 0x42), 1);
+  EXPECT_EQ(count, 16);
+  const std::vector<Bytes> expected = {{5, '8'},    {5, 0x17},   {5, ' '}, {6, '8'},
+                                       {6, '8', 3}, {7, '4', 9}, {8, '9'}, {0x42}};
+  EXPECT_EQ(Frames(), expected);
+}
+
+TEST_F(FramesTest, ValuesTravelAsOneFrameOrAsLowBytes) {
+  RegistroValores one{3, 1, 2, {0x1234}, '@'};
+  RegistroValores several{3, 1, 2, {0x1234, 0x00FF}, 'x'};
+  EXPECT_EQ(usb.SendValues(one), 6);
+  EXPECT_EQ(usb.SendValues(several), 6);
+  one.comando = 'A';
+  EXPECT_EQ(usb.SendValues2(one), 7);
+  several.comando = '#';
+  EXPECT_EQ(usb.SendValues2(several), 7);
+  one.comando = '.';
+  EXPECT_EQ(usb.SendValueList(one), 5);
+  several.comando = 'z';
+  EXPECT_EQ(usb.SendValueList(several), 6);
+  const std::vector<Bytes> expected = {
+      {3, '@', 2, 0x12, 0x34, 75},    {3, '@', 2, 0x34, 0xFF, 56}, {3, 'A', 1, 2, 0x12, 0x34, 76},
+      {3, '#', 1, 2, 0x34, 0xFF, 57}, {3, '.', 2, 0x34, 57},       {3, '@', 2, 0x34, 0xFF, 56},
+  };
+  EXPECT_EQ(Frames(), expected);
+}
+
+TEST(FailedTransportTest, ControllerCommandsWriteNothingOnceTheTransportFailed) {
+  SkippingClock clock;  // the failure reaction's pause passes at once
+  TComUSB usb;
+  std::uint8_t byte = 0;
+  std::int32_t count = 0;
+  ASSERT_FALSE(usb.Read(25, 1, &byte, &count));
+  ASSERT_TRUE(usb.Falhou());
+  EXPECT_TRUE(usb.SendCommand9(8, count)) << "a failed transport passes over the command";
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(usb.SendRawByte(1, 0x42), 2);
+}
+
 }  // namespace
 }  // namespace devicetest
