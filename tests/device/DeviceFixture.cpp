@@ -1,0 +1,72 @@
+#include "DeviceFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/Cp1252.h"
+
+namespace devicetest {
+
+std::int64_t SkippingClock::nowMs() {
+  using namespace std::chrono;
+  const auto real = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return real + (offset_ += stepMs.load());
+}
+
+void SkippingClock::sleepMs(int ms) {
+  if (ms >= 1000) {
+    offset_ += ms;
+    ++skippedSleeps;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+DeviceFixture::~DeviceFixture() {
+  unsetenv("ONDREL_EMULATOR");
+}
+
+void DeviceFixture::Plug(const emulator::DeviceMemory& memory) {
+  emulator::Options options;
+  options.socketPath = dir.file("device.sock").toStdString();
+  options.memory = memory;
+  device_.reset();  // one device at a time on the socket
+  device_ = std::make_unique<emulator::Emulator>(options);
+  ASSERT_TRUE(device_->start()) << device_->error();
+  setenv("ONDREL_EMULATOR", options.socketPath.c_str(), 1);
+}
+
+std::vector<Bytes> DeviceFixture::Sent(std::uint8_t first) const {
+  std::vector<Bytes> out;
+  for (const Bytes& m : device_->messages())
+    if (!m.empty() && m[0] == first) out.push_back(m);
+  return out;
+}
+
+std::vector<QString> DeviceFixture::Shown() const {
+  std::vector<QString> texts;
+  for (const auto& m : sink.messages) texts.push_back(m.text);
+  return texts;
+}
+
+emulator::Slot MakeSlot(const QString& name, const Bytes& header, const std::vector<Bytes>& frames) {
+  emulator::Slot slot;
+  slot.name.fill(0);
+  const QByteArray bytes = platform::toCp1252(name);
+  std::copy(bytes.begin(), bytes.end(), slot.name.begin());
+  slot.header = header;
+  slot.frames = frames;
+  return slot;
+}
+
+Bytes Frame(std::uint8_t command, const std::vector<std::uint16_t>& words) {
+  Bytes f = {command, static_cast<std::uint8_t>(words.size())};
+  for (std::uint16_t w : words) {
+    f.push_back(static_cast<std::uint8_t>(w >> 8));
+    f.push_back(static_cast<std::uint8_t>(w & 0xFF));
+  }
+  return f;
+}
+
+}  // namespace devicetest
