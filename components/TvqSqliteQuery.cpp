@@ -104,7 +104,10 @@ class ConnectionLock {
 };
 
 // Whether two texts share their characters: a copy of a text (or the same
-// literal) is recognised without reading it.
+// literal) is recognised without reading it. Characters that a copy shares
+// do not change while the copy is kept: writing to a text detaches it, and
+// the characters of a text made with QString::fromRawData must stay as they
+// are while a copy of it exists.
 bool sameText(const QString& a, const QString& b) {
   return a.constData() == b.constData() && a.size() == b.size();
 }
