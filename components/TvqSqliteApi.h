@@ -3,6 +3,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_mutex;
 
 // The functions of the SQLite engine that the system calls, bound by name from
 // the engine library loaded at run time.
@@ -28,6 +30,16 @@ struct TvqSqliteApi {
   int (*column_bytes)(sqlite3_stmt* stmt, int col) = nullptr;
   const char* (*errmsg)(sqlite3* db) = nullptr;
   int (*extended_result_codes)(sqlite3* db, int on) = nullptr;
+  // A column's value, read through while the connection's lock is held.
+  sqlite3_mutex* (*db_mutex)(sqlite3* db) = nullptr;
+  void (*mutex_enter)(sqlite3_mutex* mutex) = nullptr;
+  void (*mutex_leave)(sqlite3_mutex* mutex) = nullptr;
+  sqlite3_value* (*column_value)(sqlite3_stmt* stmt, int col) = nullptr;
+  int (*value_type)(sqlite3_value* value) = nullptr;
+  std::int64_t (*value_int64)(sqlite3_value* value) = nullptr;
+  double (*value_double)(sqlite3_value* value) = nullptr;
+  const unsigned char* (*value_text)(sqlite3_value* value) = nullptr;
+  int (*value_bytes)(sqlite3_value* value) = nullptr;
 
   // Calls bind(pointer, name) for every function, in the engine's order.
   template <typename Binder>
@@ -51,6 +63,15 @@ struct TvqSqliteApi {
     bind(column_bytes, "sqlite3_column_bytes");
     bind(errmsg, "sqlite3_errmsg");
     bind(extended_result_codes, "sqlite3_extended_result_codes");
+    bind(db_mutex, "sqlite3_db_mutex");
+    bind(mutex_enter, "sqlite3_mutex_enter");
+    bind(mutex_leave, "sqlite3_mutex_leave");
+    bind(column_value, "sqlite3_column_value");
+    bind(value_type, "sqlite3_value_type");
+    bind(value_int64, "sqlite3_value_int64");
+    bind(value_double, "sqlite3_value_double");
+    bind(value_text, "sqlite3_value_text");
+    bind(value_bytes, "sqlite3_value_bytes");
   }
 };
 

@@ -86,6 +86,32 @@ bool sameNameIgnoringCase(QStringView a, QStringView b) {
   return true;
 }
 
+// Holds the lock of a connection (none when it has none). The values that a
+// statement hands out are read only under it: reading one may convert it, and
+// the conversion uses the connection.
+class ConnectionLock {
+ public:
+  ConnectionLock(const TvqSqliteApi& api, sqlite3_mutex* mutex) : api_(api), mutex_(mutex) {
+    api_.mutex_enter(mutex_);
+  }
+  ~ConnectionLock() { api_.mutex_leave(mutex_); }
+  ConnectionLock(const ConnectionLock&) = delete;
+  ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+ private:
+  const TvqSqliteApi& api_;
+  sqlite3_mutex* mutex_;
+};
+
+// Whether two texts share their characters: a copy of a text (or the same
+// literal) is recognised without reading it. Characters that a copy shares
+// do not change while the copy is kept: writing to a text detaches it, and
+// the characters of a text made with QString::fromRawData must stay as they
+// are while a copy of it exists.
+bool sameText(const QString& a, const QString& b) {
+  return a.constData() == b.constData() && a.size() == b.size();
+}
+
 QString codeText(int rc) {
   return QString::number(rc);
 }
@@ -98,7 +124,7 @@ TvqSqliteQuery::TvqSqliteQuery(TvqSqliteServer* server) {
 
 TvqSqliteQuery::~TvqSqliteQuery() {
   Commit();
-  columnNames_.clear();
+  clearColumns();
   Finalize();
   server_->Log(QStringLiteral("Delete lock in TvqSqliteQuery"));
 }
@@ -107,6 +133,7 @@ void TvqSqliteQuery::Attach(TvqSqliteServer* server) {
   server_ = server;
   api_ = server->Api();
   db_ = server->Handle();
+  dbMutex_ = db_ ? api_.db_mutex(db_) : nullptr;
 }
 
 bool TvqSqliteQuery::Exec(const QString& sql) {
@@ -120,8 +147,7 @@ bool TvqSqliteQuery::ExecParams(const QString& sql, const TvqStreamList* params)
 
 bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* params) {
   Finalize();
-  columnNames_.clear();
-  columnCount_ = 0;
+  clearColumns();
   eof_ = true;  // no current row until a step delivers one, also after a failure
   fieldError_ = false;
   sql_ = sql;
@@ -150,11 +176,35 @@ bool TvqSqliteQuery::prepare(const QByteArray& sql) {
   return code::primary(rc) == code::Ok || failStatement(rc);
 }
 
+// The names are converted together, in one text.
 void TvqSqliteQuery::collectColumnNames() {
   columnCount_ = api_.column_count(statement_);
-  columnNames_.reserve(columnCount_);
-  for (int i = 0; i < columnCount_; ++i)
-    columnNames_.append(platform::fromCp1252(api_.column_name(statement_, i)));
+  columnNameBytes_.resize(0);
+  columnNameEnds_.clear();
+  for (int i = 0; i < columnCount_; ++i) {
+    columnNameBytes_.append(api_.column_name(statement_, i));
+    columnNameEnds_.push_back(int(columnNameBytes_.size()));
+  }
+  columnNames_ = platform::fromCp1252(columnNameBytes_);
+  firstOfName_.assign(columnCount_, false);
+  foundBy_.resize(columnCount_);
+  expectedColumn_ = 0;
+}
+
+void TvqSqliteQuery::clearColumns() {
+  columnCount_ = 0;
+  columnNames_.clear();
+  columnNameEnds_.clear();
+  firstOfName_.clear();
+  foundBy_.clear();
+  expectedColumn_ = 0;
+}
+
+// The Windows-1252 code page maps each byte to one character: the names keep
+// their byte positions.
+QStringView TvqSqliteQuery::columnName(int i) const {
+  const int start = i == 0 ? 0 : columnNameEnds_[i - 1];
+  return QStringView(columnNames_).mid(start, columnNameEnds_[i] - start);
 }
 
 // The engine reads the bytes where they are: they stay in the query until the
@@ -231,25 +281,56 @@ void TvqSqliteQuery::Next() {
   if (!statement_ || code::primary(api_.step(statement_)) != code::Row) eof_ = true;
 }
 
-int TvqSqliteQuery::columnIndex(const QString& name) const {
-  if (!hasRow()) return -1;
-  for (int i = 0; i < columnNames_.size(); ++i) {
-    if (sameNameIgnoringCase(columnNames_[i], name)) return i;
+// The first column of the name. Columns are mostly read in their order, row
+// after row, by the same texts: the one after the last found is tried first
+// when it is known to be the first of its name (a search found it before),
+// and needs no comparison when asked for by the very text that found it.
+inline int TvqSqliteQuery::columnIndex(const QString& name) {
+  const int expected = expectedColumn_;
+  if (expected < columnCount_ && firstOfName_[expected] && sameText(foundBy_[expected], name) && hasRow()) {
+    expectedColumn_ = expected + 1 == columnCount_ ? 0 : expected + 1;
+    return expected;
   }
-  return -1;
+  return searchColumn(name);
+}
+
+int TvqSqliteQuery::searchColumn(const QString& name) {
+  if (!hasRow()) return -1;
+  const int expected = expectedColumn_;
+  int found = -1;
+  if (expected < columnCount_ && firstOfName_[expected] && sameNameIgnoringCase(columnName(expected), name)) {
+    found = expected;
+  } else {
+    for (int i = 0; i < columnCount_ && found < 0; ++i) {
+      if (sameNameIgnoringCase(columnName(i), name)) found = i;
+    }
+    if (found < 0) return -1;
+    firstOfName_[found] = true;
+    foundBy_[found] = name;
+  }
+  expectedColumn_ = found + 1 == columnCount_ ? 0 : found + 1;
+  return found;
 }
 
 QString TvqSqliteQuery::FieldAsString(const QString& name) {
   const int i = columnIndex(name);
   if (i < 0) return {};
-  switch (api_.column_type(statement_, i)) {
+  const ConnectionLock lock(api_, dbMutex_);
+  sqlite3_value* value = api_.column_value(statement_, i);
+  return textOf(value, api_.value_type(value));
+}
+
+// A value of the current row, whose engine type is `type`, as text; the
+// connection's lock is held.
+QString TvqSqliteQuery::textOf(sqlite3_value* value, int type) {
+  switch (type) {
     case code::TypeInteger:
-      return QString::number(api_.column_int64(statement_, i));
+      return QString::number(api_.value_int64(value));
     case code::TypeFloat:
-      return QString::number(api_.column_double(statement_, i), 'g', 15);
+      return QString::number(api_.value_double(value), 'g', 15);
     case code::TypeText: {
-      const auto* text = reinterpret_cast<const char*>(api_.column_text(statement_, i));
-      return platform::fromCp1252(QByteArrayView(text, api_.column_bytes(statement_, i)));
+      const auto* text = reinterpret_cast<const char*>(api_.value_text(value));
+      return platform::fromCp1252(QByteArrayView(text, api_.value_bytes(value)));
     }
     default:
       return {};
@@ -262,17 +343,26 @@ int TvqSqliteQuery::FieldAsInteger(const QString& name) {
   return value;
 }
 
+// An integer column is read as a number; only other columns go through
+// their text.
 bool TvqSqliteQuery::FieldAsInteger(const QString& name, int& value) {
   value = 0;
   const int i = columnIndex(name);
-  if (i >= 0 && api_.column_type(statement_, i) == code::TypeInteger) {
-    const std::int64_t wide = api_.column_int64(statement_, i);
-    if (wide == static_cast<int>(wide)) {
-      value = static_cast<int>(wide);
-      return true;
+  if (i < 0) return true;  // reads as an empty text
+  QString text;
+  {
+    const ConnectionLock lock(api_, dbMutex_);
+    sqlite3_value* column = api_.column_value(statement_, i);
+    const int type = api_.value_type(column);
+    if (type == code::TypeInteger) {
+      const std::int64_t wide = api_.value_int64(column);
+      if (wide == static_cast<int>(wide)) {
+        value = static_cast<int>(wide);
+        return true;
+      }
     }
+    text = textOf(column, type);
   }
-  const QString text = FieldAsString(name);
   if (text.isEmpty() || parseInt32(text, value)) return true;
   value = 0;
   fieldError_ = true;

@@ -74,18 +74,33 @@ class TvqSqliteQuery {
 
   bool prepare(const QByteArray& sql);
   void collectColumnNames();
+  void clearColumns();
+  QStringView columnName(int i) const;
+  QString textOf(sqlite3_value* value, int type);
   bool bindParams(const TvqStreamList& params);
   bool failStatement(int code);
   void abortTransaction();
-  int columnIndex(const QString& name) const;
+  int columnIndex(const QString& name);
+  int searchColumn(const QString& name);
   bool hasRow() const { return statement_ && !eof_; }
 
   int columnCount_ = 0;
   TvqSqliteApi api_;
   sqlite3* db_ = nullptr;
+  sqlite3_mutex* dbMutex_ = nullptr;
   TvqSqliteServer* server_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
-  QStringList columnNames_;
+  // The names of the row statement's columns one after another, and where
+  // each ends.
+  QString columnNames_;
+  QByteArray columnNameBytes_;
+  std::vector<int> columnNameEnds_;
+  // Per column: whether it is known to be the first of its name, and the
+  // name a search found it by (kept, so its characters stay as they were);
+  // then the column looked up first: the one after the last found.
+  std::vector<char> firstOfName_;
+  std::vector<QString> foundBy_;
+  int expectedColumn_ = 0;
   std::vector<QByteArray> boundBlobs_;
   QString sql_;
   bool eof_ = true;

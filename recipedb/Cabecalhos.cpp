@@ -12,8 +12,9 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
                                          std::int32_t& id, const QString& nome) {
   if (!Aberto()) return false;
   std::int32_t existente = 0;
-  if (!RunLookup(QStringLiteral("id"), nome, existente)) return false;
-  if (!consulta->Eof()) {
+  bool existe = false;
+  if (!RunLookup(QStringLiteral("id"), nome, existente, existe)) return false;
+  if (existe) {
     erro = Traduz("RECEITA_JÁ_EXISTE");
     return false;
   }
@@ -40,41 +41,53 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
     return false;
   }
   std::int32_t maior = 0;
-  if (!consulta->Eof() && !ReadInteger(*consulta, QStringLiteral("maxid"), maior)) return false;
+  const bool lido = consulta->Eof() || ReadInteger(*consulta, QStringLiteral("maxid"), maior);
+  EndRead();
+  if (!lido) return false;
   id = maior + 1;
   return true;
 }
 
-// Runs the name lookup and reads `coluna` of its first row (0 without a row).
-bool ClManipulaDadosRec::RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor) {
+// Runs the name lookup and reads `coluna` of its first row (0 without a row);
+// `achou` tells whether there was a row.
+bool ClManipulaDadosRec::RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor,
+                                   bool& achou) {
+  achou = false;
   sql->Select(kReceitas);
   sql->AddField(coluna);
   sql->Where(QStringLiteral("nome"), QStringLiteral("="), nome);
   if (!consulta->Exec(sql->GetSql())) {
     KeepQueryError(*consulta);
+    EndRead();
     return false;
   }
   valor = 0;
-  return consulta->Eof() || ReadInteger(*consulta, coluna, valor);
+  achou = !consulta->Eof();
+  const bool lido = !achou || ReadInteger(*consulta, coluna, valor);
+  EndRead();
+  return lido;
 }
 
 std::int32_t ClManipulaDadosRec::GetIdPorNome(const QString& nome) {
   std::int32_t id = 0;
+  bool achou = false;
   if (!Aberto()) return -1;
-  return RunLookup(QStringLiteral("id"), nome, id) ? id : -1;
+  return RunLookup(QStringLiteral("id"), nome, id, achou) ? id : -1;
 }
 
 std::int32_t ClManipulaDadosRec::GetModeloPorNome(const QString& nome) {
   std::int32_t modelo = 0;
+  bool achou = false;
   if (!Aberto()) return -1;
-  return RunLookup(QStringLiteral("modelo"), nome, modelo) ? modelo : -1;
+  return RunLookup(QStringLiteral("modelo"), nome, modelo, achou) ? modelo : -1;
 }
 
 std::int32_t ClManipulaDadosRec::ExisteReceita(const QString& nome) {
   std::int32_t id = 0;
+  bool achou = false;
   if (!Aberto()) return -1;
-  if (!RunLookup(QStringLiteral("id"), nome, id)) return -1;
-  return consulta->Eof() ? 0 : 1;
+  if (!RunLookup(QStringLiteral("id"), nome, id, achou)) return -1;
+  return achou ? 1 : 0;
 }
 
 bool ClManipulaDadosRec::AbreListaReceitas() {
@@ -96,7 +109,10 @@ bool ClManipulaDadosRec::ProximaReceita(Receita& receita) {
   } else {
     consultaLista->Next();
   }
-  if (consultaLista->Eof()) return false;
+  if (consultaLista->Eof()) {
+    consultaLista->Finalize();  // the listing is over: no read lock stays behind
+    return false;
+  }
   return FillReceita(*consultaLista, receita);
 }
 
@@ -104,13 +120,17 @@ bool ClManipulaDadosRec::GetReceitaPorId(std::int32_t id, Receita& receita) {
   if (!Aberto()) return false;
   if (!SelectRow(kReceitas, id)) {
     KeepQueryError(*consulta);
+    EndRead();
     return false;
   }
   if (consulta->Eof()) {
+    EndRead();
     erro = QStringLiteral("Preset ID '%1' not found").arg(id);
     return false;
   }
-  return FillReceita(*consulta, receita);
+  const bool lida = FillReceita(*consulta, receita);
+  EndRead();
+  return lida;
 }
 
 // A stored version of 0 or NULL reads as -1. A column that is no integer leaves

@@ -63,9 +63,12 @@ class ClManipulaDadosRec {
   // The engine behind every save and load member. A save writes one recipe in one
   // transaction: a new header and row for a non-empty name, or the replacement of
   // the row of `id` for an empty one. A load fills the record's stored members.
+  // A load ends its statement, so that no read lock stays on the file; it answers
+  // in `cabecalhoLido` whether a header row was read.
   bool SaveTable(const recipedb::TableDescription& table, const QString& nome, std::int32_t id,
                  const void* rec);
-  bool LoadTable(const recipedb::TableDescription& table, std::int32_t id, void* rec);
+  bool LoadTable(const recipedb::TableDescription& table, std::int32_t id, void* rec,
+                 bool* cabecalhoLido = nullptr);
 
   // Pieces of the engine for the members written by hand. Statements run on the
   // main query without a transaction of their own; on a false answer the query
@@ -82,19 +85,23 @@ class ClManipulaDadosRec {
   // when there is no row). False when a column holds text that is no integer.
   bool ReadColumns(const recipedb::TableDescription& table, void* rec);
   // Selects the header row of `id` and reads the type (and model) member from it
-  // as the table describes.
-  bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec);
+  // as the table describes; `lida` tells whether there was a header row to read.
+  bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec, bool* lida = nullptr);
   // Keeps the main query's error, rolls back, shows it; false.
   bool FailStatement();
-  // Keeps the main query's error and shows it; false.
+  // Keeps the main query's error, shows it and ends the read; false.
   bool FailLoad();
+  // Ends the main query's statement once its rows are read: a statement left
+  // with a current row keeps a read lock on the file, and another connection
+  // could not write to it meanwhile. Every load ends so.
+  void EndRead();
   // Begins the save transaction; false (with the error kept) when it cannot.
   bool BeginSave();
   // Commits the save transaction; on failure takes the failure path.
   bool CommitSave();
 
  private:
-  bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor);
+  bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
   bool NextIdentifier(std::int32_t& id);
   void KeepQueryError(const TvqSqliteQuery& query);
   bool ReadInteger(TvqSqliteQuery& query, const QString& coluna, std::int32_t& valor);

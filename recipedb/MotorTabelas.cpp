@@ -150,10 +150,16 @@ bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString&
   return CommitSave();
 }
 
-bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t id, void* rec) {
+bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t id, void* rec,
+                                   bool* cabecalhoLido) {
+  if (cabecalhoLido) *cabecalhoLido = false;
   if (!Aberto()) return false;
-  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, rec)) return FailLoad();
-  return ReadHeader(table, id, rec) || FailLoad();
+  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, rec) ||
+      !ReadHeader(table, id, rec, cabecalhoLido)) {
+    return FailLoad();
+  }
+  EndRead();
+  return true;
 }
 
 bool ClManipulaDadosRec::BeginSave() {
@@ -173,8 +179,13 @@ bool ClManipulaDadosRec::FailStatement() {
 
 bool ClManipulaDadosRec::FailLoad() {
   KeepQueryError(*consulta);
+  EndRead();
   MostraErro();
   return false;
+}
+
+void ClManipulaDadosRec::EndRead() {
+  consulta->Finalize();
 }
 
 bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t id, const void* rec,
@@ -214,10 +225,12 @@ bool ClManipulaDadosRec::ReadColumns(const TableDescription& table, void* rec) {
   return true;
 }
 
-bool ClManipulaDadosRec::ReadHeader(const TableDescription& table, std::int32_t id, void* rec) {
+bool ClManipulaDadosRec::ReadHeader(const TableDescription& table, std::int32_t id, void* rec, bool* lida) {
+  if (lida) *lida = false;
   if (table.headerLoad == HeaderLoad::Nothing || table.type == HeaderType::None) return true;
   if (!SelectRow(kReceitas, id)) return false;
   if (consulta->Eof()) return true;
+  if (lida) *lida = true;
   int tipo = 0;
   if (!consulta->FieldAsInteger(QStringLiteral("Tipo"), tipo)) return false;
   StoreType(table, rec, tipo);

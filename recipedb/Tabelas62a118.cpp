@@ -614,8 +614,8 @@ bool ClManipulaDadosRec::Salva_qm144(const QString& nome, int id, const DadosRec
 // A header type without firmware version (bits 4 to 7 clear) loads as version 1;
 // without a header row the type member is left alone.
 bool ClManipulaDadosRec::Carrega_qm144(int id, DadosRec_qm144& rec) {
-  if (!LoadTable(recipedb::kTabela_qm144, id, &rec)) return false;
-  const bool headerRead = !consulta->Eof();
+  bool headerRead = false;
+  if (!LoadTable(recipedb::kTabela_qm144, id, &rec, &headerRead)) return false;
   if (headerRead && (rec.tipo & 0xF0) == 0) rec.tipo = static_cast<std::uint8_t>(rec.tipo | 0x10);
   return true;
 }

@@ -154,6 +154,35 @@ TEST_F(QueryRows, FinalizeLeavesNoCurrentRow) {
   q.Finalize();  // nothing left to end
 }
 
+// Names are looked up row after row in any order, by the same texts or by
+// copies; a name that two columns share always reads the first of them.
+TEST_F(SqliteTest, ColumnLookupFindsTheFirstMatchOnEveryRow) {
+  const QString a = QStringLiteral("a"), upperA = QStringLiteral("A"), b = QStringLiteral("b");
+  struct Read {
+    QString name;
+    int first;  // row 1; row 2 reads 3 more, or 0 without a column
+  };
+  const std::vector<std::vector<Read>> orders = {
+      {{a, 1}, {upperA, 1}, {b, 3}},
+      {{upperA, 1}, {a, 1}, {b, 3}},
+      {{b, 3}, {a, 1}, {upperA, 1}},
+      {{a, 1}, {b, 3}, {QStringLiteral("B"), 3}, {QString("a"), 1}, {QStringLiteral("c"), 0}},
+  };
+  for (std::size_t o = 0; o < orders.size(); ++o) {
+    ASSERT_TRUE(q.Exec("select 1 as a, 2 as \"A\", 3 as b, 'x' as \"c \" union all select 4, 5, 6, 'y'"));
+    for (int row = 0; row < 2; ++row, q.Next()) {
+      ASSERT_FALSE(q.Eof());
+      for (const Read& r : orders[o]) {
+        const int expected = r.first == 0 ? 0 : r.first + 3 * row;
+        EXPECT_EQ(q.FieldAsInteger(r.name), expected)
+            << "order " << o << " row " << row << " " << str(r.name);
+      }
+      EXPECT_EQ(str(q.FieldAsString("C ")), row == 0 ? "x" : "y");
+    }
+    EXPECT_TRUE(q.Eof());
+  }
+}
+
 TEST_F(SqliteTest, BlankStatementSucceedsWithoutRows) {
   EXPECT_TRUE(q.Exec("   "));
   EXPECT_TRUE(q.Exec("-- only a comment"));

@@ -1,6 +1,7 @@
 // Opening and creating recipe databases, the error fields and the header table.
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "platform/Cp1252.h"
 #include "tests/recipedb/RecipeDbFixture.h"
@@ -207,6 +208,85 @@ TEST_F(CabecalhoTest, HeaderColumnThatIsNoIntegerFailsWithItsError) {
   EXPECT_TRUE(db->GetErro().contains("abc"));
   ASSERT_TRUE(db->AbreListaReceitas());
   EXPECT_FALSE(db->ProximaReceita(r));
+}
+
+// Once a read has what it needs, no statement of the object keeps a read lock:
+// another connection writes to the file at once, without waiting.
+TEST_F(CabecalhoTest, ReadsLeaveTheFileFreeForAnotherWriter) {
+  std::int32_t id = 0;
+  ASSERT_TRUE(Insere("um", id));
+  ASSERT_TRUE(db->Salva_qm101plus("carga", 0, DadosRec_qm101plus{}));
+  ASSERT_TRUE(db->Salva_qm144("carga144", 0, DadosRec_qm144{}));
+  ASSERT_TRUE(Insere("texto", id));
+  RawDb outro(Caminho());
+  struct Caso {
+    const char* leitura;
+    std::function<bool()> le;
+    bool sucesso;
+  };
+  const Caso casos[] = {
+      {"load",
+       [&] {
+         DadosRec_qm101plus r{};
+         return db->Carrega_qm101plus(2, r);
+       },
+       true},
+      {"load with a header row",
+       [&] {
+         DadosRec_qm144 r{};
+         return db->Carrega_qm144(3, r);
+       },
+       true},
+      {"load without a row",
+       [&] {
+         DadosRec_qm101plus r{};
+         return db->Carrega_qm101plus(99, r);
+       },
+       true},
+      {"id by name", [&] { return db->GetIdPorNome("um") == 1; }, true},
+      {"model by name", [&] { return db->GetModeloPorNome("um") == 2; }, true},
+      {"existence", [&] { return db->ExisteReceita("um") == 1; }, true},
+      {"absence", [&] { return db->ExisteReceita("nenhuma") == 0; }, true},
+      {"listing to its end",
+       [&] {
+         Receita r;
+         int vistos = 0;
+         if (!db->AbreListaReceitas()) return false;
+         while (db->ProximaReceita(r)) ++vistos;
+         return vistos == 4;
+       },
+       true},
+      {"header by id",
+       [&] {
+         Receita r;
+         return db->GetReceitaPorId(1, r);
+       },
+       true},
+      {"missing header",
+       [&] {
+         Receita r;
+         return db->GetReceitaPorId(99, r);
+       },
+       false},
+      {"header that is no integer",
+       [&] {
+         Receita r;
+         return outro.Exec("update receitas set modelo='abc' where id=4") && db->GetReceitaPorId(4, r);
+       },
+       false},
+      {"new identifier",
+       [&] {
+         std::int32_t novo = 0;
+         return Insere("novo", novo) && novo == 5;
+       },
+       true},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(c.le(), c.sucesso) << c.leitura;
+    const std::int64_t antes = fakeClock.now;
+    EXPECT_TRUE(outro.Exec("update receitas set versao = versao where id = 1")) << c.leitura;
+    EXPECT_EQ(fakeClock.now, antes) << c.leitura << ": the writer had to wait";
+  }
 }
 
 }  // namespace
