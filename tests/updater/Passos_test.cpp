@@ -219,3 +219,35 @@ TEST_F(Steps, UsersAndRecipesLeaveAMissingFileMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An empty file of each kind: the messages of its first run.
+TEST_F(Steps, EmptyFilesOfEveryKind) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const QString&)> passo;
+    int mensagens;
+  };
+  const Caso casos[] = {
+      {"client.cfg", [this](const QString&) { AtualizaCliente(Pasta(), contexto); }, 1},
+      {"telvix.cfg", [this](const QString&) { AtualizaConfiguracao(Pasta(), contexto); }, 1},
+      {"usuarios.cfg", [this](const QString& a) { AtualizaUsuarios(a, contexto); }, 2},
+      // The header table and the first tables are taken as present: their
+      // additions fail; every other table is created.
+      {"receitas.cfg", [this](const QString& a) { AtualizaReceitas(a, contexto); }, 2},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    sink.messages.clear();
+    const QString arquivo = Arquivo(caso.nome);
+    ASSERT_TRUE(banco::Executa(arquivo, {}));
+    caso.passo(arquivo);
+    EXPECT_EQ(static_cast<int>(sink.messages.size()), caso.mensagens);
+  }
+  // The recipe tables but the first eleven, and the triggers.
+  EXPECT_EQ(banco::LeEsquema(Arquivo("receitas.cfg")).size(),
+            static_cast<int>(recipedb::RecipeTables().size()) - 11 + 1);
+}
+
+}  // namespace

@@ -138,3 +138,40 @@ TEST_F(RecipeMigration, AFileThatIsNoDatabaseIsLeftAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoColunas {
+  const char* tabela;
+  const char* antiga;  // the table's columns before the run
+  QStringList depois;  // its column names after one run
+};
+
+TEST_F(RecipeMigration, PartialLayoutsGetEachMissingColumnOnce) {
+  const CasoColunas casos[] = {
+      {"receitas_qm146",
+       "id smallint, CurrentPreset smallint",
+       {"id", "currentpreset", "digitalfiltermode", "lock_functionsmode", "alrmdelaytemp",
+        "out2_fanmodeinrefr", "out2_fanmodetimeon", "out2_fanmodetimeoff", "out2_fandelay",
+        "out2_fancompdelay", "displayindication"}},
+      {"receitas_qm103super", "id smallint", {"id", "stateoutair", "tempobloqueio", "shutdownen"}},
+      {"receitas_trifasico", "id smallint, DtLog_Var smallint", {"id", "dtlog_var", "nobreak"}},
+      {"receitas_qm502", "id smallint, operMode smallint", {"id", "opermode", "remotemode", "digin"}},
+  };
+  for (const CasoColunas& caso : casos) {
+    SCOPED_TRACE(caso.tabela);
+    QFile::remove(arquivo);
+    ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+    ASSERT_TRUE(
+        banco::Executa(arquivo, {QStringLiteral("drop table %1").arg(caso.tabela),
+                                 QStringLiteral("create table %1 (%2)").arg(caso.tabela, caso.antiga)}));
+    Migra();
+    QStringList nomes;
+    for (const QString& coluna : banco::LeEsquema(arquivo).value(caso.tabela))
+      nomes << coluna.section(' ', 0, 0);
+    EXPECT_EQ(nomes, caso.depois);
+  }
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+}
+
+}  // namespace
