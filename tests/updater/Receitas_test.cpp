@@ -63,6 +63,14 @@ TEST_F(RecipeMigration, EveryCreatedTableAndTriggerIsTheSchemasOwn) {
   for (const QString& comando : esperado) EXPECT_TRUE(criados.contains(comando)) << comando.toStdString();
 }
 
+TEST_F(RecipeMigration, TheCurveTableTriggerIsTheOneThePackageWrites) {
+  EXPECT_EQ(GatilhoReceita("delete_receita_qm132"),
+            "create trigger delete_receita_qm132 after delete on main.receitas_qm132 begin delete from "
+            "receitas_qm132_presssuc where id = old.id; delete from receitas_qm132_pressdes where id = "
+            "old.id; delete "
+            "from receitas_qm132_cur where id = old.id; end;");
+}
+
 TEST_F(RecipeMigration, FromTheFirstTablesTwoRunsGiveTheEditorsSchema) {
   ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas().mid(0, kTabelasIniciais)));
   Migra();
