@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "platform/SqliteEngine.h"
+#include "recipedb/EsquemaReceitas.h"
+#include "tests/support/TempDir.h"
+#include "tests/updater/Banco.h"
+#include "updater/ListasMigracao.h"
+#include "updater/Passos.h"
+
+using namespace updater;
+
+namespace {
+
+// The columns that the migration adds beyond the editor's schema.
+const QStringList kColunasAlemDoEsquema = {
+    "ALTER TABLE receitas_qm116 ADD OffsetFreq smallint not null default 0",
+    "ALTER TABLE receitas_qm116 ADD OffsetFator smallint not null default 0",
+    "ALTER TABLE receitas_qm116 ADD DtLog_Var smallint not null default 1",
+    "ALTER TABLE receitas_damparo4v3 ADD ClrOnUSB  smallint not null default 0",
+};
+// The header table and the ten tables after it, which the migration takes as present.
+constexpr int kTabelasIniciais = 12;
+
+class RecipeMigration : public ::testing::Test {
+ protected:
+  void Migra() { AtualizaReceitas(arquivo, contexto); }
+  banco::Esquema EsquemaDoEditor() {
+    const QString editor = temp.file("editor.cfg");
+    EXPECT_TRUE(banco::Executa(editor, EsquemaReceitas() + kColunasAlemDoEsquema));
+    return banco::LeEsquema(editor);
+  }
+  // Compares table by table and column by column, so that a difference names itself.
+  void EsperaIgual(const banco::Esquema& obtido, const banco::Esquema& esperado) {
+    EXPECT_EQ(obtido.keys(), esperado.keys());
+    for (auto it = esperado.begin(); it != esperado.end(); ++it) {
+      EXPECT_EQ(obtido.value(it.key()), it.value()) << it.key().toStdString();
+    }
+  }
+  TempDir temp;
+  platform::ScopedRecordingSink sink;
+  Contexto contexto{temp.path() + "/", QString::fromLatin1(platform::kSqliteEngineLibrary)};
+  QString arquivo = temp.file("receitas.cfg");
+};
+
+TEST_F(RecipeMigration, EveryCreatedTableAndTriggerIsTheSchemasOwn) {
+  QStringList criados;
+  std::function<void(const std::vector<Sonda>&)> percorre = [&](const std::vector<Sonda>& sondas) {
+    for (const Sonda& sonda : sondas) {
+      for (const Ramo* ramo : {&sonda.seFalha, &sonda.seSucesso}) {
+        for (const Comando& c : ramo->comandos) {
+          if (c.origem == Comando::Origem::TabelaReceita) criados << CriacaoTabelaReceita(c.texto);
+          if (c.origem == Comando::Origem::GatilhoReceita) criados << GatilhoReceita(c.texto);
+        }
+        percorre(ramo->sondas);
+      }
+    }
+  };
+  percorre(SondasReceitas());
+  for (const QString& criado : criados)
+    EXPECT_TRUE(EsquemaReceitas().contains(criado)) << criado.toStdString();
+  // Every table after the first ones and every trigger can be created.
+  const QStringList esperado = EsquemaReceitas().mid(kTabelasIniciais);
+  for (const QString& comando : esperado) EXPECT_TRUE(criados.contains(comando)) << comando.toStdString();
+}
+
+TEST_F(RecipeMigration, TheCurveTableTriggerIsTheOneThePackageWrites) {
+  EXPECT_EQ(GatilhoReceita("delete_receita_qm132"),
+            "create trigger delete_receita_qm132 after delete on main.receitas_qm132 begin delete from "
+            "receitas_qm132_presssuc where id = old.id; delete from receitas_qm132_pressdes where id = "
+            "old.id; delete "
+            "from receitas_qm132_cur where id = old.id; end;");
+}
+
+TEST_F(RecipeMigration, FromTheFirstTablesTwoRunsGiveTheEditorsSchema) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas().mid(0, kTabelasIniciais)));
+  Migra();
+  Migra();
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+  EsperaIgual(banco::LeEsquema(arquivo), EsquemaDoEditor());
+  const banco::Esquema final = banco::LeEsquema(arquivo);
+  Migra();
+  EXPECT_EQ(banco::LeEsquema(arquivo), final);
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+}
+
+TEST_F(RecipeMigration, TheEditorsDatabaseGetsOnlyTheFourExtraColumns) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+  ASSERT_TRUE(banco::Executa(arquivo, {"insert into receitas values (1, 'r', 28, 0, 1)"}));
+  Migra();
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+  EsperaIgual(banco::LeEsquema(arquivo), EsquemaDoEditor());
+  EXPECT_EQ(banco::Coluna(arquivo, "select nome from receitas", "nome"), QStringList{"r"});
+}
+
+TEST_F(RecipeMigration, OldLayoutReplacedAndItsHeadersDeleted) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+  ASSERT_TRUE(banco::Executa(
+      arquivo,
+      {"drop table receitas_qm101log", "create table receitas_qm101log (id smallint)",
+       "insert into receitas values (1, 'a', 72, 0, 1)", "insert into receitas values (2, 'b', 63, 1, 1)",
+       "insert into receitas_qm101log values (1)"}));
+  Migra();
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+  EXPECT_EQ(banco::Coluna(arquivo, "select id from receitas", "id"), QStringList{"2"});
+  EXPECT_EQ(banco::Coluna(arquivo, "select id from receitas_qm101log", "id"), QStringList{});
+  EXPECT_EQ(banco::LeEsquema(arquivo).value("receitas_qm101log"),
+            EsquemaDoEditor().value("receitas_qm101log"));
+}
+
+TEST_F(RecipeMigration, NewKeyLockColumnMovesTheVariantOfModel63) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+  ASSERT_TRUE(
+      banco::Executa(arquivo, {"drop table receitas_qm140", "create table receitas_qm140 (id smallint)"}));
+  for (const char* linha : {"1, 'a', 63, 0, 1", "2, 'b', 63, 1, 1", "3, 'c', 63, 5, 1", "4, 'd', 64, 0, 1"}) {
+    ASSERT_TRUE(banco::Executa(arquivo, {QStringLiteral("insert into receitas values (%1)").arg(linha)}));
+  }
+  Migra();
+  EXPECT_EQ(banco::Coluna(arquivo, "select tipo from receitas order by id", "tipo"),
+            QStringList({"192", "193", "5", "0"}));
+}
+
+TEST_F(RecipeMigration, AFailingStatementIsShownTheEarlierUndoneTheLaterRun) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas().mid(0, kTabelasIniciais)));
+  // An index by the name of a missing table makes that table's create fail.
+  ASSERT_TRUE(banco::Executa(arquivo, {"create index receitas_qm113 on receitas (nome)"}));
+  Migra();
+  EXPECT_EQ(banco::Textos(sink), QStringList{"Erro em " + arquivo + "\n" +
+                                             QStringLiteral("Não foi possível executar comando Sql.")});
+  const banco::Esquema esquema = banco::LeEsquema(arquivo);
+  EXPECT_FALSE(esquema.contains("receitas_qm111"));  // before the failure: rolled back
+  EXPECT_FALSE(esquema.contains("receitas_qm113"));
+  EXPECT_TRUE(esquema.contains("receitas_qm114"));  // after it: run one by one
+  EXPECT_TRUE(esquema.contains("receitas_qm172"));
+}
+
+TEST_F(RecipeMigration, AFileThatIsNoDatabaseIsLeftAsItIs) {
+  ASSERT_TRUE(banco::Executa(temp.file("x.db"), {}));
+  QFile ruim(arquivo);
+  ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+  ruim.write(QByteArray(4096, 'x'));
+  ruim.close();
+  Migra();
+  QFile lido(arquivo);
+  ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lido.readAll(), QByteArray(4096, 'x'));
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoColunas {
+  const char* tabela;
+  const char* antiga;  // the table's columns before the run
+  QStringList depois;  // its column names after one run
+};
+
+TEST_F(RecipeMigration, PartialLayoutsGetEachMissingColumnOnce) {
+  const CasoColunas casos[] = {
+      {"receitas_qm146",
+       "id smallint, CurrentPreset smallint",
+       {"id", "currentpreset", "digitalfiltermode", "lock_functionsmode", "alrmdelaytemp",
+        "out2_fanmodeinrefr", "out2_fanmodetimeon", "out2_fanmodetimeoff", "out2_fandelay",
+        "out2_fancompdelay", "displayindication"}},
+      {"receitas_qm103super", "id smallint", {"id", "stateoutair", "tempobloqueio", "shutdownen"}},
+      {"receitas_trifasico", "id smallint, DtLog_Var smallint", {"id", "dtlog_var", "nobreak"}},
+      {"receitas_qm502", "id smallint, operMode smallint", {"id", "opermode", "remotemode", "digin"}},
+  };
+  for (const CasoColunas& caso : casos) {
+    SCOPED_TRACE(caso.tabela);
+    QFile::remove(arquivo);
+    ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+    ASSERT_TRUE(
+        banco::Executa(arquivo, {QStringLiteral("drop table %1").arg(caso.tabela),
+                                 QStringLiteral("create table %1 (%2)").arg(caso.tabela, caso.antiga)}));
+    Migra();
+    QStringList nomes;
+    for (const QString& coluna : banco::LeEsquema(arquivo).value(caso.tabela))
+      nomes << coluna.section(' ', 0, 0);
+    EXPECT_EQ(nomes, caso.depois);
+  }
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+}
+
+}  // namespace
