@@ -88,29 +88,8 @@ struct DadosRec_qm132_press {
   int16_t valores[38]{};
 };
 
-// One pressure/temperature curve slot.
-struct DadosRec_qm132_cur {
-  int16_t Pres1{};
-  int16_t Temp1{};
-  int16_t Pres2{};
-  int16_t Temp2{};
-  int16_t Pres3{};
-  int16_t Temp3{};
-  int16_t Pres4{};
-  int16_t Temp4{};
-  int16_t Pres5{};
-  int16_t Temp5{};
-  int16_t Pres6{};
-  int16_t Temp6{};
-  int16_t Pres7{};
-  int16_t Temp7{};
-  int16_t Pres8{};
-  int16_t Temp8{};
-  int16_t Pres9{};
-  int16_t Temp9{};
-  int16_t Pres10{};
-  int16_t Temp10{};
-};
+// The curve slot is the same in every rack.
+using DadosRec_qm132_cur = DadosRec_qm127_cur;
 
 // receitas_qm132: model code 51
 struct DadosRec_qm132 {
@@ -159,29 +138,8 @@ struct DadosRec_qm138_press {
   int16_t valores[36]{};
 };
 
-// One pressure/temperature curve slot.
-struct DadosRec_qm138_cur {
-  int16_t Pres1{};
-  int16_t Temp1{};
-  int16_t Pres2{};
-  int16_t Temp2{};
-  int16_t Pres3{};
-  int16_t Temp3{};
-  int16_t Pres4{};
-  int16_t Temp4{};
-  int16_t Pres5{};
-  int16_t Temp5{};
-  int16_t Pres6{};
-  int16_t Temp6{};
-  int16_t Pres7{};
-  int16_t Temp7{};
-  int16_t Pres8{};
-  int16_t Temp8{};
-  int16_t Pres9{};
-  int16_t Temp9{};
-  int16_t Pres10{};
-  int16_t Temp10{};
-};
+// The curve slot is the same in every rack.
+using DadosRec_qm138_cur = DadosRec_qm127_cur;
 
 // One thermostat slot.
 struct DadosRec_qm138_termostat {
