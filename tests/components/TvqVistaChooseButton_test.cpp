@@ -8,6 +8,7 @@
 
 #include "components/visual/Bitmaps.h"
 #include "components/visual/ChooseButtonLayout.h"
+#include "tests/support/Grab.h"
 
 struct ChooseLayoutCase {
   const char* what;
@@ -108,6 +109,7 @@ TEST_F(ChooseButton, FrameWhileTheMouseIsOver) {
   EXPECT_TRUE(button.isHot());
   const QImage shot = button.grab().toImage();
   EXPECT_EQ(shot.pixelColor(200, 0), QColor(166, 202, 240));
+  SaveGrab(button, "TvqVistaChooseButton-hot");
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(button.hotArea(), &leave);
   EXPECT_FALSE(button.isHot());
