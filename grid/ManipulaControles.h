@@ -68,7 +68,7 @@ class ManipulaControles {
 
   // Keeps the four borrowed objects and the catalogue, and takes the language
   // of the global data module as it is now. Becomes the owner the option boxes
-  // tell of index changes (see aoMudarOpcao).
+  // tell of index changes (see aoMudarOpcao); the boxes must outlive it.
   ManipulaControles(ImagemReceita* receita, StringGridModel* grade, CaixasOpcao caixasOpcao,
                     ListaGrupos* grupos, const Modelos& modelos);
   // Does not touch the groups: the owner calls LimpaGrupos first.
