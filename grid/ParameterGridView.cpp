@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
 #include <exception>
 
 #include "catalogue/Funcao.h"
@@ -47,10 +48,6 @@ void MostraCaixa(QComboBox& combo, const OptionBox& caixa) {
   combo.setVisible(caixa.Visivel());
   combo.setEnabled(caixa.Habilitada());
 }
-
-}  // namespace
-
-namespace {
 
 // The text from 4 pixels in, centred in height, clipped to the cell.
 void DesenhaTexto(QPainter& painter, const QRect& retangulo, const QString& texto, const QColor& cor,
