@@ -102,8 +102,4 @@ const RegistroDispositivo* RegistroDe(std::string_view sufixo) {
   return it == std::end(kRegistros) ? nullptr : it;
 }
 
-std::span<const RegistroDispositivo> RegistrosDispositivo() {
-  return kRegistros;
-}
-
 }  // namespace codec

@@ -31,6 +31,5 @@ struct RegistroDispositivo {
 
 // nullptr for a record the device does not fill.
 const RegistroDispositivo* RegistroDe(std::string_view sufixo);
-std::span<const RegistroDispositivo> RegistrosDispositivo();
 
 }  // namespace codec
