@@ -67,7 +67,7 @@ QTreeWidgetItem* TfrmNexilo::Selecionada(const TvqSkinListView* lista) {
 }
 
 bool TfrmNexilo::SlotUnico() const {
-  return Dispositivo().VersaoMaior() == 3 && Dispositivo().VersaoMenor() == 1;
+  return Dispositivo().QuantidadeSlots() == 1;
 }
 
 void TfrmNexilo::timerVexoTimer() {
@@ -125,27 +125,23 @@ bool TfrmNexilo::LeNomeDispositivo() {
   return true;
 }
 
-// A read that fails midway (the device object has said so) ends the list in
-// the no-device state instead of asking the silent device for every slot.
+// A listing whose reads fail (the device object has said so once) ends in the
+// no-device state.
 void TfrmNexilo::CarregaSlots() {
   ManipulaDadosVexo& d = Dispositivo();
-  const int quantidade = SlotUnico() ? 1 : 9;
   lvwReceitas->clear();
   lvwReceitas->repaint();
-  for (int i = 0; i < quantidade; ++i) {
-    QString nome;
-    if (!d.LeNomeReceita(static_cast<std::uint8_t>(i), nome)) return MostraSemDispositivo();
+  std::vector<ManipulaDadosVexo::SlotLido> lidos;
+  if (!d.ListaSlots(d.QuantidadeSlots(), lidos)) return MostraSemDispositivo();
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    const ManipulaDadosVexo::SlotLido& lido = lidos[i];
     auto* linha = new QTreeWidgetItem;
     linha->setText(kPosicao, QString::number(i + 1));
-    if (nome.isEmpty()) {
+    if (lido.nome.isEmpty()) {
       linha->setText(kNomeSlot, Texto("VAZIO"));
       linha->setText(kModeloSlot, QString());
     } else {
-      linha->setText(kNomeSlot, nome);
-      if (!d.LeCabecalho(cabecalho)) {
-        delete linha;
-        return MostraSemDispositivo();
-      }
+      cabecalho = lido.cabecalho;
       const int modelo = cabecalho[CabecalhoSlot::Modelo];
       const int versao = cabecalho[CabecalhoSlot::Versao];
       QString textoModelo;
@@ -155,6 +151,7 @@ void TfrmNexilo::CarregaSlots() {
       } else {
         textoModelo = FormataTexto(Texto("MODELO_NAO_SUPORTADO"), modelo);
       }
+      linha->setText(kNomeSlot, lido.nome);
       linha->setText(kModeloSlot, textoModelo);
       linha->setText(kIconeSlot, QString());
       linha->setIcon(kIconeSlot, DesenhaFigura(Figura::Apagar));
