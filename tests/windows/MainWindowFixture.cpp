@@ -119,14 +119,14 @@ bool MainWindowFixture::ExecSql(const QString& statement) {
   return query.Exec(statement);
 }
 
-emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotSpec> especificacao,
+emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotMemoria> conteudo,
                               emulator::Firmware firmware) {
   emulator::DeviceMemory memory(firmware);
   memory.name.fill(0);
   const QByteArray name = platform::toCp1252(QString::fromUtf8(deviceName));
   std::copy(name.begin(), name.end(), memory.name.begin());
   std::size_t i = 0;
-  for (const SlotSpec& s : especificacao) {
+  for (const SlotMemoria& s : conteudo) {
     if (*s.name) memory.recipeSlots[i] = devicetest::MakeSlot(QString::fromUtf8(s.name), s.header);
     ++i;
   }

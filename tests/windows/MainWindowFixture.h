@@ -72,11 +72,11 @@ class MainWindowFixture : public devicetest::DeviceFixture {
 
 // A device memory with the name and, per slot, a name and a stored header in
 // wire form (empty name: the slot stays erased).
-struct SlotSpec {
+struct SlotMemoria {
   const char* name;
   Bytes header;
 };
-emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotSpec> especificacao,
+emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotMemoria> conteudo,
                               emulator::Firmware firmware = {4, 4});
 // A slot header in wire form for a model and version.
 Bytes Header(int modelo, int versao);
