@@ -41,7 +41,7 @@ constexpr TipoValor NumeroPorUnidade(const char* unidade0, const char* unidade1)
   return {Escolha::PorUnidade, {unidade0, unidade1}, Forma::Numero, kPelasDecimais, 0, 0};
 }
 constexpr TipoValor Opcao(int palavraZero, int palavraUm) {
-  return {Escolha::Fixa, {"--"}, Forma::Opcao, 0, palavraZero, palavraUm};
+  return {Escolha::Fixa, {"--"}, Forma::Opcao, formato::kLigaDesliga, palavraZero, palavraUm};
 }
 constexpr TipoValor Hora(const char* unidade, Forma forma, int validacao) {
   return {Escolha::Fixa, {unidade}, forma, validacao, 0, 0};
@@ -63,11 +63,11 @@ constexpr std::array<TipoValor, 43> kTipos = {{
     NumeroPorIdioma("seg", "sec", "seg", "sec"),                      // 11
     Numero("min"),                                                    // 12
     Numero("hor"),                                                    // 13
-    Hora("hh:mm", Forma::Minutos, 5),                                 // 14
-    Hora("hh:mm", Forma::DezenasDeMinutos, 5),                        // 15
-    Hora("hh:mm", Forma::QuatroDigitos, 6),                           // 16
-    Hora("mm:ss", Forma::QuatroDigitos, 7),                           // 17
-    Hora("ss:zz", Forma::QuatroDigitos, 8),                           // 18
+    Hora("hh:mm", Forma::Minutos, formato::kHoraDoDia),               // 14
+    Hora("hh:mm", Forma::DezenasDeMinutos, formato::kHoraDoDia),      // 15
+    Hora("hh:mm", Forma::QuatroDigitos, formato::kHoraMinuto99),      // 16
+    Hora("mm:ss", Forma::QuatroDigitos, formato::kMinutoSegundo),     // 17
+    Hora("ss:zz", Forma::QuatroDigitos, formato::kMinutoCentesimo),   // 18
     NumeroPorIdioma("x10 mseg", "x10 msec", "x10 mseg", "x10 msec"),  // 19
     NumeroPorIdioma("x10 seg", "x10 sec", "x10 seg", "x10 sec"),      // 20
     Numero("x10 min"),                                                // 21
@@ -89,8 +89,8 @@ constexpr std::array<TipoValor, 43> kTipos = {{
     Numero("L/h"),                                                    // 37
     Numero("mca"),                                                    // 38
     Numero("m"),                                                      // 39
-    Hora("hh:mm", Forma::Decimo, 9),                                  // 40
-    Hora("hh:mm", Forma::HoraMinuto, 16),                             // 41
+    Hora("hh:mm", Forma::Decimo, formato::kDecimo),                   // 40
+    Hora("hh:mm", Forma::HoraMinuto, formato::kHoras),                // 41
     Numero("mA"),                                                     // 42
 }};
 
@@ -303,10 +303,10 @@ std::uint8_t Funcao::TipoValidacao() const {
   if (validacao != kPelasDecimais) return static_cast<std::uint8_t>(validacao);
   switch (GetDecimais()) {
     case 0:
-      return 3;
+      return formato::kInteiro;
     case 2:
-      return 4;
+      return formato::kCentesimal;
     default:
-      return 1;
+      return formato::kDecimal;
   }
 }

@@ -10,6 +10,23 @@ using Descricoes = std::array<const char*, 4>;
 // A French description that was never translated; the English one is shown.
 inline constexpr const char* kFrancesAusente = "____fran____";
 
+// The validation formats that Funcao::TipoValidacao gives: how the value
+// check and the value entry read and write a row's text.
+namespace formato {
+enum : std::uint8_t {
+  kLigaDesliga = 0,  // 0 or 1
+  kDecimal = 1,
+  kInteiro = 3,
+  kCentesimal = 4,
+  kHoraDoDia = 5,        // hh:mm up to 23:59
+  kHoraMinuto99 = 6,     // four digits up to 99:59
+  kMinutoSegundo = 7,    // four digits up to 59:59
+  kMinutoCentesimo = 8,  // four digits up to 59:99
+  kDecimo = 9,           // tenths of an hour
+  kHoras = 16,           // hh:mm, any number of hours
+};
+}  // namespace formato
+
 // One controller parameter as one row of the parameter grid shows it. Limits,
 // default and decimals are held once per unit system (index = `unidade`), in
 // display units; the record never converts between unit systems.

@@ -11,7 +11,7 @@
 
 class ClManipulaDadosRec;
 class Language;
-class QTableView;
+class QAbstractItemModel;
 struct VarianteReceita;
 
 // One row of the catalogue: -1 and an empty name for a free row.
@@ -69,9 +69,10 @@ class Modelos {
   static int GetOpcao(int indiceLista, const OpcoesModelo& opcoes, int modelo);
 
   // Whether `valor` may stand in the value column of row `linha` of the
-  // parameter grid. Raises ErroConversao for a text that is no number or time
-  // of the row's format.
-  bool ValidaValor(const QTableView& grid, int linha, int versao, std::uint8_t tipoValidacao,
+  // parameter grid (model rows are grid rows, row 0 the header; column 2 the
+  // minimum, 3 the maximum, 5 the value). Raises ErroConversao for a text that
+  // is no number or time of the row's format.
+  bool ValidaValor(const QAbstractItemModel& grid, int linha, int versao, std::uint8_t tipoValidacao,
                    const QString& valor, int modelo, const QString& titulo, bool preGravacao) const;
 
   // The translation of one of the catalogue's own keys.

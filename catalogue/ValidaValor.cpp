@@ -1,7 +1,6 @@
 // Whether a value text may stand in the value column of one row of the
 // parameter grid.
 #include <QAbstractItemModel>
-#include <QTableView>
 
 #include <cmath>
 
@@ -16,19 +15,10 @@ constexpr int kColunaMaximo = 3;
 constexpr int kColunaValor = 5;
 constexpr QChar kSeparadorHora = QLatin1Char(':');
 
-enum Formato : std::uint8_t {
-  kLigaDesliga = 0,
-  kHoraDoDia = 5,
-  kHoras = 16,
-  kHoraMinuto99 = 6,
-  kMinutoSegundo = 7,
-  kMinutoCentesimo = 8,
-};
+using namespace formato;
 
-QString Celula(const QTableView& grid, int linha, int coluna) {
-  const QAbstractItemModel* modelo = grid.model();
-  if (modelo == nullptr) return {};
-  return modelo->index(linha, coluna).data().toString();
+QString Celula(const QAbstractItemModel& grid, int linha, int coluna) {
+  return grid.index(linha, coluna).data().toString();
 }
 
 bool FormatoHoraMinuto(std::uint8_t formato) {
@@ -59,8 +49,14 @@ double Limite(std::uint8_t formato, const QString& texto) {
 }
 
 // Hours and minutes (or minutes and seconds) within their bounds, as one number
-// or in minutes; a text that is no time raises.
+// or in minutes; a text that is no time raises. Hours without a limit also
+// take a bare number of minutes ("90" is 01:30).
 double ValorHora(std::uint8_t formato, const QString& texto) {
+  if (formato == kHoras && !texto.contains(kSeparadorHora)) {
+    const auto minutos = catalogue::InteiroCompleto(texto);
+    if (!minutos) NaoEhHora(texto);
+    return static_cast<double>(*minutos);
+  }
   const auto partes = catalogue::HoraCompleta(texto);
   if (!partes) {
     if (formato == kHoraMinuto99 || formato == kMinutoCentesimo) NaoEhNumero(texto);
@@ -103,20 +99,21 @@ struct Limites {
   bool Contem(double v) const { return v >= minimo && v <= maximo; }
 };
 
-Limites LeLimites(const QTableView& grid, int linha, std::uint8_t formato) {
+Limites LeLimites(const QAbstractItemModel& grid, int linha, std::uint8_t formato) {
   if (formato == kLigaDesliga) return {0, 1};
   return {Limite(formato, Celula(grid, linha, kColunaMinimo)),
           Limite(formato, Celula(grid, linha, kColunaMaximo))};
 }
 
-// Model code 46: rows 9 and 10 must stay more than 3 apart unless the other is 0.
-bool ConflitaComVizinho(const QTableView& grid, int linha, double valor) {
+// Model code 46: rows 9 and 10 must stay more than 3 apart unless the other is
+// 0. A neighbour that is no integer reads as 0, so an entry never fails on a
+// cell it does not edit.
+bool ConflitaComVizinho(const QAbstractItemModel& grid, int linha, double valor) {
   if (linha != 9 && linha != 10) return false;
-  const QString texto = Celula(grid, linha == 9 ? 10 : 9, kColunaValor);
-  const auto vizinho = catalogue::InteiroCompleto(texto);
-  if (!vizinho) NaoEhNumero(texto);
-  const double v = static_cast<double>(*vizinho);
-  return *vizinho != 0 && (valor == v || valor == v + 3 || valor == v - 3);
+  const long vizinho =
+      catalogue::InteiroCompleto(Celula(grid, linha == 9 ? 10 : 9, kColunaValor)).value_or(0);
+  const double v = static_cast<double>(vizinho);
+  return vizinho != 0 && (valor == v || valor == v + 3 || valor == v - 3);
 }
 
 bool ValorProibidoQm101log(int linha, double valor) {
@@ -143,7 +140,7 @@ bool LinhaForaDaVersao(int modelo, int linha, int versao) {
 
 }  // namespace
 
-bool Modelos::ValidaValor(const QTableView& grid, int linha, int versao, std::uint8_t tipoValidacao,
+bool Modelos::ValidaValor(const QAbstractItemModel& grid, int linha, int versao, std::uint8_t tipoValidacao,
                           const QString& valor, int modelo, const QString& titulo, bool preGravacao) const {
   const Limites limites = LeLimites(grid, linha, tipoValidacao);
   if (modelo == 39 && Celula(grid, linha, kColunaValor) == QLatin1String("6969")) return true;

@@ -25,8 +25,9 @@ struct VarianteReceita {
   void (*gravaTipo)(ImagemReceita& imagem, std::int64_t valor);
   // The second option word (the member after t of the block that has one).
   std::int64_t (*segundaOpcao)(const ImagemReceita& imagem);
-  // The block's model member; 0 for a block without one.
+  // The block's model member (the type word); 0 for a block without one.
   std::int64_t (*modelo)(const ImagemReceita& imagem);
+  void (*gravaModelo)(ImagemReceita& imagem, std::int64_t valor);
   // The block's bytes, for resetting or copying it whole.
   std::span<std::byte> (*bloco)(ImagemReceita& imagem);
 

@@ -63,7 +63,7 @@ class ValidaValorTest : public ::testing::Test {
 
   bool Valida(int modelo, int linha, std::uint8_t formato, const QString& valor, int versao = -1,
               bool preGravacao = false) {
-    return modelos->ValidaValor(grid, linha, versao, formato, valor, modelo, "Editor", preGravacao);
+    return modelos->ValidaValor(*grid.model(), linha, versao, formato, valor, modelo, "Editor", preGravacao);
   }
 
   // The warning shown since the last call, "" for none.
@@ -119,6 +119,9 @@ const Caso kCasos[] = {
     {2, 1, 16, "00:00", "24:00", "24.00", true, nullptr},
     {2, 1, 16, "00:00", "24:00", "24.01", false, kForaDosLimites},
     {2, 1, 16, "00:00", "99:00", "48:30", true, nullptr},
+    {2, 1, 16, "00:00", "99:00", "90", true, nullptr},  // minutes
+    {2, 1, 16, "02:00", "99:00", "90", false, kForaDosLimites},
+    {2, 1, 16, "00:00", "01:00", "61", false, kForaDosLimites},
     // Four-digit times as one number.
     {2, 1, 6, "00:00", "99:59", "99.59", true, nullptr},
     {2, 1, 6, "00:00", "50:00", "50.01", false, kForaDosLimites},
@@ -222,10 +225,12 @@ struct VizinhoCaso {
   bool aceito;
 };
 
+// A neighbour that is no integer reads as 0.
 TEST_F(ValidaValorTest, Model46KeepsRows9And10Apart) {
   const VizinhoCaso casos[] = {
-      {"20", "17", false}, {"20", "20", false}, {"20", "23", false}, {"20", "18", true}, {"20", "22", true},
-      {"0", "17", true},   {"0", "3", true},    {"20", "0", true},   {"x", "0", true},   {"20", "99", false},
+      {"20", "17", false},  {"20", "20", false}, {"20", "23", false}, {"20", "18", true}, {"20", "22", true},
+      {"0", "17", true},    {"0", "3", true},    {"20", "0", true},   {"x", "0", true},   {"20", "99", false},
+      {"20.5", "20", true}, {"x", "3", true},    {"", "17", true},
   };
   for (int linha : {9, 10}) {
     for (const VizinhoCaso& c : casos) {
@@ -235,8 +240,6 @@ TEST_F(ValidaValorTest, Model46KeepsRows9And10Apart) {
       EXPECT_EQ(Aviso(), c.aceito ? "" : kForaDosLimites);
     }
   }
-  Linha(10, "0", "50", "20.5");
-  EXPECT_THROW(Valida(46, 9, 3, "5"), ErroConversao);
 }
 
 struct ErroCaso {
@@ -267,6 +270,8 @@ TEST_F(ValidaValorTest, TextsThatAreNoNumberOrTimeRaise) {
       {5, "00:00", "23:59", "12", nullptr},
       {5, "00:00", "23:59", "a.30", nullptr},
       {16, "00:00", "99:00", "1.75", nullptr},
+      {16, "00:00", "99:00", "1x", nullptr},
+      {16, "00:00", "99:00", "1.5.0", nullptr},
       {6, "x", "99:59", "1.00", nullptr},
       {6, "00:00", "99:59", "-1.00", nullptr},
   };

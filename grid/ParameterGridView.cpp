@@ -1,0 +1,220 @@
+#include "grid/ParameterGridView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+#include <exception>
+
+#include "catalogue/Funcao.h"
+#include "frame/TdmGlobal.h"
+#include "grid/OptionBox.h"
+#include "grid/StringGridModel.h"
+
+namespace {
+
+constexpr int kMargemTexto = 4;
+constexpr int kAlturaLinha = 18;
+constexpr std::array<int, StringGridModel::kColunas> kLargurasColunas = {66, 357, 64, 66, 48, 47};
+constexpr QChar kEnter(13);
+
+// Runs a handler's work; an error is shown, never passed on to the event loop.
+template <class F>
+void NaBorda(F&& trabalho) {
+  try {
+    trabalho();
+  } catch (const std::exception& e) {
+    TdmGlobal::ExibeExcecao(QString::fromUtf8(e.what()));
+  }
+}
+
+void MostraCaixa(QComboBox& combo, const OptionBox& caixa) {
+  const QSignalBlocker bloqueio(combo);
+  QStringList atuais;
+  for (int i = 0; i < combo.count(); ++i) atuais << combo.itemText(i);
+  if (atuais != caixa.Itens()) {
+    combo.clear();
+    combo.addItems(caixa.Itens());
+  }
+  combo.setCurrentIndex(caixa.Indice());
+  combo.setVisible(caixa.Visivel());
+  combo.setEnabled(caixa.Habilitada());
+}
+
+// The text from 4 pixels in, centred in height, clipped to the cell.
+void DesenhaTexto(QPainter& painter, const QRect& retangulo, const QString& texto, const QColor& cor,
+                  const QFontMetrics& metricas) {
+  if (texto.isEmpty()) return;
+  painter.setPen(cor);
+  const QRect area(retangulo.left() + kMargemTexto,
+                   retangulo.top() + retangulo.height() / 2 - metricas.height() / 2,
+                   retangulo.width() - kMargemTexto, metricas.height());
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
+}  // namespace
+
+void PintaCelula(QPainter& painter, const QRect& retangulo, const QString& texto, const QColor& corTexto,
+                 const QColor& corFundo) {
+  painter.fillRect(retangulo, corFundo);
+  DesenhaTexto(painter, retangulo, texto, corTexto, painter.fontMetrics());
+}
+
+CellDelegate::CellDelegate(const ManipulaControles& controles, std::function<int()> modelo, QObject* parent)
+    : QStyledItemDelegate(parent), controles_(controles), modelo_(std::move(modelo)) {}
+
+// Every cell is drawn here, as a string grid draws it: the text clipped to the
+// cell over the grid's background, a selected row in the highlight colours.
+// The view has filled its background already, so only other colours are filled.
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  const AspectoCelula aspecto = controles_.DesenhaCelula(index.column(), modelo_(), index.row());
+  const QPalette::ColorGroup grupo =
+      option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+  const QString texto = index.data().toString();
+  switch (aspecto) {
+    case AspectoCelula::Normal:
+      if (option.state & QStyle::State_Selected) {
+        painter->fillRect(option.rect, option.palette.color(grupo, QPalette::Highlight));
+        DesenhaTexto(*painter, option.rect, texto, option.palette.color(grupo, QPalette::HighlightedText),
+                     option.fontMetrics);
+      } else {
+        DesenhaTexto(*painter, option.rect, texto, option.palette.color(grupo, QPalette::Text),
+                     option.fontMetrics);
+      }
+      break;
+    case AspectoCelula::Inaplicavel:
+      PintaCelula(*painter, option.rect, texto, option.palette.color(grupo, QPalette::Dark),
+                  option.palette.color(grupo, QPalette::Base));
+      break;
+    case AspectoCelula::Marcador:
+      painter->fillRect(option.rect, option.palette.color(grupo, QPalette::Base));
+      break;
+  }
+}
+
+QString LineEditValueBox::Texto() const {
+  return edit_.text();
+}
+
+QString LineEditValueBox::TextoSelecionado() const {
+  return edit_.selectedText();
+}
+
+void LineEditValueBox::SelecionaTudo() {
+  edit_.selectAll();
+}
+
+void LigaCaixa(QComboBox& combo, OptionBox& caixa) {
+  MostraCaixa(combo, caixa);
+  QObject::connect(&caixa, &OptionBox::changed, &combo, [&combo, &caixa] { MostraCaixa(combo, caixa); });
+  QObject::connect(&combo, &QComboBox::activated, &caixa, [&combo, &caixa](int indice) {
+    NaBorda([&] { caixa.Escolhe(indice); });
+    MostraCaixa(combo, caixa);
+  });
+}
+
+ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& rotulo, QWidget* parent)
+    : QWidget(parent),
+      controles_(controles),
+      tabela_(new QTableView(this)),
+      rotulo_(new QLabel(this)),
+      valor_(new QLineEdit(this)) {
+  auto* opcoes = new QHBoxLayout;
+  opcoes->addWidget(rotulo_);
+  for (std::size_t k = 0; k < caixas_.size(); ++k) {
+    caixas_[k] = new QComboBox(this);
+    opcoes->addWidget(caixas_[k]);
+    if (controles_.caixasOpcao[k] != nullptr) LigaCaixa(*caixas_[k], *controles_.caixasOpcao[k]);
+  }
+  opcoes->addStretch();
+  rotulo_->setVisible(rotulo.Visivel());
+  connect(&rotulo, &LabelState::changed, rotulo_, [this, &rotulo] { rotulo_->setVisible(rotulo.Visivel()); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(opcoes);
+  layout->addWidget(valor_);
+  layout->addWidget(tabela_, 1);
+
+  StringGridModel* grade = controles_.grade;
+  tabela_->setModel(grade);
+  tabela_->setItemDelegate(new CellDelegate(
+      controles_, [this] { return modelo_; }, tabela_));
+  tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabela_->verticalHeader()->hide();
+  tabela_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tabela_->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
+  tabela_->horizontalHeader()->setHighlightSections(false);
+  for (int c = 0; c < StringGridModel::kColunas; ++c)
+    tabela_->setColumnWidth(c, kLargurasColunas[static_cast<std::size_t>(c)]);
+  // Row 0 is the header the table shows above its rows.
+  tabela_->setRowHidden(0, true);
+  connect(grade, &QAbstractItemModel::rowsInserted, this, [this] { tabela_->setRowHidden(0, true); });
+  connect(grade, &QAbstractItemModel::modelReset, this, [this] { tabela_->setRowHidden(0, true); });
+  connect(grade, &StringGridModel::repaintRequested, tabela_->viewport(),
+          [this] { tabela_->viewport()->update(); });
+  connect(grade, &StringGridModel::rowChanged, this, [this](int linha) {
+    MostraLinhaAtual();
+    LinhaSelecionada(linha);
+  });
+  connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& atual) {
+            if (atual.isValid() && atual.row() != controles_.grade->Row()) {
+              NaBorda([&] { controles_.grade->SetRow(atual.row()); });
+            }
+          });
+  MostraLinhaAtual();
+
+  valor_->installEventFilter(this);
+}
+
+void ParameterGridView::MostraLinhaAtual() {
+  const int linha = controles_.grade->Row();
+  if (linha < 1) return;
+  const QModelIndex atual = tabela_->currentIndex();
+  if (atual.isValid() && atual.row() == linha) return;
+  tabela_->setCurrentIndex(controles_.grade->index(linha, atual.isValid() ? atual.column() : 0));
+}
+
+void ParameterGridView::LinhaSelecionada(int linha) {
+  if (linha < 1) return;
+  if (const Funcao* funcao = controles_.FuncaoDaLinha(linha - 1)) tipoValidacao_ = funcao->TipoValidacao();
+  valor_->clear();
+}
+
+bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == valor_ && event->type() == QEvent::KeyPress)
+    return TeclaDoValor(static_cast<QKeyEvent&>(*event));
+  return QWidget::eventFilter(watched, event);
+}
+
+// Answers whether the key is taken here (swallowed or replaced).
+bool ParameterGridView::TeclaDoValor(QKeyEvent& evento) {
+  const bool enter = evento.key() == Qt::Key_Return || evento.key() == Qt::Key_Enter;
+  if (!enter && evento.text().isEmpty()) return false;
+  const QChar original = enter ? kEnter : evento.text().at(0);
+  QChar tecla = original;
+  LineEditValueBox caixa(*valor_);
+  bool falhou = false;
+  NaBorda([&] {
+    falhou = true;
+    controles_.EditaValor(caixa, tecla, titulo_, modelo_, tipoValidacao_);
+    falhou = false;
+  });
+  if (falhou || tecla.isNull()) return true;
+  if (tecla != original) {
+    valor_->insert(QString(tecla));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "grid/ManipulaControles.h"
+#include "grid/ValueBox.h"
+
+class LabelState;
+class OptionBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QTableView;
+
+// Paints one cell in the given colours: the rectangle filled, the text from
+// 4 pixels in, centred in height.
+void PintaCelula(QPainter& painter, const QRect& retangulo, const QString& texto, const QColor& corTexto,
+                 const QColor& corFundo);
+
+// Draws the grid's cells as the controller decides: greyed text on the grid's
+// background for a row that does not apply, text hidden in the background
+// colour for a marker cell, else as the table draws any cell.
+class CellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  CellDelegate(const ManipulaControles& controles, std::function<int()> modelo, QObject* parent = nullptr);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  const ManipulaControles& controles_;
+  std::function<int()> modelo_;
+};
+
+// The value box of a line edit.
+class LineEditValueBox : public ValueBox {
+ public:
+  explicit LineEditValueBox(QLineEdit& edit) : edit_(edit) {}
+  QString Texto() const override;
+  QString TextoSelecionado() const override;
+  void SelecionaTudo() override;
+
+ private:
+  QLineEdit& edit_;
+};
+
+// Shows an option box in a combo box and hands the user's choices back to it.
+// An error raised by the box's owner (the rebuild) is shown through the
+// global data module.
+void LigaCaixa(QComboBox& combo, OptionBox& caixa);
+
+// The parameter grid as the editor shows it: the option boxes with their
+// label, the value box and the six-column table over the controller's grid.
+// Row 0 of the grid is the table's column header. Selecting a row takes the
+// validation format of its record and empties the value box; every key typed
+// there goes through ManipulaControles::EditaValor. Errors of the controller
+// are caught at these handlers and shown through the global data module.
+class ParameterGridView : public QWidget {
+  Q_OBJECT
+ public:
+  ParameterGridView(ManipulaControles& controles, LabelState& rotulo, QWidget* parent = nullptr);
+
+  // The model code of the grid shown, for the cell drawing and the entry.
+  void SetModelo(int modelo) { modelo_ = modelo; }
+  int Modelo() const { return modelo_; }
+  // The caption of the value entry's messages.
+  void SetTitulo(const QString& titulo) { titulo_ = titulo; }
+
+  QTableView* Tabela() const { return tabela_; }
+  QComboBox* Caixa(int k) const { return caixas_[static_cast<std::size_t>(k)]; }
+  QLabel* Rotulo() const { return rotulo_; }
+  QLineEdit* Valor() const { return valor_; }
+  // The validation format of the selected row.
+  std::uint8_t TipoValidacao() const { return tipoValidacao_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LinhaSelecionada(int linha);
+  void MostraLinhaAtual();
+  bool TeclaDoValor(QKeyEvent& evento);
+
+  ManipulaControles& controles_;
+  QTableView* tabela_;
+  std::array<QComboBox*, ManipulaControles::kCaixas> caixas_{};
+  QLabel* rotulo_;
+  QLineEdit* valor_;
+  int modelo_ = 0;
+  QString titulo_;
+  std::uint8_t tipoValidacao_ = 1;
+};
