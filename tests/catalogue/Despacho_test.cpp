@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
@@ -83,6 +84,24 @@ TEST(ResolveVariante, GenerationsOfTheSplitCodes) {
   EXPECT_EQ(geracoes[0].size(), 81u);
 }
 
+// Puts the model code into the block's model member, where the block has one:
+// whoever fills a block for a new recipe sets it, as the grid does.
+template <class R>
+void GravaModeloDe(R& r, int modelo) {
+  if constexpr (requires { r.modelo; }) {
+    r.modelo = modelo;
+  } else if constexpr (requires { r.codigoModelo; }) {
+    r.codigoModelo = modelo;
+  }
+}
+
+void GravaModelo(const VarianteReceita& v, ImagemReceita& imagem, int modelo) {
+#define NEXILO_GRAVA_MODELO(s, ...) \
+  if (std::string_view(v.sufixo) == #s) return GravaModeloDe(imagem.s, modelo);
+  NEXILO_VARIANTES(NEXILO_GRAVA_MODELO)
+#undef NEXILO_GRAVA_MODELO
+}
+
 class DespachoTest : public ::testing::Test {
  protected:
   DespachoTest() : modelos(std::make_unique<Modelos>(global->pastaDados)) {}
@@ -140,11 +159,12 @@ TEST_F(DespachoTest, EveryCodeRoundTripsThroughTheDatabaseAtItsVersions) {
       const VarianteReceita* v = ResolveVariante(modelo, versao);
       auto salva = std::make_unique<ImagemReceita>();
       Preenche(*v, *salva, versao);
+      GravaModelo(*v, *salva, modelo);
       const QString nome = QStringLiteral("r%1").arg(++n);
       ASSERT_TRUE(modelos->SalvaReceita(modelo, versao, *salva, 0, nome))
           << modelo << " " << versao << " " << modelos->GetErro().toStdString();
       Receita cabecalho = Cabecalho(nome);
-      cabecalho.modelo = modelo;  // codes that share a table keep the block's model
+      EXPECT_EQ(cabecalho.modelo, modelo);
       auto lida = std::make_unique<ImagemReceita>();
       OpcoesModelo opcoes;
       ASSERT_TRUE(modelos->CarregaReceita(opcoes, *lida, cabecalho)) << modelo;
@@ -298,6 +318,7 @@ TEST_F(DespachoTest, SaveInALayoutThatWouldBeReadInAnotherIsRefused) {
   EXPECT_TRUE(modelos->mensagemPendente.isEmpty());
 
   imagem->qm155.status = 0x00;  // no version: read as the first generation
+  imagem->qm155.codigoModelo = 84;
   EXPECT_TRUE(modelos->SalvaReceita(84, -1, *imagem, 0, "sem versao"));
   EXPECT_EQ(Cabecalho("sem versao").versao, -1);
 }
