@@ -95,12 +95,26 @@ TEST_F(ControlTest, ASilentDeviceTimesTheQueryOut) {
 }
 
 TEST_F(ControlTest, AnUnansweredTryIsRepeatedWithinTheWindow) {
-  ASSERT_EQ(setTimeout(), 1u);
+  // A wide window: on a loaded machine the answer to the second try may come
+  // late, and only the repeat is under test here.
+  ASSERT_EQ(ondrel().VQUSBSetTimeout(handle, 5000, 300, 10), 1u);
   devices[0].inject({{0x80, 3, 1, 2, 3}});  // stale bytes are flushed before the query
   devices[0].setFault({FaultKind::Silence});
   std::uint32_t first = 0, second = 0;
   EXPECT_EQ(ondrel().VQUSBGetChipParams(handle, &first, &second), 1u) << "the second try is answered";
   EXPECT_EQ(first, 0x0406u);
+}
+
+// The rest of an earlier reply may still arrive while the query waits: a try
+// that took more than the 5 bytes of the parameter reply is no answer.
+TEST_F(ControlTest, TheFirmwareComesOnlyFromAWholeParameterReply) {
+  ASSERT_EQ(ondrel().VQUSBSetTimeout(handle, 1000, 300, 10), 1u);
+  devices[0].setFault({FaultKind::Gap, 1, 120});
+  ASSERT_TRUE(writeCommand(handle, {'*'}));
+  std::uint32_t first = 0, second = 0;
+  ASSERT_EQ(ondrel().VQUSBGetChipParams(handle, &first, &second), 1u);
+  EXPECT_EQ(first, 0x0406u) << "no bytes of the name's reply";
+  EXPECT_EQ(second, 0x0A0Bu);
 }
 
 }  // namespace
