@@ -133,7 +133,7 @@ class ClManipulaDadosRec {
   bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec, bool* lida = nullptr);
   // Keeps the main query's error, rolls back, shows it; false.
   bool FailStatement();
-  // The same with the error already kept (a refused header insert).
+  // The same with the error already kept (a header insert that failed).
   bool FailKept();
   // Inserts the header of a new recipe in the save's transaction. A refused
   // name only rolls back: its text is the caller's to show. Any other failure

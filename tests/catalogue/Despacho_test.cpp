@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <string_view>
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
@@ -84,24 +83,6 @@ TEST(ResolveVariante, GenerationsOfTheSplitCodes) {
   EXPECT_EQ(geracoes[0].size(), 81u);
 }
 
-// Puts the model code into the block's model member, where the block has one:
-// whoever fills a block for a new recipe sets it, as the grid does.
-template <class R>
-void GravaModeloDe(R& r, int modelo) {
-  if constexpr (requires { r.modelo; }) {
-    r.modelo = modelo;
-  } else if constexpr (requires { r.codigoModelo; }) {
-    r.codigoModelo = modelo;
-  }
-}
-
-void GravaModelo(const VarianteReceita& v, ImagemReceita& imagem, int modelo) {
-#define NEXILO_GRAVA_MODELO(s, ...) \
-  if (std::string_view(v.sufixo) == #s) return GravaModeloDe(imagem.s, modelo);
-  NEXILO_VARIANTES(NEXILO_GRAVA_MODELO)
-#undef NEXILO_GRAVA_MODELO
-}
-
 class DespachoTest : public ::testing::Test {
  protected:
   DespachoTest() : modelos(std::make_unique<Modelos>(global->pastaDados)) {}
@@ -159,7 +140,7 @@ TEST_F(DespachoTest, EveryCodeRoundTripsThroughTheDatabaseAtItsVersions) {
       const VarianteReceita* v = ResolveVariante(modelo, versao);
       auto salva = std::make_unique<ImagemReceita>();
       Preenche(*v, *salva, versao);
-      GravaModelo(*v, *salva, modelo);
+      v->gravaModelo(*salva, modelo);  // as whoever fills the block does
       const QString nome = QStringLiteral("r%1").arg(++n);
       ASSERT_TRUE(modelos->SalvaReceita(modelo, versao, *salva, 0, nome))
           << modelo << " " << versao << " " << modelos->GetErro().toStdString();
