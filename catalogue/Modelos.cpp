@@ -28,8 +28,13 @@ Modelos::Modelos(const QString& pastaDados)
                                         static_cast<int>(catalogue::kTraducaoModelos.size()),
                                         IdiomaGlobal())) {
   dados = std::make_unique<ClManipulaDadosRec>(pastaDados, Traduz("NOME_ARQ_REC") + ".cfg");
-  dados->AbreBanco();  // a database that cannot be opened leaves the list empty
+  // Told once here: the windows find the database closed and keep quiet.
+  if (!dados->AbreBanco()) dados->MostraErro();
   MontaCatalogo();
+}
+
+bool Modelos::BancoAberto() const {
+  return dados->Aberto();
 }
 
 // The database object goes with the catalogue, closing its connection.

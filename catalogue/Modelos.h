@@ -31,9 +31,11 @@ class Modelos {
   static constexpr int kLinhasUsadas = 96;
 
   // Builds the catalogue on the data folder `pastaDados` (ending in a
-  // separator). Raises TvqSqliteError when the SQLite engine cannot be loaded;
-  // a database that cannot be opened leaves the catalogue working on a closed
-  // database.
+  // separator). Raises TvqSqliteError when the SQLite engine cannot be loaded.
+  // A database that can be neither opened nor created is told here, once,
+  // through the global data module's error display, and leaves the catalogue
+  // working on a closed database: BancoAberto is then false, the listing
+  // yields nothing and every load and save fails, all without a further word.
   explicit Modelos(const QString& pastaDados);
   ~Modelos();
   Modelos(const Modelos&) = delete;
@@ -51,6 +53,11 @@ class Modelos {
   static bool ReceitaCompativel(int codigo, int versao);
   static bool LinhaEditavel(int linha);
 
+  bool BancoAberto() const;
+
+  // The stored recipe headers, as ClManipulaDadosRec lists them: a header that
+  // cannot be read is skipped and told once when the listing is over, and an
+  // engine error ends the listing with its message.
   bool AbreListaReceitas();
   bool ProximaReceita(Receita& receita);
   QString GetErro() const;

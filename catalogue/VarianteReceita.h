@@ -25,7 +25,9 @@ struct VarianteReceita {
   void (*gravaTipo)(ImagemReceita& imagem, std::int64_t valor);
   // The second option word (the member after t of the block that has one).
   std::int64_t (*segundaOpcao)(const ImagemReceita& imagem);
-  // The block's model member (the type word); 0 for a block without one.
+  // The block's model member (the type word); 0 for a block without one. A new recipe of a
+  // table that takes its header's model code from the block is refused unless
+  // whoever fills the block puts one of the table's codes there.
   std::int64_t (*modelo)(const ImagemReceita& imagem);
   void (*gravaModelo)(ImagemReceita& imagem, std::int64_t valor);
   // The block's bytes, for resetting or copying it whole.

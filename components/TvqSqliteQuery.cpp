@@ -160,7 +160,10 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   if (rowStatement) collectColumnNames();
   if (params && !bindParams(*params)) return false;
   const int rc = retryWhileWaiting([this] { return api_.step(statement_); }, kStepRetryMs);
-  if (code::primary(rc) != code::Row && code::primary(rc) != code::Done) return failStatement(rc);
+  if (code::primary(rc) != code::Row && code::primary(rc) != code::Done) {
+    discardFailedStatement();
+    return failStatement(rc);
+  }
   eof_ = code::primary(rc) == code::Done;
   if (!rowStatement) {
     api_.finalize(statement_);
@@ -222,10 +225,25 @@ bool TvqSqliteQuery::bindParams(const TvqStreamList& params) {
   return true;
 }
 
+// The statement's own error is what tells the caller what went wrong: the
+// roll-back that follows keeps it.
 bool TvqSqliteQuery::failStatement(int rc) {
   SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  const QString error = lastError_;
+  const QString detail = lastErrorDetail_;
   abortTransaction();
+  lastError_ = error;
+  lastErrorDetail_ = detail;
   return false;
+}
+
+// A statement whose step failed is finalized at once: its error is already
+// known, and a later clean-up would only report it again as a reset failure.
+void TvqSqliteQuery::discardFailedStatement() {
+  api_.finalize(statement_);
+  statement_ = nullptr;
+  boundBlobs_.clear();
+  eof_ = true;
 }
 
 // The transaction's work is undone once; a ROLLBACK that fails is not tried
@@ -277,8 +295,18 @@ void TvqSqliteQuery::Finalize() {
   eof_ = true;
 }
 
-void TvqSqliteQuery::Next() {
-  if (!statement_ || code::primary(api_.step(statement_)) != code::Row) eof_ = true;
+bool TvqSqliteQuery::Next() {
+  if (!statement_ || eof_) {
+    eof_ = true;
+    return true;
+  }
+  const int rc = api_.step(statement_);
+  if (code::primary(rc) == code::Row) return true;
+  eof_ = true;
+  if (code::primary(rc) == code::Done) return true;
+  SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  discardFailedStatement();
+  return false;
 }
 
 // The first column of the name. Columns are mostly read in their order, row

@@ -48,7 +48,9 @@ class TvqSqliteQuery {
 
   void Finalize();
   bool Eof() const { return eof_; }
-  void Next();
+  // Steps to the next row. The rows end when there is none or the step fails;
+  // a failed step answers false and keeps its error.
+  bool Next();
 
   // Columns of the current row, found by name without regard to letter case.
   QString FieldAsString(const QString& name);
@@ -79,6 +81,7 @@ class TvqSqliteQuery {
   QString textOf(sqlite3_value* value, int type);
   bool bindParams(const TvqStreamList& params);
   bool failStatement(int code);
+  void discardFailedStatement();
   void abortTransaction();
   int columnIndex(const QString& name);
   int searchColumn(const QString& name);

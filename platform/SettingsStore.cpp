@@ -6,6 +6,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -37,6 +41,36 @@ QVariant storedForm(const QVariant& value) {
   return value.toString();
 }
 
+// QSettings keeps each file it parsed for the whole process and parses it
+// again only when its size or time stamp changed. A file that another program
+// rewrote with the same size within one tick of the file system's clock would
+// read as it was; reads therefore parse a copy made under a name that this
+// process never used before.
+class FreshRead {
+ public:
+  explicit FreshRead(const QString& file) {
+    static QTemporaryDir folder;
+    static std::atomic<unsigned> counter{0};
+    if (folder.isValid()) {
+      copy_ = folder.filePath(QStringLiteral("%1.conf").arg(counter++));
+      if (!QFile::copy(file, copy_)) copy_.clear();
+    }
+    settings_.emplace(copy_.isEmpty() ? file : copy_, QSettings::IniFormat);
+  }
+  ~FreshRead() {
+    settings_.reset();
+    if (!copy_.isEmpty()) QFile::remove(copy_);
+  }
+  FreshRead(const FreshRead&) = delete;
+  FreshRead& operator=(const FreshRead&) = delete;
+  QSettings& operator*() { return *settings_; }
+  QSettings* operator->() { return &*settings_; }
+
+ private:
+  QString copy_;
+  std::optional<QSettings> settings_;
+};
+
 }  // namespace
 
 SettingsKey::SettingsKey(SettingsScope scope, const QString& keyPath) : scope_(scope) {
@@ -60,9 +94,9 @@ QString SettingsKey::fileName() const {
 bool SettingsKey::exists() const {
   if (!isValid() || !QFileInfo::exists(fileName())) return false;
   if (group_.isEmpty()) return true;
-  QSettings settings(fileName(), QSettings::IniFormat);
-  settings.beginGroup(group_);
-  return !settings.childKeys().isEmpty() || !settings.childGroups().isEmpty();
+  FreshRead settings(fileName());
+  settings->beginGroup(group_);
+  return !settings->childKeys().isEmpty() || !settings->childGroups().isEmpty();
 }
 
 bool SettingsKey::writable() const {
@@ -84,9 +118,9 @@ bool SettingsKey::create() const {
 
 QVariant SettingsKey::value(const QString& name) const {
   if (!isValid() || !QFileInfo::exists(fileName())) return {};
-  QSettings settings(fileName(), QSettings::IniFormat);
-  settings.beginGroup(group_);
-  return settings.value(name);
+  FreshRead settings(fileName());
+  settings->beginGroup(group_);
+  return settings->value(name);
 }
 
 bool SettingsKey::setValue(const QString& name, const QVariant& value) const {

@@ -9,13 +9,15 @@ const QString kReceitas = QStringLiteral("receitas");
 }  // namespace
 
 bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo,
-                                         std::int32_t& id, const QString& nome) {
+                                         std::int32_t& id, const QString& nome, bool* nomeExistente) {
+  if (nomeExistente) *nomeExistente = false;
   if (!Aberto()) return false;
   std::int32_t existente = 0;
   bool existe = false;
   if (!RunLookup(QStringLiteral("id"), nome, existente, existe)) return false;
   if (existe) {
     erro = Traduz("RECEITA_JÁ_EXISTE");
+    if (nomeExistente) *nomeExistente = true;
     return false;
   }
   id = 0;
@@ -92,6 +94,8 @@ std::int32_t ClManipulaDadosRec::ExisteReceita(const QString& nome) {
 
 bool ClManipulaDadosRec::AbreListaReceitas() {
   if (!Aberto()) return false;
+  ilegiveis = 0;
+  listaInterrompida = false;
   sql->Select(kReceitas);
   if (!consultaLista->Exec(sql->GetSql())) {
     KeepQueryError(*consultaLista);
@@ -104,16 +108,37 @@ bool ClManipulaDadosRec::AbreListaReceitas() {
 
 bool ClManipulaDadosRec::ProximaReceita(Receita& receita) {
   if (!Aberto()) return false;
-  if (primeiraLinhaLida) {
-    primeiraLinhaLida = false;
-  } else {
-    consultaLista->Next();
+  for (;;) {
+    if (primeiraLinhaLida) {
+      primeiraLinhaLida = false;
+    } else if (!consultaLista->Next()) {
+      return FimDaLista(true);
+    }
+    if (consultaLista->Eof()) return FimDaLista(false);
+    if (FillReceita(*consultaLista, receita)) return true;
+    if (ilegiveis++ == 0) {
+      erroIlegivel = erro;
+      detalheIlegivel = erroDetalhe;
+    }
   }
-  if (consultaLista->Eof()) {
-    consultaLista->Finalize();  // the listing is over: no read lock stays behind
-    return false;
+}
+
+// The listing is over: no read lock stays behind, and what went wrong on the
+// way is shown once.
+bool ClManipulaDadosRec::FimDaLista(bool falhou) {
+  if (falhou) {
+    KeepQueryError(*consultaLista);
+    listaInterrompida = true;
   }
-  return FillReceita(*consultaLista, receita);
+  consultaLista->Finalize();
+  if (falhou) MostraErro();
+  if (ilegiveis > 0) {
+    erro = Traduz("RECEITAS_ILEGIVEIS").arg(ilegiveis) + QLatin1Char('\n') + erroIlegivel;
+    erroDetalhe = detalheIlegivel;
+    ilegiveis = 0;
+    MostraErro();
+  }
+  return false;
 }
 
 bool ClManipulaDadosRec::GetReceitaPorId(std::int32_t id, Receita& receita) {
@@ -123,11 +148,7 @@ bool ClManipulaDadosRec::GetReceitaPorId(std::int32_t id, Receita& receita) {
     EndRead();
     return false;
   }
-  if (consulta->Eof()) {
-    EndRead();
-    erro = QStringLiteral("Preset ID '%1' not found").arg(id);
-    return false;
-  }
+  if (consulta->Eof()) return NotFound(id);
   const bool lida = FillReceita(*consulta, receita);
   EndRead();
   return lida;

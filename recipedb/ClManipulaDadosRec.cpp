@@ -1,6 +1,7 @@
 #include "recipedb/ClManipulaDadosRec.h"
 
 #include <QFile>
+#include <QLockFile>
 
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
@@ -15,10 +16,26 @@ namespace {
 const LinhaTraducao kMensagens[] = {
     {"RECEITA_JÁ_EXISTE", "Já existe uma receita com este nome", "A preset with this name already exists",
      "Ya existe una receta con este nombre", "Il existe déjà une recette ayant ce nom"},
+    {"MODELO_FORA_DA_TABELA", "O código de modelo %1 não pertence à tabela %2",
+     "Model code %1 does not belong to table %2", "El código de modelo %1 no pertenece a la tabla %2",
+     "Le code de modèle %1 n'appartient pas à la table %2"},
+    {"RECEITAS_ILEGIVEIS", "Receitas que não puderam ser lidas e ficaram fora da lista: %1",
+     "Presets that could not be read and were left out of the list: %1",
+     "Recetas que no se pudieron leer y quedaron fuera de la lista: %1",
+     "Recettes qui n'ont pas pu être lues et sont restées hors de la liste : %1"},
 };
 
 int IdiomaGlobal() {
   return dmGlobal ? dmGlobal->idioma : 1;
+}
+
+// How long a creation waits for another program that creates the same file.
+constexpr int kEsperaCriacaoMs = 30000;
+
+// A database file and its rollback journal.
+void RemoveBanco(const QString& caminho) {
+  QFile::remove(caminho);
+  QFile::remove(caminho + QStringLiteral("-journal"));
 }
 
 }  // namespace
@@ -43,26 +60,63 @@ bool ClManipulaDadosRec::Aberto() const {
 }
 
 bool ClManipulaDadosRec::AbreBanco() {
-  if (!QFile::exists(arquivo)) {
-    if (!CriaBanco(arquivo)) return false;
-  } else if (!servidor->Connect(arquivo)) {
-    erro = servidor->GetLastError();
-    return false;
-  }
+  if (!(QFile::exists(arquivo) ? Conecta(arquivo) : CriaBanco(arquivo))) return false;
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
   return true;
 }
 
-bool ClManipulaDadosRec::CriaBanco(const QString& caminho) {
-  const bool existia = QFile::exists(caminho);
-  if (!servidor->Connect(caminho)) {
-    erro = servidor->GetLastError();
+// An existing file that holds no table gets the schema in one transaction: a
+// creation that was cut short leaves just that, and the file then works.
+bool ClManipulaDadosRec::Conecta(const QString& caminho) {
+  if (!servidor->Connect(caminho)) return KeepConnectionError(caminho);
+  bool tem = false;
+  if (TemTabelas(tem) && (tem || RunSchema())) return true;
+  servidor->Disconnect();
+  return false;
+}
+
+bool ClManipulaDadosRec::TemTabelas(bool& tem) {
+  TvqSqliteQuery query(servidor.get());
+  int tabelas = 0;
+  if (!query.Exec(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")) ||
+      !query.FieldAsInteger(QStringLiteral("n"), tabelas)) {
+    KeepQueryError(query);
     return false;
   }
+  tem = tabelas > 0;
+  return true;
+}
+
+bool ClManipulaDadosRec::CriaBanco(const QString& caminho) {
+  if (!QFile::exists(caminho)) return CriaNovo(caminho);
+  if (!servidor->Connect(caminho)) return KeepConnectionError(caminho);
   if (RunSchema()) return true;
   servidor->Disconnect();
-  if (!existia) QFile::remove(caminho);
+  return false;
+}
+
+// A program killed while it builds the schema leaves at most the temporary
+// file, which the next creation removes; the name itself only ever holds a
+// complete database.
+bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
+  QLockFile trava(caminho + QStringLiteral(".lock"));
+  // Without the lock (a folder that cannot be written) the connection below
+  // says what is wrong.
+  if (!trava.tryLock(kEsperaCriacaoMs) && trava.error() == QLockFile::LockFailedError) {
+    erro =
+        QStringLiteral("Não foi possível criar o arquivo '%1': outro programa o está criando.").arg(caminho);
+    return false;
+  }
+  if (QFile::exists(caminho)) return Conecta(caminho);  // made by another program meanwhile
+  const QString novo = caminho + QStringLiteral(".novo");
+  RemoveBanco(novo);
+  if (!servidor->Connect(novo)) return KeepConnectionError(caminho);
+  const bool completo = RunSchema();
+  servidor->Disconnect();
+  if (completo && QFile::rename(novo, caminho)) return Conecta(caminho);
+  if (completo) erro = QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho);
+  RemoveBanco(novo);
   return false;
 }
 
@@ -86,6 +140,13 @@ bool ClManipulaDadosRec::RunSchema() {
 void ClManipulaDadosRec::MostraErro() {
   if (dmGlobal) dmGlobal->MostraErro(erro, erroDetalhe);
   erroDetalhe.clear();
+}
+
+// The connection's error names the file, so that whoever reads it knows
+// which one to look at.
+bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
+  erro = servidor->GetLastError() + QLatin1Char('\n') + caminho;
+  return false;
 }
 
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {

@@ -27,10 +27,18 @@ class ClManipulaDadosRec {
   ClManipulaDadosRec(const ClManipulaDadosRec&) = delete;
   ClManipulaDadosRec& operator=(const ClManipulaDadosRec&) = delete;
 
-  // Opens the file, or creates it with the full schema when it does not exist.
+  // Opens the file, or creates it with the full schema when it does not exist;
+  // an existing file without any table (a creation cut short, an empty file)
+  // gets the schema as a new one does. False when the file cannot be opened,
+  // created or read, with the error kept (not shown).
   bool AbreBanco();
   // Creates the file at `caminho` and its schema in one transaction and leaves
-  // it open. A file it created and could not fill is removed again.
+  // it open. A new file appears under its name only complete: it is built
+  // beside it as `caminho` + ".novo" while the lock file `caminho` + ".lock"
+  // keeps another program from building it too, then renamed into place;
+  // whatever a creation cut short left under the temporary name is removed.
+  // On an existing file the schema is created in place, and the file stays
+  // when that fails.
   bool CriaBanco(const QString& caminho);
 
   QString GetErro() const { return erro; }
@@ -42,16 +50,33 @@ class ClManipulaDadosRec {
 
   // Header operations.
   // Inserts the header of a new recipe inside the caller's transaction: refuses a
-  // name that exists, gives the new recipe the highest identifier plus 1.
+  // name that exists (and then sets `nomeExistente`), gives the new recipe the
+  // highest identifier plus 1.
   bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
-                       const QString& nome);
+                       const QString& nome, bool* nomeExistente = nullptr);
   std::int32_t GetIdPorNome(const QString& nome);
   std::int32_t GetModeloPorNome(const QString& nome);
   std::int32_t ExisteReceita(const QString& nome);
+
+  // The listing of every header. AbreListaReceitas starts it (false, with its
+  // error shown, when the headers cannot be read). Each ProximaReceita delivers
+  // the next header and answers true; false when the listing is over: at its
+  // end, or at an engine error while stepping to the next header, which is
+  // then shown once and leaves ListaInterrompida true. A header whose columns
+  // cannot be read (a model code that is no integer) is skipped and the
+  // listing goes on; the skipped headers are shown together in one message
+  // when the listing is over. On a closed database both answer false without
+  // a word.
   bool AbreListaReceitas();
   bool ProximaReceita(Receita& receita);
+  bool ListaInterrompida() const { return listaInterrompida; }
+
+  // False with "Preset ID 'n' not found" in the error (not shown) when no
+  // header has the identifier.
   bool GetReceitaPorId(std::int32_t id, Receita& receita);
 
+  // Deletes the recipe's row and its header in one transaction. A header whose
+  // model code has no table is deleted by itself.
   bool ApagaReceita(std::int32_t id);
 
   // Save and load members of the described tables, one pair per table.
@@ -62,9 +87,13 @@ class ClManipulaDadosRec {
 
   // The engine behind every save and load member. A save writes one recipe in one
   // transaction: a new header and row for a non-empty name, or the replacement of
-  // the row of `id` for an empty one. A load fills the record's stored members.
-  // A load ends its statement, so that no read lock stays on the file; it answers
-  // in `cabecalhoLido` whether a header row was read.
+  // the row of `id` for an empty one. A new recipe whose model code is not one
+  // of its table's is refused with its error shown: no header may name a table
+  // that does not hold its row. A load fills the record's stored members; a
+  // recipe without its row in the table loads as not found (false, "Preset ID
+  // 'n' not found" kept, not shown), so that no record keeps another recipe's
+  // values. A load ends its statement, so that no read lock stays on the file;
+  // it answers in `cabecalhoLido` whether a header row was read.
   bool SaveTable(const recipedb::TableDescription& table, const QString& nome, std::int32_t id,
                  const void* rec);
   bool LoadTable(const recipedb::TableDescription& table, std::int32_t id, void* rec,
@@ -84,11 +113,33 @@ class ClManipulaDadosRec {
   // Reads the current row of the main query into the record's members (nothing
   // when there is no row). False when a column holds text that is no integer.
   bool ReadColumns(const recipedb::TableDescription& table, void* rec);
+  // Sets the record's members of the table's columns to 0.
+  void ClearColumns(const recipedb::TableDescription& table, void* rec);
+  // Selects the row of `id` (and `key`) in the table and reads it into the
+  // record: Ausente when the table has no such row, Falhou (the query holds
+  // the error) when a statement or a column failed.
+  enum class Leitura { Lida, Ausente, Falhou };
+  Leitura ReadRow(const recipedb::TableDescription& table, std::int32_t id, void* rec,
+                  const ExtraKey* key = nullptr);
+  // The failure path of a load for what ReadRow answered: NotFound or FailLoad.
+  bool FailRead(Leitura leitura, std::int32_t id);
+  // Ends the read and keeps "Preset ID 'n' not found" (not shown); false.
+  bool NotFound(std::int32_t id);
+  // A new recipe's model code must be one of its table's; otherwise the error
+  // is kept and shown, false.
+  bool ModeloDaTabela(const recipedb::TableDescription& table, std::int32_t modelo);
   // Selects the header row of `id` and reads the type (and model) member from it
   // as the table describes; `lida` tells whether there was a header row to read.
   bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec, bool* lida = nullptr);
   // Keeps the main query's error, rolls back, shows it; false.
   bool FailStatement();
+  // The same with the error already kept (a header insert that failed).
+  bool FailKept();
+  // Inserts the header of a new recipe in the save's transaction. A refused
+  // name only rolls back: its text is the caller's to show. Any other failure
+  // takes the failure path, which shows it.
+  bool InsereCabecalhoDaGravacao(std::int32_t modelo, std::int32_t versao, std::int32_t tipo,
+                                 std::int32_t& id, const QString& nome);
   // Keeps the main query's error, shows it and ends the read; false.
   bool FailLoad();
   // Ends the main query's statement once its rows are read: a statement left
@@ -104,9 +155,14 @@ class ClManipulaDadosRec {
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
   bool NextIdentifier(std::int32_t& id);
   void KeepQueryError(const TvqSqliteQuery& query);
+  bool KeepConnectionError(const QString& caminho);
   bool ReadInteger(TvqSqliteQuery& query, const QString& coluna, std::int32_t& valor);
   bool FillReceita(TvqSqliteQuery& query, Receita& receita);
   bool RunSchema();
+  bool CriaNovo(const QString& caminho);
+  bool Conecta(const QString& caminho);
+  bool TemTabelas(bool& tem);
+  bool FimDaLista(bool falhou);
   QString Traduz(const char* chave) const;
 
   std::unique_ptr<Language> idioma;
@@ -115,6 +171,12 @@ class ClManipulaDadosRec {
   std::unique_ptr<TvqSqliteQuery> consulta;
   std::unique_ptr<TvqSqliteQuery> consultaLista;
   bool primeiraLinhaLida = false;
+  bool listaInterrompida = false;
+  // Headers of the listing in progress that could not be read, and the error
+  // of the first of them.
+  int ilegiveis = 0;
+  QString erroIlegivel;
+  QString detalheIlegivel;
   QString diretorio;
   QString erro;
   QString erroDetalhe;

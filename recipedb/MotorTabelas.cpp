@@ -9,6 +9,7 @@
 #include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/EsquemaReceitas.h"
+#include "recipedb/TabelasApaga.h"
 
 using recipedb::HeaderLoad;
 using recipedb::HeaderType;
@@ -137,27 +138,43 @@ void StoreType(const TableDescription& table, void* rec, std::int32_t tipo) {
 bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString& nome, std::int32_t id,
                                    const void* rec) {
   if (!Aberto()) return false;
+  if (!nome.isEmpty() && !ModeloDaTabela(table, HeaderModel(table, rec))) return false;
   if (!BeginSave()) return false;
   std::int32_t rowId = id;
   if (nome.isEmpty()) {
     if (!DeleteRow(QString::fromLatin1(table.DeleteTable()), id)) return FailStatement();
-  } else if (!InsereCabecalho(HeaderModel(table, rec), HeaderVersionValue(table, rec),
-                              HeaderTypeValue(table, rec), rowId, nome)) {
-    consulta->Rollback();
+  } else if (!InsereCabecalhoDaGravacao(HeaderModel(table, rec), HeaderVersionValue(table, rec),
+                                        HeaderTypeValue(table, rec), rowId, nome)) {
     return false;
   }
   if (!InsertRow(table, rowId, rec)) return FailStatement();
   return CommitSave();
 }
 
+bool ClManipulaDadosRec::ModeloDaTabela(const TableDescription& table, std::int32_t modelo) {
+  if (recipedb::TabelaDoModeloEm(modelo, table.table)) return true;
+  erro = Traduz("MODELO_FORA_DA_TABELA").arg(modelo).arg(QString::fromLatin1(table.table));
+  erroDetalhe.clear();
+  MostraErro();
+  return false;
+}
+
+bool ClManipulaDadosRec::InsereCabecalhoDaGravacao(std::int32_t modelo, std::int32_t versao,
+                                                   std::int32_t tipo, std::int32_t& id, const QString& nome) {
+  bool nomeExistente = false;
+  if (InsereCabecalho(modelo, versao, tipo, id, nome, &nomeExistente)) return true;
+  if (!nomeExistente) return FailKept();
+  consulta->Rollback();
+  return false;
+}
+
 bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t id, void* rec,
                                    bool* cabecalhoLido) {
   if (cabecalhoLido) *cabecalhoLido = false;
   if (!Aberto()) return false;
-  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, rec) ||
-      !ReadHeader(table, id, rec, cabecalhoLido)) {
-    return FailLoad();
-  }
+  const Leitura linha = ReadRow(table, id, rec);
+  if (linha != Leitura::Lida) return FailRead(linha, id);
+  if (!ReadHeader(table, id, rec, cabecalhoLido)) return FailLoad();
   EndRead();
   return true;
 }
@@ -172,6 +189,10 @@ bool ClManipulaDadosRec::CommitSave() {
 
 bool ClManipulaDadosRec::FailStatement() {
   KeepQueryError(*consulta);
+  return FailKept();
+}
+
+bool ClManipulaDadosRec::FailKept() {
   consulta->Rollback();
   MostraErro();
   return false;
@@ -181,6 +202,18 @@ bool ClManipulaDadosRec::FailLoad() {
   KeepQueryError(*consulta);
   EndRead();
   MostraErro();
+  return false;
+}
+
+bool ClManipulaDadosRec::FailRead(Leitura leitura, std::int32_t id) {
+  return leitura == Leitura::Falhou ? FailLoad() : NotFound(id);
+}
+
+// A recipe without its row is not found, as one without its header is; the
+// caller decides whether to say so.
+bool ClManipulaDadosRec::NotFound(std::int32_t id) {
+  EndRead();
+  erro = QStringLiteral("Preset ID '%1' not found").arg(id);
   return false;
 }
 
@@ -212,6 +245,22 @@ bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
   sql->Delete(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
   return consulta->Exec(sql->GetSql());
+}
+
+ClManipulaDadosRec::Leitura ClManipulaDadosRec::ReadRow(const TableDescription& table, std::int32_t id,
+                                                        void* rec, const ExtraKey* key) {
+  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id, key)) return Leitura::Falhou;
+  if (consulta->Eof()) {
+    erroDetalhe = QString::fromLatin1(table.SelectTable());  // where the row is missing
+    return Leitura::Ausente;
+  }
+  return ReadColumns(table, rec) ? Leitura::Lida : Leitura::Falhou;
+}
+
+void ClManipulaDadosRec::ClearColumns(const TableDescription& table, void* rec) {
+  for (const RecordColumn& column : table.columns) {
+    if (column.loadName) StoreValue(column, rec, 0);
+  }
 }
 
 bool ClManipulaDadosRec::ReadColumns(const TableDescription& table, void* rec) {

@@ -300,25 +300,22 @@ bool ClManipulaDadosRec::AtualizaTipo(int id, std::uint8_t tipo) {
 
 // The header's type first, since it chooses the sub-rows; then the sub-rows and the
 // main row. A sub-row that cannot be read shows its error and the load goes on with
-// the others, but answers false: the record then holds a slot of another recipe.
+// the others, but answers false: the record then holds a slot of another recipe. A
+// missing sub-row leaves its slot empty rather than as another recipe had it; a
+// missing main row makes the recipe not found.
 bool ClManipulaDadosRec::CarregaRack(const RackDescription& rack, int id, void* rec) {
   if (!Aberto()) return false;
   if (!ReadHeader(rack.principal, id, rec)) return FailLoad();
   bool todas = true;
   for (const SubLinha& linha : recipedb::SubLinhas(rack, recipedb::TipoRack(rack, rec))) {
-    todas = CarregaSubLinha(linha.sub, id, linha.n, static_cast<char*>(rec) + linha.offset) && todas;
+    const ExtraKey chave{linha.sub.numero, linha.n};
+    void* slot = static_cast<char*>(rec) + linha.offset;
+    const Leitura lida = ReadRow(*linha.sub.table, id, slot, &chave);
+    if (lida == Leitura::Ausente) ClearColumns(*linha.sub.table, slot);
+    if (lida == Leitura::Falhou) todas = FailLoad();
   }
-  if (!SelectRow(QString::fromLatin1(rack.principal.SelectTable()), id) ||
-      !ReadColumns(rack.principal, rec)) {
-    return FailLoad();
-  }
+  const Leitura principal = ReadRow(rack.principal, id, rec);
+  if (principal != Leitura::Lida) return FailRead(principal, id);
+  EndRead();
   return todas;
-}
-
-bool ClManipulaDadosRec::CarregaSubLinha(const recipedb::SubTabelaRack& sub, int id, int n, void* slot) {
-  const ExtraKey chave{sub.numero, n};
-  const TableDescription& table = *sub.table;
-  if (SelectRow(QString::fromLatin1(table.SelectTable()), id, &chave) && ReadColumns(table, slot))
-    return true;
-  return FailLoad();
 }

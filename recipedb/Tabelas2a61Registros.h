@@ -542,8 +542,7 @@ NEXILO_REGISTRO(qm121V2)
   bool LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo);                                       \
   bool SalvaRack(const ::recipedb::RackDescription& rack, const QString& nome, int id, const void* rec); \
   bool AtualizaTipo(int id, std::uint8_t tipo);                                                          \
-  bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);                          \
-  bool CarregaSubLinha(const ::recipedb::SubTabelaRack& sub, int id, int n, void* slot);
+  bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);
 
 // The descriptions of this range behind hand-written members, for the checks
 // against the schema.
@@ -552,7 +551,6 @@ NEXILO_REGISTRO(qm121V2)
 
 namespace recipedb {
 struct RackDescription;
-struct SubTabelaRack;
 #define NEXILO_DECLARA_DESCRICAO(sufixo) extern const TableDescription kTabela_##sufixo;
 NEXILO_TABELAS_3A59(NEXILO_DECLARA_DESCRICAO)
 NEXILO_TABELAS_PROPRIAS_2A61(NEXILO_DECLARA_DESCRICAO)

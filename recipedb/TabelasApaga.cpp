@@ -1,5 +1,7 @@
 #include "recipedb/TabelasApaga.h"
 
+#include "recipedb/EsquemaReceitas.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -124,6 +126,13 @@ QString TabelaDoModelo(int modelo, int versao) {
                                [modelo](const TabelaApaga& t) { return t.modelo == modelo; });
   if (it == std::end(kTabelasApaga)) return {};
   return QString::fromLatin1(versao > it->versaoLimite ? it->tabelaAcima : it->tabela);
+}
+
+bool TabelaDoModeloEm(int modelo, const char* tabela) {
+  return std::any_of(std::begin(kTabelasApaga), std::end(kTabelasApaga), [&](const TabelaApaga& t) {
+    return t.modelo == modelo &&
+           (SameSqlName(t.tabela, tabela) || (t.tabelaAcima && SameSqlName(t.tabelaAcima, tabela)));
+  });
 }
 
 }  // namespace recipedb

@@ -7,4 +7,8 @@ namespace recipedb {
 // -1 for none), spelt as the delete names it; empty for a code without a table.
 QString TabelaDoModelo(int modelo, int versao);
 
+// Whether the table holds the recipes of the model code, at some firmware
+// version; table names are compared as the engine compares them.
+bool TabelaDoModeloEm(int modelo, const char* tabela);
+
 }  // namespace recipedb

@@ -62,11 +62,11 @@ using recipedb::TableDescription;
 // the header of a new recipe, which gives `id`. False after the failure path.
 bool ClManipulaDadosRec::IniciaGravacao(const TableDescription& table, const QString& nome, std::int32_t& id,
                                         std::int32_t modelo, std::int32_t tipo) {
-  if (!Aberto() || !BeginSave()) return false;
+  if (!Aberto()) return false;
+  if (!nome.isEmpty() && !ModeloDaTabela(table, modelo)) return false;
+  if (!BeginSave()) return false;
   if (nome.isEmpty()) return DeleteRow(QString::fromLatin1(table.DeleteTable()), id) || FailStatement();
-  if (InsereCabecalho(modelo, -1, tipo, id, nome)) return true;
-  consulta->Rollback();
-  return false;
+  return InsereCabecalhoDaGravacao(modelo, -1, tipo, id, nome);
 }
 
 // The header's "Tipo" of recipe `id`; nothing when the recipe has no header row.
@@ -120,8 +120,9 @@ bool ClManipulaDadosRec::Carrega_qm103super(int id, DadosRec_qm103super& rec) {
   const TableDescription& table = recipedb::kTabela_qm103super;
   if (!Aberto()) return false;
   if (!ReadHeader(table, id, &rec)) return FailLoad();
-  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, &rec))
-    return FailLoad();
+  const Leitura linha = ReadRow(table, id, &rec);
+  if (linha != Leitura::Lida) return FailRead(linha, id);
+  EndRead();
   return true;
 }
 
@@ -132,12 +133,10 @@ bool ClManipulaDadosRec::Salva_qm134(const QString& nome, int id, const DadosRec
 // Reads no header and shows nothing: a failure leaves its text and detail in the
 // object for the caller.
 bool ClManipulaDadosRec::Carrega_qm134(int id, DadosRec_qm134& rec) {
-  const TableDescription& table = recipedb::kTabela_qm134;
   if (!Aberto()) return false;
-  if (!SelectRow(QString::fromLatin1(table.SelectTable()), id) || !ReadColumns(table, &rec)) {
-    KeepQueryError(*consulta);
-    return false;
-  }
-  consulta->Finalize();
-  return true;
+  const Leitura linha = ReadRow(recipedb::kTabela_qm134, id, &rec);
+  if (linha == Leitura::Ausente) return NotFound(id);
+  if (linha == Leitura::Falhou) KeepQueryError(*consulta);
+  EndRead();
+  return linha == Leitura::Lida;
 }

@@ -158,4 +158,8 @@ int PrimeiroBloco(int versao) {
   return -1;
 }
 
+bool VersaoConhecida(int versao) {
+  return PrimeiroBloco(versao) >= 0 || versao == 412 || versao == kVersaoConfiguracao;
+}
+
 }  // namespace updater

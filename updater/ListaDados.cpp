@@ -4,6 +4,16 @@
 
 namespace updater {
 
+namespace {
+const char kCriaModTeste[] =
+    "create table mod_teste (id smallint not null, S1 smallint not null, S2 smallint not null, S3 smallint "
+    "not "
+    "null, S4 smallint not null, OUT1 char(1) not null, OUT2 char(1) not null, OUT3 char(1) not null, OUT4 "
+    "char(1) not null, OUT5 char(1) not null, OUT6 char(1) not null, data double not null,  periodo integer "
+    "not "
+    "null, constraint mod_teste_fk foreign key (id) references instrumentos (id));";
+}  // namespace
+
 // clang-format off
 const std::vector<Sonda>& SondasDados() {
   static const std::vector<Sonda> sondas = {
@@ -319,10 +329,14 @@ const std::vector<Sonda>& SondasDados() {
      {{
        "create table qm508 (id smallint not null, Pressao1 smallint not null, Pressao2 smallint not null, Temperatura1 smallint not null, Temperatura2 smallint not null, ColunaDAgua smallint not null, Profundidade smallint not null, DifPress smallint not null, DifTemp smallint not null, TempGasSat1 smallint not null, TempGasSat2 smallint not null, SubCoolling smallint not null, OverHeating smallint not null, IN1 smallint not null, IN2 smallint not null, OUT1 smallint not null, OUT2 smallint not null, data double not null, periodo integer not null, constraint QM508_fk foreign key (id) references instrumentos (id));"
       }}},
+    // Only a table that is there is dropped: the drop of a missing one could
+    // only fail, and the table is created all the same.
     {"select s1 from mod_teste",
-     {{
-       "DROP TABLE mod_teste",
-       "create table mod_teste (id smallint not null, S1 smallint not null, S2 smallint not null, S3 smallint not null, S4 smallint not null, OUT1 char(1) not null, OUT2 char(1) not null, OUT3 char(1) not null, OUT4 char(1) not null, OUT5 char(1) not null, OUT6 char(1) not null, data double not null,  periodo integer not null, constraint mod_teste_fk foreign key (id) references instrumentos (id));"
+     {{},
+      {
+       {"select * from mod_teste",
+        {{kCriaModTeste}},
+        {{"DROP TABLE mod_teste", kCriaModTeste}}}
       }}}
   };
   return sondas;

@@ -1,5 +1,7 @@
 // Probes and statements of the recipe database. Missing tables come from the
-// editor's own schema; the additions are the package's file format.
+// editor's own schema, every one of them, so that a database that lacks any
+// table comes to the editor's layout in one run; the additions are the
+// package's file format.
 #include "updater/ListasMigracao.h"
 
 namespace updater {
@@ -18,6 +20,13 @@ Sonda Tabela(const char* sonda, const char* tabela, std::vector<Sonda> existe = 
 Sonda Tabela(const char* tabela, std::vector<Sonda> existe = {}) {
   return Tabela(tabela, tabela, std::move(existe));
 }
+// A table that the package keeps with columns beyond the schema's: a table
+// created here gets them at once, as an existing one does from `existe`.
+Sonda TabelaComExtras(const char* tabela, std::vector<Comando> extras, std::vector<Sonda> existe) {
+  std::vector<Comando> cria{CriaTabela(tabela)};
+  cria.insert(cria.end(), extras.begin(), extras.end());
+  return {SelecionaTudo(tabela), {std::move(cria)}, {{}, std::move(existe)}};
+}
 
 // A column probe: `falta` runs when the column is missing, `existe` when it is there.
 Sonda Coluna(const char* sonda, std::vector<Comando> falta, std::vector<Sonda> existe = {}) {
@@ -28,25 +37,51 @@ Sonda ColunaAntiga(const char* sonda, std::vector<Comando> substitui, std::vecto
   return {QString::fromLatin1(sonda), {{}, std::move(falta)}, {std::move(substitui)}};
 }
 
-// A pressure rack: its tables and its sub-row delete trigger.
-Sonda Rack(const char* tabela, std::vector<Comando> cria, std::vector<Sonda> existe = {}) {
-  return {SelecionaTudo(tabela), {std::move(cria)}, {{}, std::move(existe)}};
+// A pressure rack: its main table, its sub-tables and the sub-row delete
+// trigger on the main table. A missing main table comes with the trigger
+// after every missing sub-table; a sub-table missing beside an existing main
+// table comes with the trigger made anew, since the one in place may predate
+// it and fail to delete its rows (or exist, and refuse a second create).
+Sonda Rack(const char* principal, std::vector<const char*> subtabelas, const char* gatilho) {
+  std::vector<Sonda> criaSubtabelas;
+  std::vector<Sonda> completaSubtabelas;
+  for (const char* sub : subtabelas) {
+    criaSubtabelas.push_back({SelecionaTudo(sub), {{CriaTabela(sub)}}});
+    completaSubtabelas.push_back(
+        {SelecionaTudo(sub), {{CriaTabela(sub), RemoveGatilho(gatilho), CriaGatilho(gatilho)}}});
+  }
+  return {SelecionaTudo(principal),
+          {{CriaTabela(principal)}, std::move(criaSubtabelas), {CriaGatilho(gatilho)}},
+          {{}, std::move(completaSubtabelas)}};
 }
 
 std::vector<Comando> Substitui(const char* tabela, const char* drop) {
   return {drop, CriaTabela(tabela)};
 }
 
-const char kGatilho132[] = "delete_receita_qm132";
-
 // clang-format off
 std::vector<Sonda> Lista() {
+  const std::vector<Comando> extras116 = {"ALTER TABLE receitas_qm116 ADD OffsetFreq smallint not null default 0",
+                                          "ALTER TABLE receitas_qm116 ADD OffsetFator smallint not null default 0",
+                                          "ALTER TABLE receitas_qm116 ADD DtLog_Var smallint not null default 1"};
+  const std::vector<Comando> extrasDamparo4v3 = {"ALTER TABLE receitas_damparo4v3 ADD ClrOnUSB  smallint not null default 0"};
   const std::vector<Comando> novo101log = {
     "DROP TABLE receitas_qm101log", "DELETE from receitas where modelo = 72", CriaTabela("receitas_qm101log")};
   return {
-    Coluna("select versao from receitas", {"ALTER TABLE receitas ADD versao smallint"}),
-    Coluna("select Est_OnErro from RECEITAS_QM105",
-           {"ALTER TABLE RECEITAS_QM105 ADD Est_OnErro smallint not null DEFAULT 0"}),
+    Tabela("receitas", {Coluna("select versao from receitas", {"ALTER TABLE receitas ADD versao smallint"})}),
+    Tabela("receitas_qm101clock"),
+    Tabela("receitas_qm101plus"),
+    Tabela("receitas_qm104"),
+    Tabela("receitas_qm102"),
+    Tabela("receitas_qm103"),
+    Tabela("RECEITAS_QM105", "receitas_qm105",
+           {Coluna("select Est_OnErro from RECEITAS_QM105",
+                   {"ALTER TABLE RECEITAS_QM105 ADD Est_OnErro smallint not null DEFAULT 0"})}),
+    Tabela("receitas_qm109"),
+    Tabela("receitas_qm106"),
+    Tabela("receitas_qm108"),
+    Tabela("receitas_qm107plus"),
+    Tabela("receitas_qm110"),
     Tabela("receitas_qm111", {Coluna("select ProgTime from receitas_qm111",
                                      {"ALTER TABLE receitas_qm111 ADD ProgTime smallint not null DEFAULT 0"})}),
     Tabela("receitas_qm108v2"),
@@ -61,10 +96,7 @@ std::vector<Sonda> Lista() {
     Tabela("receitas_qm114"),
     Tabela("receitas_qm115", {Coluna("select Histerese from receitas_qm115",
                                      {"ALTER TABLE receitas_qm115 ADD Histerese smallint not null DEFAULT 500"})}),
-    Tabela("receitas_qm116", {Coluna("select OffsetFreq from receitas_qm116",
-                                     {"ALTER TABLE receitas_qm116 ADD OffsetFreq smallint not null default 0",
-                                      "ALTER TABLE receitas_qm116 ADD OffsetFator smallint not null default 0",
-                                      "ALTER TABLE receitas_qm116 ADD DtLog_Var smallint not null default 1"})}),
+    TabelaComExtras("receitas_qm116", extras116, {Coluna("select OffsetFreq from receitas_qm116", extras116)}),
     Tabela("receitas_qm117", {Coluna("select Reverso from receitas_qm117",
                                      {"ALTER TABLE receitas_qm117 ADD Reverso smallint not null default 1"})}),
     Tabela("receitas_qm118log"),
@@ -100,9 +132,8 @@ std::vector<Sonda> Lista() {
                    {"ALTER TABLE receitas_qm502 ADD operMode  smallint not null default 0",
                     "ALTER TABLE receitas_qm502 ADD funcStartStop smallint not null default 0"})}),
     Tabela("receitas_qm106v4"),
-    Rack("receitas_qm127", {CriaTabela("receitas_qm127"), CriaTabela("receitas_qm127_presssuc"),
-                            CriaTabela("receitas_qm127_pressdes"), CriaTabela("receitas_qm127_cur"),
-                            CriaGatilho("delete_receita_qm127")}),
+    Rack("receitas_qm127", {"receitas_qm127_presssuc", "receitas_qm127_pressdes", "receitas_qm127_cur"},
+         "delete_receita_qm127"),
     Tabela("receitas_qm128"),
     Tabela("receitas_qm129"),
     Tabela("receitas_qm130",
@@ -111,10 +142,8 @@ std::vector<Sonda> Lista() {
                     "ALTER TABLE receitas_qm130 ADD TempoBloqueio smallint not null default 0"}),
             Coluna("select CtrlMode from receitas_qm130",
                    {"ALTER TABLE receitas_qm130 ADD CtrlMode  smallint not null default 0"})}),
-    Rack("receitas_qm132", {CriaTabela("receitas_qm132"), CriaTabela("receitas_qm132_presssuc"),
-                            CriaTabela("receitas_qm132_pressdes"), CriaTabela("receitas_qm132_cur"),
-                            CriaGatilho(kGatilho132)},
-         {Rack("receitas_qm132_cur", {CriaTabela("receitas_qm132_cur"), CriaGatilho(kGatilho132)})}),
+    Rack("receitas_qm132", {"receitas_qm132_presssuc", "receitas_qm132_pressdes", "receitas_qm132_cur"},
+         "delete_receita_qm132"),
     Tabela("receitas_qm106log",
            {Coluna("select rodhab from receitas_qm106log",
                    {"ALTER TABLE receitas_qm106log ADD rodhab smallint not null default 0",
@@ -123,9 +152,8 @@ std::vector<Sonda> Lista() {
                     "ALTER TABLE receitas_qm106log ADD outsdelay smallint not null default 0",
                     "ALTER TABLE receitas_qm106log ADD opendoorbase smallint not null default 0"})}),
     Tabela("receitas_qm133log"),
-    Tabela("receitas_damparo4v3",
-           {Coluna("select ClrOnUSB from receitas_damparo4v3",
-                   {"ALTER TABLE receitas_damparo4v3 ADD ClrOnUSB  smallint not null default 0"}),
+    TabelaComExtras("receitas_damparo4v3", extrasDamparo4v3,
+           {Coluna("select ClrOnUSB from receitas_damparo4v3", extrasDamparo4v3),
             Coluna("select Tempo_passoVM1 from receitas_damparo4v3",
                    {"ALTER TABLE receitas_damparo4v3 ADD Tempo_passoVM1  smallint not null default 0"}),
             Coluna("select Tempo_auto_ajuste from receitas_damparo4v3",
@@ -136,9 +164,9 @@ std::vector<Sonda> Lista() {
     Tabela("receitas_qm135"),
     Tabela("receitas_qm136"),
     Tabela("receitas_qm121V2"),
-    Rack("receitas_qm138", {CriaTabela("receitas_qm138"), CriaTabela("receitas_qm138_presssuc"),
-                            CriaTabela("receitas_qm138_pressdes"), CriaTabela("receitas_qm138_cur"),
-                            CriaTabela("receitas_qm138_termostat"), CriaGatilho("delete_receita_qm138")}),
+    Rack("receitas_qm138",
+         {"receitas_qm138_presssuc", "receitas_qm138_pressdes", "receitas_qm138_cur", "receitas_qm138_termostat"},
+         "delete_receita_qm138"),
     Tabela("receitas_qm139"),
     Tabela("receitas_qm140",
            {ColunaAntiga("select fastFreezing from receitas_qm140", Substitui("receitas_qm140", "DROP TABLE receitas_qm140"),

@@ -21,5 +21,8 @@ extern const char* const kComandosVersao100[2];
 std::span<const std::vector<Sonda>> BlocosConfiguracao();
 // Index of the first block that a stored version receives; -1 for none.
 int PrimeiroBloco(int versao);
+// A version whose blocks are known: one that receives blocks, or one that
+// needs none (412 and the current one).
+bool VersaoConhecida(int versao);
 
 }  // namespace updater

@@ -23,6 +23,7 @@ struct Coleta {
   void Ramo(const updater::Ramo& ramo) {
     for (const Comando& comando : ramo.comandos) saida << comando.Texto(consulta, contexto);
     for (const updater::Sonda& sonda : ramo.sondas) Sonda(sonda);
+    for (const Comando& comando : ramo.depois) saida << comando.Texto(consulta, contexto);
   }
 };
 
@@ -34,6 +35,8 @@ QString Comando::Texto(TvqSqliteQuery& consulta, const Contexto& contexto) const
       return CriacaoTabelaReceita(texto);
     case Origem::GatilhoReceita:
       return GatilhoReceita(texto);
+    case Origem::RemoveGatilhoReceita:
+      return QStringLiteral("DROP TRIGGER IF EXISTS ") + QString::fromLatin1(texto);
     case Origem::Gerado:
       return gerador(consulta, contexto);
     case Origem::Texto:
@@ -56,18 +59,25 @@ void ExecutaComandos(TvqSqliteQuery& consulta, const QStringList& comandos,
   }
 }
 
-QString CriacaoTabelaReceita(const char* nome) {
-  const recipedb::SchemaTable* tabela = recipedb::FindRecipeTable(nome);
-  if (!tabela) throw std::logic_error(std::string("recipe table not in the schema: ") + nome);
-  return tabela->CreateStatement();
-}
+namespace {
 
-QString GatilhoReceita(const char* nome) {
-  const QString inicio = QStringLiteral("create trigger %1 ").arg(QString::fromLatin1(nome));
+// The schema's statement that begins with `inicio`.
+QString ComandoDoEsquema(const QString& inicio, const char* nome) {
   for (const QString& comando : EsquemaReceitas()) {
     if (comando.startsWith(inicio)) return comando;
   }
-  throw std::logic_error(std::string("trigger not in the schema: ") + nome);
+  throw std::logic_error(std::string("not in the recipe schema: ") + nome);
+}
+
+}  // namespace
+
+QString CriacaoTabelaReceita(const char* nome) {
+  if (const recipedb::SchemaTable* tabela = recipedb::FindRecipeTable(nome)) return tabela->CreateStatement();
+  return ComandoDoEsquema(QStringLiteral("create table %1 (").arg(QString::fromLatin1(nome)), nome);
+}
+
+QString GatilhoReceita(const char* nome) {
+  return ComandoDoEsquema(QStringLiteral("create trigger %1 ").arg(QString::fromLatin1(nome)), nome);
 }
 
 }  // namespace updater

@@ -19,10 +19,11 @@ struct Contexto {
 using Gerador = QString (*)(TvqSqliteQuery&, const Contexto&);
 
 // One statement of a change list: a fixed text, the create statement of a
-// recipe table or a trigger of the recipe schema (by name), or a text made
-// from what the database holds while the probes run.
+// recipe table or a trigger of the recipe schema (by name), the removal of
+// such a trigger, or a text made from what the database holds while the
+// probes run.
 struct Comando {
-  enum class Origem { Texto, TabelaReceita, GatilhoReceita, Gerado };
+  enum class Origem { Texto, TabelaReceita, GatilhoReceita, RemoveGatilhoReceita, Gerado };
   Origem origem = Origem::Texto;
   const char* texto = nullptr;
   Gerador gerador = nullptr;
@@ -40,13 +41,18 @@ inline Comando CriaTabela(const char* nome) {
 inline Comando CriaGatilho(const char* nome) {
   return {Comando::Origem::GatilhoReceita, nome};
 }
+inline Comando RemoveGatilho(const char* nome) {
+  return {Comando::Origem::RemoveGatilhoReceita, nome};
+}
 
 struct Sonda;
 
-// What one outcome of a probe adds: its statements, then its further probes.
+// What one outcome of a probe adds: its statements, then those of its
+// further probes, then the statements that must follow them.
 struct Ramo {
   std::vector<Comando> comandos = {};
   std::vector<Sonda> sondas = {};
+  std::vector<Comando> depois = {};
 };
 
 // A statement run for its success alone: it fails when the table or column it
@@ -66,7 +72,8 @@ QStringList ColetaComandos(TvqSqliteQuery& consulta, std::span<const Sonda> sond
 void ExecutaComandos(TvqSqliteQuery& consulta, const QStringList& comandos,
                      const std::function<void(const QString&)>& falhou);
 
-// The create statement of a recipe table and a trigger of the recipe schema.
+// The create statement of a table (the header table included) and a trigger
+// of the recipe schema.
 QString CriacaoTabelaReceita(const char* nome);
 QString GatilhoReceita(const char* nome);
 

@@ -12,19 +12,27 @@ namespace updater {
 namespace {
 
 const QString kVacuum = QStringLiteral("VACUUM");
+const QString kNadaGravado = QStringLiteral("Nenhuma alteração deste banco de dados foi gravada.");
 
 QString ErroEm(const TvqSqliteServer& servidor, const TvqSqliteQuery& consulta) {
   return QStringLiteral("Erro em ") + servidor.GetDatabaseName() + QLatin1Char('\n') +
          consulta.GetLastError();
 }
 
-// Runs the list inside one transaction. A BEGIN that fails runs nothing and a
-// COMMIT that fails is shown: the changes would be lost with no word.
-void ExecutaEmTransacao(TvqSqliteServer& servidor, TvqSqliteQuery& consulta, const QStringList& comandos) {
-  const auto erro = [&](const QString&) { MostraMensagem(ErroEm(servidor, consulta)); };
-  if (!consulta.BeginTransaction()) return erro({});
-  ExecutaComandos(consulta, comandos, erro);
-  if (consulta.InTransaction() && !consulta.Commit()) erro({});
+// Runs the list inside one transaction, all or nothing: the first statement
+// that fails (BEGIN and COMMIT included) leaves the database as it was, and
+// one message tells why; nothing more of the step runs. Statements run on
+// their own after a failure would leave a half-changed database that the
+// probes of the next run misread.
+bool ExecutaEmTransacao(TvqSqliteServer& servidor, TvqSqliteQuery& consulta, const QStringList& comandos) {
+  bool ok = consulta.BeginTransaction();
+  for (qsizetype i = 0; ok && i < comandos.size(); ++i) ok = consulta.Exec(comandos[i]);
+  ok = ok && consulta.Commit();
+  if (ok) return true;
+  consulta.Rollback();
+  MostraMensagem(ErroEm(servidor, consulta) + QLatin1Char('\n') + consulta.GetLastErrorDetail() +
+                 QLatin1Char('\n') + kNadaGravado);
+  return false;
 }
 
 // The version 100 statements run at once; a failure ends the step.
@@ -38,15 +46,22 @@ bool AtualizaVersao100(TvqSqliteQuery& consulta) {
   return true;
 }
 
-QStringList ComandosConfiguracao(TvqSqliteQuery& consulta, int versao, const Contexto& contexto) {
-  QStringList comandos;
-  const auto blocos = BlocosConfiguracao();
+// Runs the blocks that the stored version lacks, oldest first. Each block is
+// probed after the older ones ran, so that it sees what they made (the
+// Ethernet table of one block already holds the columns that later blocks
+// add). False when a statement failed; each failure is shown and the next
+// statement runs.
+bool ExecutaBlocos(TvqSqliteQuery& consulta, int versao, const Contexto& contexto) {
+  bool todos = true;
   const int primeiro = PrimeiroBloco(versao);
-  if (primeiro < 0) return comandos;
-  for (std::size_t i = static_cast<std::size_t>(primeiro); i < blocos.size(); ++i) {
-    comandos << ColetaComandos(consulta, blocos[i], contexto);
+  if (primeiro < 0) return todos;
+  for (const std::vector<Sonda>& bloco : BlocosConfiguracao().subspan(static_cast<std::size_t>(primeiro))) {
+    ExecutaComandos(consulta, ColetaComandos(consulta, bloco, contexto), [&](const QString&) {
+      todos = false;
+      MostraMensagem(consulta.GetLastError());
+    });
   }
-  return comandos;
+  return todos;
 }
 
 void ExecutaConfiguracao(TvqSqliteServer& servidor, TvqSqliteQuery& consulta, const Contexto& contexto) {
@@ -56,9 +71,12 @@ void ExecutaConfiguracao(TvqSqliteServer& servidor, TvqSqliteQuery& consulta, co
   if (!consulta.FieldAsInteger(QStringLiteral("versao"), versao))
     return MostraMensagem(consulta.GetLastError());
   if (versao == 100 && !AtualizaVersao100(consulta)) return;
-  const QStringList comandos = ComandosConfiguracao(consulta, versao, contexto);
-  ExecutaComandos(consulta, comandos, [&](const QString&) { MostraMensagem(consulta.GetLastError()); });
-  if (!consulta.Exec(QStringLiteral("UPDATE CONFIGURACAO SET VERSAO = %1").arg(kVersaoConfiguracao))) {
+  const bool todos = ExecutaBlocos(consulta, versao, contexto);
+  // The version says which blocks a database holds: it moves on only when
+  // every statement of its blocks is in, and never from a version whose
+  // blocks are unknown. Otherwise the next run queues the same blocks again.
+  if (todos && VersaoConhecida(versao) &&
+      !consulta.Exec(QStringLiteral("UPDATE CONFIGURACAO SET VERSAO = %1").arg(kVersaoConfiguracao))) {
     return MostraMensagem(ErroEm(servidor, consulta) + QStringLiteral("\n 3"));
   }
   if (!consulta.Exec(kVacuum)) MostraMensagem(consulta.GetLastError());
@@ -71,12 +89,29 @@ void ExecutaCliente(TvqSqliteServer& servidor, TvqSqliteQuery& consulta) {
   ExecutaComandos(consulta, comandos, [&](const QString&) { MostraMensagem(ErroEm(servidor, consulta)); });
 }
 
+bool Remocao(const QString& comando) {
+  return comando.startsWith(QLatin1String("DROP TABLE "), Qt::CaseInsensitive);
+}
+
+// Each statement commits on its own, but a dropped table and its new layout
+// go together: a failing create brings the old table back.
 void ExecutaDados(TvqSqliteServer&, TvqSqliteQuery& consulta) {
   QStringList comandos = ColetaComandos(consulta, SondasDados());
   if (!comandos.isEmpty()) comandos << kVacuum;
-  ExecutaComandos(consulta, comandos, [&](const QString&) {
-    MostraMensagem(consulta.GetLastError() + consulta.GetLastErrorDetail());
-  });
+  const auto falhou = [&] { MostraMensagem(consulta.GetLastError() + consulta.GetLastErrorDetail()); };
+  for (qsizetype i = 0; i < comandos.size(); ++i) {
+    if (!Remocao(comandos[i]) || i + 1 == comandos.size()) {
+      if (!consulta.Exec(comandos[i])) falhou();
+      continue;
+    }
+    const bool ok = consulta.BeginTransaction() && consulta.Exec(comandos[i]) &&
+                    consulta.Exec(comandos[i + 1]) && consulta.Commit();
+    if (!ok) {
+      consulta.Rollback();
+      falhou();
+    }
+    ++i;
+  }
 }
 
 void ExecutaUsuarios(TvqSqliteServer& servidor, TvqSqliteQuery& consulta) {
@@ -87,8 +122,7 @@ void ExecutaUsuarios(TvqSqliteServer& servidor, TvqSqliteQuery& consulta) {
 // transaction.
 void ExecutaReceitas(TvqSqliteServer& servidor, TvqSqliteQuery& consulta) {
   const QStringList comandos = ColetaComandos(consulta, SondasReceitas());
-  ExecutaEmTransacao(servidor, consulta, comandos);
-  if (!comandos.isEmpty() && !consulta.InTransaction() && !consulta.Exec(kVacuum)) {
+  if (ExecutaEmTransacao(servidor, consulta, comandos) && !comandos.isEmpty() && !consulta.Exec(kVacuum)) {
     MostraMensagem(ErroEm(servidor, consulta));
   }
 }

@@ -140,11 +140,12 @@ TEST_F(DespachoTest, EveryCodeRoundTripsThroughTheDatabaseAtItsVersions) {
       const VarianteReceita* v = ResolveVariante(modelo, versao);
       auto salva = std::make_unique<ImagemReceita>();
       Preenche(*v, *salva, versao);
+      v->gravaModelo(*salva, modelo);  // as whoever fills the block does
       const QString nome = QStringLiteral("r%1").arg(++n);
       ASSERT_TRUE(modelos->SalvaReceita(modelo, versao, *salva, 0, nome))
           << modelo << " " << versao << " " << modelos->GetErro().toStdString();
       Receita cabecalho = Cabecalho(nome);
-      cabecalho.modelo = modelo;  // codes that share a table keep the block's model
+      EXPECT_EQ(cabecalho.modelo, modelo);
       auto lida = std::make_unique<ImagemReceita>();
       OpcoesModelo opcoes;
       ASSERT_TRUE(modelos->CarregaReceita(opcoes, *lida, cabecalho)) << modelo;
@@ -298,6 +299,7 @@ TEST_F(DespachoTest, SaveInALayoutThatWouldBeReadInAnotherIsRefused) {
   EXPECT_TRUE(modelos->mensagemPendente.isEmpty());
 
   imagem->qm155.status = 0x00;  // no version: read as the first generation
+  imagem->qm155.codigoModelo = 84;
   EXPECT_TRUE(modelos->SalvaReceita(84, -1, *imagem, 0, "sem versao"));
   EXPECT_EQ(Cabecalho("sem versao").versao, -1);
 }

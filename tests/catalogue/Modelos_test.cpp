@@ -2,7 +2,11 @@
 // database file by language and its pending message.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <memory>
 #include <set>
@@ -203,13 +207,47 @@ TEST_F(ModelosTest, ListingForwardsToTheDatabase) {
   EXPECT_FALSE(m->ProximaReceita(r));
 }
 
-TEST_F(ModelosTest, DatabaseThatCannotBeOpenedLeavesTheCatalogueWorking) {
-  QDir().mkpath(global->pastaDados + "receitas.cfg");  // a folder where the file should be
-  auto m = Cria();
-  EXPECT_FALSE(m->dados->Aberto());
-  EXPECT_FALSE(m->AbreListaReceitas());
-  EXPECT_EQ(m->GetNome(100), "QM-165");
-  EXPECT_TRUE(sink.messages.empty());
+// A database that can be neither opened nor created is told once, when the
+// catalogue is built; the catalogue works on, and the windows find the
+// database closed without a further word.
+TEST_F(ModelosTest, DatabaseThatCannotBeOpenedIsToldOnceAndTheCatalogueWorks) {
+  struct Caso {
+    const char* descricao;
+    std::function<void(const QString& pasta)> prepara;
+  };
+  const Caso casos[] = {
+      {"a folder where the file should be", [](const QString& p) { QDir().mkpath(p + "receitas.cfg"); }},
+      {"a file where the folder should be",
+       [](const QString& p) {
+         QDir().rmpath(p);
+         QFile arquivo(QDir::cleanPath(p));
+         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.descricao);
+    sink.messages.clear();
+    const QString pasta = dir.file(QString::fromLatin1(c.descricao).replace(' ', '_')) + "/";
+    QDir().mkpath(pasta);
+    c.prepara(pasta);
+    global->pastaDados = pasta;
+    auto m = Cria();
+    EXPECT_FALSE(m->BancoAberto());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(
+        sink.messages[0].text.startsWith("Não foi possível estabelecer conexão com o banco de dados.\n"))
+        << sink.messages[0].text.toStdString();
+    EXPECT_TRUE(sink.messages[0].text.contains(pasta + "receitas.cfg"))
+        << sink.messages[0].text.toStdString();
+    EXPECT_FALSE(m->AbreListaReceitas());
+    Receita r;
+    EXPECT_FALSE(m->ProximaReceita(r));
+    ImagemReceita imagem;
+    EXPECT_FALSE(m->SalvaReceita(2, -1, imagem, 0, "nova"));
+    EXPECT_EQ(m->GetNome(100), "QM-165");
+    EXPECT_EQ(sink.messages.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ TEST_F(QueryRows, ReadsEveryRowInOrder) {
   EXPECT_TRUE(q.Eof());
 }
 
+// A row whose step fails ends the rows with the statement's error, so that a
+// reader can tell it from the end.
+TEST_F(QueryRows, FailingStepOfALaterRowIsAnError) {
+  ASSERT_TRUE(
+      q.Exec("select case when id = 3 then abs(id * 0 - 9223372036854775807 - 1) else id end as v from t"));
+  EXPECT_EQ(q.FieldAsInteger("v"), 1);
+  EXPECT_TRUE(q.Next());
+  EXPECT_EQ(q.FieldAsInteger("v"), 2);
+  EXPECT_FALSE(q.Next());
+  EXPECT_TRUE(q.Eof());
+  EXPECT_EQ(str(q.GetLastError()), kExecFailed);
+  EXPECT_TRUE(q.GetLastErrorDetail().endsWith("(1) \ninteger overflow")) << str(q.GetLastErrorDetail());
+  EXPECT_TRUE(q.Next()) << "after the failure there is nothing left to step";
+  EXPECT_TRUE(q.Eof());
+}
+
 TEST_F(QueryRows, ColumnsReadAsTextAndInteger) {
   struct Case {
     int id;

@@ -63,16 +63,31 @@ TEST_F(Transactions, PrepareFailureRollsBackAndCommitReportsIt) {
   EXPECT_TRUE(q.Commit()) << "after that nothing is open";
 }
 
-TEST_F(Transactions, StepFailureReportsTheResetOfTheFailedStatement) {
+// The roll-back keeps the failed statement's own error, not the clean-up's
+// repetition of it.
+TEST_F(Transactions, StepFailureKeepsTheStatementsOwnError) {
   ASSERT_TRUE(q.BeginTransaction());
   ASSERT_TRUE(q.Exec("insert into t values (2, 'b')"));
   EXPECT_FALSE(q.Exec("insert into t values (1, 'dup')"));
-  EXPECT_EQ(str(q.GetLastError()), "Não foi possível executar comando Sql SQL_Reset (1555) ");
-  EXPECT_EQ(str(q.GetLastErrorDetail()), "0\nUNIQUE constraint failed: t.id");
+  EXPECT_EQ(str(q.GetLastError()), kExecFailed);
+  EXPECT_EQ(str(q.GetLastErrorDetail()),
+            "insert into t values (1, 'dup') (1555) \nUNIQUE constraint failed: t.id");
   EXPECT_FALSE(q.InTransaction());
   q.Rollback();  // the caller's own rollback finds nothing open
   EXPECT_TRUE(q.Commit());
   EXPECT_EQ(db.count("t"), 1);
+}
+
+// Without a transaction the failed statement's error stays too: the next
+// statement's clean-up has nothing left to report.
+TEST_F(Transactions, StepFailureOutsideATransactionLeavesNothingForTheNextCleanUp) {
+  EXPECT_FALSE(q.Exec("insert into t values (1, 'dup')"));
+  EXPECT_EQ(str(q.GetLastErrorDetail()),
+            "insert into t values (1, 'dup') (1555) \nUNIQUE constraint failed: t.id");
+  q.Finalize();
+  EXPECT_EQ(str(q.GetLastError()), kExecFailed);
+  ASSERT_TRUE(q.Exec("select id from t"));
+  EXPECT_EQ(q.FieldAsInteger("id"), 1);
 }
 
 TEST_F(Transactions, StatementsAfterAFailureRunOnTheirOwnButCommitStillFails) {
@@ -101,10 +116,8 @@ TEST_F(Transactions, FailedCommitRollsBackAndAnswersFalse) {
   ASSERT_TRUE(q.Exec("insert into t values (2, 'b')"));
   ASSERT_TRUE(q.Exec("insert into child values (1, 99)"));  // checked only at commit
   EXPECT_FALSE(q.Commit());
-  // As after any failed step in a transaction, the roll-back's clean-up of the
-  // failed statement leaves the last word.
-  EXPECT_EQ(str(q.GetLastError()), "Não foi possível executar comando Sql SQL_Reset (787) ");
-  EXPECT_EQ(str(q.GetLastErrorDetail()), "0\nFOREIGN KEY constraint failed");
+  EXPECT_EQ(str(q.GetLastError()), kExecFailed);
+  EXPECT_EQ(str(q.GetLastErrorDetail()), "COMMIT (787) \nFOREIGN KEY constraint failed");
   EXPECT_FALSE(q.InTransaction());
   EXPECT_EQ(committedRows(), 1);
   EXPECT_EQ(db.count("child"), 0);
@@ -196,10 +209,11 @@ class FailingRollback : public ::testing::Test {
   }
 };
 
+// The failed statement's error stays the one kept: it says what went wrong.
 TEST_F(FailingRollback, AfterAFailedStatementIsTriedOnce) {
   EXPECT_FALSE(q->Exec("insert into nowhere values (1)"));
   EXPECT_EQ(rollbacksRun(), 1);
-  EXPECT_EQ(str(q->GetLastErrorDetail()), "ROLLBACK (1) \ncannot rollback - no transaction is active");
+  EXPECT_EQ(str(q->GetLastErrorDetail()), "insert into nowhere values (1) (1) \nno such table: nowhere");
   EXPECT_FALSE(q->InTransaction());
   EXPECT_FALSE(q->Commit());
   EXPECT_EQ(rollbacksRun(), 1);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "tests/support/TempDir.h"
@@ -116,6 +118,34 @@ TEST(SettingsKey, SystemScopeReadsThePackageFileAndNeverWrites) {
   EXPECT_FALSE(key.setValue("Lang", 3));
   EXPECT_EQ(key.value("Lang").toString(), "2");
   EXPECT_FALSE(SettingsKey(SettingsScope::System, "Software\\Brivant\\Other").create());
+}
+
+// Another program rewrites the file with the same size within one tick of the
+// file system's clock: the time stamp is put back to show that neither size
+// nor time tells the change.
+TEST(SettingsKey, FileRewrittenWithTheSameSizeAndTimeIsReadAgain) {
+  TempDir temp;
+  const QString path = temp.file("etc/Brivant/Telvix.conf");
+  const SettingsKey key(SettingsScope::System, "Software\\Brivant\\Telvix");
+  writeText(path, "[General]\nLang=4\n");
+  EXPECT_EQ(key.value("Lang").toString(), "4");
+  EXPECT_TRUE(key.exists());
+  const QDateTime stamp = QFileInfo(path).lastModified();
+  const auto rewrite = [&](const QByteArray& text) {
+    writeText(path, text);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+  };
+  for (const char* lang : {"9", "2"}) {
+    rewrite(QByteArray("[General]\nLang=") + lang + "\n");
+    EXPECT_EQ(key.value("Lang").toString(), lang);
+  }
+  const SettingsKey sub(SettingsScope::System, "Software\\Brivant\\Telvix\\Sub");
+  rewrite("[Sub]\nLang=4\n");
+  EXPECT_TRUE(sub.exists());
+  rewrite("[Sob]\nLang=4\n");
+  EXPECT_FALSE(sub.exists());
 }
 
 TEST(SettingsKey, SystemScopeSearchesEveryConfigurationFolder) {

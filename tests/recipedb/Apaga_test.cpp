@@ -79,11 +79,15 @@ TEST_F(ApagaTest, UnknownIdentifierChangesNothingAndShowsNothing) {
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
-TEST_F(ApagaTest, ModelWithoutTableKeepsItsHeaderAndShowsTheError) {
-  Receita(5, 22, "null", {});
-  EXPECT_FALSE(db->ApagaReceita(5));
-  EXPECT_EQ(Mostrados().size(), 1);
-  EXPECT_EQ(Ids("receitas"), "5");
+// A header whose model code has no table (written by another program, or by
+// an older save that took its model from an empty record) can still go.
+TEST_F(ApagaTest, ModelWithoutTableDeletesTheHeaderByItself) {
+  for (int modelo : {22, 0, -3, 200}) {
+    Receita(5, modelo, "null", {});
+    EXPECT_TRUE(db->ApagaReceita(5)) << modelo;
+    EXPECT_EQ(Ids("receitas"), "") << modelo;
+  }
+  EXPECT_TRUE(Mostrados().isEmpty());
 }
 
 // A failing header delete brings the recipe's row back.

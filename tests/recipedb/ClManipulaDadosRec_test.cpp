@@ -50,14 +50,16 @@ TEST_F(AberturaTest, FolderThatDoesNotExistFailsWithTheConnectionError) {
 }
 
 // The journal cannot be made, so the first schema statement fails: the file the
-// creation made is removed again and no transaction stays open.
+// creation made (under its temporary name) is removed again and no transaction
+// stays open.
 TEST_F(AberturaTest, FileThatCreationCouldNotFillIsRemoved) {
-  ASSERT_TRUE(QDir(Pasta()).mkdir("falha.rec-journal"));
+  ASSERT_TRUE(QDir(Pasta()).mkdir("falha.rec.novo-journal"));
   ClManipulaDadosRec db(Pasta(), "falha.rec");
   EXPECT_FALSE(db.AbreBanco());
   EXPECT_EQ(db.GetErro(), kSqlFalhou);
   EXPECT_TRUE(db.GetErroDetalhe().contains("create table receitas ")) << db.GetErroDetalhe().toStdString();
   EXPECT_FALSE(QFile::exists(Caminho("falha.rec")));
+  EXPECT_FALSE(QFile::exists(Caminho("falha.rec.novo")));
   EXPECT_FALSE(db.Aberto());
   EXPECT_TRUE(Mostrados().isEmpty());
 }
@@ -206,8 +208,79 @@ TEST_F(CabecalhoTest, HeaderColumnThatIsNoIntegerFailsWithItsError) {
   Receita r;
   EXPECT_FALSE(db->GetReceitaPorId(1, r));
   EXPECT_TRUE(db->GetErro().contains("abc"));
+}
+
+// The headers the listing cannot read are left out and told once, together,
+// when the listing is over; the others are all listed.
+TEST_F(CabecalhoTest, ListingSkipsHeadersThatCannotBeReadAndTellsThemOnce) {
+  std::int32_t id = 0;
+  for (const char* nome : {"um", "dois", "tres", "quatro"}) ASSERT_TRUE(Insere(nome, id));
+  {
+    RawDb raw(Caminho());
+    ASSERT_TRUE(raw.Exec("update receitas set modelo='abc' where id=1"));
+    ASSERT_TRUE(raw.Exec("update receitas set versao=2.5 where id=3"));
+  }
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    sink.messages.clear();
+    ASSERT_TRUE(db->AbreListaReceitas());
+    QStringList vistos;
+    Receita r;
+    while (db->ProximaReceita(r)) vistos << r.nome;
+    EXPECT_EQ(vistos, QStringList({"dois", "quatro"}));
+    EXPECT_FALSE(db->ListaInterrompida());
+    ASSERT_EQ(Mostrados().size(), 1);
+    EXPECT_EQ(Mostrados()[0],
+              "Receitas que não puderam ser lidas e ficaram fora da lista: 2\n'abc' não é um valor inteiro "
+              "válido.");
+    EXPECT_FALSE(db->ProximaReceita(r));
+    EXPECT_EQ(Mostrados().size(), 1) << "told once";
+  }
+}
+
+// A damaged page of the header table: the headers before it are listed, and
+// the engine's error ends the listing as an error, not as its end.
+TEST_F(AberturaTest, DamagedPageEndsTheListingWithTheEnginesError) {
+  const QString caminho = Caminho("danificado.cfg");
+  int paginas = 0;
+  {
+    RawDb raw(caminho);
+    ASSERT_TRUE(
+        raw.Exec("create table receitas (id smallint, nome varchar(200), modelo smallint, tipo smallint, "
+                 "versao smallint)"));
+    ASSERT_TRUE(raw.Exec("begin"));
+    for (int i = 1; i <= 3000; ++i) {
+      ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas values (%1, 'receita %1 %2', 2, null, null)")
+                               .arg(i)
+                               .arg(QString(40, QLatin1Char('x')))));
+    }
+    ASSERT_TRUE(raw.Exec("commit"));
+    paginas = raw.Value("select page_count as c from pragma_page_count()").toInt();
+  }
+  ASSERT_GT(paginas, 40);
+  {
+    // One leaf page in the middle of the table's pages (the first two are
+    // the schema and the table's root).
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.seek(qint64(paginas / 2) * 4096));
+    arquivo.write(QByteArray(4096, '\xA5'));
+  }
+  auto db = Abre("danificado.cfg");
   ASSERT_TRUE(db->AbreListaReceitas());
-  EXPECT_FALSE(db->ProximaReceita(r));
+  int listadas = 0;
+  Receita r;
+  while (db->ProximaReceita(r)) ++listadas;
+  EXPECT_GT(listadas, 0);
+  EXPECT_LT(listadas, 3000);
+  EXPECT_TRUE(db->ListaInterrompida());
+  EXPECT_EQ(db->GetErro(), kSqlFalhou);
+  ASSERT_EQ(Mostrados().size(), 1);
+  EXPECT_TRUE(global->PendingDetail().startsWith("Select * from receitas; (11) \n"))
+      << global->PendingDetail().toStdString();
+  ASSERT_TRUE(db->AbreListaReceitas());
+  EXPECT_TRUE(db->ProximaReceita(r));
+  EXPECT_FALSE(db->ListaInterrompida()) << "a new listing starts afresh";
 }
 
 // Once a read has what it needs, no statement of the object keeps a read lock:
@@ -242,7 +315,7 @@ TEST_F(CabecalhoTest, ReadsLeaveTheFileFreeForAnotherWriter) {
          DadosRec_qm101plus r{};
          return db->Carrega_qm101plus(99, r);
        },
-       true},
+       false},
       {"id by name", [&] { return db->GetIdPorNome("um") == 1; }, true},
       {"model by name", [&] { return db->GetModeloPorNome("um") == 2; }, true},
       {"existence", [&] { return db->ExisteReceita("um") == 1; }, true},

@@ -121,6 +121,34 @@ TEST(TabelasApaga, MapNamesTablesOfTheSchema) {
   }
 }
 
+// A save of a new recipe refuses a model code that is not one of its table's
+// codes: the constant codes of the descriptions must all pass, each in the
+// table that the delete's map gives it.
+TEST(TabelasApaga, EveryConstantModelOfADescriptionBelongsToItsTable) {
+  for (const TableDescription* d : TodasDescricoes()) {
+    if (d->modelOffset != kNoMember) continue;
+    EXPECT_TRUE(TabelaDoModeloEm(d->model, d->table)) << d->table << " " << d->model;
+  }
+}
+
+struct CasoTabelaDoModelo {
+  int modelo;
+  const char* table;
+  bool pertence;
+};
+
+TEST(TabelasApaga, ModelBelongsToTheTablesOfItsVersions) {
+  const CasoTabelaDoModelo casos[] = {
+      {10, "receitas_qm105", true},      {21, "RECEITAS_QM105", true},      {12, "receitas_qm105", false},
+      {0, "receitas_qm105", false},      {53, "receitas_qm103super", true}, {84, "receitas_qm155", true},
+      {84, "receitas_qm155v4", true},    {85, "receitas_qm155v4", false},   {45, "receitas_qm127", true},
+      {45, "receitas_qm127_cur", false}, {-1, "receitas_qm101plus", false},
+  };
+  for (const CasoTabelaDoModelo& c : casos) {
+    EXPECT_EQ(TabelaDoModeloEm(c.modelo, c.table), c.pertence) << c.modelo << " " << c.table;
+  }
+}
+
 struct CasoApaga {
   int modelo;
   int versao;

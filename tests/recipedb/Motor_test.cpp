@@ -15,21 +15,28 @@ namespace recipedb::test {
 namespace {
 
 const char kCriaTeste[] =
-    "create table receitas_teste (id smallint not null, simples smallint not null, semSinal smallint, largo "
+    "create table receitas_qm103super (id smallint not null, simples smallint not null, semSinal smallint, "
+    "largo "
     "integer, decimo smallint, fixa smallint, grafado smallint, soGrava smallint, soLe smallint)";
 
 class MotorTest : public RecipeDbTest {
  protected:
-  MotorTest() : db(Abre()), raw(Caminho()) { EXPECT_TRUE(raw.Exec(kCriaTeste)); }
+  // The test's table takes the place of the one of codes 36, 53 and 60, so that
+  // its recipes have model codes of their own.
+  MotorTest() : db(Abre()), raw(Caminho()) {
+    EXPECT_TRUE(raw.Exec("drop table receitas_qm103super"));
+    EXPECT_TRUE(raw.Exec(kCriaTeste));
+  }
   TableDescription Descricao() const {
-    return {.table = "receitas_teste", .columns = kColunas_teste, .order = InsertOrder::Record, .model = 99};
+    return {
+        .table = "receitas_qm103super", .columns = kColunas_teste, .order = InsertOrder::Record, .model = 36};
   }
   QString Linha() {
     Solta();
     return raw.Value(
         "select simples || ',' || semSinal || ',' || largo || ',' || decimo || ',' || fixa || ',' || grafado "
         "|| "
-        "',' || soGrava || ',' || coalesce(soLe, 'null') as c from receitas_teste");
+        "',' || soGrava || ',' || coalesce(soLe, 'null') as c from receitas_qm103super");
   }
   QString Cabecalho() {
     Solta();
@@ -53,7 +60,7 @@ TEST_F(MotorTest, EachColumnKindIsWrittenAndReadAsDescribed) {
   rec.soLe = 8;
   ASSERT_TRUE(db->SaveTable(Descricao(), "tipos", 0, &rec));
   EXPECT_EQ(Linha(), "-2,65535,1234567,32760,7,5,6,null");
-  ASSERT_TRUE(raw.Exec("update receitas_teste set decimo=-25, soLe=11, soGrava=12"));
+  ASSERT_TRUE(raw.Exec("update receitas_qm103super set decimo=-25, soLe=11, soGrava=12"));
   DadosRec_teste lido;
   lido.soGrava = 3;
   ASSERT_TRUE(db->LoadTable(Descricao(), 1, &lido));
@@ -78,14 +85,14 @@ struct CasoCabecalho {
 
 TEST_F(MotorTest, HeaderValuesFollowTheirKinds) {
   const CasoCabecalho casos[] = {
-      {HeaderType::None, HeaderVersion::None, 0x37, 3, "99,null,null", 0xFE, 5},
-      {HeaderType::Signed8, HeaderVersion::None, 0xFF, 0, "99,null,null", 0x00, 5},
-      {HeaderType::Signed8, HeaderVersion::None, 0x81, 0, "99,-127,null", 0x81, 5},
-      {HeaderType::Unsigned8, HeaderVersion::None, 0xFF, 0, "99,255,null", 0xFF, 5},
-      {HeaderType::Unsigned8, HeaderVersion::HighNibble, 0xA3, 0, "99,163,10", 0xA3, 5},
-      {HeaderType::Bit0, HeaderVersion::None, 0x37, 0, "99,1,null", 0xFF, 5},
-      {HeaderType::Bit0, HeaderVersion::None, 0x36, 0, "99,0,null", 0xFE, 5},
-      {HeaderType::Signed32, HeaderVersion::None, 0, 70000, "99,70000,null", 0xFE, 70000},
+      {HeaderType::None, HeaderVersion::None, 0x37, 3, "36,null,null", 0xFE, 5},
+      {HeaderType::Signed8, HeaderVersion::None, 0xFF, 0, "36,null,null", 0x00, 5},
+      {HeaderType::Signed8, HeaderVersion::None, 0x81, 0, "36,-127,null", 0x81, 5},
+      {HeaderType::Unsigned8, HeaderVersion::None, 0xFF, 0, "36,255,null", 0xFF, 5},
+      {HeaderType::Unsigned8, HeaderVersion::HighNibble, 0xA3, 0, "36,163,10", 0xA3, 5},
+      {HeaderType::Bit0, HeaderVersion::None, 0x37, 0, "36,1,null", 0xFF, 5},
+      {HeaderType::Bit0, HeaderVersion::None, 0x36, 0, "36,0,null", 0xFE, 5},
+      {HeaderType::Signed32, HeaderVersion::None, 0, 70000, "36,70000,null", 0xFE, 70000},
   };
   int n = 0;
   for (const CasoCabecalho& c : casos) {
@@ -149,34 +156,35 @@ TEST_F(MotorTest, LoadWithoutHeaderStepLeavesTheTypeAlone) {
   lido.status = 4;
   ASSERT_TRUE(db->LoadTable(d, 1, &lido));
   EXPECT_EQ(lido.status, 4);
-  // Without a detail row the type is still read from the header.
+  // Without a detail row the recipe is not found, and its type is not read.
   d.headerLoad = HeaderLoad::Type;
   Solta();
-  ASSERT_TRUE(raw.Exec("delete from receitas_teste"));
-  ASSERT_TRUE(db->LoadTable(d, 1, &lido));
-  EXPECT_EQ(lido.status, 9);
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm103super"));
+  EXPECT_FALSE(db->LoadTable(d, 1, &lido));
+  EXPECT_EQ(lido.status, 4);
 }
 
 TEST_F(MotorTest, StatementsSpellTablesAsDescribed) {
   TableDescription d = Descricao();
-  d.insertTable = "RECEITAS_TESTE";
-  d.deleteTable = "Receitas_Teste";
-  d.selectTable = "receitas_TESTE";
+  d.insertTable = "RECEITAS_QM103SUPER";
+  d.deleteTable = "Receitas_Qm103Super";
+  d.selectTable = "receitas_QM103super";
   DadosRec_teste rec;
   ASSERT_TRUE(db->SaveTable(d, "grafia", 0, &rec));
   ASSERT_TRUE(db->SaveTable(d, "", 1, &rec));
   Solta();
-  ASSERT_TRUE(raw.Exec("alter table receitas_teste rename to outra"));
+  ASSERT_TRUE(raw.Exec("alter table receitas_qm103super rename to outra"));
   EXPECT_FALSE(db->SaveTable(d, "", 1, &rec));
-  EXPECT_TRUE(global->PendingDetail().contains("Receitas_Teste")) << global->PendingDetail().toStdString();
+  EXPECT_TRUE(global->PendingDetail().contains("Receitas_Qm103Super"))
+      << global->PendingDetail().toStdString();
   EXPECT_FALSE(db->SaveTable(d, "nova", 0, &rec));
-  EXPECT_TRUE(
-      global->PendingDetail().startsWith("Insert into RECEITAS_TESTE (id, simples, semSinal, largo, decimo, "
-                                         "fixa, Grafado , soGrava) values (2, 0, 0, "
-                                         "0, 0, 7, 0, 0);"))
+  EXPECT_TRUE(global->PendingDetail().startsWith(
+      "Insert into RECEITAS_QM103SUPER (id, simples, semSinal, largo, decimo, "
+      "fixa, Grafado , soGrava) values (2, 0, 0, "
+      "0, 0, 7, 0, 0);"))
       << global->PendingDetail().toStdString();
   EXPECT_FALSE(db->LoadTable(d, 1, &rec));
-  EXPECT_TRUE(global->PendingDetail().startsWith("Select * from receitas_TESTE where id=1;"));
+  EXPECT_TRUE(global->PendingDetail().startsWith("Select * from receitas_QM103super where id=1;"));
   EXPECT_EQ(Mostrados().size(), 3);
 }
 

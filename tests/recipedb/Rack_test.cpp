@@ -30,12 +30,18 @@ std::int16_t ValorSlot(int base, std::uint32_t offsetSlot, std::size_t p) {
   return static_cast<std::int16_t>(base + static_cast<int>(offsetSlot) + static_cast<int>(p));
 }
 
-// A rack record whose every slot word and main member holds its own value and whose
-// other bytes are the sentinel.
+// The model code of a rack's recipes.
+std::int32_t CodigoDoRack(const RackDescription& rack) {
+  return &rack == &kRack_qm127 ? 45 : &rack == &kRack_qm132 ? 51 : 61;
+}
+
+// A rack record whose every slot word and main member holds its own value, whose
+// model member holds the rack's code and whose other bytes are the sentinel.
 template <typename Rec>
 Rec Preenchido(const RackDescription& rack, int base, std::uint8_t tipo) {
   Rec rec;
   std::memset(static_cast<void*>(&rec), kSentinela, sizeof rec);
+  Escreve(&rec, rack.principal.modelOffset, CodigoDoRack(rack));
   for (const SlotsRack& grupo : {rack.circuitos, rack.curvas, rack.termostatos}) {
     for (std::uint32_t o = grupo.offset; o < grupo.offset + grupo.size * grupo.count; o += 2) {
       Escreve(&rec, o, ValorSlot(base, o, 0));
@@ -321,8 +327,9 @@ TEST_F(RackTest, SubRowThatCannotBeReadFailsTheLoad) {
   EXPECT_EQ(lido.circuitos[3].valores[0], ValorSlot(1000, offsetof(DadosRec_qm127, circuitos[3]), 0));
 }
 
-// Missing rows are no failure: their slots keep what they held.
-TEST_F(RackTest, MissingSubRowsLeaveTheirSlots) {
+// Missing sub-rows are no failure, but their slots come back empty: they never
+// keep what another recipe left in them. A missing main row is not found.
+TEST_F(RackTest, MissingSubRowsLoadEmptyAndAMissingMainRowIsNotFound) {
   ASSERT_TRUE(db->Salva_qm138("rack", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 1000, 0)));
   Solta();
   ASSERT_TRUE(raw.Exec("delete from receitas_qm138_termostat where numTermostato > 4"));
@@ -330,11 +337,17 @@ TEST_F(RackTest, MissingSubRowsLeaveTheirSlots) {
   DadosRec_qm138 lido{};
   lido.termostatos[5].Setpoint = 77;
   lido.circuitos[1].valores[0] = 78;
+  lido.circuitos[1].valores[35] = 79;
   ASSERT_TRUE(db->Carrega_qm138(1, lido));
-  EXPECT_EQ(lido.termostatos[5].Setpoint, 77);
+  EXPECT_EQ(lido.termostatos[5].Setpoint, 0);
   EXPECT_EQ(lido.termostatos[4].Setpoint, 0);
-  EXPECT_EQ(lido.circuitos[1].valores[0], 78);
+  EXPECT_EQ(lido.circuitos[1].valores[0], 0);
+  EXPECT_EQ(lido.circuitos[1].valores[35], 0);
   EXPECT_EQ(lido.termostatos[3].Setpoint, ValorSlot(1000, offsetof(DadosRec_qm138, termostatos[3]), 0));
+  Solta();
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm138"));
+  EXPECT_FALSE(db->Carrega_qm138(1, lido));
+  EXPECT_EQ(db->GetErro(), "Preset ID '1' not found");
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 

@@ -187,13 +187,14 @@ TEST_F(ExcecoesTest, TypeByteOf255) {
   ASSERT_TRUE(db->Salva_qm110("assinado", 0, assinado));
   DadosRec_qm502 semSinal;
   semSinal.tipo = 255;
+  semSinal.modelo = 43;
   ASSERT_TRUE(db->Salva_qm502("semsinal", 0, semSinal));
   DadosRec_qm103super super;
   super.tipo = 255;
   super.modelo = 60;
   ASSERT_TRUE(db->Salva_qm103super("super", 0, super));
   EXPECT_EQ(raw.Column("select modelo || ':' || coalesce(tipo, 'null') as c from receitas order by id"),
-            QStringList({"17:null", "0:255", "60:255"}));
+            QStringList({"17:null", "43:255", "60:255"}));
   ASSERT_TRUE(db->Carrega_qm110(1, assinado));
   EXPECT_EQ(assinado.tipo, 0);
   semSinal.tipo = 0;
@@ -240,9 +241,11 @@ TEST_F(ExcecoesTest, WideAndUnsignedMembersAreWrittenWhole) {
   q123.HoraPonta = static_cast<std::int16_t>(40000);
   ASSERT_TRUE(db->Salva_qm123("q123", 0, q123));
   DadosRec_qm134 q134;
+  q134.modelo = 56;
   q134.Vazao_bomba = 40000;
   ASSERT_TRUE(db->Salva_qm134("q134", 0, q134));
   DadosRec_qm133log q133;
+  q133.modelo = 54;
   q133.endereco = 70000;
   q133.tipo = 300;
   ASSERT_TRUE(db->Salva_qm133log("q133", 0, q133));
@@ -318,14 +321,15 @@ TEST_F(ExcecoesTest, UnitOfCodes35And42) {
   }
 }
 
-// Codes 36, 53 and 60 read the header first: its model code reaches the record even
-// without a table row, and a failing header leaves the record untouched.
+// Codes 36, 53 and 60 read the header first: its model code reaches the record,
+// and a failing header leaves the record untouched.
 TEST_F(ExcecoesTest, HeaderFirstForCodes36_53And60) {
-  ASSERT_TRUE(db->Salva_qm103super("super", 0, DadosRec_qm103super{}));
+  DadosRec_qm103super salvo;
+  salvo.modelo = 36;
+  salvo.Setpoint1 = 11;
+  ASSERT_TRUE(db->Salva_qm103super("super", 0, salvo));
   ASSERT_TRUE(Altera("update receitas set modelo=53, tipo=3"));
-  ASSERT_TRUE(Altera("delete from receitas_qm103super"));
   DadosRec_qm103super lido;
-  lido.Setpoint1 = 11;
   ASSERT_TRUE(db->Carrega_qm103super(1, lido));
   EXPECT_EQ(lido.modelo, 53);
   EXPECT_EQ(lido.tipo, 3);
@@ -344,6 +348,7 @@ TEST_F(ExcecoesTest, HeaderFirstForCodes36_53And60) {
 // Code 56 reads no header and shows nothing: a failure stays in the object.
 TEST_F(ExcecoesTest, LoadOfCode56) {
   DadosRec_qm134 rec;
+  rec.modelo = 56;
   rec.Heat_DifOn = 4;
   rec.tipo = 1;
   ASSERT_TRUE(db->Salva_qm134("q134", 0, rec));
@@ -362,7 +367,9 @@ TEST_F(ExcecoesTest, LoadOfCode56) {
 // with the error shown.
 TEST_F(ExcecoesTest, TextThatIsNoIntegerFailsTheIrregularLoads) {
   ASSERT_TRUE(db->Salva_qm119("q119", 0, DadosRec_qm119{}));
-  ASSERT_TRUE(db->Salva_qm108v3("q108v3", 0, DadosRec_qm108v3{}));
+  DadosRec_qm108v3 rec;
+  rec.modelo = 35;
+  ASSERT_TRUE(db->Salva_qm108v3("q108v3", 0, rec));
   ASSERT_TRUE(Altera("update receitas set tipo='x'"));
   DadosRec_qm119 q119;
   DadosRec_qm108v3 q108v3;
@@ -383,6 +390,14 @@ struct CasoEnunciado {
 
 #define FALHA_INSERT(t) "alter table " t " rename to outra"
 
+// An empty record of a new recipe with the model code where the record holds it.
+template <typename Rec>
+Rec Vazio(std::int32_t modelo) {
+  Rec rec{};
+  rec.modelo = modelo;
+  return rec;
+}
+
 // The statements spell tables and columns, and order the insert, as each table's
 // members do; the error detail shows the failed statement.
 TEST_F(ExcecoesTest, StatementsSpellAndOrderAsTheirTables) {
@@ -392,7 +407,8 @@ TEST_F(ExcecoesTest, StatementsSpellAndOrderAsTheirTables) {
       {FALHA_INSERT("receitas_qm101clock"),
        [](auto& db) { return db.Salva_qm101clock("a", 0, DadosRec_qm101clock{}); },
        "ret_compr_partida, ret_Compr_parada, compr_sen_danif,"},
-      {FALHA_INSERT("receitas_qm502"), [](auto& db) { return db.Salva_qm502("a", 0, DadosRec_qm502{}); },
+      {FALHA_INSERT("receitas_qm502"),
+       [](auto& db) { return db.Salva_qm502("a", 0, Vazio<DadosRec_qm502>(43)); },
        "tempoAlrmClic, remoteMode, digIn, operMode, funcStartStop)"},
       {FALHA_INSERT("receitas_damparo2"),
        [](auto& db) { return db.Salva_damparo2("a", 0, DadosRec_damparo2{}); },
@@ -401,12 +417,12 @@ TEST_F(ExcecoesTest, StatementsSpellAndOrderAsTheirTables) {
        [](auto& db) { return db.Salva_damparo2("a", 0, DadosRec_damparo2{}); },
        "AquSet, AquDif, AlrmInf, AlrmSup, TempOffSet)"},
       {FALHA_INSERT("receitas_qm103super"),
-       [](auto& db) { return db.Salva_qm103super("a", 0, DadosRec_qm103super{}); },
+       [](auto& db) { return db.Salva_qm103super("a", 0, Vazio<DadosRec_qm103super>(36)); },
        "AuxMode, AuxEscala, AuxInf,"},
       {FALHA_INSERT("receitas_qm135"), [](auto& db) { return db.Salva_qm135("a", 0, DadosRec_qm135{}); },
        "TempMax, BuzzerOnAlarm, TempoCompLigado,"},
       {FALHA_INSERT("receitas_qm127_presssuc"),
-       [](auto& db) { return db.Salva_qm127("a", 0, DadosRec_qm127{}); },
+       [](auto& db) { return db.Salva_qm127("a", 0, Vazio<DadosRec_qm127>(45)); },
        "Insert into receitas_qm127_presssuc (id, numPress, MinSetp,"},
       {"drop table receitas_qm129", [](auto& db) { return db.Salva_qm129(QString(), 1, DadosRec_qm129{}); },
        "no such table: receitas_QM129"},

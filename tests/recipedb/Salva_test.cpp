@@ -111,10 +111,37 @@ TEST_F(SalvaTest, TakenNameStoresNothingAndLeavesNoTransaction) {
   EXPECT_EQ(Contagem("receitas"), "3");
 }
 
-TEST_F(SalvaTest, LoadWithoutRowLeavesTheRecordAndSucceeds) {
+// A header without its row (its table was replaced, or the file edited) is not
+// found: the record keeps nothing that could pass for the recipe, and the
+// recipe can still be deleted.
+TEST_F(SalvaTest, LoadWithoutRowIsNotFound) {
+  ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (12, 'sem linha', 2)"));
   DadosRec_qm101plus lido = Exemplo(4);
-  ASSERT_TRUE(db->Carrega_qm101plus(12, lido));
+  EXPECT_FALSE(db->Carrega_qm101plus(12, lido));
+  EXPECT_EQ(db->GetErro(), "Preset ID '12' not found");
+  EXPECT_EQ(db->GetErroDetalhe(), "receitas_qm101plus");
   EXPECT_TRUE(Iguais(lido, Exemplo(4)));
+  EXPECT_TRUE(Mostrados().isEmpty());
+  EXPECT_TRUE(db->ApagaReceita(12));
+  EXPECT_EQ(Contagem("receitas"), "0");
+}
+
+// The header insert fails for another reason than the name: the save shows the
+// insert's own error and detail, and nothing is stored.
+TEST_F(SalvaTest, HeaderInsertThatFailsIsShownWithItsOwnError) {
+  ASSERT_TRUE(
+      raw.Exec("create trigger sem_cabecalho before insert on receitas "
+               "begin select raise(abort, 'cabecalho recusado'); end"));
+  EXPECT_FALSE(db->Salva_qm101plus("nova", 0, Exemplo(1)));
+  EXPECT_EQ(db->GetErro(), "Não foi possível executar comando Sql.");
+  ASSERT_EQ(Mostrados().size(), 1);
+  EXPECT_TRUE(
+      global->PendingDetail().startsWith("Insert into receitas (id, nome, modelo) values (1, 'nova', 2);"))
+      << global->PendingDetail().toStdString();
+  EXPECT_TRUE(global->PendingDetail().endsWith("cabecalho recusado"))
+      << global->PendingDetail().toStdString();
+  Solta();
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "0");
 }
 
 struct CasoValor {

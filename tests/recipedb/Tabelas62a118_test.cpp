@@ -70,9 +70,10 @@ const Tabela& TabelaDe(std::string_view sufixo) {
 }
 
 // What the header row gets for a block whose type byte is 0xA5 (firmware version
-// 10, option bits 5) and whose model member holds 1234; and the type byte that a
-// load puts back from that header. kNulo: the column stays NULL or the block has
-// no type byte.
+// 10, option bits 5) and whose model member (where it has one) holds `modelo`, a
+// code of its table (89, the second of its two, for the table of codes 88 and
+// 89); and the type byte that a load puts back from that header. kNulo: the
+// column stays NULL or the block has no type byte.
 constexpr int kNulo = INT_MIN;
 struct Cabecalho {
   const char* sufixo;
@@ -104,37 +105,37 @@ constexpr Cabecalho kCabecalhos[] = {
     {"qm164", 98, 165, kNulo, 0xA5},
     {"qm149", 76, 165, kNulo, 0xA5},
     {"qm150", 77, 165, kNulo, 0xA5},
-    {"qm151", 1234, 165, 10, 0xA5},
+    {"qm151", 78, 165, 10, 0xA5},
     {"qm152", 79, 165, kNulo, 0xA5},
     {"qm153", 80, 165, 10, 0xA5},
     {"qm153v8", 80, 165, 10, 0xA5},
     {"qm154", 81, 165, 10, 0xA5},
-    {"qm151log", 1234, 165, kNulo, 0xA5},
-    {"qm125", 1234, 1, kNulo, 0x01, 0x01},
-    {"qm155", 1234, 165, kNulo, 0xA5},
-    {"qm155v4", 1234, 165, 10, 0xA5},
-    {"qm156", 1234, 165, kNulo, 0xA5},
-    {"qm156v3", 1234, 165, 10, 0xA5},
-    {"qm157", 1234, 165, kNulo, 0xA5},
-    {"qm158", 1234, 1, kNulo, 0x01, 0x01},
-    {"qm159", 1234, 165, kNulo, 0xA5},
-    {"qm160", 1234, 165, 10, 0xA5},
-    {"qm160_v4", 1234, 165, 10, 0xA5},
-    {"qm161", 1234, 165, kNulo, 0xA5},
-    {"qm162", 1234, 165, kNulo, 0xA5},
-    {"qm163", 1234, 165, 10, 0xA5},
-    {"qm165", 1234, 165, kNulo, 0xA5},
-    {"qm166", 1234, 165, kNulo, 0xA5},
-    {"qm167", 1234, 165, 10, 0xA5},
-    {"qm165_eco", 1234, 165, 10, 0xA5},
-    {"qm166_eco", 1234, 165, 10, 0xA5},
-    {"qm168_v2", 1234, 165, 10, 0xA5},
-    {"qm169", 1234, 165, 10, 0xA5},
-    {"qm169log", 1234, 165, 10, 0xA5},
-    {"qm169logv4", 1234, 165, 10, 0xA5},
-    {"qm170", 1234, 165, 10, 0xA5},
-    {"qm171_v1", 1234, 165, 10, 0xA5},
-    {"qm172", 1234, 165, 10, 0xA5},
+    {"qm151log", 82, 165, kNulo, 0xA5},
+    {"qm125", 83, 1, kNulo, 0x01, 0x01},
+    {"qm155", 84, 165, kNulo, 0xA5},
+    {"qm155v4", 84, 165, 10, 0xA5},
+    {"qm156", 85, 165, kNulo, 0xA5},
+    {"qm156v3", 85, 165, 10, 0xA5},
+    {"qm157", 86, 165, kNulo, 0xA5},
+    {"qm158", 87, 1, kNulo, 0x01, 0x01},
+    {"qm159", 89, 165, kNulo, 0xA5},
+    {"qm160", 90, 165, 10, 0xA5},
+    {"qm160_v4", 90, 165, 10, 0xA5},
+    {"qm161", 91, 165, kNulo, 0xA5},
+    {"qm162", 94, 165, kNulo, 0xA5},
+    {"qm163", 97, 165, 10, 0xA5},
+    {"qm165", 100, 165, kNulo, 0xA5},
+    {"qm166", 101, 165, kNulo, 0xA5},
+    {"qm167", 105, 165, 10, 0xA5},
+    {"qm165_eco", 106, 165, 10, 0xA5},
+    {"qm166_eco", 107, 165, 10, 0xA5},
+    {"qm168_v2", 109, 165, 10, 0xA5},
+    {"qm169", 111, 165, 10, 0xA5},
+    {"qm169log", 113, 165, 10, 0xA5},
+    {"qm169logv4", 113, 165, 10, 0xA5},
+    {"qm170", 116, 165, 10, 0xA5},
+    {"qm171_v1", 117, 165, 10, 0xA5},
+    {"qm172", 118, 165, 10, 0xA5},
 };
 // clang-format on
 
@@ -185,6 +186,19 @@ class Bloco {
   std::vector<std::uint8_t> bytes;
 };
 
+// Sets the model member of a record that has one (under either name); a table
+// that takes its header's model code from the record refuses a new recipe
+// whose code is not one of its own.
+template <typename Rec>
+Rec ComModelo(Rec rec, std::int32_t codigo) {
+  if constexpr (requires { rec.codigoModelo; }) {
+    rec.codigoModelo = codigo;
+  } else if constexpr (requires { rec.modelo; }) {
+    rec.modelo = codigo;
+  }
+  return rec;
+}
+
 class Tabelas62a118Test : public RecipeDbTest {
  protected:
   void SetUp() override { db = Abre(); }
@@ -204,6 +218,14 @@ class Tabelas62a118Test : public RecipeDbTest {
                                .arg(id)
                                .arg(modelo)
                                .arg(tipo)));
+  }
+  // A row of zeros of `id` in the table.
+  void LinhaDeZeros(const QString& table, int id) {
+    const int colunas =
+        Valor(QStringLiteral("select count(*) as c from pragma_table_info('%1')").arg(table)).toInt();
+    QStringList valores(colunas, QStringLiteral("0"));
+    valores[0] = QString::number(id);
+    ASSERT_TRUE(Raw().Exec(QStringLiteral("insert into %1 values (%2)").arg(table, valores.join(", "))));
   }
   static QString Texto(int v) { return v == kNulo ? QStringLiteral("null") : QString::number(v); }
   std::unique_ptr<ClManipulaDadosRec> db;
@@ -225,7 +247,7 @@ TEST_P(RoundTrip, NewRecipeLoadsBackIntoItsOwnMembersOnly) {
   const Tabela& tabela = TabelaDe(GetParam().sufixo);
   Bloco salvo(tabela, 1);
   salvo.Tipo(0xA5);
-  salvo.Modelo(1234);
+  salvo.Modelo(GetParam().modelo);
   ASSERT_TRUE(tabela.salva(*db, QStringLiteral("nova"), 99, salvo.data())) << db->GetErro().toStdString();
 
   EXPECT_EQ(Coluna("receitas", "nome", 1), "nova");
@@ -263,11 +285,11 @@ TEST_P(RoundTrip, ReplaceRewritesOnlyTheRow) {
   const Tabela& tabela = TabelaDe(GetParam().sufixo);
   Bloco primeiro(tabela, 1);
   primeiro.Tipo(0xA5);
-  primeiro.Modelo(1234);
+  primeiro.Modelo(GetParam().modelo);
   ASSERT_TRUE(tabela.salva(*db, QStringLiteral("r"), 0, primeiro.data()));
   Bloco segundo(tabela, 2);
   segundo.Tipo(0x3C);
-  segundo.Modelo(4321);
+  segundo.Modelo(4321);  // a replace writes no header: the member plays no part
   ASSERT_TRUE(tabela.salva(*db, QString(), 1, segundo.data())) << db->GetErro().toStdString();
 
   EXPECT_EQ(Coluna("receitas", "modelo", 1), Texto(GetParam().modelo));
@@ -300,6 +322,7 @@ TEST_P(RoundTrip, ReplaceOfAMissingRowInsertsIt) {
 TEST_P(RoundTrip, ExistingNameStoresNothing) {
   const Tabela& tabela = TabelaDe(GetParam().sufixo);
   Bloco bloco(tabela, 1);
+  bloco.Modelo(GetParam().modelo);
   ASSERT_TRUE(tabela.salva(*db, QStringLiteral("x"), 0, bloco.data()));
   EXPECT_FALSE(tabela.salva(*db, QStringLiteral("x"), 0, bloco.data()));
   EXPECT_EQ(db->GetErro(), "Já existe uma receita com este nome");
@@ -307,12 +330,14 @@ TEST_P(RoundTrip, ExistingNameStoresNothing) {
   EXPECT_TRUE(tabela.salva(*db, QStringLiteral("y"), 0, bloco.data()));
 }
 
-// A load of an identifier without rows changes nothing; closed, both members fail.
+// A load of an identifier without rows is not found and changes nothing;
+// closed, both members fail.
 TEST_P(RoundTrip, MissingRowsAndClosedDatabase) {
   const Tabela& tabela = TabelaDe(GetParam().sufixo);
   Bloco bloco(tabela, 4);
   const std::vector<std::uint8_t> antes = bloco.bytes;
-  EXPECT_TRUE(tabela.carrega(*db, 5, bloco.data()));
+  EXPECT_FALSE(tabela.carrega(*db, 5, bloco.data()));
+  EXPECT_EQ(db->GetErro(), "Preset ID '5' not found");
   EXPECT_EQ(bloco.bytes, antes);
   ClManipulaDadosRec fechado(Pasta(), QStringLiteral("fechado.rec"));
   EXPECT_FALSE(tabela.salva(fechado, QStringLiteral("n"), 0, bloco.data()));
@@ -335,10 +360,8 @@ TEST_F(Tabelas62a118Test, ColumnsWithoutMemberGetTheirConstant) {
   ASSERT_TRUE(db->Salva_qm502v4("b", 0, qm502v4));
   DadosRec_qm140log_VersaoAte9 qm140log;
   ASSERT_TRUE(db->Salva_qm140log_VersaoAte9("c", 0, qm140log));
-  DadosRec_qm160 qm160;
-  ASSERT_TRUE(db->Salva_qm160("d", 0, qm160));
-  DadosRec_qm160_v4 qm160v4;
-  ASSERT_TRUE(db->Salva_qm160_v4("e", 0, qm160v4));
+  ASSERT_TRUE(db->Salva_qm160("d", 0, ComModelo(DadosRec_qm160{}, 90)));
+  ASSERT_TRUE(db->Salva_qm160_v4("e", 0, ComModelo(DadosRec_qm160_v4{}, 90)));
 
   EXPECT_EQ(Coluna("receitas_qm140", "bloqueiaTeclas", 1), "0");
   EXPECT_EQ(Coluna("receitas_qm140", "tempoTeclas", 1), "7");
@@ -352,8 +375,7 @@ TEST_F(Tabelas62a118Test, ColumnsWithoutMemberAreNotReadAndRewrittenOnReplace) {
   DadosRec_qm140 qm140;
   ASSERT_TRUE(db->Salva_qm140("a", 0, qm140));
   ASSERT_TRUE(Raw().Exec("update receitas_qm140 set bloqueiaTeclas=9"));
-  DadosRec_qm160 qm160;
-  ASSERT_TRUE(db->Salva_qm160("b", 0, qm160));
+  ASSERT_TRUE(db->Salva_qm160("b", 0, ComModelo(DadosRec_qm160{}, 90)));
   ASSERT_TRUE(Raw().Exec("update receitas_qm160 set RTC_CLOCK=5, RTC_DAY_OF_WEEK=3, HUMIDITY_SETPOINT=-4"));
 
   DadosRec_qm160 lido;
@@ -415,7 +437,7 @@ TEST_F(Tabelas62a118Test, ColumnsSpeltApartFromTheSchemaReachTheirColumns) {
   DadosRec_qm101log qm101;
   qm101.Histerese2 = 31;
   ASSERT_TRUE(db->Salva_qm101log("b", 0, qm101));
-  DadosRec_qm162 qm162;
+  DadosRec_qm162 qm162 = ComModelo(DadosRec_qm162{}, 94);
   qm162.Mode_KeyLock = 41;
   ASSERT_TRUE(db->Salva_qm162("c", 0, qm162));
 
@@ -434,7 +456,7 @@ TEST_F(Tabelas62a118Test, ColumnsSpeltApartFromTheSchemaReachTheirColumns) {
 // In the records of model codes 101 and 107 the last six parameters stand in
 // another order than their columns; each value goes to the column of its name.
 TEST_F(Tabelas62a118Test, VoltageAndPresetColumnsFollowTheMemberNames) {
-  DadosRec_qm166 qm166;
+  DadosRec_qm166 qm166 = ComModelo(DadosRec_qm166{}, 101);
   qm166.PRESET = 5;
   qm166.VOLTAGE_MIN = 180;
   ASSERT_TRUE(db->Salva_qm166("a", 0, qm166));
@@ -442,7 +464,7 @@ TEST_F(Tabelas62a118Test, VoltageAndPresetColumnsFollowTheMemberNames) {
   EXPECT_EQ(Coluna("receitas_qm166", "VOLTAGE_MIN"), "180");
   EXPECT_LT(offsetof(DadosRec_qm166, PRESET), offsetof(DadosRec_qm166, VOLTAGE_MIN));
 
-  DadosRec_qm166_eco eco;
+  DadosRec_qm166_eco eco = ComModelo(DadosRec_qm166_eco{}, 107);
   ASSERT_TRUE(db->Salva_qm166_eco("b", 0, eco));
   ASSERT_TRUE(Raw().Exec("update receitas_qm166_eco set VOLTAGE_MIN=5, PRESET=220, SENSOR_CURVE=2"));
   ASSERT_TRUE(db->Carrega_qm166_eco(2, eco));
@@ -464,9 +486,9 @@ struct CasoTipo {
 template <typename Rec, typename M>
 std::function<bool(ClManipulaDadosRec&, int)> SalvaCom(bool (ClManipulaDadosRec::*salva)(const QString&, int,
                                                                                          const Rec&),
-                                                       M Rec::*membro) {
-  return [salva, membro](ClManipulaDadosRec& db, int status) {
-    Rec rec;
+                                                       M Rec::*membro, std::int32_t modelo) {
+  return [salva, membro, modelo](ClManipulaDadosRec& db, int status) {
+    Rec rec = ComModelo(Rec{}, modelo);
     rec.*membro = static_cast<M>(status);
     return (db.*salva)(QStringLiteral("r"), 0, rec);
   };
@@ -475,32 +497,33 @@ std::function<bool(ClManipulaDadosRec&, int)> SalvaCom(bool (ClManipulaDadosRec:
 TEST_F(Tabelas62a118Test, TypeByteGivesTheHeaderTypeAndVersion) {
   using C = ClManipulaDadosRec;
   const CasoTipo casos[] = {
-      {"62 signed, all bits", SalvaCom(&C::Salva_qm139, &DadosRec_qm139::tipo), -1, "null", "null"},
-      {"62 signed", SalvaCom(&C::Salva_qm139, &DadosRec_qm139::tipo), -2, "-2", "null"},
-      {"63 unsigned", SalvaCom(&C::Salva_qm140, &DadosRec_qm140::tipo), 0xFF, "255", "null"},
-      {"63 version 13", SalvaCom(&C::Salva_qm140, &DadosRec_qm140::tipo), 0xD1, "209", "null"},
-      {"71 version 3", SalvaCom(&C::Salva_qm146_VersaoAte2, &DadosRec_qm146_VersaoAte2::tipo), 53, "53", "3"},
-      {"71 version 0", SalvaCom(&C::Salva_qm146_VersaoAcima2, &DadosRec_qm146_VersaoAcima2::tipo), 5, "5",
+      {"62 signed, all bits", SalvaCom(&C::Salva_qm139, &DadosRec_qm139::tipo, 62), -1, "null", "null"},
+      {"62 signed", SalvaCom(&C::Salva_qm139, &DadosRec_qm139::tipo, 62), -2, "-2", "null"},
+      {"63 unsigned", SalvaCom(&C::Salva_qm140, &DadosRec_qm140::tipo, 63), 0xFF, "255", "null"},
+      {"63 version 13", SalvaCom(&C::Salva_qm140, &DadosRec_qm140::tipo, 63), 0xD1, "209", "null"},
+      {"71 version 3", SalvaCom(&C::Salva_qm146_VersaoAte2, &DadosRec_qm146_VersaoAte2::tipo, 71), 53, "53",
+       "3"},
+      {"71 version 0", SalvaCom(&C::Salva_qm146_VersaoAcima2, &DadosRec_qm146_VersaoAcima2::tipo, 71), 5, "5",
        "0"},
-      {"74 no version", SalvaCom(&C::Salva_qm147, &DadosRec_qm147::tipo), 0x35, "53", "null"},
-      {"75 version 3", SalvaCom(&C::Salva_qm148, &DadosRec_qm148::tipo), 0x35, "53", "3"},
-      {"75 version 4", SalvaCom(&C::Salva_qm148v4, &DadosRec_qm148v4::tipo), 0x41, "65", "4"},
-      {"78 version 5", SalvaCom(&C::Salva_qm151, &DadosRec_qm151::tipo), 0x52, "82", "5"},
-      {"80 version 7", SalvaCom(&C::Salva_qm153, &DadosRec_qm153::status), 113, "113", "7"},
-      {"82 second option", SalvaCom(&C::Salva_qm151log, &DadosRec_qm151log::status), 59, "59", "null"},
-      {"83 bit 0", SalvaCom(&C::Salva_qm125, &DadosRec_qm125::status), 113, "1", "null"},
-      {"84 first generation", SalvaCom(&C::Salva_qm155, &DadosRec_qm155::status), 19, "19", "null"},
-      {"85 second generation", SalvaCom(&C::Salva_qm156v3, &DadosRec_qm156v3::status), 37, "37", "2"},
-      {"86", SalvaCom(&C::Salva_qm157, &DadosRec_qm157::status), 18, "18", "null"},
-      {"87 bit 0", SalvaCom(&C::Salva_qm158, &DadosRec_qm158::status), 17, "1", "null"},
-      {"90 second generation", SalvaCom(&C::Salva_qm160_v4, &DadosRec_qm160_v4::status), 65, "65", "4"},
-      {"91 unsigned", SalvaCom(&C::Salva_qm161, &DadosRec_qm161::status), 241, "241", "null"},
-      {"97 version 3", SalvaCom(&C::Salva_qm163, &DadosRec_qm163::status), 49, "49", "3"},
-      {"105 version 1", SalvaCom(&C::Salva_qm167, &DadosRec_qm167::status), 18, "18", "1"},
-      {"105 version 0", SalvaCom(&C::Salva_qm167, &DadosRec_qm167::status), 0, "0", "0"},
-      {"107 version 15", SalvaCom(&C::Salva_qm166_eco, &DadosRec_qm166_eco::status), 241, "241", "15"},
-      {"113 version 4", SalvaCom(&C::Salva_qm169log, &DadosRec_qm169log::status), 0x4A, "74", "4"},
-      {"118 version 1", SalvaCom(&C::Salva_qm172, &DadosRec_qm172::status), 0x11, "17", "1"},
+      {"74 no version", SalvaCom(&C::Salva_qm147, &DadosRec_qm147::tipo, 74), 0x35, "53", "null"},
+      {"75 version 3", SalvaCom(&C::Salva_qm148, &DadosRec_qm148::tipo, 75), 0x35, "53", "3"},
+      {"75 version 4", SalvaCom(&C::Salva_qm148v4, &DadosRec_qm148v4::tipo, 75), 0x41, "65", "4"},
+      {"78 version 5", SalvaCom(&C::Salva_qm151, &DadosRec_qm151::tipo, 78), 0x52, "82", "5"},
+      {"80 version 7", SalvaCom(&C::Salva_qm153, &DadosRec_qm153::status, 80), 113, "113", "7"},
+      {"82 second option", SalvaCom(&C::Salva_qm151log, &DadosRec_qm151log::status, 82), 59, "59", "null"},
+      {"83 bit 0", SalvaCom(&C::Salva_qm125, &DadosRec_qm125::status, 83), 113, "1", "null"},
+      {"84 first generation", SalvaCom(&C::Salva_qm155, &DadosRec_qm155::status, 84), 19, "19", "null"},
+      {"85 second generation", SalvaCom(&C::Salva_qm156v3, &DadosRec_qm156v3::status, 85), 37, "37", "2"},
+      {"86", SalvaCom(&C::Salva_qm157, &DadosRec_qm157::status, 86), 18, "18", "null"},
+      {"87 bit 0", SalvaCom(&C::Salva_qm158, &DadosRec_qm158::status, 87), 17, "1", "null"},
+      {"90 second generation", SalvaCom(&C::Salva_qm160_v4, &DadosRec_qm160_v4::status, 90), 65, "65", "4"},
+      {"91 unsigned", SalvaCom(&C::Salva_qm161, &DadosRec_qm161::status, 91), 241, "241", "null"},
+      {"97 version 3", SalvaCom(&C::Salva_qm163, &DadosRec_qm163::status, 97), 49, "49", "3"},
+      {"105 version 1", SalvaCom(&C::Salva_qm167, &DadosRec_qm167::status, 105), 18, "18", "1"},
+      {"105 version 0", SalvaCom(&C::Salva_qm167, &DadosRec_qm167::status, 105), 0, "0", "0"},
+      {"107 version 15", SalvaCom(&C::Salva_qm166_eco, &DadosRec_qm166_eco::status, 107), 241, "241", "15"},
+      {"113 version 4", SalvaCom(&C::Salva_qm169log, &DadosRec_qm169log::status, 113), 0x4A, "74", "4"},
+      {"118 version 1", SalvaCom(&C::Salva_qm172, &DadosRec_qm172::status, 118), 0x11, "17", "1"},
   };
   for (const CasoTipo& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -547,9 +570,12 @@ TEST_F(Tabelas62a118Test, HeaderTypeIsReadBackByTheTablesRule) {
       {"68 low 8 bits", 68, "256", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 16},
       {"68 options kept", 68, "15", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 31},
   };
-  // Every header row goes in before the first load, which keeps its statement open.
+  // Every header row and its table's row go in before the first load.
   int id = 0;
-  for (const CasoLeitura& caso : casos) Cabecalho(++id, caso.modelo, caso.tipo);
+  for (const CasoLeitura& caso : casos) {
+    Cabecalho(++id, caso.modelo, caso.tipo);
+    LinhaDeZeros(TabelaDoModelo(caso.modelo, -1), id);
+  }
   id = 0;
   for (const CasoLeitura& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -582,8 +608,8 @@ TEST_F(Tabelas62a118Test, ModelSixtyFiveLeavesTheHeaderAlone) {
 // The header's model code: the table's own, or the record's model member.
 TEST_F(Tabelas62a118Test, HeaderModelComesFromTheTableOrTheRecord) {
   DadosRec_qm151 qm151;
-  qm151.modelo = 0;
-  ASSERT_TRUE(db->Salva_qm151("78 sem modelo", 0, qm151));
+  qm151.modelo = 78;
+  ASSERT_TRUE(db->Salva_qm151("78", 0, qm151));
   DadosRec_qm152 qm152;
   qm152.modelo = 5;
   ASSERT_TRUE(db->Salva_qm152("79", 0, qm152));
@@ -595,7 +621,7 @@ TEST_F(Tabelas62a118Test, HeaderModelComesFromTheTableOrTheRecord) {
   DadosRec_qm154 qm154;
   ASSERT_TRUE(db->Salva_qm154("81", 0, qm154));
   EXPECT_EQ(Raw().Column("select modelo as c from receitas order by id"),
-            QStringList({"0", "79", "89", "88", "81"}));
+            QStringList({"78", "79", "89", "88", "81"}));
   DadosRec_qm159 lido;
   lido.codigoModelo = 7;
   ASSERT_TRUE(db->Carrega_qm159(3, lido));
@@ -611,6 +637,7 @@ TEST_F(Tabelas62a118Test, TableOfAnOlderSchemaFailsTheSaveAndLoadsZero) {
   ASSERT_TRUE(Raw().Exec("drop table receitas_qm169log"));
   ASSERT_TRUE(Raw().Exec(create));
   DadosRec_qm169log rec;
+  rec.codigoModelo = 113;
   rec.AuxAlrmMode = 3;
   rec.StandByMode = 4;
   EXPECT_FALSE(db->Salva_qm169log("velha", 0, rec));

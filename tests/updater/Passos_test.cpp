@@ -38,13 +38,13 @@ class Steps : public ::testing::Test {
 
 // ---- data databases
 
+// A fresh data database: every table is created, without a word (the test
+// table, which is missing, is created without being dropped first).
 TEST_F(Steps, DataFromInstrumentsOnlyCreatesEveryTableOnce) {
   const QString arquivo = Arquivo("dados.db");
   ASSERT_TRUE(banco::Executa(arquivo, {"create table instrumentos (id smallint not null)"}));
   AtualizaBancoDados(arquivo, contexto);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_TRUE(sink.messages[0].text.startsWith(kErroSql + "DROP TABLE mod_teste (1) \n"))
-      << sink.messages[0].text.toStdString();
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
   const banco::Esquema esquema = banco::LeEsquema(arquivo);
   EXPECT_EQ(esquema.size(), 44);  // 43 tables and the indexes
   EXPECT_EQ(esquema.value("<outros>"), QStringList({"qm101log_id_data", "qm140log_id_data", "qm149_id_data",
@@ -60,7 +60,7 @@ TEST_F(Steps, DataFromAnEmptyFileReportsEachFailureAndGoesOn) {
   ASSERT_TRUE(banco::Executa(arquivo, {}));
   AtualizaBancoDados(arquivo, contexto);
   const QStringList textos = banco::Textos(sink);
-  ASSERT_EQ(textos.size(), 6);  // five columns of the missing instrument table, and the test table's drop
+  ASSERT_EQ(textos.size(), 5);  // five columns of the missing instrument table
   EXPECT_TRUE(
       textos[0].startsWith(kErroSql + "ALTER TABLE INSTRUMENTOS ADD tipo2 smallint DEFAULT -1 (1) \n"));
   EXPECT_TRUE(banco::LeEsquema(arquivo).contains("mod_teste"));
@@ -72,11 +72,12 @@ TEST_F(Steps, DataOldLayoutsReplacedAndRenamed) {
       arquivo, {"create table instrumentos (id smallint, tipo2 smallint, alarme5H smallint)",
                 "create table qm116 (id smallint, Frequenc smallint)", "insert into qm116 values (1, 2)",
                 "create table qm507 (id smallint, estagio char(1))",
-                "create table mod_teste (id smallint, s1 smallint)"}));
+                "create table mod_teste (id smallint, s2 smallint)"}));
   AtualizaBancoDados(arquivo, contexto);
   EXPECT_EQ(banco::Textos(sink), QStringList{});
   const banco::Esquema esquema = banco::LeEsquema(arquivo);
   EXPECT_EQ(esquema.value("qm116").size(), 14);
+  EXPECT_EQ(esquema.value("mod_teste").size(), 13);  // an old test table is dropped and made anew
   EXPECT_EQ(esquema.value("qm144"), QStringList({"id smallint 0 ", "estagio char(1) 0 "}));  // renamed
   EXPECT_FALSE(esquema.contains("qm507"));
   sink.messages.clear();
@@ -127,11 +128,11 @@ class Configuration : public Steps {
   QString arquivo = Arquivo("telvix.cfg");
 };
 
+// Each block is probed after the older ones ran: the Ethernet table that
+// block C creates already holds the columns that blocks E to G would add.
 TEST_F(Configuration, FromVersion400EveryBlockRunsAndTheVersionIsCurrent) {
   Cria("400");
-  // The Ethernet table is created with the columns that later blocks probe
-  // for before it exists: their additions fail, one message each.
-  DuasVezes([&] { AtualizaConfiguracao(Pasta(), contexto); }, arquivo, {kErroSql, kErroSql, kErroSql});
+  DuasVezes([&] { AtualizaConfiguracao(Pasta(), contexto); }, arquivo, {});
   EXPECT_EQ(Versao(), QStringList{"413"});
   EXPECT_EQ(banco::LeEsquema(arquivo).value("configuracao").size(), 19);
   EXPECT_EQ(Padrao("SERIAL"), "'1'");  // the USB column did not exist while the probes ran
@@ -167,16 +168,40 @@ TEST_F(Configuration, Version100WithAServerNameStopsAtTheFirstStatement) {
   EXPECT_EQ(Versao(), QStringList{"100"});
 }
 
-TEST_F(Configuration, CurrentOrUnknownVersionsOnlyGetTheVersionWritten) {
-  for (const char* versao : {"413", "250"}) {
+struct CasoVersao {
+  const char* guardada;
+  const char* depois;
+};
+
+// A version that needs no block is written as the current one; a version whose
+// blocks are unknown is left as it is, since nothing says what it lacks.
+TEST_F(Configuration, OnlyKnownVersionsGetTheCurrentVersionWritten) {
+  const CasoVersao casos[] = {{"413", "413"}, {"412", "413"}, {"250", "250"}, {"0", "0"}, {"999", "999"}};
+  for (const CasoVersao& c : casos) {
+    SCOPED_TRACE(c.guardada);
     QFile::remove(arquivo);
-    Cria(versao);
+    Cria(c.guardada);
     const banco::Esquema antes = banco::LeEsquema(arquivo);
     AtualizaConfiguracao(Pasta(), contexto);
     EXPECT_EQ(banco::LeEsquema(arquivo), antes);
-    EXPECT_EQ(Versao(), QStringList{"413"});
+    EXPECT_EQ(Versao(), QStringList{c.depois});
   }
   EXPECT_TRUE(sink.messages.empty());
+}
+
+// A statement of a block fails: it is shown, the others run, and the version
+// stays, so that the next run queues the blocks again.
+TEST_F(Configuration, AFailedStatementLeavesTheOldVersion) {
+  Cria("409");  // blocks E to G add columns to an Ethernet table that is not there
+  AtualizaConfiguracao(Pasta(), contexto);
+  EXPECT_EQ(banco::Textos(sink), QStringList({kErroSql, kErroSql, kErroSql}));
+  EXPECT_EQ(Versao(), QStringList{"409"});
+  EXPECT_EQ(Padrao("InibeAlrmComm"), "'0'");
+  ASSERT_TRUE(banco::Executa(arquivo, {"create table ethernet (id smallint)"}));
+  sink.messages.clear();
+  AtualizaConfiguracao(Pasta(), contexto);
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+  EXPECT_EQ(Versao(), QStringList{"413"});
 }
 
 TEST_F(Configuration, AVersionThatIsNoNumberIsShownAndChangesNothing) {
@@ -198,12 +223,19 @@ TEST_F(Steps, UsersGetTheirColumnsAndTablesInOneTransaction) {
   EXPECT_TRUE(esquema.contains("usu_instrumentos"));
 }
 
-TEST_F(Steps, UsersWithoutTheUserTableShowBothFailuresAndCreateTheRest) {
+// The first failing statement undoes the whole step: one message says so and
+// why, nothing more of the step runs, and the database is as it was.
+TEST_F(Steps, UsersWithoutTheUserTableChangeNothingAndSaySo) {
   const QString arquivo = Arquivo("usuarios.cfg");
-  ASSERT_TRUE(banco::Executa(arquivo, {}));
+  ASSERT_TRUE(banco::Executa(arquivo, {"create table usu_email (usuario char(10))"}));
+  const banco::Esquema antes = banco::LeEsquema(arquivo);
   AtualizaUsuarios(arquivo, contexto);
-  EXPECT_EQ(banco::Textos(sink), QStringList({ErroEm(arquivo), ErroEm(arquivo)}));
-  EXPECT_EQ(banco::LeEsquema(arquivo).keys(), QStringList({"usu_email", "usu_instrumentos"}));
+  EXPECT_EQ(
+      banco::Textos(sink),
+      QStringList{ErroEm(arquivo) +
+                  "\nALTER TABLE usuarios ADD ctrlAcesso char(1) DEFAULT '0' (1) \nno such table: usuarios"
+                  "\nNenhuma alteração deste banco de dados foi gravada."});
+  EXPECT_EQ(banco::LeEsquema(arquivo), antes);
 }
 
 TEST_F(Steps, UsersAndRecipesLeaveAMissingFileMissing) {
@@ -232,10 +264,9 @@ TEST_F(Steps, EmptyFilesOfEveryKind) {
   const Caso casos[] = {
       {"client.cfg", [this](const QString&) { AtualizaCliente(Pasta(), contexto); }, 1},
       {"telvix.cfg", [this](const QString&) { AtualizaConfiguracao(Pasta(), contexto); }, 1},
-      {"usuarios.cfg", [this](const QString& a) { AtualizaUsuarios(a, contexto); }, 2},
-      // The header table and the first tables are taken as present: their
-      // additions fail; every other table is created.
-      {"receitas.cfg", [this](const QString& a) { AtualizaReceitas(a, contexto); }, 2},
+      {"usuarios.cfg", [this](const QString& a) { AtualizaUsuarios(a, contexto); }, 1},
+      // Every table of the editor's schema is created.
+      {"receitas.cfg", [this](const QString& a) { AtualizaReceitas(a, contexto); }, 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -245,9 +276,9 @@ TEST_F(Steps, EmptyFilesOfEveryKind) {
     caso.passo(arquivo);
     EXPECT_EQ(static_cast<int>(sink.messages.size()), caso.mensagens);
   }
-  // The recipe tables but the first eleven, and the triggers.
+  // The header table, the recipe tables, and the triggers.
   EXPECT_EQ(banco::LeEsquema(Arquivo("receitas.cfg")).size(),
-            static_cast<int>(recipedb::RecipeTables().size()) - 11 + 1);
+            static_cast<int>(recipedb::RecipeTables().size()) + 2);
 }
 
 }  // namespace

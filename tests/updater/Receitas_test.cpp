@@ -47,9 +47,11 @@ TEST_F(RecipeMigration, EveryCreatedTableAndTriggerIsTheSchemasOwn) {
   std::function<void(const std::vector<Sonda>&)> percorre = [&](const std::vector<Sonda>& sondas) {
     for (const Sonda& sonda : sondas) {
       for (const Ramo* ramo : {&sonda.seFalha, &sonda.seSucesso}) {
-        for (const Comando& c : ramo->comandos) {
-          if (c.origem == Comando::Origem::TabelaReceita) criados << CriacaoTabelaReceita(c.texto);
-          if (c.origem == Comando::Origem::GatilhoReceita) criados << GatilhoReceita(c.texto);
+        for (const auto* comandos : {&ramo->comandos, &ramo->depois}) {
+          for (const Comando& c : *comandos) {
+            if (c.origem == Comando::Origem::TabelaReceita) criados << CriacaoTabelaReceita(c.texto);
+            if (c.origem == Comando::Origem::GatilhoReceita) criados << GatilhoReceita(c.texto);
+          }
         }
         percorre(ramo->sondas);
       }
@@ -58,9 +60,9 @@ TEST_F(RecipeMigration, EveryCreatedTableAndTriggerIsTheSchemasOwn) {
   percorre(SondasReceitas());
   for (const QString& criado : criados)
     EXPECT_TRUE(EsquemaReceitas().contains(criado)) << criado.toStdString();
-  // Every table after the first ones and every trigger can be created.
-  const QStringList esperado = EsquemaReceitas().mid(kTabelasIniciais);
-  for (const QString& comando : esperado) EXPECT_TRUE(criados.contains(comando)) << comando.toStdString();
+  // Every table, the header table among them, and every trigger can be created.
+  for (const QString& comando : EsquemaReceitas())
+    EXPECT_TRUE(criados.contains(comando)) << comando.toStdString();
 }
 
 TEST_F(RecipeMigration, TheCurveTableTriggerIsTheOneThePackageWrites) {
@@ -71,9 +73,10 @@ TEST_F(RecipeMigration, TheCurveTableTriggerIsTheOneThePackageWrites) {
             "from receitas_qm132_cur where id = old.id; end;");
 }
 
-TEST_F(RecipeMigration, FromTheFirstTablesTwoRunsGiveTheEditorsSchema) {
+// A table the step creates gets the package's columns beyond the schema at
+// once: one run gives the final layout.
+TEST_F(RecipeMigration, FromTheFirstTablesOneRunGivesTheEditorsSchema) {
   ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas().mid(0, kTabelasIniciais)));
-  Migra();
   Migra();
   EXPECT_EQ(banco::Textos(sink), QStringList{});
   EsperaIgual(banco::LeEsquema(arquivo), EsquemaDoEditor());
@@ -81,6 +84,49 @@ TEST_F(RecipeMigration, FromTheFirstTablesTwoRunsGiveTheEditorsSchema) {
   Migra();
   EXPECT_EQ(banco::LeEsquema(arquivo), final);
   EXPECT_EQ(banco::Textos(sink), QStringList{});
+}
+
+// Old databases made from the editor's final layout without some of its
+// tables (every table of the schema, the header table and the first ones
+// included, is left out of one of them): one run gives the editor's layout,
+// triggers included, and a second run changes nothing.
+TEST_F(RecipeMigration, ADatabaseLackingAnyTableComesToTheEditorsSchemaInOneRun) {
+  const banco::Esquema editor = EsquemaDoEditor();
+  QStringList tabelas{"receitas"};
+  for (const recipedb::SchemaTable& t : recipedb::RecipeTables()) tabelas << QString::fromLatin1(t.name);
+  constexpr int kGrupos = 4;
+  for (int grupo = 0; grupo < kGrupos; ++grupo) {
+    SCOPED_TRACE(grupo);
+    sink.messages.clear();
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(temp.file("editor.cfg"), arquivo));
+    QStringList remocoes;
+    for (qsizetype i = grupo; i < tabelas.size(); i += kGrupos) remocoes << "drop table " + tabelas[i];
+    ASSERT_TRUE(banco::Executa(arquivo, remocoes));
+    Migra();
+    EXPECT_EQ(banco::Textos(sink), QStringList{});
+    EsperaIgual(banco::LeEsquema(arquivo), editor);
+    Migra();
+    EXPECT_EQ(banco::Textos(sink), QStringList{});
+    EXPECT_EQ(banco::LeEsquema(arquivo), editor);
+  }
+}
+
+// A rack's sub-table missing beside its main table and its trigger: the table
+// comes back and the trigger is made anew, so that it deletes the new rows too.
+TEST_F(RecipeMigration, MissingRackSubTableComesWithItsTriggerMadeAnew) {
+  ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas()));
+  ASSERT_TRUE(banco::Executa(
+      arquivo, {"drop table receitas_qm132_cur", "drop trigger delete_receita_qm132",
+                "create trigger delete_receita_qm132 after delete on main.receitas_qm132 begin delete from "
+                "receitas_qm132_presssuc where id = old.id; end;"}));
+  Migra();
+  EXPECT_EQ(banco::Textos(sink), QStringList{});
+  EXPECT_TRUE(
+      banco::Coluna(arquivo, "select sql from sqlite_master where name = 'delete_receita_qm132'", "sql")
+          .value(0)
+          .contains("delete from receitas_qm132_cur where id = old.id"));
+  EXPECT_TRUE(banco::LeEsquema(arquivo).contains("receitas_qm132_cur"));
 }
 
 TEST_F(RecipeMigration, TheEditorsDatabaseGetsOnlyTheFourExtraColumns) {
@@ -119,18 +165,24 @@ TEST_F(RecipeMigration, NewKeyLockColumnMovesTheVariantOfModel63) {
             QStringList({"192", "193", "5", "0"}));
 }
 
-TEST_F(RecipeMigration, AFailingStatementIsShownTheEarlierUndoneTheLaterRun) {
+// A failing statement undoes the whole step: the database stays as it was,
+// one message says that and why, and nothing more of the step runs. The next
+// run probes again and meets the same obstacle.
+TEST_F(RecipeMigration, AFailingStatementLeavesTheDatabaseAsItWasWithOneMessage) {
   ASSERT_TRUE(banco::Executa(arquivo, EsquemaReceitas().mid(0, kTabelasIniciais)));
   // An index by the name of a missing table makes that table's create fail.
   ASSERT_TRUE(banco::Executa(arquivo, {"create index receitas_qm113 on receitas (nome)"}));
-  Migra();
-  EXPECT_EQ(banco::Textos(sink), QStringList{"Erro em " + arquivo + "\n" +
-                                             QStringLiteral("Não foi possível executar comando Sql.")});
-  const banco::Esquema esquema = banco::LeEsquema(arquivo);
-  EXPECT_FALSE(esquema.contains("receitas_qm111"));  // before the failure: rolled back
-  EXPECT_FALSE(esquema.contains("receitas_qm113"));
-  EXPECT_TRUE(esquema.contains("receitas_qm114"));  // after it: run one by one
-  EXPECT_TRUE(esquema.contains("receitas_qm172"));
+  const banco::Esquema antes = banco::LeEsquema(arquivo);
+  const QString mensagem =
+      "Erro em " + arquivo + "\n" + QStringLiteral("Não foi possível executar comando Sql.") + "\n" +
+      CriacaoTabelaReceita("receitas_qm113") + " (1) \nthere is already an index named receitas_qm113" +
+      QStringLiteral("\nNenhuma alteração deste banco de dados foi gravada.");
+  for (int vez = 0; vez < 2; ++vez) {
+    sink.messages.clear();
+    Migra();
+    EXPECT_EQ(banco::Textos(sink), QStringList{mensagem});
+    EXPECT_EQ(banco::LeEsquema(arquivo), antes);
+  }
 }
 
 TEST_F(RecipeMigration, AFileThatIsNoDatabaseIsLeftAsItIs) {

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "catalogue/Modelos.h"
+#include "catalogue/VarianteReceita.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "platform/Cp1252.h"
@@ -55,13 +56,13 @@ void MainWindowFixture::StartWithoutDevice(int lang) {
   ReadDevice();
 }
 
+// The header takes its model from the block where the block has a model
+// member: the block gets the code, as the grid gives it.
 int MainWindowFixture::Store(int modelo, int versao, const QString& nome) {
   auto imagem = std::make_unique<ImagemReceita>();
   Modelos& modelos = *UdmNexilo->modelos;
+  if (const VarianteReceita* v = ResolveVariante(modelo, versao)) v->gravaModelo(*imagem, modelo);
   EXPECT_TRUE(modelos.SalvaReceita(modelo, versao, *imagem, 0, nome)) << modelos.GetErro().toStdString();
-  // The header takes its model from the block, which a zeroed image leaves at 0.
-  EXPECT_TRUE(
-      ExecSql(QStringLiteral("UPDATE receitas SET modelo = %1 WHERE nome = '%2'").arg(modelo).arg(nome)));
   return Stored(nome).id;
 }
 
