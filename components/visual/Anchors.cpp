@@ -18,8 +18,8 @@ Span anchoredSpan(Span span, int grown, bool lead, bool trail) {
 QRect anchoredGeometry(const AnchorOrigin& origin, QSize parent) {
   const QRect& g = origin.geometry;
   const Span x = anchoredSpan({g.x(), g.width()}, parent.width() - origin.parent.width(),
-                              origin.anchors & akLeft, origin.anchors & akRight);
+                              anchoredTo(origin.anchors, akLeft), anchoredTo(origin.anchors, akRight));
   const Span y = anchoredSpan({g.y(), g.height()}, parent.height() - origin.parent.height(),
-                              origin.anchors & akTop, origin.anchors & akBottom);
+                              anchoredTo(origin.anchors, akTop), anchoredTo(origin.anchors, akBottom));
   return {x.start, y.start, x.length, y.length};
 }

@@ -1,15 +1,27 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <initializer_list>
 
-// Which sides of its parent a child keeps its distance to.
-enum TAnchor : unsigned { akLeft = 1u << 0, akTop = 1u << 1, akRight = 1u << 2, akBottom = 1u << 3 };
+// A side of a control's parent, or of a box.
+enum TAnchorKind { akLeft = 0, akTop = 1, akRight = 2, akBottom = 3 };
+
+// The sides of its parent a child keeps its distance to, one bit a side.
+using TAnchors = unsigned;
+constexpr TAnchors anchorsOf(std::initializer_list<TAnchorKind> sides) {
+  TAnchors set = 0;
+  for (const TAnchorKind side : sides) set |= 1u << side;
+  return set;
+}
+constexpr bool anchoredTo(TAnchors set, TAnchorKind side) {
+  return (set >> side) & 1u;
+}
 
 // A child's bounds when it was last placed, with its parent's size then.
 struct AnchorOrigin {
   QRect geometry;
   QSize parent;
-  unsigned anchors;
+  TAnchors anchors;
 };
 
 // The child's bounds in a parent of the new size: anchored on both sides of

@@ -23,7 +23,7 @@ void TvqCustomOutput::CMTextChanged(const QString& text) {
   if (!text.isEmpty()) SetCaption(text);
 }
 
-void TvqCustomOutput::SetAlignment(TAlignment value) {
+void TvqCustomOutput::SetAlignment(TvqAlignment value) {
   if (alignment_ == value) return;
   alignment_ = value;
   update();

@@ -4,7 +4,7 @@
 
 #include "components/visual/OutputGeometry.h"
 #include "components/visual/ShapeWidget.h"
-#include "components/visual/TAlignment.h"
+#include "components/visual/VqAlignment.h"
 #include "components/visual/TvqLedStatus.h"
 
 // The state of one output of a controlled device shown as a caption and an
@@ -18,8 +18,8 @@ class TvqCustomOutput : public ShapeWidget {
   QString Caption() const { return caption_; }
   // Sets the control's text as well.
   void SetCaption(const QString& value);
-  TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment value);
+  TvqAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TvqAlignment value);
   QColor LedOnColor() const { return colours_.on; }
   QColor LedOffColor() const { return colours_.off; }
   QColor LedInactiveColor() const { return colours_.inactive; }
@@ -54,7 +54,7 @@ class TvqCustomOutput : public ShapeWidget {
   void redrawLed();
 
   QString caption_ = QStringLiteral("1");
-  TAlignment alignment_ = TAlignment::taCenter;
+  TvqAlignment alignment_ = TvqAlignment::Center;
   LedColours colours_{QColor(255, 0, 0), QColor(0x80, 0x80, 0x80), QColor(0xC0, 0xC0, 0xC0)};
   TvqLedStatus status_ = TvqLedStatus::vqStatusOff;
   int captionBottom_ = 0;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLineHeight = 5;
 
-Qt::Alignment labelAlignment(TAlignment alignment) {
+Qt::Alignment labelAlignment(TvqAlignment alignment) {
   return horizontalFlag(alignment) | Qt::AlignVCenter;
 }
 
@@ -62,7 +62,7 @@ void TvqPanelDisplay::SetCaptionWidth(int value) {
   label_->resize(value, label_->height());
 }
 
-void TvqPanelDisplay::SetCaptionAlignment(TAlignment value) {
+void TvqPanelDisplay::SetCaptionAlignment(TvqAlignment value) {
   if (captionAlignment_ == value) return;
   captionAlignment_ = value;
   label_->setAlignment(labelAlignment(value));

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPixmap>
 
-#include "components/visual/TAlignment.h"
+#include "components/visual/VqAlignment.h"
 
 class TvqCustomLabel;
 
@@ -23,8 +23,8 @@ class TvqPanelDisplay : public QFrame {
   void SetCaptionMargin(int value);
   int CaptionWidth() const { return captionWidth_; }
   void SetCaptionWidth(int value);
-  TAlignment CaptionAlignment() const { return captionAlignment_; }
-  void SetCaptionAlignment(TAlignment value);
+  TvqAlignment CaptionAlignment() const { return captionAlignment_; }
+  void SetCaptionAlignment(TvqAlignment value);
   TvqCustomLabel* LabelCaption() const { return label_; }
   bool Selected() const { return selected_; }
   void SetSelected(bool value);
@@ -64,7 +64,7 @@ class TvqPanelDisplay : public QFrame {
   QString caption_;
   int captionMargin_ = 10;
   int captionWidth_ = 150;
-  TAlignment captionAlignment_ = TAlignment::taLeftJustify;
+  TvqAlignment captionAlignment_ = TvqAlignment::LeftJustify;
   TvqCustomLabel* label_;
   QFrame* line_;
   bool selected_ = false;

@@ -34,12 +34,12 @@ TvqQm152Display::TvqQm152Display(QWidget* parent)
   caption_->setFont(vqPixelFont("Arial", 12, true));
   caption_->installEventFilter(this);
   place(caption_, {1, 4, 30, caption_->sizeHint().height()});
-  anchor(caption_, akLeft);
+  anchor(caption_, anchorsOf({akLeft}));
 
   lamp_->SetBrush(kGray);
   lamp_->SetShape(TShapeType::stCircle);
   place(lamp_, {116, 3, 25, 17});
-  anchor(lamp_, akRight);
+  anchor(lamp_, anchorsOf({akRight}));
 
   value_->setText(QStringLiteral("00.0"));
   value_->setAlignment(Qt::AlignCenter);
@@ -49,11 +49,11 @@ TvqQm152Display::TvqQm152Display(QWidget* parent)
   value_->setFont(vqPixelFont("DS-Digital", 20, true));
   setColours(value_, Qt::red, Qt::black);
   place(value_, {137, 1, 45, 21});
-  anchor(value_, akRight);
+  anchor(value_, anchorsOf({akRight}));
 
   unit_->setFont(vqPixelFont("Arial", 10, true));
   place(unit_, {182, 4, 20, 15});
-  anchor(unit_, akLeft | akTop | akRight | akBottom);
+  anchor(unit_, anchorsOf({akLeft, akTop, akRight, akBottom}));
 
   SetShowDisplay(true);
 }
@@ -65,7 +65,7 @@ void TvqQm152Display::place(QWidget* child, const QRect& geometry) {
   if (it != anchors_.end()) *it = {geometry, size(), it->anchors};
 }
 
-void TvqQm152Display::anchor(QWidget* child, unsigned anchors) {
+void TvqQm152Display::anchor(QWidget* child, TAnchors anchors) {
   anchors_.insert(child, {child->geometry(), size(), anchors});
 }
 

@@ -47,7 +47,7 @@ class TvqQm152Display : public QFrame {
 
  private:
   void place(QWidget* child, const QRect& geometry);
-  void anchor(QWidget* child, unsigned anchors);
+  void anchor(QWidget* child, TAnchors anchors);
   void fitCaption();
 
   QLabel* caption_;

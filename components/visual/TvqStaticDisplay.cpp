@@ -24,7 +24,7 @@ void TvqStaticDisplay::SetCaption(const QString& value) {
   update();
 }
 
-void TvqStaticDisplay::SetAlignment(TAlignment value) {
+void TvqStaticDisplay::SetAlignment(TvqAlignment value) {
   if (alignment_ == value) return;
   alignment_ = value;
   update();

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "components/visual/ShapeWidget.h"
-#include "components/visual/TAlignment.h"
+#include "components/visual/VqAlignment.h"
 
 // A digital instrument readout: a short caption in red seven-segment digits
 // on a black, sunken field inside a white border.
@@ -15,8 +15,8 @@ class TvqStaticDisplay : public ShapeWidget {
   QString Caption() const { return caption_; }
   void SetCaption(const QString& value);
   // Kept for the caller; the caption is always drawn centred.
-  TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment value);
+  TvqAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TvqAlignment value);
   int BorderSize() const { return borderSize_; }
   void SetBorderSize(int value);
   // A positive border scales too, rounded to the nearest.
@@ -29,6 +29,6 @@ class TvqStaticDisplay : public ShapeWidget {
 
  private:
   QString caption_;
-  TAlignment alignment_ = TAlignment::taCenter;
+  TvqAlignment alignment_ = TvqAlignment::Center;
   int borderSize_ = 0;
 };

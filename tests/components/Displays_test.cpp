@@ -94,7 +94,7 @@ class StaticDisplay : public ::testing::Test {
 TEST_F(StaticDisplay, StartsAsARedReadoutOnBlack) {
   EXPECT_EQ(display->size(), QSize(76, 45));
   EXPECT_EQ(display->Caption(), "000");
-  EXPECT_EQ(display->Alignment(), TAlignment::taCenter);
+  EXPECT_EQ(display->Alignment(), TvqAlignment::Center);
   EXPECT_EQ(display->BorderSize(), 0);
   EXPECT_EQ(display->font().family(), "DS-Digital");
   EXPECT_EQ(display->font().pixelSize(), 40);
@@ -123,8 +123,8 @@ TEST_F(StaticDisplay, BorderLeavesAWhiteMargin) {
 
 TEST_F(StaticDisplay, AlignmentIsKeptButTheTextStaysCentred) {
   const QImage centred = shot();
-  display->SetAlignment(TAlignment::taLeftJustify);
-  EXPECT_EQ(display->Alignment(), TAlignment::taLeftJustify);
+  display->SetAlignment(TvqAlignment::LeftJustify);
+  EXPECT_EQ(display->Alignment(), TvqAlignment::LeftJustify);
   EXPECT_EQ(shot(), centred);
 }
 

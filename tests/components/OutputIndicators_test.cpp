@@ -129,7 +129,7 @@ TEST_F(OutputShape, StartsAsARoundedBoxWithAGreyLed) {
   EXPECT_EQ(shape->Shape(), TShapeType::stRoundRect);
   EXPECT_EQ(shape->Caption(), "1");
   EXPECT_EQ(shape->text(), "");
-  EXPECT_EQ(shape->Alignment(), TAlignment::taCenter);
+  EXPECT_EQ(shape->Alignment(), TvqAlignment::Center);
   EXPECT_EQ(shape->LedStatus(), TvqLedStatus::vqStatusOff);
   EXPECT_EQ(shape->LedOnColor(), QColor(255, 0, 0));
   EXPECT_EQ(shape->LedOffColor(), kGray);

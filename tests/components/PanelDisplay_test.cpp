@@ -51,7 +51,7 @@ TEST_F(PanelDisplay, StartsAsABorderlessRowWithALine) {
   EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(panel->CaptionMargin(), 10);
   EXPECT_EQ(panel->CaptionWidth(), 150);
-  EXPECT_EQ(panel->CaptionAlignment(), TAlignment::taLeftJustify);
+  EXPECT_EQ(panel->CaptionAlignment(), TvqAlignment::LeftJustify);
   EXPECT_EQ(panel->CaptionImageIndex(), 0);
   EXPECT_FALSE(panel->Selected());
   EXPECT_EQ(panel->SkinDataName(), "panel");
@@ -82,7 +82,7 @@ TEST_F(PanelDisplay, CaptionSettingsGoToTheLabel) {
   EXPECT_EQ(panel->LabelCaption()->text(), "Evaporador");
   panel->SetCaptionMargin(30);
   panel->SetCaptionWidth(200);
-  panel->SetCaptionAlignment(TAlignment::taRightJustify);
+  panel->SetCaptionAlignment(TvqAlignment::RightJustify);
   EXPECT_EQ(panel->LabelCaption()->geometry(), QRect(30, 0, 200, 50));
   EXPECT_EQ(panel->LabelCaption()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
   panel->setText("Condensador");

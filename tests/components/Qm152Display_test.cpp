@@ -14,11 +14,11 @@
 TEST(Anchors, ChildrenKeepTheirDistances) {
   const QRect g(137, 1, 45, 21);
   const QSize was(207, 23);
-  EXPECT_EQ(anchoredGeometry({g, was, akRight}, {307, 23}), QRect(237, 1, 45, 21));
-  EXPECT_EQ(anchoredGeometry({g, was, akLeft | akTop}, {307, 43}), g);
-  EXPECT_EQ(anchoredGeometry({g, was, akLeft | akTop | akRight | akBottom}, {307, 43}), QRect(137, 1, 145, 41));
-  EXPECT_EQ(anchoredGeometry({g, was, akLeft}, {307, 43}), QRect(137, 11, 45, 21));  // centred vertically
-  EXPECT_EQ(anchoredGeometry({g, was, akRight | akBottom}, {187, 33}), QRect(117, 11, 45, 21));
+  EXPECT_EQ(anchoredGeometry({g, was, anchorsOf({akRight})}, {307, 23}), QRect(237, 1, 45, 21));
+  EXPECT_EQ(anchoredGeometry({g, was, anchorsOf({akLeft, akTop})}, {307, 43}), g);
+  EXPECT_EQ(anchoredGeometry({g, was, anchorsOf({akLeft, akTop, akRight, akBottom})}, {307, 43}), QRect(137, 1, 145, 41));
+  EXPECT_EQ(anchoredGeometry({g, was, anchorsOf({akLeft})}, {307, 43}), QRect(137, 11, 45, 21));  // centred vertically
+  EXPECT_EQ(anchoredGeometry({g, was, anchorsOf({akRight, akBottom})}, {187, 33}), QRect(117, 11, 45, 21));
 }
 
 TEST(Qm152Layout, LampBesideOrInsteadOfTheValue) {
