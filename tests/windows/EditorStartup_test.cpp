@@ -52,7 +52,7 @@ TEST_F(EditorStartup, BuildsModulesAndWindowInOrderAndTearsThemDownInReverse) {
     title = frmNexilo->windowTitle();
     skin = dmGlobal->bsSkinData->CompressedStoredSkin()->CompressedFileName();
     EXPECT_TRUE(UdmNexilo->modelos->dados->Aberto());
-    EXPECT_FALSE(UdmNexilo->dispositivo->TransporteAberto());
+    EXPECT_EQ(UdmNexilo->dispositivo->GetComUSB()->Handle(), 0);
     for (QObject* o : std::initializer_list<QObject*>{frmNexilo, UdmNexilo, dmGlobal}) {
       const QString name = o->objectName();
       QObject::connect(o, &QObject::destroyed, [&destroyed, name] { destroyed << name; });
@@ -101,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowCaption,
 
 TEST_F(EditorStartup, PlacementIsKeptBetweenRuns) {
   Run([] {
-    frmNexilo->resize(640, 480);
+    frmNexilo->resize(940, 780);
     frmNexilo->move(30, 40);
   });
   IniFile ini(temp_.file("data/Brivant/Telvix/"));
   EXPECT_EQ(ini.ReadInteger("Vexo", "WindowState"), 0);
-  EXPECT_EQ(ini.ReadInteger("Vexo", "Width"), 640);
-  EXPECT_EQ(ini.ReadInteger("Vexo", "Height"), 480);
+  EXPECT_EQ(ini.ReadInteger("Vexo", "Width"), 940);
+  EXPECT_EQ(ini.ReadInteger("Vexo", "Height"), 780);
   QSize size;
   Run([&size] { size = frmNexilo->size(); });
-  EXPECT_EQ(size, QSize(640, 480));
+  EXPECT_EQ(size, QSize(940, 780));
 }
 
 TEST_F(EditorStartup, MaximisedWindowWritesItsStateOnly) {
