@@ -29,6 +29,9 @@ class EditorStartup : public ::testing::Test {
   // Runs the editor; `inspect` sees it started, then its main window closes.
   int Run(const std::function<void()>& inspect) {
     return ExecutaEditor(*qApp, [&inspect] {
+      // The device is read by the window's first timer, which a slow start
+      // may let fire before the close below: these runs keep off the device.
+      if (auto* timer = frmNexilo->findChild<QTimer*>("timerVexo")) timer->stop();
       inspect();
       QTimer::singleShot(0, [] { frmNexilo->close(); });
     });
@@ -70,7 +73,7 @@ TEST_F(EditorStartup, BuildsModulesAndWindowInOrderAndTearsThemDownInReverse) {
   EXPECT_EQ(frmNexilo, nullptr);
   EXPECT_EQ(QApplication::applicationDisplayName(), "Editor de Nexilo");
   EXPECT_EQ(qApp->property("HelpFile").toString(), "Telvix.chm");
-  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_TRUE(sink_.messages.empty()) << (sink_.messages.empty() ? "" : sink_.messages.front().text.toStdString());
   EXPECT_TRUE(QFileInfo(temp_.file("data/Brivant/Telvix/receitas.cfg")).isFile());
   EXPECT_TRUE(QFileInfo(temp_.file("data/Brivant/ErrorLog")).isDir());
 }
