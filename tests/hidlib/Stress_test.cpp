@@ -62,8 +62,9 @@ TEST(Stress, ReadsAndFlushesFromTwoThreadsNeverTearTheBuffer) {
   });
   std::uint8_t next = 0;
   for (int batch = 0; batch < 40; ++batch) devices[0].inject(counterReports(100, next));
-  // The last report of the stream comes through before the threads stop.
-  devices[0].inject({{0x80, 1, 0xEE}});
+  // The last report of the stream comes through before the threads stop; it
+  // carries the counter on, so a take that ends the stream is unbroken too.
+  devices[0].inject({{0x80, 1, next}});
   for (int i = 0; i < 5000 && taker.bytes < 5000; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   done = true;
