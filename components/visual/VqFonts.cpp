@@ -5,12 +5,20 @@
 #include <cmath>
 #include <mutex>
 
+QStringList sansFallbacks() {
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+QStringList digitFallbacks() {
+  return {QStringLiteral("DejaVu Sans Mono")};
+}
+
 void installFontFallbacks() {
   static std::once_flag once;
   std::call_once(once, [] {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kFallbackSans));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(kFallbackSans));
-    QFont::insertSubstitution(QStringLiteral("DS-Digital"), QString::fromLatin1(kFallbackDigits));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFallbacks());
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sansFallbacks());
+    QFont::insertSubstitutions(QStringLiteral("DS-Digital"), digitFallbacks());
   });
 }
 

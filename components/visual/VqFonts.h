@@ -1,14 +1,16 @@
 #pragma once
 #include <QFont>
+#include <QStringList>
 
 // The faces the components name are Windows fonts that Linux systems lack.
 // Each one is kept as the font's family, so that a system that has it uses
-// it, and falls back to a face of the packaged DejaVu family:
-//   "MS Sans Serif", "Arial"  -> "DejaVu Sans"
+// it, and falls back to the first packaged face of its list that is there:
+//   "MS Sans Serif", "Arial" -> "Liberation Sans" (Arial's metrics), then
+//   "DejaVu Sans";
 //   "DS-Digital" (seven-segment readouts) -> "DejaVu Sans Mono", whose digits
 //   all have one width, as a readout's do.
-inline constexpr const char* kFallbackSans = "DejaVu Sans";
-inline constexpr const char* kFallbackDigits = "DejaVu Sans Mono";
+QStringList sansFallbacks();
+QStringList digitFallbacks();
 
 // Registers the fallbacks with Qt's font substitution table once.
 void installFontFallbacks();

@@ -58,15 +58,27 @@ TEST(DisplayGeometry, CoveringRectangles) {
   EXPECT_EQ(displayGlobalPosition(display, {above, right}, 2), (VqRect{100, 84, 208, 145}));
 }
 
+namespace {
+
+// The first face of the list that the system has.
+QString firstPresent(const QStringList& faces) {
+  for (const QString& face : faces) {
+    if (QFontDatabase::hasFamily(face)) return face;
+  }
+  return {};
+}
+
+}  // namespace
+
 TEST(Fonts, NamedFacesFallBackToPackagedOnes) {
   if (!QFontDatabase::hasFamily("DS-Digital")) {
-    EXPECT_EQ(QFontInfo(vqPixelFont("DS-Digital", 40, false)).family(), kFallbackDigits);
+    EXPECT_EQ(QFontInfo(vqPixelFont("DS-Digital", 40, false)).family(), firstPresent(digitFallbacks()));
   }
   if (!QFontDatabase::hasFamily("Arial")) {
-    EXPECT_EQ(QFontInfo(vqPixelFont("Arial", 12, true)).family(), kFallbackSans);
+    EXPECT_EQ(QFontInfo(vqPixelFont("Arial", 12, true)).family(), firstPresent(sansFallbacks()));
   }
   if (!QFontDatabase::hasFamily("MS Sans Serif")) {
-    EXPECT_EQ(QFontInfo(vqPointFont("MS Sans Serif", 8, false)).family(), kFallbackSans);
+    EXPECT_EQ(QFontInfo(vqPointFont("MS Sans Serif", 8, false)).family(), firstPresent(sansFallbacks()));
   }
   // The face asked for stays the font's own, for a system that has it.
   EXPECT_EQ(vqPixelFont("DS-Digital", 40, false).family(), "DS-Digital");

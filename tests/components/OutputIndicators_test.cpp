@@ -178,6 +178,9 @@ TEST_F(OutputShape, ALedColourRedrawsOnlyTheLed) {
 TEST_F(OutputShape, DisabledCaptionIsEmbossed) {
   shape->SetCaption("8");
   shape->SetBrush(QColor(0, 0, 128));
+  QFont crisp = shape->font();  // whole pixels, so that each copy shows its own colour
+  crisp.setStyleStrategy(QFont::NoAntialias);
+  shape->setFont(crisp);
   const QRect caption(2, 2, 15, 10);  // inside the outline, left of the LED
   QImage image = shot().copy(caption);
   EXPECT_TRUE(holdsColour(image, Qt::black));
