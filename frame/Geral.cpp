@@ -6,8 +6,6 @@
 #include <QTableView>
 #include <array>
 #include <cstdarg>
-#include <cstdlib>
-#include <limits>
 
 #include "platform/VersionInfo.h"
 
@@ -30,16 +28,6 @@ QString detail::formatPrintf(const char* format, ...) {
   const QString text = QString::vasprintf(format, args);
   va_end(args);
   return text;
-}
-
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  const std::int64_t product = std::int64_t(a) * b;
-  const std::int64_t divisor = std::abs(std::int64_t(c));
-  const std::int64_t magnitude = (std::abs(product) + divisor / 2) / divisor;
-  const std::int64_t result = (product < 0) != (c < 0) ? -magnitude : magnitude;
-  if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min()) return -1;
-  return static_cast<int>(result);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/MulDiv.h"
+
 class QObject;
 class QTableView;
 
@@ -38,9 +40,7 @@ QString FormataTexto(const QString& format, Args... args) {
   return detail::formatPrintf(format.toUtf8().constData(), args...);
 }
 
-// a * b / c with a 64-bit intermediate, rounded half away from zero; -1 when c
-// is 0 or the result does not fit.
-int MulDiv(int a, int b, int c);
+using platform::MulDiv;
 
 // Scales the fonts (and the heights the scaling rows name) of every widget
 // that owner holds, from the last to the first, by num / den. With num and den

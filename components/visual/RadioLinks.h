@@ -2,12 +2,12 @@
 #include <QPoint>
 #include <QRect>
 
+#include "components/visual/Anchors.h"
+
 // The line between two linked radio nodes runs from the middle of the side of
 // one node's box that faces the other node to the middle of the facing side
 // of the other. Boxes are bounds in the parent's coordinates; halves are cut
 // towards zero.
-
-enum TAnchorKind { akLeft = 0, akTop = 1, akRight = 2, akBottom = 3 };
 
 // The side of a box centred at a that faces b; ties go to the left and right
 // sides, and a point at the centre itself faces right.

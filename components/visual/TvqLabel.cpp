@@ -4,21 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-Qt::Alignment horizontalFlag(TvqAlignment alignment) {
-  switch (alignment) {
-    case TvqAlignment::RightJustify:
-      return Qt::AlignRight;
-    case TvqAlignment::Center:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
-}  // namespace
-
 TvqLabel::TvqLabel(QWidget* owner) : QWidget(owner) {
   resize(65, 17);  // the size of a new label before it has a caption
 }

@@ -8,19 +8,14 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace {
+#include "components/visual/VqFonts.h"
 
-QFont fontOf(const char* family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
+namespace {
 
 QLineEdit* valueEdit(QWidget* row) {
   auto* edit = new QLineEdit(row);
   edit->setEnabled(false);
-  edit->setFont(fontOf("Arial", 14, false));
+  edit->setFont(vqPixelFont("Arial", 14, false));
   edit->resize(34, edit->sizeHint().height());
   edit->installEventFilter(row);
   return edit;
@@ -37,11 +32,11 @@ TvqRelPanel::TvqRelPanel(QWidget* owner)
       max_(valueEdit(this)) {
   resize(330, 50);
   check_->setGeometry(6, 0, check_->width(), 17);
-  check_->setFont(fontOf("MS Sans Serif", 11, false));
+  check_->setFont(vqPixelFont("MS Sans Serif", 11, false));
   connect(check_, &QCheckBox::toggled, this, &TvqRelPanel::CheckClick);
   condicao_->setFocusPolicy(Qt::NoFocus);
   condicao_->resize(30, 20);
-  condicao_->setFont(fontOf("MS Sans Serif", 14, true));
+  condicao_->setFont(vqPixelFont("MS Sans Serif", 14, true));
   condicao_->setEnabled(false);
   connect(condicao_, &QToolButton::clicked, this, &TvqRelPanel::CondicaoClick);
   QFont bold = ate_->font();

@@ -8,6 +8,7 @@
 
 #include "components/visual/Bitmaps.h"
 #include "components/visual/ChooseButtonLayout.h"
+#include "components/visual/VqFonts.h"
 
 namespace {
 
@@ -54,13 +55,6 @@ class HotArea : public QWidget {
   bool hot_ = false;
 };
 
-QFont fontOf(const char* family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 void setTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -89,10 +83,10 @@ TvqVistaChooseButton::TvqVistaChooseButton(QWidget* owner)
   resize(400, 57);
   caption_->setGeometry(30, 7, 204, 18);
   caption_->setText(objectName());
-  caption_->setFont(fontOf("Arial", 15, true));
+  caption_->setFont(vqPixelFont("Arial", 15, true));
   setTextColour(caption_, kHotLight);
   linesLabel_->setGeometry(30, caption_->geometry().bottom() + 1 + 3, 299, 26);
-  linesLabel_->setFont(fontOf("MS Sans Serif", 11, false));
+  linesLabel_->setFont(vqPixelFont("MS Sans Serif", 11, false));
   linesLabel_->setWordWrap(true);
   linesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   linesLabel_->setMaximumWidth(320);

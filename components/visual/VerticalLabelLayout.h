@@ -3,11 +3,12 @@
 #include <QRect>
 #include <QSize>
 
+#include "components/visual/VqAlignment.h"
+
 // Where the vertical label puts its rotated text. The text is measured as if
 // it ran horizontally; it is then drawn from an origin (the top-left corner of
 // that horizontal text box) and turned about it by the font's orientation.
 
-enum class TvqAlignment { LeftJustify, RightJustify, Center };
 enum class TvqTextLayout { Top, Center, Bottom };
 
 // Text turned by 90 degrees anticlockwise, in tenths of a degree.

@@ -9,6 +9,11 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "components/visual/TvqBoundLabel.h"
+#include "components/visual/TvqLabeledDisplay.h"
+#include "components/visual/TvqOutputShape.h"
+#include "components/visual/TvqPanelDisplay.h"
+#include "components/visual/TvqQm152Display.h"
 #include "components/visual/TvqRelPanel.h"
 #include "components/visual/TvqVistaChooseButton.h"
 #include "frame/Language.h"
@@ -179,6 +184,36 @@ TEST(LanguageTranslate, ChooseButtonGetsCaptionAndLinesAndCondicionRowItsCaption
   EXPECT_EQ(salvar->Caption(), "Save");
   EXPECT_EQ(salvar->Lines(), QStringList({"linha declarada"}));
   EXPECT_EQ(rel->Caption(), "Temperature");
+}
+
+const LinhaTraducao kMostradores[] = {
+    {"dspTemperatura", "Temperatura", "Temperature", "Temperatura", "Température"},
+    {"SubLabel1", "Sonda", "Probe", "Sonda", "Sonde"},
+    {"pnlEvaporador", "Evaporador", "Evaporator", "Evaporador", "Évaporateur"},
+    {"outVentilador", "Vent.", "Fan", "Vent.", "Vent."},
+    {"qmEntrada", "Entrada", "Input", "Entrada", "Entrée"},
+};
+
+// The table names none of the displays and indicators, nor their labels'
+// classes: translation leaves them as the form made them.
+TEST(LanguageTranslate, DisplaysAndIndicatorsAreLeftAlone) {
+  QWidget form;
+  auto* display = new TvqLabeledDisplay(&form);
+  display->setObjectName("dspTemperatura");
+  display->DisplayLabel()->setText("T1");
+  auto* panel = new TvqPanelDisplay(&form);
+  panel->setObjectName("pnlEvaporador");
+  panel->SetCaption("Evap.");
+  auto* output = new TvqOutputShape(&form);
+  output->setObjectName("outVentilador");
+  auto* channel = new TvqQm152Display(&form);
+  channel->setObjectName("qmEntrada");
+  Language(kMostradores, 2).Translate(&form);
+  EXPECT_EQ(display->Caption(), "000");
+  EXPECT_EQ(display->DisplayLabel()->text(), "T1");
+  EXPECT_EQ(panel->Caption(), "Evap.");
+  EXPECT_EQ(output->Caption(), "1");
+  EXPECT_EQ(channel->Caption(), "IN 1");
 }
 
 }  // namespace
