@@ -52,6 +52,15 @@ std::int64_t ModeloDe(const R& r) {
   }
 }
 
+template <class R>
+void GravaModeloDe(R& r, std::int64_t valor) {
+  if constexpr (requires { r.modelo; }) {
+    r.modelo = static_cast<decltype(r.modelo)>(valor);
+  } else if constexpr (requires { r.codigoModelo; }) {
+    r.codigoModelo = static_cast<decltype(r.codigoModelo)>(valor);
+  }
+}
+
 template <auto Bloco, auto Carrega>
 bool CarregaBloco(ClManipulaDadosRec& dados, int id, ImagemReceita& imagem) {
   return (dados.*Carrega)(id, imagem.*Bloco);
@@ -83,6 +92,11 @@ std::int64_t Modelo(const ImagemReceita& imagem) {
 }
 
 template <auto Bloco>
+void GravaModelo(ImagemReceita& imagem, std::int64_t valor) {
+  GravaModeloDe(imagem.*Bloco, valor);
+}
+
+template <auto Bloco>
 std::span<std::byte> Bytes(ImagemReceita& imagem) {
   return std::as_writable_bytes(std::span(&(imagem.*Bloco), 1));
 }
@@ -91,7 +105,8 @@ std::span<std::byte> Bytes(ImagemReceita& imagem) {
   &CarregaBloco<&ImagemReceita::sufixo, &ClManipulaDadosRec::Carrega_##sufixo>, \
       &SalvaBloco<&ImagemReceita::sufixo, &ClManipulaDadosRec::Salva_##sufixo>, \
       &Tipo<&ImagemReceita::sufixo>, &GravaTipo<&ImagemReceita::sufixo>,        \
-      &SegundaOpcao<&ImagemReceita::sufixo>, &Modelo<&ImagemReceita::sufixo>, &Bytes<&ImagemReceita::sufixo>
+      &SegundaOpcao<&ImagemReceita::sufixo>, &Modelo<&ImagemReceita::sufixo>,   \
+      &GravaModelo<&ImagemReceita::sufixo>, &Bytes<&ImagemReceita::sufixo>
 #define NEXILO_VARIANTE(sufixo, versao, ...) \
   VarianteReceita{#sufixo, versao, {__VA_ARGS__}, NEXILO_LIGA(sufixo)},
 

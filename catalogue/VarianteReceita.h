@@ -27,6 +27,9 @@ struct VarianteReceita {
   std::int64_t (*segundaOpcao)(const ImagemReceita& imagem);
   // The block's model member; 0 for a block without one.
   std::int64_t (*modelo)(const ImagemReceita& imagem);
+  // Sets the block's model member, which the save of a table shared by
+  // several codes stores as the header's model code; nothing without one.
+  void (*gravaModelo)(ImagemReceita& imagem, std::int64_t valor);
   // The block's bytes, for resetting or copying it whole.
   std::span<std::byte> (*bloco)(ImagemReceita& imagem);
 
