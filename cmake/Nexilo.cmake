@@ -14,15 +14,27 @@ function(nexilo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# One test program per folder of tests/, made of every *_test.cpp there and
-# run through CTest one case at a time.
+# One test program per folder of tests/, made of every *_test.cpp there, run
+# through CTest one case at a time, or in NEXILO_TEST_SHARDS parts when set.
 function(nexilo_test_dir name)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   include(GoogleTest)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} nexilo_test_support)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NEXILO_TEST_SHARDS GREATER 0)
+    # A few processes a program: each starts the application and the
+    # sanitizers once for many cases, which keeps the whole run short on a
+    # small machine.
+    math(EXPR last "${NEXILO_TEST_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}.shard${i} COMMAND ${name})
+      set_tests_properties(${name}.shard${i} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${NEXILO_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()

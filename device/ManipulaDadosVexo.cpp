@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/DecodificaBloco.h"
+#include "device/LayoutBloco.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "platform/Cp1252.h"
@@ -11,11 +13,10 @@ namespace {
 constexpr std::uint8_t kCmdNome = '*';
 constexpr std::uint8_t kCmdNomeSlot = '+';
 constexpr std::uint8_t kCmdCabecalho = ',';
-constexpr std::uint8_t kCmdBlocoUnico = '<';
-constexpr std::uint8_t kCmdBloco = 'L';
+constexpr std::uint8_t kCmdBlocoUnico = codec::kCmdBlocoUnico;
+constexpr std::uint8_t kCmdBloco = codec::kCmdBloco;
 constexpr std::uint8_t kCmdApaga = '}';
 constexpr std::size_t kTamanhoApaga = 8;
-constexpr std::int16_t kRespostaVerificacao = 10;
 constexpr std::uint8_t kApagado = 0xFF;
 
 const char* const kFalhaComunicacao = "Não foi possível comunicar com a Nexilo.";
@@ -31,10 +32,16 @@ QString TextoDispositivo(const std::uint8_t* campo, std::size_t tamanho) {
       QByteArrayView(reinterpret_cast<const char*>(campo), static_cast<qsizetype>(fim - campo)));
 }
 
-// The command byte and the text's bytes, cut to the field and padded with zeros.
-std::vector<std::uint8_t> ComandoTexto(std::vector<std::uint8_t> inicio, const QString& texto, int length,
+// A text as the device keeps it: Windows-1252 bytes, at most `length` of them.
+QByteArray BytesDispositivo(const QString& texto, int length) {
+  QByteArray bytes = platform::toCp1252(texto);
+  bytes.truncate(std::max(length, 0));
+  return bytes;
+}
+
+// The command bytes and the text's bytes, cut to the field and padded with zeros.
+std::vector<std::uint8_t> ComandoTexto(std::vector<std::uint8_t> inicio, const QByteArray& bytes,
                                        std::size_t campo) {
-  const QByteArray bytes = platform::toCp1252(QStringView(texto).left(std::max(length, 0)));
   const std::size_t n = std::min(static_cast<std::size_t>(bytes.size()), campo);
   const std::size_t tamanho = inicio.size() + campo;
   inicio.insert(inicio.end(), bytes.begin(), bytes.begin() + static_cast<qsizetype>(n));
@@ -74,7 +81,7 @@ bool ManipulaDadosVexo::Conecta() {
   usb->SetActive(true);
   if (usb->Handle() == -1) return false;
   const std::int32_t v = usb->GetParams();
-  if (v == -1) return MostraFalhaComunicacao();
+  if (v == -1) return Falha();
   versaoMaior = (v >> 8) & 0xFF;
   versaoMenor = v & 0xFF;
   return true;
@@ -94,49 +101,59 @@ int ManipulaDadosVexo::Pergunta(const std::vector<std::uint8_t>& comando) {
   return bytes;
 }
 
+// The device answers in 512-byte blocks: the whole reply is taken, so that
+// none of it is left to run into the next command's.
 bool ManipulaDadosVexo::VerificaComunicacao() {
-  if (!Envia({kCmdCabecalho})) return MostraFalhaComunicacao();
+  if (!Envia({kCmdCabecalho})) return Falha();
   buffer.Limpa();
-  std::uint8_t resposta[kRespostaVerificacao] = {};
+  BlocoTransferencia resposta;
   std::int32_t bytes = 0;
-  usb->Read(kEnderecoBus, kRespostaVerificacao, resposta, &bytes);
-  return bytes > 0 || MostraFalhaComunicacao();
+  usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), resposta.data(), &bytes);
+  return bytes > 0 || Falha();
 }
 
+// Every reply that is read must hold what the command needs and start with
+// the command's byte; what follows it is not looked at.
 bool ManipulaDadosVexo::LeNome(QString& nome) {
   nome.clear();
-  if (Pergunta({kCmdNome}) != 1 + kTamanhoNome || buffer[0] != kCmdNome) return MostraFalhaComunicacao();
+  if (Pergunta({kCmdNome}) < 1 + kTamanhoNome || buffer[0] != kCmdNome) return Falha();
   nome = TextoDispositivo(buffer.data() + 1, kTamanhoNome);
   return true;
 }
 
 bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
-  if (length > kMaximoNome) throw ErroDispositivo(kNomeLongo);
-  return Envia(ComandoTexto({kCmdNome}, texto, length, kMaximoNome)) || MostraFalhaComunicacao();
+  const QByteArray bytes = BytesDispositivo(texto, length);
+  if (bytes.size() > kMaximoNome) throw ErroDispositivo(kNomeLongo);
+  return Envia(ComandoTexto({kCmdNome}, bytes, kMaximoNome)) || Falha();
 }
 
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {
   nome.clear();
   const int tamanho = TamanhoNomeSlot();
-  if (Pergunta({kCmdNomeSlot, slot}) != 2 + tamanho || buffer[0] != kCmdNomeSlot || buffer[1] != slot)
-    return MostraFalhaComunicacao();
+  if (Pergunta({kCmdNomeSlot, slot}) < 2 + tamanho || buffer[0] != kCmdNomeSlot || buffer[1] != slot)
+    return Falha();
   nome = TextoDispositivo(buffer.data() + 2, static_cast<std::size_t>(tamanho));
   return true;
 }
 
 bool ManipulaDadosVexo::GravaNomeReceita(const QString& texto, int length, std::uint8_t slot) {
   const auto campo = static_cast<std::size_t>(TamanhoNomeSlot());
-  return Envia(ComandoTexto({kCmdNomeSlot, slot}, texto, length, campo)) || MostraFalhaComunicacao();
+  return Envia(ComandoTexto({kCmdNomeSlot, slot}, BytesDispositivo(texto, length), campo)) || Falha();
 }
 
-// The header must come whole: 9 bytes, or 10 when byte 3 announces the extended length.
+// The header must come whole: 9 bytes, or 10 when byte 3 announces the
+// extended length, behind its marker. An erased slot's header reads as
+// erased memory and is taken as it is.
 bool ManipulaDadosVexo::LeCabecalho(CabecalhoSlot& cabecalho) {
   const int bytes = Pergunta({kCmdCabecalho});
   cabecalho.Limpa();
-  if (bytes < 0 || !cabecalho.LeFio(buffer.data(), static_cast<std::size_t>(bytes)) ||
-      static_cast<std::size_t>(bytes) != cabecalho.TamanhoFio()) {
+  const bool apagado = bytes >= static_cast<int>(CabecalhoSlot::kTamanho) &&
+                       std::all_of(buffer.data(), buffer.data() + CabecalhoSlot::kTamanho,
+                                   [](std::uint8_t b) { return b == kApagado; });
+  if (bytes < 0 || (buffer[0] != CabecalhoSlot::kMarcador && !apagado) ||
+      !cabecalho.LeFio(buffer.data(), static_cast<std::size_t>(bytes))) {
     cabecalho.Limpa();
-    return MostraFalhaComunicacao();
+    return Falha();
   }
   return true;
 }
@@ -146,38 +163,93 @@ bool ManipulaDadosVexo::SolicitaBloco(std::uint8_t slot, int bloco) {
   return Envia({kCmdBloco, static_cast<std::uint8_t>(bloco), slot});
 }
 
-// A data block is its command, its word count and that many 16-bit words.
-bool ManipulaDadosVexo::BlocoCompleto(int bytes) const {
-  return bytes >= 2 && (buffer[0] == kCmdBlocoUnico || buffer[0] == kCmdBloco) && bytes == 2 + 2 * buffer[1];
-}
-
-int ManipulaDadosVexo::RecebeBloco(std::uint8_t slot, int bloco) {
+// A try that brought no whole block may leave the rest of a reply on its
+// way: it is let through before the block is asked for again.
+int ManipulaDadosVexo::RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i) {
+  const int bloco = cabecalho.VariosBlocos() ? i : kBlocoUnico;
   for (int tentativa = 0; tentativa < kTentativasBloco; ++tentativa) {
+    if (tentativa > 0) Drena();
     if (!SolicitaBloco(slot, bloco)) return -1;
     buffer.Limpa();
     std::int32_t bytes = 0;
     usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), buffer.data(), &bytes);
-    if (BlocoCompleto(bytes)) return bytes;
+    if (codec::BlocoInteiro(buffer, cabecalho, i, bytes)) return bytes;
   }
   return -1;
 }
 
+void ManipulaDadosVexo::Drena() {
+  BlocoTransferencia resto;
+  std::int32_t bytes = 0;
+  for (int i = 0; i < kTentativasBloco && !usb->Falhou(); ++i) {
+    bytes = 0;
+    usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), resto.data(), &bytes);
+    if (bytes == 0) return;
+  }
+}
+
 bool ManipulaDadosVexo::RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot,
-                                     const DecodificaBloco& decodifica) {
-  const int blocos = cabecalho.QuantidadeBlocos();
+                                     const Decodificador& decodifica) {
+  const CabecalhoSlot pedido = cabecalho;  // the decoder may change the caller's header
+  const int blocos = pedido.QuantidadeBlocos();
   for (int i = 0; i < blocos; ++i) {
-    const int bytes = RecebeBloco(slot, cabecalho.VariosBlocos() ? i : kBlocoUnico);
-    if (bytes < 0) return MostraFalhaComunicacao();
+    const int bytes = RecebeBloco(pedido, slot, i);
+    if (bytes < 0) return Falha();
     if (!decodifica(buffer, i, bytes)) return false;
   }
   return true;
+}
+
+bool ManipulaDadosVexo::RecebeReceita(CabecalhoSlot& cabecalho, ImagemReceita& imagem, std::uint8_t slot) {
+  if (!codec::LayoutDoModelo(cabecalho[CabecalhoSlot::Modelo])) return false;
+  return RecebeBlocos(cabecalho, slot, [&](const BlocoTransferencia&, int indice, int bytes) {
+    return DecodificaBloco(cabecalho, imagem, bytes, indice);
+  });
+}
+
+bool ManipulaDadosVexo::DecodificaBloco(CabecalhoSlot& cabecalho, ImagemReceita& imagem, int byteCount,
+                                        int blockIndex) {
+  return codec::DecodificaBloco(buffer, cabecalho, imagem, byteCount, blockIndex);
+}
+
+int ManipulaDadosVexo::QuantidadeSlots() const {
+  return versaoMaior == 3 && versaoMenor == 1 ? 1 : 9;
+}
+
+bool ManipulaDadosVexo::ListaSlots(int quantidade, std::vector<SlotLido>& lidos) {
+  const AvisoUnico umAviso(*this);
+  lidos.assign(static_cast<std::size_t>(std::max(quantidade, 0)), SlotLido{});
+  bool todos = true;
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    SlotLido& s = lidos[i];
+    const auto slot = static_cast<std::uint8_t>(i);
+    s.lido = LeNomeReceita(slot, s.nome) && (s.nome.isEmpty() || LeCabecalho(s.cabecalho));
+    todos = todos && s.lido;
+  }
+  return todos;
+}
+
+ManipulaDadosVexo::AvisoUnico::AvisoUnico(ManipulaDadosVexo& vexo) : vexo_(vexo) {
+  if (vexo_.avisosUnicos++ == 0) vexo_.falhaAvisada = false;
+}
+
+ManipulaDadosVexo::AvisoUnico::~AvisoUnico() {
+  if (--vexo_.avisosUnicos == 0 && vexo_.falhaAvisada) MostraFalhaComunicacao();
+}
+
+bool ManipulaDadosVexo::Falha() {
+  if (avisosUnicos > 0) {
+    falhaAvisada = true;
+    return false;
+  }
+  return MostraFalhaComunicacao();
 }
 
 bool ManipulaDadosVexo::Apaga(std::uint8_t alvo) {
   buffer.Limpa();
   buffer[0] = kCmdApaga;
   buffer[1] = alvo;
-  return Envia({buffer.bytes.begin(), buffer.bytes.begin() + kTamanhoApaga}) || MostraFalhaComunicacao();
+  return Envia({buffer.bytes.begin(), buffer.bytes.begin() + kTamanhoApaga}) || Falha();
 }
 
 bool ManipulaDadosVexo::ApagaMemoria() {

@@ -12,6 +12,7 @@
 #include "device/TComUSB.h"
 
 class TGrupo;
+struct ImagemReceita;
 
 // The one exception of the device link; its text is shown as it is.
 class ErroDispositivo : public std::runtime_error {
@@ -36,8 +37,30 @@ class ManipulaDadosVexo {
   static constexpr int kTentativasBloco = 3;
   static constexpr std::uint8_t kApagaTudo = 0x8E;
 
-  // Reads the received block from the transfer block; index and byte count.
-  using DecodificaBloco = std::function<bool(const BlocoTransferencia&, int indice, int bytes)>;
+  // Takes a received block from the transfer block: its index and byte count.
+  using Decodificador = std::function<bool(const BlocoTransferencia&, int indice, int bytes)>;
+
+  // What a slot listing read of one slot: its name and, for a named slot,
+  // its header. `lido` is false when a read failed.
+  struct SlotLido {
+    QString nome;
+    CabecalhoSlot cabecalho;
+    bool lido = false;
+  };
+
+  // While one lives, the communication failures of the device object's
+  // commands are not shown one by one: the last to end shows the message
+  // once when any command failed.
+  class AvisoUnico {
+   public:
+    explicit AvisoUnico(ManipulaDadosVexo& vexo);
+    ~AvisoUnico();
+    AvisoUnico(const AvisoUnico&) = delete;
+    AvisoUnico& operator=(const AvisoUnico&) = delete;
+
+   private:
+    ManipulaDadosVexo& vexo_;
+  };
 
   ManipulaDadosVexo();
   ~ManipulaDadosVexo();
@@ -56,8 +79,22 @@ class ManipulaDadosVexo {
   // Block kBlocoUnico asks for the only block of the slot.
   bool SolicitaBloco(std::uint8_t slot, int bloco);
   // Requests every data block of the slot that the header announces and hands
-  // each, once complete, to the decoder; false at the first that fails.
-  bool RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot, const DecodificaBloco& decodifica);
+  // each, once whole, to the decoder; false at the first that fails.
+  bool RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot, const Decodificador& decodifica);
+  // Receives the slot's recipe into the model's record of the image; false
+  // for a model the device does not hold, a failed transfer (after the
+  // message) or a block that is not the recipe's. Blocks decoded before a
+  // failure stay in the image. For code 53 the header's model becomes 36.
+  bool RecebeReceita(CabecalhoSlot& cabecalho, ImagemReceita& imagem, std::uint8_t slot);
+  // Decodes the transfer block, a reply of byteCount bytes, as block
+  // blockIndex of the recipe the header announces.
+  bool DecodificaBloco(CabecalhoSlot& cabecalho, ImagemReceita& imagem, int byteCount, int blockIndex);
+  // The slots of this device: 1 on firmware 3.1, else 9.
+  int QuantidadeSlots() const;
+  // Reads the name of each of the first `quantidade` slots and the header of
+  // each named one, with one message for the whole listing when reads fail;
+  // false when any did.
+  bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   bool ApagaMemoria();
   bool ApagaSlot(std::uint8_t slot);
   void LimpaBuffer() { buffer.Limpa(); }
@@ -82,10 +119,17 @@ class ManipulaDadosVexo {
   // Sends the command and reads the reply into the transfer block: its byte
   // count, or -1 when the command could not be written.
   int Pergunta(const std::vector<std::uint8_t>& comando);
-  int RecebeBloco(std::uint8_t slot, int bloco);
-  bool BlocoCompleto(int bytes) const;
+  // Requests block i until a whole one came: its byte count, or -1.
+  int RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i);
+  // Waits until the device has sent the rest of a reply that was not taken.
+  void Drena();
   bool Apaga(std::uint8_t alvo);
+  // A failed command: the communication message (or its note while an
+  // AvisoUnico lives); answers false.
+  bool Falha();
 
+  int avisosUnicos = 0;       // AvisoUnico objects alive
+  bool falhaAvisada = false;  // a command failed while one lived
   int versaoMaior = 0;
   int versaoMenor = 0;
   std::unique_ptr<TComUSB> usb;

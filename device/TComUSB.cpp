@@ -34,8 +34,11 @@ std::uint32_t LittleEndian32(const std::uint8_t* p) {
 
 }  // namespace
 
+// The library's own failures carry its codes; others the system's errno.
 QString TextoErroSistema() {
-  return qt_error_string(errno);
+  const int codigo = errno;
+  if (const char* texto = ondrel::errorText(codigo)) return QString::fromLatin1(texto);
+  return qt_error_string(codigo);
 }
 
 void MostraErroGlobal(const QString& texto) {
@@ -56,7 +59,16 @@ TComUSB::~TComUSB() {
 }
 
 // Loading is by bare name: the program's folder first, never the current one.
+// A window event during the device wait cannot start a second open.
 void TComUSB::Open() {
+  if (abrindo) return;
+  abrindo = true;
+  const auto aindaVivo = vivo;
+  Abre();
+  if (*aindaVivo) abrindo = false;
+}
+
+void TComUSB::Abre() {
   primeiroQuadro = true;
   handle = -1;
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
@@ -79,10 +91,11 @@ bool TComUSB::ContaInicial() {
   return true;
 }
 
+// Followed by the system's text of why the first missing function could not be bound.
 bool TComUSB::VinculaFuncoes() {
-  const QString faltando = QString::fromLatin1(f.BindOpenFunctions(biblioteca, idDispositivo > 0));
-  if (faltando.isEmpty()) return true;
-  MostraErroGlobal(kSemFuncoes + faltando);
+  std::string erro;
+  if (f.BindOpenFunctions(biblioteca, idDispositivo > 0, erro)) return true;
+  MostraErroGlobal(kSemFuncoes + QString::fromLocal8Bit(erro));
   return false;
 }
 

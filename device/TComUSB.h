@@ -74,6 +74,7 @@ class TComUSB : public TUArt {
   bool BibliotecaCarregada() const { return biblioteca.isLoaded(); }
 
  private:
+  void Abre();
   bool ContaInicial();
   bool VinculaFuncoes();
   int ContaDispositivos();

@@ -20,8 +20,10 @@ constexpr std::uint8_t kEnderecoBusLeitura = 25;
 
 }  // namespace
 
+// Nothing changes while an open waits for the device: it lets window events
+// run, and one of them must not close or reopen under it.
 void TUArt::SetActive(bool ativar) {
-  if (ativar == ativo) return;
+  if (ativar == ativo || abrindo) return;
   Close();
   const auto aindaVivo = vivo;
   if (ativar) Open();

@@ -27,12 +27,14 @@ class TUArtInterface : public QObject {
   bool Ativo() const { return ativo; }
   std::int32_t Handle() const { return handle; }
   bool Falhou() const { return falhou; }
+  bool Abrindo() const { return abrindo; }
   std::int32_t IntervaloLeitura() const { return intervaloLeitura + intervaloExtra; }
 
  protected:
   bool ativo = false;
   std::int32_t handle = 0;
   bool falhou = false;  // latched by the first failed library call, cleared by an open
+  bool abrindo = false;  // an open is under way
   std::int32_t intervaloLeitura = 170;
   std::int32_t intervaloExtra = 0;
   std::int32_t intervaloBase = 170;

@@ -1,6 +1,8 @@
 #pragma once
 // The functions of the HID device library that the USB transport binds by
 // name, with the types the library declares.
+#include <string>
+
 #include "hidlib/ondrel.h"
 #include "platform/DynamicLibrary.h"
 
@@ -25,7 +27,7 @@ struct VqusbFunctions {
   decltype(&::VQUSBGetDeviceCountByID) VQUSBGetDeviceCountByID = nullptr;
   decltype(&::VQUSBOpenByID) VQUSBOpenByID = nullptr;
 
-  // Binds the functions an open needs; the name of the first required one
-  // that is missing, or empty when all are there.
-  const char* BindOpenFunctions(const platform::DynamicLibrary& library, bool byId);
+  // Binds the functions an open needs. False when a required one is missing,
+  // with the system's text of why the first of them could not be bound.
+  bool BindOpenFunctions(const platform::DynamicLibrary& library, bool byId, std::string& error);
 };

@@ -100,8 +100,8 @@ Slot::Slot() {
 }
 
 void Slot::erase() {
-  name.fill(0xFF);
-  header.assign(kHeaderSize, 0xFF);
+  name.fill(kErased);
+  header.assign(kHeaderSize, kErased);
   frames.clear();
 }
 
@@ -119,7 +119,7 @@ int DeviceMemory::slotNameSize() const {
 }
 
 void DeviceMemory::eraseAll() {
-  name.fill(0xFF);
+  name.fill(kErased);
   for (Slot& s : recipeSlots) s.erase();
 }
 

@@ -11,6 +11,7 @@
 namespace emulator {
 
 using Bytes = std::vector<std::uint8_t>;
+inline constexpr std::uint8_t kErased = 0xFF;  // what erased memory reads as
 
 struct Firmware {
   int major = 4;

@@ -164,6 +164,11 @@ void Emulator::receive(ClientPtr client) {
   }
 }
 
+Bytes Emulator::padded(Bytes reply) const {
+  if (reply.size() < options_.replyBlock) reply.resize(options_.replyBlock, kErased);
+  return reply;
+}
+
 void Emulator::logPacket(const HostPacket& packet) {
   if (packets_.size() >= kLogLimit) packets_.erase(packets_.begin(), packets_.begin() + kLogLimit / 2);
   packets_.push_back(packet);
@@ -201,7 +206,7 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
       messages_.push_back(event.message);
       DeviceCommands::Outcome outcome = commands_.handle(event.message);
       if (outcome.changed && !options_.memoryFile.empty()) options_.memory.save(options_.memoryFile);
-      if (!outcome.reply.empty()) queueReply(client, replyReports(outcome.reply));
+      if (!outcome.reply.empty()) queueReply(client, replyReports(padded(outcome.reply)));
       break;
     }
     case Kind::None:

@@ -21,11 +21,16 @@
 
 namespace emulator {
 
+inline constexpr std::size_t kReplyBlock = 512;
+
 struct Options {
   std::string socketPath;
   DeviceMemory memory;
   std::string memoryFile;    // when set, the memory is saved there after every change
   int reportIntervalMs = 0;  // pause between two input reports; 1 is the pace of the real device
+  // The device answers every command in blocks of this many bytes, the reply
+  // followed by erased memory; 0 sends each reply at its natural length.
+  std::size_t replyBlock = kReplyBlock;
 };
 
 class Emulator {
@@ -87,6 +92,8 @@ class Emulator {
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
   void handleEvent(Client& client, PacketAssembler::Event event);
   void queueReply(Client& client, const std::vector<Report>& reports);
+  // A command's reply as the device sends it: filled up to its block.
+  Bytes padded(Bytes reply) const;
   static bool applyFault(const Fault& fault, std::vector<Scheduled>& items);
   void sendDue();
   void unplugNow();

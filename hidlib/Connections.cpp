@@ -56,15 +56,20 @@ void closeHandles(std::int32_t readHandle, std::int32_t writeHandle) {
   closeReportHandle(writeHandle);
 }
 
-// Repeats the parameter query until a 5-byte reply came or the retry
-// window has passed.
+// Repeats the parameter query until a reply of exactly 5 bytes came or the
+// retry window has passed. Everything waiting is taken: 5 bytes cut from a
+// longer run (the rest of an earlier reply) are no parameter record.
 bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
   c.buffer.flush();
   const auto start = Clock::now();
+  std::array<std::uint8_t, ReceiveBuffer::kCapacity> taken{};
   while (within(start, c.retryWindowMs)) {
     if (sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c))) {
       sleepMs(kReplyWaitMs);
-      if (RetiraRecebidos(c, reply.data(), kParamReplySize) == kParamReplySize) return true;
+      if (RetiraRecebidos(c, taken.data(), static_cast<std::uint32_t>(taken.size())) == kParamReplySize) {
+        std::copy_n(taken.begin(), kParamReplySize, reply.begin());
+        return true;
+      }
     }
     sleepMs(kReplyWaitMs);
   }

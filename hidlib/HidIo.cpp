@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ namespace ondrel::os {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kConnectBoundMs = 300;
 
 // Handles 0 to 2 are never handed out: 0 means "no connection" to callers.
 int keepAboveStandard(int fd) {
@@ -43,10 +45,14 @@ void connectEmulator(const std::string& path, int& readHandle, int& writeHandle)
   }
   std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
   // Connected while blocking, so that a busy emulator makes the open wait
-  // rather than fail; the handles do not block afterwards.
+  // rather than fail, but no longer than a device open may take: an emulator
+  // that accepts no one leaves its queue full. The handles do not block
+  // afterwards.
   int fd = keepAboveStandard(socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
   if (fd < 0) return;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+  const timeval bound{0, kConnectBoundMs * 1000};
+  if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) != 0 ||
+      connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
     const int error = errno;
     ::close(fd);

@@ -17,7 +17,8 @@ PacketKind packetKind(std::uint8_t code) {
 
 int receivedDataCount(const std::uint8_t* packet, int reportSize) {
   const int brought = std::max(0, reportSize - 1 - 2);
-  return std::min({static_cast<int>(packet[1]), kPacketData, brought});
+  const int count = reportSize >= 3 ? packet[1] : 0;
+  return count <= std::min(kPacketData, brought) ? count : 0;
 }
 
 std::uint8_t writePacketType(std::size_t position, std::size_t length, bool finalFlag) {

@@ -34,8 +34,11 @@ int statusIndex(std::uint8_t code);
 enum class PacketKind { Status, Data, Ignored };
 PacketKind packetKind(std::uint8_t code);
 
-// The data count of a received packet, held to the six data bytes and to
-// what the report really brought (reportSize counts the identifier byte).
+// The data count of a received packet (reportSize counts the identifier
+// byte). A packet that claims more than six bytes, or more than its report
+// brought, is damaged: none of its bytes are taken, since which of them are
+// data cannot be told and a reply with bytes added or lost must not pass
+// for a whole one.
 int receivedDataCount(const std::uint8_t* packet, int reportSize);
 
 // Type of the packet that starts at position of a write of length bytes.

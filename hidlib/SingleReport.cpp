@@ -62,8 +62,7 @@ os::IoResult readReport(std::int32_t handle, void* buffer, std::uint32_t* count,
   const os::IoResult result = os::readReport(handle, report, size, timeoutMs, abortEvent);
   if (result == os::IoResult::Failed || result == os::IoResult::Gone) {
     const int error = errno;
-    std::printf("Error: %d\n", error);
-    std::fflush(stdout);
+    std::fprintf(stderr, "Error: %d\n", error);
     errno = error;
   }
   if (result != os::IoResult::Done) return result;

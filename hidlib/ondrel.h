@@ -47,14 +47,37 @@ ONDREL_EXPORT std::int32_t VQUSBGetReadHandle(std::int32_t connection);
 namespace ondrel {
 
 // The library reports why a call failed in errno, the calling thread's last
-// error on this system. Each failure keeps the Windows code's meaning:
-inline constexpr int kInvalidHandle = EBADF;      // unknown connection
-inline constexpr int kTableFull = EMFILE;         // all 127 connections in use
-inline constexpr int kTimeout = ETIMEDOUT;        // no reply within the retry window
-inline constexpr int kInvalidParameter = EINVAL;  // record missing or too small
-inline constexpr int kNoAccess = EFAULT;          // no read buffer
-inline constexpr int kInvalidIndex = ENOENT;      // no open connection has that handle
-inline constexpr int kDeviceGone = ENODEV;        // the device was unplugged
+// error on this system, with the numbers its callers know from the other
+// system's last-error codes:
+inline constexpr int kInvalidHandle = 6;        // ERROR_INVALID_HANDLE: unknown connection
+inline constexpr int kTableFull = 14;           // ERROR_OUTOFMEMORY: all 127 connections in use
+inline constexpr int kInvalidParameter = 87;    // ERROR_INVALID_PARAMETER: record missing or too small
+inline constexpr int kNoAccess = 998;           // ERROR_NOACCESS: no buffer
+inline constexpr int kInvalidIndex = 1413;      // ERROR_INVALID_INDEX: no open connection has that handle
+inline constexpr int kTimeout = 1460;           // ERROR_TIMEOUT: no reply within the retry window
+inline constexpr int kDeviceGone = ENODEV;      // the device was unplugged
+// Other failures (opening a device file, reaching the emulator) leave the
+// system's own errno value.
+
+// The text of one of the library's own codes above; nullptr for any other value.
+inline const char* errorText(int code) {
+  switch (code) {
+    case kInvalidHandle:
+      return "No open connection has that handle.";
+    case kTableFull:
+      return "All 127 connections are in use.";
+    case kInvalidParameter:
+      return "The parameter record is missing or too small.";
+    case kNoAccess:
+      return "No buffer was given.";
+    case kInvalidIndex:
+      return "The connection table has no entry for that handle.";
+    case kTimeout:
+      return "The device did not answer in time.";
+    default:
+      return nullptr;
+  }
+}
 
 inline constexpr std::uint32_t kParamsRecordSize = 13;
 

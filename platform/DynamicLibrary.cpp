@@ -32,7 +32,16 @@ void DynamicLibrary::unload() {
   handle_ = nullptr;
 }
 
-void* DynamicLibrary::symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+void* DynamicLibrary::symbol(const char* name) const {
+  if (!handle_) return nullptr;
+  dlerror();
+  void* found = dlsym(handle_, name);
+  if (!found) {
+    const char* e = dlerror();
+    error_ = e ? e : std::string(name) + ": not found";
+  }
+  return found;
+}
 
 std::string programFolder() {
   char buf[PATH_MAX];

@@ -18,7 +18,7 @@ public:
   bool isLoaded() const { return handle_ != nullptr; }
   // nullptr when the library is not loaded or lacks the name.
   void* symbol(const char* name) const;
-  // The system's text of the last failure to load.
+  // The system's text of the last failure to load the library or to find a name in it.
   const std::string& errorText() const { return error_; }
 
   template <typename F>
@@ -29,7 +29,7 @@ public:
 
 private:
   void* handle_ = nullptr;
-  std::string error_;
+  mutable std::string error_;
 };
 
 // The folder of the running program, ending in '/'.

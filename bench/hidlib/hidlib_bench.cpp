@@ -34,6 +34,7 @@ class Bench {
     emulator::Options o;
     o.socketPath = path;
     o.reportIntervalMs = intervalMs;
+    o.replyBlock = 0;  // each reply at its own length: the bytes counted are the bytes sent
     o.memory.recipeSlots[0].frames = {frame};
     device_ = std::make_unique<emulator::Emulator>(o);
     device_->start();

@@ -17,7 +17,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: nexilo-emulator --socket PATH [--memory FILE] [--firmware MAJOR.MINOR]\n"
     "                       [--interval MS] [--fault KIND[:REPORT]] [--persistent]\n"
-    "  KIND: silence, gap, short, junk, status, unplug\n";
+    "                       [--natural-replies]\n"
+    "  KIND: silence, gap, short, junk, status, unplug\n"
+    "  Replies come in 512-byte blocks, as from the device; --natural-replies sends\n"
+    "  each at its own length.\n";
 
 struct Arguments {
   emulator::Options options;
@@ -62,6 +65,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
     const std::string name = argv[i];
     if (name == "--persistent") {
       a.fault.persistent = true;
+      continue;
+    }
+    if (name == "--natural-replies") {
+      a.options.replyBlock = 0;
       continue;
     }
     if (i + 1 >= argc || !parseOption(name, argv[++i], a)) return std::nullopt;

@@ -15,8 +15,8 @@ const char* const kFalha = "Não foi possível comunicar com a Nexilo.";
 
 class CommandsTest : public DeviceFixture {
  protected:
-  void Connect(const DeviceMemory& memory = DeviceMemory()) {
-    Plug(memory);
+  void Connect(const DeviceMemory& memory = DeviceMemory(), Replies replies = Replies::Blocks) {
+    Plug(memory, replies);
     ASSERT_TRUE(vexo.Conecta());
     Device().clearLog();
   }
@@ -230,21 +230,23 @@ struct Received {
 
 class BlocksTest : public CommandsTest {
  protected:
-  void Store(std::uint8_t blocks, const std::vector<Bytes>& frames) {
+  void Store(std::uint8_t blocks, const std::vector<Bytes>& frames, Replies replies = Replies::Blocks) {
     DeviceMemory memory;
     memory.recipeSlots[kSlot] = MakeSlot("Com dados", {',', 1, 36, 120, 5, 1, 60, 2, blocks}, frames);
-    Connect(memory);
+    Connect(memory, replies);
     QString name;
     ASSERT_TRUE(vexo.LeNomeReceita(kSlot, name));
     ASSERT_TRUE(vexo.LeCabecalho(header));
     Device().clearLog();
   }
+  // Keeps each block as far as it declares itself.
   bool Receive(bool accept = true) {
-    return vexo.RecebeBlocos(header, kSlot,
-                             [this, accept](const BlocoTransferencia& b, int index, int bytes) {
-                               received.push_back({index, Bytes(b.bytes.begin(), b.bytes.begin() + bytes)});
-                               return accept;
-                             });
+    return vexo.RecebeBlocos(
+        header, kSlot, [this, accept](const BlocoTransferencia& b, int index, int bytes) {
+          const auto declared = std::min<std::size_t>(2u + 2u * b[1], static_cast<std::size_t>(bytes));
+          received.push_back({index, Bytes(b.bytes.begin(), b.bytes.begin() + static_cast<long>(declared))});
+          return accept;
+        });
   }
   static constexpr std::uint8_t kSlot = 4;
   CabecalhoSlot header;
@@ -274,28 +276,63 @@ TEST_F(BlocksTest, OneBlockIsRequestedAsTheOnlyOne) {
   EXPECT_TRUE(Sent('L').empty());
 }
 
-TEST_F(BlocksTest, ABlockThatFailsToComeIsAskedForAgain) {
+class RetryTest : public BlocksTest, public ::testing::WithParamInterface<DeviceFixture::Replies> {};
+
+TEST_P(RetryTest, ABlockThatFailsToComeIsAskedForAgain) {
   struct Case {
     emulator::Fault fault;
+    std::size_t requests;  // 0: two or three, as the rest of the broken reply falls
     const char* what;
   };
   const Case cases[] = {
-      {{emulator::FaultKind::Silence}, "silence"},
-      {{emulator::FaultKind::Short, 2}, "short"},
-      {{emulator::FaultKind::Junk, 1}, "junk"},
+      {{emulator::FaultKind::Silence}, 2, "silence"},
+      {{emulator::FaultKind::Short, 2}, 2, "short"},
+      {{emulator::FaultKind::Junk, 1}, 1, "damaged packets, which add nothing"},
+      {{emulator::FaultKind::Gap, 1}, 0, "a gap longer than the quiet time"},
   };
   const Bytes frame = Frame('<', {10, 20, 30, 40, 50, 60, 70, 80});
   for (const Case& c : cases) {
     received.clear();
-    Store(0x01, {frame});
+    sink.messages.clear();
+    Store(0x01, {frame}, GetParam());
     Device().setFault(c.fault);
     ASSERT_TRUE(Receive()) << c.what;
     ASSERT_EQ(received.size(), 1u) << c.what;
     EXPECT_EQ(received[0].block, frame) << c.what;
-    EXPECT_EQ(Sent('<').size(), 2u) << c.what;
+    if (c.requests)
+      EXPECT_EQ(Sent('<').size(), c.requests) << c.what;
+    else
+      EXPECT_GE(Sent('<').size(), 2u) << c.what;
+    EXPECT_TRUE(sink.messages.empty()) << c.what;
     unsetenv("ONDREL_EMULATOR");
   }
-  EXPECT_TRUE(sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherReplies, RetryTest, ::testing::ValuesIn(kBothReplies), ReplyName);
+
+TEST_F(BlocksTest, ABlockThatIsNotTheOneAskedForFailsTheTransfer) {
+  struct Case {
+    std::uint8_t blocks;
+    Bytes frame;
+    Replies replies;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0x01, Frame('L', {1, 2}), Replies::Blocks, "a numbered block where the only one was asked for"},
+      {0x82, Frame('<', {1, 2}), Replies::Blocks, "the only block where numbered ones were asked for"},
+      // In a 512-byte reply the device's erased memory would stand for the missing word.
+      {0x01, {'<', 3, 0, 1, 0, 2}, Replies::Natural, "fewer words than it declares"},
+  };
+  for (const Case& c : cases) {
+    received.clear();
+    sink.messages.clear();
+    Store(c.blocks, {c.frame, c.frame}, c.replies);
+    EXPECT_FALSE(Receive()) << c.what;
+    EXPECT_TRUE(received.empty()) << c.what;
+    EXPECT_EQ(Sent(c.blocks == 1 ? '<' : 'L').size(), 3u) << c.what;
+    EXPECT_TRUE(ShowsFailureOnce()) << c.what;
+    unsetenv("ONDREL_EMULATOR");
+  }
 }
 
 TEST_F(BlocksTest, ThreeFailedRequestsEndTheTransfer) {
@@ -368,6 +405,133 @@ TEST_F(CommandsTest, CommandsOnAnUnpluggedDeviceFail) {
   EXPECT_FALSE(vexo.LeNome(name));
   EXPECT_EQ(sink.messages.size(), 5u);
   for (const auto& m : sink.messages) EXPECT_EQ(m.text, kFalha);
+}
+
+}  // namespace
+}  // namespace devicetest
+
+namespace devicetest {
+namespace {
+
+class RepliesTest : public CommandsTest {};
+
+// Whether the device pads its replies to 512 bytes or not, every command
+// takes what it needs, and nothing of one reply runs into the next.
+TEST_F(RepliesTest, EitherReplyLengthServesEveryCommand) {
+  for (const Replies replies : kBothReplies) {
+    DeviceMemory memory({4, 4});
+    std::copy_n("Loja 3", 6, memory.name.begin());
+    memory.name[6] = 0;
+    memory.recipeSlots[2] = MakeSlot("Balcão", kHeaders[1].stored);
+    Connect(memory, replies);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_TRUE(vexo.VerificaComunicacao()) << Describe(replies);
+      QString name;
+      ASSERT_TRUE(vexo.LeNome(name)) << Describe(replies);
+      EXPECT_EQ(name, "Loja 3");
+      ASSERT_TRUE(vexo.LeNomeReceita(2, name));
+      EXPECT_EQ(name, QString::fromUtf8("Balcão"));
+      CabecalhoSlot header;
+      ASSERT_TRUE(vexo.LeCabecalho(header)) << Describe(replies);
+      EXPECT_EQ(header.bytes, kHeaders[1].header);
+    }
+    EXPECT_TRUE(sink.messages.empty()) << Describe(replies);
+    unsetenv("ONDREL_EMULATOR");
+  }
+}
+
+TEST_F(RepliesTest, AHeaderWithoutItsMarkerIsAFailedRead) {
+  DeviceMemory memory;
+  memory.recipeSlots[1] = MakeSlot("Sem marca", {'X', 1, 48, 172, 2, 0, 16, 0, 0});
+  Connect(memory);
+  QString name;
+  ASSERT_TRUE(vexo.LeNomeReceita(1, name));
+  CabecalhoSlot header;
+  EXPECT_FALSE(vexo.LeCabecalho(header));
+  EXPECT_EQ(header.bytes, (std::array<std::uint8_t, 10>{}));
+  EXPECT_TRUE(ShowsFailureOnce());
+}
+
+TEST_F(RepliesTest, DeviceTextsAreCutAndCountedAsWindows1252Bytes) {
+  Connect();
+  // 49 characters and one beyond the code page, which takes two UTF-16 units: 50 bytes.
+  const QString fifty = QString(49, QChar(0xE7)) + QString::fromUtf8("😀");
+  ASSERT_EQ(fifty.size(), 51);
+  ASSERT_TRUE(vexo.GravaNome(fifty, static_cast<int>(fifty.size())));
+  Settle();
+  const auto stored = Device().memory().name;
+  EXPECT_EQ(stored[48], 0xE7);
+  EXPECT_EQ(stored[49], '?');
+  EXPECT_EQ(stored[50], 0);
+  EXPECT_THROW(vexo.GravaNome(fifty + "a", static_cast<int>(fifty.size()) + 1), ErroDispositivo);
+
+  const QString slotName = QString::fromUtf8("😀").repeated(60);  // 120 units, 60 bytes
+  ASSERT_TRUE(vexo.GravaNomeReceita(slotName, static_cast<int>(slotName.size()), 0));
+  Settle();
+  const auto memory = Device().memory();
+  const auto& slot = memory.recipeSlots[0].name;
+  EXPECT_EQ(std::count(slot.begin(), slot.end(), '?'), 60) << "no character is split";
+  ASSERT_TRUE(vexo.GravaNomeReceita("abc", 2, 0));
+  QString read;
+  ASSERT_TRUE(vexo.LeNomeReceita(0, read));
+  EXPECT_EQ(read, "ab") << "the length given is a count of the text's characters";
+}
+
+TEST_F(RepliesTest, AListingShowsOneMessageHoweverManyReadsFail) {
+  DeviceMemory memory({4, 4});
+  for (int slot = 0; slot < DeviceMemory::kMaxSlots; slot += 2)
+    memory.recipeSlots[static_cast<std::size_t>(slot)] =
+        MakeSlot(QString("Slot %1").arg(slot), kHeaders[0].stored);
+  Connect(memory);
+  EXPECT_EQ(vexo.QuantidadeSlots(), 9);
+  std::vector<ManipulaDadosVexo::SlotLido> lidos;
+  ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  ASSERT_EQ(lidos.size(), 9u);
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    EXPECT_TRUE(lidos[i].lido);
+    EXPECT_EQ(lidos[i].nome, i % 2 ? QString() : QString("Slot %1").arg(i));
+    EXPECT_EQ(lidos[i].cabecalho.bytes, (i % 2 ? std::array<std::uint8_t, 10>{} : kHeaders[0].header))
+        << "a slot without a name has its header left unread";
+  }
+  EXPECT_EQ(Sent(',').size(), 5u);
+  EXPECT_TRUE(sink.messages.empty());
+
+  Device().setFault({emulator::FaultKind::Short, 1, 400, true});
+  EXPECT_FALSE(vexo.ListaSlots(4, lidos));
+  EXPECT_TRUE(std::none_of(lidos.begin(), lidos.end(), [](const auto& s) { return s.lido; }));
+  EXPECT_TRUE(ShowsFailureOnce()) << "one message for the listing";
+
+  Device().setFault({});
+  sink.messages.clear();
+  QString name;
+  EXPECT_TRUE(vexo.LeNomeReceita(0, name));
+  Device().setFault({emulator::FaultKind::Silence});
+  EXPECT_FALSE(vexo.LeNome(name));
+  EXPECT_TRUE(ShowsFailureOnce()) << "outside a listing each failure shows its message";
+}
+
+TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
+  Connect();
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
+  QString name;
+  {
+    ManipulaDadosVexo::AvisoUnico outer(vexo);
+    {
+      ManipulaDadosVexo::AvisoUnico inner(vexo);
+      EXPECT_FALSE(vexo.LeNome(name));
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(vexo.LeNomeReceita(0, name));
+  }
+  EXPECT_TRUE(ShowsFailureOnce());
+  sink.messages.clear();
+  { ManipulaDadosVexo::AvisoUnico quiet(vexo); }
+  EXPECT_TRUE(sink.messages.empty()) << "no failure, no message";
+}
+
+TEST_F(RepliesTest, AOneSlotDeviceListsOneSlot) {
+  Connect(DeviceMemory({3, 1}));
+  EXPECT_EQ(vexo.QuantidadeSlots(), 1);
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ DeviceFixture::~DeviceFixture() {
   unsetenv("ONDREL_EMULATOR");
 }
 
-void DeviceFixture::Plug(const emulator::DeviceMemory& memory) {
+void DeviceFixture::Plug(const emulator::DeviceMemory& memory, Replies replies) {
   emulator::Options options;
   options.socketPath = dir.file("device.sock").toStdString();
   options.memory = memory;
+  options.replyBlock = replies == Replies::Blocks ? emulator::kReplyBlock : 0;
   device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device_->start()) << device_->error();
@@ -60,13 +61,33 @@ emulator::Slot MakeSlot(const QString& name, const Bytes& header, const std::vec
   return slot;
 }
 
-Bytes Frame(std::uint8_t command, const std::vector<std::uint16_t>& words) {
-  Bytes f = {command, static_cast<std::uint8_t>(words.size())};
+namespace {
+
+Bytes WithWords(Bytes prefix, const std::vector<std::uint16_t>& words) {
+  prefix.push_back(static_cast<std::uint8_t>(words.size()));
   for (std::uint16_t w : words) {
-    f.push_back(static_cast<std::uint8_t>(w >> 8));
-    f.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    prefix.push_back(static_cast<std::uint8_t>(w >> 8));
+    prefix.push_back(static_cast<std::uint8_t>(w & 0xFF));
   }
-  return f;
+  return prefix;
+}
+
+}  // namespace
+
+Bytes Frame(std::uint8_t command, const std::vector<std::uint16_t>& words) {
+  return WithWords({command}, words);
+}
+
+Bytes NumberedFrame(std::uint8_t block, const std::vector<std::uint16_t>& words) {
+  return WithWords({'L', block}, words);
+}
+
+std::string ReplyName(const ::testing::TestParamInfo<DeviceFixture::Replies>& info) {
+  return info.param == DeviceFixture::Replies::Blocks ? "Blocks" : "Natural";
+}
+
+const char* Describe(DeviceFixture::Replies replies) {
+  return replies == DeviceFixture::Replies::Blocks ? "512-byte replies" : "natural-length replies";
 }
 
 }  // namespace devicetest

@@ -37,10 +37,16 @@ class SkippingClock : public platform::Clock {
 };
 
 class DeviceFixture : public ::testing::Test {
+ public:
+  // How the emulated device answers: in 512-byte blocks as the device does,
+  // or each reply at its natural length.
+  enum class Replies { Blocks, Natural };
+
  protected:
   ~DeviceFixture() override;
   // Starts the emulated device with its memory and names it to the library.
-  void Plug(const emulator::DeviceMemory& memory = emulator::DeviceMemory());
+  void Plug(const emulator::DeviceMemory& memory = emulator::DeviceMemory(),
+            Replies replies = Replies::Blocks);
   emulator::Emulator& Device() { return *device_; }
   // The messages the host sent that start with the byte.
   std::vector<Bytes> Sent(std::uint8_t first) const;
@@ -58,5 +64,14 @@ class DeviceFixture : public ::testing::Test {
 emulator::Slot MakeSlot(const QString& name, const Bytes& header, const std::vector<Bytes>& frames = {});
 // A data frame: command, word count, words high byte first.
 Bytes Frame(std::uint8_t command, const std::vector<std::uint16_t>& words);
+// A frame of the three-block model: 'L', block number, word count, words.
+Bytes NumberedFrame(std::uint8_t block, const std::vector<std::uint16_t>& words);
+
+// Both ways the device may answer, for tests that run with each.
+inline constexpr DeviceFixture::Replies kBothReplies[] = {DeviceFixture::Replies::Blocks,
+                                                          DeviceFixture::Replies::Natural};
+const char* Describe(DeviceFixture::Replies replies);
+// The name of a test run with one way of answering.
+std::string ReplyName(const ::testing::TestParamInfo<DeviceFixture::Replies>& info);
 
 }  // namespace devicetest

@@ -21,30 +21,32 @@ struct FaultCase {
 
 // Every reply has at least two reports, so each fault falls inside it.
 // Every fault of the device ends in a clear answer: the reply is whole, or
-// the command fails and says so.
+// the command fails and says so. Damaged packets carry nothing, so a reply
+// around them is whole.
 const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
     {{FaultKind::Gap, 1}, false, "a gap longer than the quiet time"},
     {{FaultKind::Gap, 1, 100}, true, "a gap shorter than the quiet time"},
     {{FaultKind::Short, 1}, false, "short"},
-    {{FaultKind::Junk, 0}, false, "junk first"},
-    {{FaultKind::Junk, 1}, false, "junk inside"},
+    {{FaultKind::Junk, 0}, true, "damaged packets first"},
+    {{FaultKind::Junk, 1}, true, "damaged packets inside"},
     {{FaultKind::Status, 1}, true, "a status packet inside"},
     {{FaultKind::Unplug, 0}, false, "unplugged before the reply"},
     {{FaultKind::Unplug, 1}, false, "unplugged inside the reply"},
 };
 
-class FaultsTest : public DeviceFixture {
+class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<DeviceFixture::Replies> {
  protected:
-  void SetUp() override {
+  void PlugAnswering(Replies replies) {
     emulator::DeviceMemory memory;
     memory.name.fill(0);
     std::copy_n("Nexilo 7", 8, memory.name.begin());
     memory.recipeSlots[5] =
         MakeSlot(QString::fromUtf8("Câmara 5"), {',', 1, 113, 255, 40, 4, 1, 150, 3, 0x82});
-    Plug(memory);
+    Plug(memory, replies);
   }
+  void SetUp() override { PlugAnswering(GetParam()); }
   // Connects anew, so that nothing a fault left behind reaches the next case.
   void Reconnect() {
     if (!Device().plugged()) {
@@ -66,29 +68,29 @@ class FaultsTest : public DeviceFixture {
   ManipulaDadosVexo vexo;
 };
 
-TEST_F(FaultsTest, TheDeviceName) {
+TEST_P(FaultsTest, TheDeviceName) {
   for (const FaultCase& c : kFaults) {
     Reconnect();
     Device().setFault(c.fault);
     QString name = "unread";
     const bool ok = vexo.LeNome(name);
     ExpectOutcome(ok, c);
-    EXPECT_EQ(name, ok ? "Nexilo 7" : "") << c.what;
+    EXPECT_EQ(name, ok ? "Nexilo 7" : "") << c.what << ", " << Describe(GetParam());
   }
 }
 
-TEST_F(FaultsTest, TheSlotName) {
+TEST_P(FaultsTest, TheSlotName) {
   for (const FaultCase& c : kFaults) {
     Reconnect();
     Device().setFault(c.fault);
     QString name = "unread";
     const bool ok = vexo.LeNomeReceita(5, name);
     ExpectOutcome(ok, c);
-    EXPECT_EQ(name, ok ? QString::fromUtf8("Câmara 5") : "") << c.what;
+    EXPECT_EQ(name, ok ? QString::fromUtf8("Câmara 5") : "") << c.what << ", " << Describe(GetParam());
   }
 }
 
-TEST_F(FaultsTest, TheSlotHeader) {
+TEST_P(FaultsTest, TheSlotHeader) {
   for (const FaultCase& c : kFaults) {
     Reconnect();
     QString name;
@@ -97,21 +99,21 @@ TEST_F(FaultsTest, TheSlotHeader) {
     CabecalhoSlot header;
     const bool ok = vexo.LeCabecalho(header);
     ExpectOutcome(ok, c);
-    EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << c.what;
+    EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << c.what << ", " << Describe(GetParam());
   }
 }
 
-TEST_F(FaultsTest, TheAliveCheckNeedsOnlyOneByte) {
+TEST_P(FaultsTest, TheAliveCheckNeedsOnlyOneByte) {
   for (const FaultCase& c : kFaults) {
     Reconnect();
     Device().setFault(c.fault);
     // An unplug inside the reply fails the library's read: what came is not counted.
     const bool answers = c.fault.kind != FaultKind::Silence && c.fault.kind != FaultKind::Unplug;
-    EXPECT_EQ(vexo.VerificaComunicacao(), answers) << c.what;
+    EXPECT_EQ(vexo.VerificaComunicacao(), answers) << c.what << ", " << Describe(GetParam());
   }
 }
 
-TEST_F(FaultsTest, AfterAnUnplugTheDeviceIsReachedAgainByConnecting) {
+TEST_P(FaultsTest, AfterAnUnplugTheDeviceIsReachedAgainByConnecting) {
   Reconnect();
   Device().setFault({FaultKind::Unplug, 2});
   QString name;
@@ -124,6 +126,8 @@ TEST_F(FaultsTest, AfterAnUnplugTheDeviceIsReachedAgainByConnecting) {
   EXPECT_TRUE(vexo.LeNome(name));
   EXPECT_EQ(name, "Nexilo 7");
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherReplies, FaultsTest, ::testing::ValuesIn(kBothReplies), ReplyName);
 
 }  // namespace
 }  // namespace devicetest

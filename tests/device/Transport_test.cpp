@@ -1,6 +1,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "DeviceFixture.h"
@@ -151,8 +157,61 @@ TEST_F(TransportTest, ALibraryWithoutTheFunctionsIsNamedInTheErrorDisplay) {
   usb.SetActive(true);  // no identifier: the count by identifier is not needed
   EXPECT_TRUE(keys.empty());
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_TRUE(Shown()[0].startsWith("Erro ao carregar funções da DLL! VQUSB")) << Shown()[0].toStdString();
+  EXPECT_EQ(Shown()[0].left(33), QString::fromUtf8("Erro ao carregar funções da DLL! "));
+  EXPECT_TRUE(Shown()[0].contains(": undefined symbol: VQUSBSetTimeout")) << "the system's text follows";
   EXPECT_EQ(usb.Handle(), -1);
+}
+
+// The device wait lets window events run; one that asks for another open,
+// or switches the transport, must not start a second wait or close the first.
+TEST_F(TransportTest, AWindowEventDuringTheDeviceWaitCannotOpenAgain) {
+  clock.stepMs = 1;
+  TComUSB usb;
+  Listen(usb);
+  usb.SetDeviceId(1);
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    EXPECT_TRUE(usb.Abrindo());
+    usb.Open();
+    usb.SetActive(false);
+    usb.SetActive(true);
+    EXPECT_EQ(usb.Handle(), -1) << "the first open still waits";
+    EXPECT_TRUE(keys.empty()) << "nothing was tried twice";
+    Plug();
+  });
+  usb.SetActive(true);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(usb.Abrindo());
+  EXPECT_TRUE(keys.empty());
+  EXPECT_TRUE(usb.Ativo()) << "the first open found the device that came meanwhile";
+  EXPECT_TRUE(Device().waitForConnections(1, 5000));
+}
+
+TEST_F(TransportTest, TheOpenFailureCarriesTheLibrarysText) {
+  // A socket named as the device that accepts no one: its queue is full.
+  const std::string path = dir.file("busy.sock").toStdString();
+  const int listener = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  std::vector<int> waiting;
+  for (int i = 0; i < 8; ++i) {
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK, 0);
+    waiting.push_back(fd);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) break;
+  }
+  setenv("ONDREL_EMULATOR", path.c_str(), 1);
+  TComUSB usb;
+  usb.SetDeviceId(1);
+  usb.SetActive(true);
+  EXPECT_EQ(usb.Handle(), -1) << "the open gives up instead of waiting for good";
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_TRUE(Shown()[0].startsWith("Erro ao abrir USB.\n"));
+  for (int fd : waiting) close(fd);
+  close(listener);
 }
 
 TEST_F(TransportTest, AShortReplyEndsTheReadAfterTheQuietTimeWithWhatCame) {

@@ -18,6 +18,7 @@ class EmulatorTest : public ::testing::Test {
     Options o;
     o.socketPath = socketPath;
     o.memoryFile = memoryFile;
+    o.replyBlock = 0;  // these tests follow each reply to its last byte
     device = std::make_unique<Emulator>(o);
     ASSERT_TRUE(device->start()) << device->error();
   }
@@ -153,6 +154,40 @@ TEST_F(EmulatorTest, StopsWithHostsConnectedAndRemovesItsSocket) {
   device->stop();
   EXPECT_TRUE(host.closedByDevice(kWait));
   EXPECT_FALSE(std::filesystem::exists(socketPath));
+}
+
+// Without the option, every command's reply comes as the device sends it:
+// a 512-byte block, the reply followed by erased memory.
+TEST(EmulatorReplies, CommandsAreAnsweredIn512ByteBlocks) {
+  TempDir dir;
+  Options o;
+  o.socketPath = dir.file("blocks.sock").toStdString();
+  DeviceMemory memory;
+  const Bytes frame = {'<', 2, 0, 1, 0, 2};
+  memory.recipeSlots[0].frames = {frame};
+  Bytes full(kReplyBlock, 0x5C);
+  full[0] = '<';
+  memory.recipeSlots[1].frames = {full};
+  o.memory = memory;
+  Emulator device(o);
+  ASSERT_TRUE(device.start()) << device.error();
+  RawHost host(o.socketPath);
+  ASSERT_TRUE(host.connected());
+
+  host.sendMessage({'*'});
+  Bytes name = {'*'};
+  name.resize(kReplyBlock, kErased);
+  EXPECT_EQ(host.replyData(kReplyBlock, kWait), name);
+  host.sendMessage({'<', 0});
+  Bytes block = frame;
+  block.resize(kReplyBlock, kErased);
+  EXPECT_EQ(host.replyData(kReplyBlock, kWait), block);
+  host.sendMessage({'<', 1});
+  EXPECT_EQ(host.replyData(kReplyBlock, kWait), full) << "a block of 512 bytes is sent as it is";
+  EXPECT_TRUE(host.replyData(1, 300).empty()) << "nothing follows a reply";
+
+  host.sendPacket(0x00, {});
+  EXPECT_EQ(host.nextReport(kWait), Bytes({0x80, 5, 4, 4, 0, 0, 0, 0})) << "the parameter reply is one packet";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "RawHost.h"
 #include "emulator/DeviceMemory.h"
+#include "emulator/Emulator.h"
 #include "platform/DynamicLibrary.h"
 #include "tests/support/TempDir.h"
 
@@ -48,9 +49,12 @@ TEST(EmulatorProgram, RunsOnItsSocketAndKeepsItsMemoryInAFile) {
     ASSERT_TRUE(host.connected());
     host.sendMessage({'+', 0, 'R', '1'});
     host.sendMessage({'+', 0});
-    const Bytes reply = host.replyData(52, kWait);
-    ASSERT_EQ(reply.size(), 52u) << "firmware 3.1 names hold 50 bytes";
+    const Bytes reply = host.replyData(kReplyBlock, kWait);
+    ASSERT_EQ(reply.size(), kReplyBlock) << "the device answers in 512-byte blocks";
     EXPECT_EQ(reply[2], 'R');
+    EXPECT_EQ(Bytes(reply.begin() + 52, reply.end()), Bytes(kReplyBlock - 52, kErased))
+        << "firmware 3.1 names hold 50 bytes; erased memory follows";
+    EXPECT_TRUE(host.replyData(1, 300).empty());
     EXPECT_EQ(p.stop(), 0);
   }
   const auto saved = DeviceMemory::load(memory.toStdString());
@@ -58,11 +62,13 @@ TEST(EmulatorProgram, RunsOnItsSocketAndKeepsItsMemoryInAFile) {
   EXPECT_EQ(saved->recipeSlots[0].name[1], '1');
   EXPECT_EQ(saved->slotCount(), 1);
 
-  Program again({"--socket", socket, "--memory", memory});
+  Program again({"--socket", socket, "--memory", memory, "--natural-replies"});
   ASSERT_TRUE(again.ready());
   RawHost host(socket.toStdString());
   host.sendMessage({'+', 0});
-  EXPECT_EQ(host.replyData(52, kWait)[3], '1') << "the memory came back from the file";
+  const Bytes reply = host.replyData(kReplyBlock, 300);
+  ASSERT_EQ(reply.size(), 52u) << "a reply at its natural length";
+  EXPECT_EQ(reply[3], '1') << "the memory came back from the file";
 }
 
 TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {

@@ -103,5 +103,17 @@ TEST_F(ControlTest, AnUnansweredTryIsRepeatedWithinTheWindow) {
   EXPECT_EQ(first, 0x0406u);
 }
 
+// The rest of an earlier reply may still arrive while the query waits: a try
+// that took more than the 5 bytes of the parameter reply is no answer.
+TEST_F(ControlTest, TheFirmwareComesOnlyFromAWholeParameterReply) {
+  ASSERT_EQ(ondrel().VQUSBSetTimeout(handle, 1000, 300, 10), 1u);
+  devices[0].setFault({FaultKind::Gap, 1, 120});
+  ASSERT_TRUE(writeCommand(handle, {'*'}));
+  std::uint32_t first = 0, second = 0;
+  ASSERT_EQ(ondrel().VQUSBGetChipParams(handle, &first, &second), 1u);
+  EXPECT_EQ(first, 0x0406u) << "no bytes of the name's reply";
+  EXPECT_EQ(second, 0x0A0Bu);
+}
+
 }  // namespace
 }  // namespace hidtest

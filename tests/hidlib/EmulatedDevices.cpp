@@ -15,6 +15,7 @@ EmulatedDevices::EmulatedDevices(int count, emulator::Firmware firmware) {
     emulator::Options o;
     o.socketPath = socketPath(i);
     o.memory = emulator::DeviceMemory(firmware);
+    o.replyBlock = 0;  // the library's tests count the bytes of each reply
     devices_.push_back(std::make_unique<emulator::Emulator>(o));
     devices_.back()->start();
     list += (i ? ":" : "") + o.socketPath;

@@ -113,11 +113,11 @@ TEST(Packets, CodesFromTheDevice) {
   EXPECT_EQ(ondrel::statusIndex(0xA6), -1);
 }
 
-TEST(Packets, ReceivedDataCountIsHeldToThePacketAndTheReport) {
+TEST(Packets, APacketClaimingMoreThanItHoldsGivesNothing) {
   const struct {
     std::uint8_t count;
     int reportSize, expected;
-  } cases[] = {{6, 9, 6}, {0xFF, 9, 6}, {7, 9, 6}, {6, 4, 1}, {3, 9, 3}, {0, 9, 0}, {5, 2, 0}, {5, 1, 0}};
+  } cases[] = {{6, 9, 6}, {0xFF, 9, 0}, {7, 9, 0}, {6, 4, 0}, {1, 4, 1}, {3, 9, 3}, {0, 9, 0}, {5, 2, 0}, {5, 1, 0}};
   for (const auto& c : cases) {
     const std::uint8_t packet[8] = {0x80, c.count};
     EXPECT_EQ(ondrel::receivedDataCount(packet, c.reportSize), c.expected)

@@ -73,13 +73,13 @@ TEST_F(ReadTest, StatusPacketsAndLowCodesAddNothing) {
   EXPECT_EQ(readUpToMarker(), Bytes({1, 2, 3, 4, 5, kMarker}));
 }
 
-TEST_F(ReadTest, OversizedCountsAndShortReportsAreHeldToWhatTheReportHolds) {
+TEST_F(ReadTest, PacketsClaimingMoreThanTheyHoldAreDropped) {
   devices[0].inject({{0x80, 0xFF, 1, 2, 3, 4, 5, 6},  // a count beyond the packet
                      {0x80, 6, 7},                    // a report cut short
                      {0x80, 0, 9, 9, 9, 9, 9, 9},     // no data
                      {0x80},                          // a code alone
                      {0x90, 2, 8, 9, 0xFF, 0xFF, 0xFF, 0xFF}});
-  EXPECT_EQ(readUpToMarker(), Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, kMarker}));
+  EXPECT_EQ(readUpToMarker(), Bytes({8, 9, kMarker}));
 }
 
 TEST_F(ReadTest, JunkAndStatusFaultsInsideAReply) {
@@ -89,10 +89,8 @@ TEST_F(ReadTest, JunkAndStatusFaultsInsideAReply) {
       << "a status packet inside a reply leaves it whole";
   devices[0].setFault({FaultKind::Junk, 1});
   ASSERT_TRUE(writeCommand(handle, {'*'}));
-  Bytes expected = erasedNameReply();
-  const Bytes junk = {0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};  // the emulator's junk, held to six and one
-  expected.insert(expected.begin() + 6, junk.begin(), junk.end());
-  EXPECT_EQ(readBytes(handle, expected.size()).data, expected);
+  EXPECT_EQ(readBytes(handle, 52).data, erasedNameReply()) << "damaged packets add nothing";
+  EXPECT_TRUE(readBytes(handle, 1, 300).data.empty());
 }
 
 TEST_F(ReadTest, AGapLongerThanTheQuietTimeLosesNothing) {

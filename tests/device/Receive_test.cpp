@@ -1,0 +1,187 @@
+// Recipes received from the emulated device through the HID device library:
+// the device's memory holds hand-built frames as opaque bytes, and what
+// arrives in the recipe image must be what decoding those frames gives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "DeviceFixture.h"
+#include "catalogue/ImagemReceita.h"
+#include "catalogue/VarianteReceita.h"
+#include "device/DecodificaBloco.h"
+#include "device/LayoutBloco.h"
+#include "device/ManipulaDadosVexo.h"
+#include "device/PlanoBloco.h"
+
+namespace devicetest {
+namespace {
+
+using namespace codec;
+
+// One recipe as the device keeps it: its header and its frames.
+struct Stored {
+  Bytes header;
+  std::vector<Bytes> frames;
+  std::string what;
+};
+
+// Words that differ from each other and from their neighbours' bytes.
+std::uint16_t WordAt(std::size_t position, int salt) {
+  return static_cast<std::uint16_t>((position * 97 + static_cast<std::size_t>(salt) * 131) % 60000 - 20000);
+}
+
+// The frame of one layout entry: every word up to the layout's last one.
+Bytes FrameFor(const EntradaLayout& e, int code, int block, int salt) {
+  const std::size_t end = PlanoDe(e).fim;
+  std::vector<std::uint16_t> words;
+  const std::size_t first = code == kModeloTresBlocos ? 3 : 2;
+  for (std::size_t p = first; p + 1 < std::max(end, first + 2); p += 2) words.push_back(WordAt(p, salt));
+  if (code == kModeloTresBlocos) return NumberedFrame(static_cast<std::uint8_t>(block), words);
+  return Frame('<', words);
+}
+
+// A recipe of the model at the version (block 0 to 2 for code 67); the
+// extended length for the models that need it.
+Stored RecipeFor(int code, int version, std::uint8_t decimals, int salt) {
+  const LayoutModelo& m = *LayoutDoModelo(code);
+  Stored s;
+  const bool extended = code >= 113;
+  const bool three = code == kModeloTresBlocos;
+  s.header = {',', 1, static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(extended ? 255 : 120)};
+  if (extended) s.header.push_back(60);
+  const std::uint8_t tail[] = {static_cast<std::uint8_t>(three ? 2 : version), decimals, 30, 3,
+                               static_cast<std::uint8_t>(three ? 0x83 : 0x00)};
+  s.header.insert(s.header.end(), std::begin(tail), std::end(tail));
+  if (three) {
+    for (int b = 0; b < 3; ++b) s.frames.push_back(FrameFor(*EntradaDe(m, b), code, b, salt + b));
+  } else {
+    s.frames.push_back(FrameFor(*EntradaDe(m, version), code, 0, salt));
+  }
+  s.what = "code " + std::to_string(code) + " version " + std::to_string(version);
+  return s;
+}
+
+// What decoding the stored frames gives, without the device, each in a
+// whole reply of the device.
+void DecodeDirectly(const Stored& s, ImagemReceita& image, CabecalhoSlot& header) {
+  ASSERT_TRUE(header.LeFio(s.header.data(), s.header.size()));
+  for (std::size_t i = 0; i < s.frames.size(); ++i) {
+    BlocoTransferencia block;
+    std::copy(s.frames[i].begin(), s.frames[i].end(), block.bytes.begin());
+    ASSERT_TRUE(
+        DecodificaBloco(block, header, image, static_cast<int>(block.bytes.size()), static_cast<int>(i)))
+        << s.what;
+  }
+}
+
+std::vector<std::uint8_t> ImageBytes(const ImagemReceita& image) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&image);
+  return {p, p + sizeof image};
+}
+
+class ReceiveTest : public DeviceFixture {
+ protected:
+  // Stores up to nine recipes, one per slot, and connects.
+  void Store(const std::vector<Stored>& recipes, Replies replies) {
+    emulator::DeviceMemory memory({4, 6});
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+      memory.recipeSlots[i] = MakeSlot(QString("Receita %1").arg(i), recipes[i].header, recipes[i].frames);
+    Plug(memory, replies);
+    ASSERT_TRUE(vexo.Conecta());
+  }
+  // Receives the slot's recipe into a fresh image as the main window does,
+  // and checks it against decoding the stored frames directly.
+  void ExpectReceived(const Stored& s, std::uint8_t slot, Replies replies) {
+    auto received = std::make_unique<ImagemReceita>();
+    auto expected = std::make_unique<ImagemReceita>();
+    CabecalhoSlot expectedHeader;
+    DecodeDirectly(s, *expected, expectedHeader);
+    QString name;
+    ASSERT_TRUE(vexo.LeNomeReceita(slot, name)) << s.what;
+    CabecalhoSlot header;
+    ASSERT_TRUE(vexo.LeCabecalho(header)) << s.what;
+    ASSERT_TRUE(vexo.RecebeReceita(header, *received, slot)) << s.what << ", " << Describe(replies);
+    EXPECT_EQ(header.bytes, expectedHeader.bytes) << s.what;
+    EXPECT_TRUE(ImageBytes(*received) == ImageBytes(*expected)) << s.what << ", " << Describe(replies);
+  }
+  // Stores one recipe in slot 0 and reads its header as the main window does.
+  CabecalhoSlot StoreOne(const Stored& s) {
+    Store({s}, Replies::Blocks);
+    QString name;
+    EXPECT_TRUE(vexo.LeNomeReceita(0, name));
+    CabecalhoSlot header;
+    EXPECT_TRUE(vexo.LeCabecalho(header));
+    return header;
+  }
+  void ReceiveAll(const std::vector<Stored>& recipes, Replies replies) {
+    for (std::size_t first = 0; first < recipes.size(); first += emulator::DeviceMemory::kMaxSlots) {
+      const std::size_t n = std::min<std::size_t>(emulator::DeviceMemory::kMaxSlots, recipes.size() - first);
+      const std::vector<Stored> batch(recipes.begin() + static_cast<long>(first),
+                                      recipes.begin() + static_cast<long>(first + n));
+      Store(batch, replies);
+      for (std::size_t i = 0; i < n; ++i) ExpectReceived(batch[i], static_cast<std::uint8_t>(i), replies);
+      unsetenv("ONDREL_EMULATOR");
+    }
+    EXPECT_TRUE(sink.messages.empty());
+  }
+
+  ManipulaDadosVexo vexo;
+};
+
+// Every model at the first version of each of its layouts, in 512-byte replies.
+TEST_F(ReceiveTest, EveryLayoutArrivesAsItsFramesDecode) {
+  std::vector<Stored> recipes;
+  int salt = 0;
+  for (const LayoutModelo& m : LayoutsDecodificados()) {
+    for (int code : {int{m.codigo}, int{m.outroCodigo}}) {
+      if (code == 0) continue;
+      if (m.seletor == Seletor::Bloco) {
+        recipes.push_back(RecipeFor(code, 0, 1, ++salt));
+        continue;
+      }
+      for (const EntradaLayout& e : m.entradas) recipes.push_back(RecipeFor(code, e.de, salt % 2, ++salt));
+    }
+  }
+  ReceiveAll(recipes, Replies::Blocks);
+}
+
+// At their natural length each reply ends by the quiet time: a few models.
+TEST_F(ReceiveTest, RepliesAtTheirNaturalLengthArriveAlike) {
+  ReceiveAll({RecipeFor(53, 5, 1, 1), RecipeFor(67, 0, 0, 2), RecipeFor(118, 1, 1, 3)}, Replies::Natural);
+}
+
+TEST_F(ReceiveTest, AModelTheDeviceDoesNotHoldIsNotAskedFor) {
+  Stored s = RecipeFor(48, 2, 0, 4);
+  s.header[2] = 50;
+  CabecalhoSlot header = StoreOne(s);
+  Device().clearLog();
+  auto image = std::make_unique<ImagemReceita>();
+  EXPECT_FALSE(vexo.RecebeReceita(header, *image, 0));
+  EXPECT_TRUE(Sent('<').empty());
+  EXPECT_TRUE(ImageBytes(*image) == ImageBytes(*std::make_unique<ImagemReceita>())) << "nothing written";
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ReceiveTest, ABlockWithoutTheLayoutsWordsFailsTheReceive) {
+  Stored s = RecipeFor(118, 1, 0, 5);
+  s.frames[0] = Frame('<', std::vector<std::uint16_t>(60, 7));
+  CabecalhoSlot header = StoreOne(s);
+  auto image = std::make_unique<ImagemReceita>();
+  EXPECT_FALSE(vexo.RecebeReceita(header, *image, 0)) << "never a recipe of what the padding held";
+  EXPECT_TRUE(ImageBytes(*image) == ImageBytes(*std::make_unique<ImagemReceita>())) << "nothing written";
+}
+
+TEST_F(ReceiveTest, AMissingLaterBlockKeepsTheEarlierOnes) {
+  Stored s = RecipeFor(67, 0, 0, 6);
+  s.frames.pop_back();
+  CabecalhoSlot header = StoreOne(s);
+  auto image = std::make_unique<ImagemReceita>();
+  EXPECT_FALSE(vexo.RecebeReceita(header, *image, 0));
+  EXPECT_EQ(image->qm502v4.modelo, 67) << "blocks 0 and 1 were decoded";
+  EXPECT_EQ(Sent('L').size(), 2u + 3u) << "block 2 was asked for three times";
+  ASSERT_EQ(sink.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace devicetest
