@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "components/TvqSqliteQuery.h"
-#include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
+#include "recipedb/ClManipulaDadosRec.h"
 #include "windows/IdiomaPrograma.h"
 
 QString PastaDoArquivo(const QString& caminho) {
@@ -31,29 +30,15 @@ const LinhaTraducao kTextos[] = {
      "La recette \"%1\" est d'un modèle non pris en charge (%2)."},
 };
 
-// The engine's message of a failed statement: the detail's last line.
-QString MensagemDoMotor(const TvqSqliteQuery& consulta) {
-  const QString detalhe = consulta.GetLastErrorDetail();
-  const qsizetype quebra = detalhe.lastIndexOf(QLatin1Char('\n'));
-  return quebra < 0 ? consulta.GetLastError() : detalhe.mid(quebra + 1).trimmed();
-}
-
 }  // namespace
 
-QString ProblemaArquivoReceitas(const QString& caminho) {
-  if (!QFileInfo(caminho).isFile()) return QStringLiteral("file not found");
-  try {
-    TvqSqliteServer servidor;
-    if (!servidor.Open(caminho, true)) return servidor.GetLastError();
-    TvqSqliteQuery consulta(&servidor);
-    if (!consulta.Exec(QStringLiteral("SELECT id, nome, modelo, tipo, versao FROM receitas LIMIT 1"))) {
-      return MensagemDoMotor(consulta);
-    }
-    consulta.Finalize();
-    return {};
-  } catch (const TvqSqliteError& e) {
-    return e.text();
-  }
+// The header lookup of a name no recipe has: it fails only when the table
+// cannot be read. The engine's message is the detail's last line.
+QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
+  if (dados.ExisteReceita(QString()) >= 0) return {};
+  const QString detalhe = dados.GetErroDetalhe();
+  const qsizetype quebra = detalhe.lastIndexOf(QLatin1Char('\n'));
+  return quebra < 0 ? dados.GetErro() : detalhe.mid(quebra + 1).trimmed();
 }
 
 namespace {

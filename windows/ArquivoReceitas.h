@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class ClManipulaDadosRec;
+
 // Recipe files (`*.rec`) as the export and the import meet them.
 
 // The folder part of a file's path, ending in the path delimiter, and the
@@ -8,12 +10,10 @@
 QString PastaDoArquivo(const QString& caminho);
 QString NomeDoArquivo(const QString& caminho);
 
-// Why the existing file at `caminho` cannot serve as a recipe file: empty when
-// it can. The file is opened read-only and must be an SQLite database whose
-// header table has the columns that the listing reads; the answer is the
-// engine's own text, or the file's absence. Damaged pages elsewhere show when
-// they are read.
-QString ProblemaArquivoReceitas(const QString& caminho);
+// Why an opened recipe database object cannot serve as a recipe file: its
+// header table does not answer (not an SQLite file, no header table). Empty
+// when it can; otherwise the engine's own text. Nothing is shown.
+QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados);
 
 // Texts that the export and the import share, in the global language:
 // "ARQUIVO_INVALIDO" and "MODELO_NAO_SUPORTADO" (with %1 the recipe's name and

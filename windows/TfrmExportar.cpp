@@ -233,20 +233,19 @@ void TfrmExportar::Exporta() {
   done(QDialog::Accepted);
 }
 
-// An existing file must already be a recipe file; a missing one is created
-// with the whole schema.
+// An existing file must already be a recipe file, and is left as it is
+// otherwise; a missing one is created with the whole schema.
 bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
-  if (QFileInfo::exists(caminho)) {
-    const QString problema = ProblemaArquivoReceitas(caminho);
-    if (!problema.isEmpty()) {
-      MostraArquivoInvalido(caminho, problema);
-      return false;
-    }
-  }
+  const bool existia = QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   if (!dados->AbreBanco()) {
     dados->MostraErro();
+    return false;
+  }
+  const QString problema = existia ? ProblemaArquivoReceitas(*dados) : QString();
+  if (!problema.isEmpty()) {
+    MostraArquivoInvalido(caminho, problema);
     return false;
   }
   dadosDestino = std::move(dados);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -225,17 +226,21 @@ void TfrmImportar::CarregaArquivo() {
     nomesPrograma.insert(receita.nome);
   }
 
-  // The file is looked at before the recipe database object opens it, which
-  // would create a missing file and meet a damaged one halfway through.
+  // The recipe database object would create a missing file; a file that is
+  // no recipe file is said so before its listing fails.
   const QString caminho = edArq->text();
-  const QString problema = ProblemaArquivoReceitas(caminho);
-  if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+  if (!QFileInfo(caminho).isFile()) {
+    MostraArquivoInvalido(caminho, QStringLiteral("file not found"));
     return;
   }
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   if (!dadosOrigem->AbreBanco()) {
     dadosOrigem->MostraErro();
+    return;
+  }
+  const QString problema = ProblemaArquivoReceitas(*dadosOrigem);
+  if (!problema.isEmpty()) {
+    MostraArquivoInvalido(caminho, problema);
     return;
   }
   if (!dadosOrigem->AbreListaReceitas()) return;
@@ -266,9 +271,16 @@ void TfrmImportar::btnImportarClick() {
   try {
     ValidaImportacao();
   } catch (const std::exception& e) {
-    copiando = false;
+    TerminaCopia();
     TdmGlobal::ExibeExcecao(QString::fromLocal8Bit(e.what()));
   }
+}
+
+void TfrmImportar::TerminaCopia() {
+  copiando = false;
+  pbProgresso->hide();
+  btnImportar->setEnabled(true);
+  btnCancelar->setEnabled(true);
 }
 
 // A ticked row is in conflict when its name is empty, when it would add a
@@ -295,6 +307,10 @@ void TfrmImportar::ValidaImportacao() {
     if (ImportaReceitas()) done(kImportado);
     return;
   }
+  MostraFalhaImportacao();
+}
+
+void TfrmImportar::MostraFalhaImportacao() {
   dmGlobal->SkinMsg->MsgBox(idioma->Lookup(QStringLiteral("OCORREU_FALHA_IMPORTACAO")),
                             QStringLiteral("Telvix"), platform::MessageKind::Information, platform::Ok);
 }
@@ -315,14 +331,8 @@ bool TfrmImportar::ImportaReceitas() {
   // Every recipe is read before the first is written, so that a damaged file
   // changes nothing; then all are written in one transaction.
   const bool ok = LeTodas(pendentes) && GravaTodas(pendentes);
-  copiando = false;
-  pbProgresso->hide();
-  btnImportar->setEnabled(true);
-  btnCancelar->setEnabled(true);
-  if (!ok) {
-    dmGlobal->SkinMsg->MsgBox(idioma->Lookup(QStringLiteral("OCORREU_FALHA_IMPORTACAO")),
-                              QStringLiteral("Telvix"), platform::MessageKind::Information, platform::Ok);
-  }
+  TerminaCopia();
+  if (!ok) MostraFalhaImportacao();
   return ok;
 }
 

@@ -72,6 +72,9 @@ class TfrmImportar : public QDialog {
   bool GravaTodas(std::vector<Pendente>& pendentes);
   bool Copia(Pendente& pendente);
   bool Falha(int linha, const QString& status);
+  void MostraFalhaImportacao();
+  // The buttons back and the progress bar away, after the copy or its failure.
+  void TerminaCopia();
   Modelos* Programa() const;
 
   std::unique_ptr<Language> idioma;
