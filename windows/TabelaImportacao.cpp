@@ -9,14 +9,15 @@ void TabelaImportacao::Esvazia() {
   endResetModel();
 }
 
-void TabelaImportacao::Acrescenta(Registro registro) {
-  registro.nome.truncate(kLarguraNome);
-  registro.acao.truncate(kLarguraAcao);
-  registro.status.truncate(kLarguraStatus);
-  const int linha = Quantidade();
-  beginInsertRows({}, linha, linha);
-  registros.push_back(std::move(registro));
-  endInsertRows();
+void TabelaImportacao::Preenche(std::vector<Registro> novos) {
+  for (Registro& r : novos) {
+    r.nome.truncate(kLarguraNome);
+    r.acao.truncate(kLarguraAcao);
+    r.status.truncate(kLarguraStatus);
+  }
+  beginResetModel();
+  registros = std::move(novos);
+  endResetModel();
 }
 
 void TabelaImportacao::Mudou(int linha, Coluna coluna) {

@@ -31,7 +31,8 @@ class TabelaImportacao : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void Esvazia();
-  void Acrescenta(Registro registro);
+  // Puts these records in place of the ones held, each cut to its fields.
+  void Preenche(std::vector<Registro> novos);
   int Quantidade() const { return static_cast<int>(registros.size()); }
   const Registro& operator[](int linha) const { return registros[static_cast<std::size_t>(linha)]; }
   void SetCheck(int linha, bool valor);

@@ -245,6 +245,7 @@ void TfrmImportar::CarregaArquivo() {
   }
   if (!dadosOrigem->AbreListaReceitas()) return;
 
+  std::vector<TabelaImportacao::Registro> registros;
   while (dadosOrigem->ProximaReceita(receita)) {
     TabelaImportacao::Registro registro;
     registro.nome = NomeImportado(receita.nome);
@@ -254,15 +255,15 @@ void TfrmImportar::CarregaArquivo() {
     registro.id = receita.id;
     registro.modelo = receita.modelo;
     registro.versao = receita.versao;
-    cdsDados2->Acrescenta(std::move(registro));
+    registros.push_back(std::move(registro));
   }
   // A header row that cannot be read ends or thins the listing: the file is
   // damaged, and none of it is offered.
   if (!dadosOrigem->GetErro().isEmpty()) {
-    cdsDados2->Esvazia();
     MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
     return;
   }
+  cdsDados2->Preenche(std::move(registros));
   btnImportar->setEnabled(true);
 }
 
