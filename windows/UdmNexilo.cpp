@@ -13,7 +13,7 @@ TUdmNexilo::TUdmNexilo(QObject* owner) : QObject(owner) {
 }
 
 void TUdmNexilo::DataModuleCreate(QObject*) {
-  dispositivo = new DeviceStandIn;
+  dispositivo = new ManipulaDadosVexo;
 }
 
 // The device object goes first, then the catalogue.

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "catalogue/Modelos.h"
-#include "windows/DeviceStandIn.h"
+#include "device/ManipulaDadosVexo.h"
 
 // The recipe data module: owns the model catalogue (and through it the
 // program's recipe database) and the device object for the whole run.
@@ -16,7 +16,9 @@ class TUdmNexilo : public QObject {
   // The creation handler: runs once the constructor's body has finished.
   void DataModuleCreate(QObject* sender);
 
-  DeviceStandIn* dispositivo = nullptr;  // null until DataModuleCreate has run
+  // The device object; its transport stays closed until the main window
+  // connects. Null until DataModuleCreate has run.
+  ManipulaDadosVexo* dispositivo = nullptr;
   Modelos* modelos = nullptr;
 
  signals:

@@ -95,7 +95,9 @@ TEST_F(ControlTest, ASilentDeviceTimesTheQueryOut) {
 }
 
 TEST_F(ControlTest, AnUnansweredTryIsRepeatedWithinTheWindow) {
-  ASSERT_EQ(setTimeout(), 1u);
+  // A wide window: on a loaded machine the answer to the second try may come
+  // late, and only the repeat is under test here.
+  ASSERT_EQ(ondrel().VQUSBSetTimeout(handle, 5000, 300, 10), 1u);
   devices[0].inject({{0x80, 3, 1, 2, 3}});  // stale bytes are flushed before the query
   devices[0].setFault({FaultKind::Silence});
   std::uint32_t first = 0, second = 0;

@@ -29,6 +29,9 @@ class EditorStartup : public ::testing::Test {
   // Runs the editor; `inspect` sees it started, then its main window closes.
   int Run(const std::function<void()>& inspect) {
     return ExecutaEditor(*qApp, [&inspect] {
+      // The device is read by the window's first timer, which a slow start
+      // may let fire before the close below: these runs keep off the device.
+      if (auto* timer = frmNexilo->findChild<QTimer*>("timerVexo")) timer->stop();
       inspect();
       QTimer::singleShot(0, [] { frmNexilo->close(); });
     });
@@ -52,7 +55,7 @@ TEST_F(EditorStartup, BuildsModulesAndWindowInOrderAndTearsThemDownInReverse) {
     title = frmNexilo->windowTitle();
     skin = dmGlobal->bsSkinData->CompressedStoredSkin()->CompressedFileName();
     EXPECT_TRUE(UdmNexilo->modelos->dados->Aberto());
-    EXPECT_FALSE(UdmNexilo->dispositivo->TransporteAberto());
+    EXPECT_EQ(UdmNexilo->dispositivo->GetComUSB()->Handle(), 0);
     for (QObject* o : std::initializer_list<QObject*>{frmNexilo, UdmNexilo, dmGlobal}) {
       const QString name = o->objectName();
       QObject::connect(o, &QObject::destroyed, [&destroyed, name] { destroyed << name; });
@@ -70,7 +73,7 @@ TEST_F(EditorStartup, BuildsModulesAndWindowInOrderAndTearsThemDownInReverse) {
   EXPECT_EQ(frmNexilo, nullptr);
   EXPECT_EQ(QApplication::applicationDisplayName(), "Editor de Nexilo");
   EXPECT_EQ(qApp->property("HelpFile").toString(), "Telvix.chm");
-  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_TRUE(sink_.messages.empty()) << (sink_.messages.empty() ? "" : sink_.messages.front().text.toStdString());
   EXPECT_TRUE(QFileInfo(temp_.file("data/Brivant/Telvix/receitas.cfg")).isFile());
   EXPECT_TRUE(QFileInfo(temp_.file("data/Brivant/ErrorLog")).isDir());
 }
@@ -101,16 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowCaption,
 
 TEST_F(EditorStartup, PlacementIsKeptBetweenRuns) {
   Run([] {
-    frmNexilo->resize(640, 480);
+    frmNexilo->resize(940, 780);
     frmNexilo->move(30, 40);
   });
   IniFile ini(temp_.file("data/Brivant/Telvix/"));
   EXPECT_EQ(ini.ReadInteger("Vexo", "WindowState"), 0);
-  EXPECT_EQ(ini.ReadInteger("Vexo", "Width"), 640);
-  EXPECT_EQ(ini.ReadInteger("Vexo", "Height"), 480);
+  EXPECT_EQ(ini.ReadInteger("Vexo", "Width"), 940);
+  EXPECT_EQ(ini.ReadInteger("Vexo", "Height"), 780);
   QSize size;
   Run([&size] { size = frmNexilo->size(); });
-  EXPECT_EQ(size, QSize(640, 480));
+  EXPECT_EQ(size, QSize(940, 780));
 }
 
 TEST_F(EditorStartup, MaximisedWindowWritesItsStateOnly) {

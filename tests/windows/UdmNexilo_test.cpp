@@ -56,7 +56,7 @@ TEST_P(RecipeModuleFile, CreatesTheRecipeDatabaseOfTheLanguageInTheDataFolder) {
   EXPECT_TRUE(udm_->modelos->dados->AbreListaReceitas());
   EXPECT_EQ(udm_->modelos->GetNome(100), "QM-165");
   ASSERT_NE(udm_->dispositivo, nullptr);
-  EXPECT_FALSE(udm_->dispositivo->TransporteAberto());
+  EXPECT_EQ(udm_->dispositivo->GetComUSB()->Handle(), 0);
   EXPECT_EQ(UdmNexilo, udm_.get());
   EXPECT_TRUE(sink_.messages.empty());
 }

@@ -1,0 +1,140 @@
+#include "tests/windows/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "catalogue/Modelos.h"
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
+#include "platform/Cp1252.h"
+#include "platform/CrashReporter.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "tests/support/PackageKey.h"
+
+namespace windowtest {
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::TearDown() {
+  for (const QPointer<QTimer>& wait : modalWaits_) delete wait.data();
+  modalWaits_.clear();
+  frm_.reset();
+  udm_.reset();
+  global_.reset();
+  platform::CrashReporter::instance().reset();
+  qApp->setStyleSheet({});
+}
+
+void MainWindowFixture::Start(int lang) {
+  if (lang != 1) ASSERT_TRUE(WritePackageLanguage(dir, lang));
+  global_ = std::make_unique<TdmGlobal>();
+  udm_ = std::make_unique<TUdmNexilo>();
+  frm_ = std::make_unique<TfrmNexilo>();
+  frm_->show();
+}
+
+void MainWindowFixture::ReadDevice() {
+  ASSERT_TRUE(frm_->timerVexo->isActive()) << "the show starts the first read";
+  frm_->timerVexo->stop();
+  frm_->timerVexoTimer();
+}
+
+void MainWindowFixture::StartWithDevice(const emulator::DeviceMemory& memory, int lang) {
+  Plug(memory);
+  Start(lang);
+  ReadDevice();
+}
+
+void MainWindowFixture::StartWithoutDevice(int lang) {
+  clock.stepMs = 100;  // the 2000 ms wait for a device passes in a few polls
+  Start(lang);
+  ReadDevice();
+}
+
+int MainWindowFixture::Store(int modelo, int versao, const QString& nome) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  Modelos& modelos = *UdmNexilo->modelos;
+  EXPECT_TRUE(modelos.SalvaReceita(modelo, versao, *imagem, 0, nome)) << modelos.GetErro().toStdString();
+  // The header takes its model from the block, which a zeroed image leaves at 0.
+  EXPECT_TRUE(
+      ExecSql(QStringLiteral("UPDATE receitas SET modelo = %1 WHERE nome = '%2'").arg(modelo).arg(nome)));
+  return Stored(nome).id;
+}
+
+Receita MainWindowFixture::Stored(const QString& nome) const {
+  ClManipulaDadosRec& dados = *UdmNexilo->modelos->dados;
+  Receita receita;
+  dados.GetReceitaPorId(dados.GetIdPorNome(nome), receita);
+  return receita;
+}
+
+void MainWindowFixture::ClickAt(QTreeWidget& list, int row, int x) {
+  const QRect rect = list.visualItemRect(list.topLevelItem(row));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+}
+
+void MainWindowFixture::DoubleClick(QTreeWidget& list, int row) {
+  const QPoint p = list.visualItemRect(list.topLevelItem(row)).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, p);
+}
+
+int MainWindowFixture::ColumnLeft(QTreeWidget& list, int column) {
+  return list.header()->sectionViewportPosition(column);
+}
+
+QColor MainWindowFixture::TextColour(QLabel& label) {
+  label.ensurePolished();
+  return label.palette().color(QPalette::WindowText);
+}
+
+QStringList MainWindowFixture::RowTexts(const QTreeWidgetItem& row) {
+  QStringList texts;
+  for (int c = 0; c < row.columnCount(); ++c) texts << row.text(c);
+  return texts;
+}
+
+void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
+  auto* timer = new QTimer(qApp);
+  modalWaits_.emplace_back(timer);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*modal);
+  });
+  timer->start();
+}
+
+bool MainWindowFixture::ExecSql(const QString& statement) {
+  TvqSqliteServer server;
+  if (!server.Connect(UdmNexilo->modelos->dados->Arquivo())) return false;
+  TvqSqliteQuery query(&server);
+  return query.Exec(statement);
+}
+
+emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotMemoria> conteudo,
+                              emulator::Firmware firmware) {
+  emulator::DeviceMemory memory(firmware);
+  memory.name.fill(0);
+  const QByteArray name = platform::toCp1252(QString::fromUtf8(deviceName));
+  std::copy(name.begin(), name.end(), memory.name.begin());
+  std::size_t i = 0;
+  for (const SlotMemoria& s : conteudo) {
+    if (*s.name) memory.recipeSlots[i] = devicetest::MakeSlot(QString::fromUtf8(s.name), s.header);
+    ++i;
+  }
+  return memory;
+}
+
+Bytes Header(int modelo, int versao) {
+  return {',', 1, static_cast<std::uint8_t>(modelo), 20, static_cast<std::uint8_t>(versao), 0, 10, 0, 1};
+}
+
+}  // namespace windowtest

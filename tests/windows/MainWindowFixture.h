@@ -1,0 +1,84 @@
+#pragma once
+// The editor's modules and main window over a temporary data folder, the
+// emulated device in the test process and scripted message-box answers.
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "emulator/DeviceMemory.h"
+#include "frame/TdmGlobal.h"
+#include "recipedb/Receita.h"
+#include "tests/device/DeviceFixture.h"
+#include "windows/TfrmNexilo.h"
+#include "windows/UdmNexilo.h"
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace windowtest {
+
+using devicetest::Bytes;
+
+class MainWindowFixture : public devicetest::DeviceFixture {
+ protected:
+  ~MainWindowFixture() override;
+  void TearDown() override;
+
+  // Creates the two data modules and the main window, in the language, and
+  // shows the window; the device is not read yet.
+  void Start(int lang = 1);
+  // What the 500 ms timer does, without the wait.
+  void ReadDevice();
+  // Starts with the device memory plugged in and read.
+  void StartWithDevice(const emulator::DeviceMemory& memory, int lang = 1);
+  // Starts with no device present.
+  void StartWithoutDevice(int lang = 1);
+  // Stores a recipe of the model with a zeroed image; its identifier. Names
+  // hold no quote.
+  int Store(int modelo, int versao, const QString& nome);
+  // The header row of the recipe named.
+  Receita Stored(const QString& nome) const;
+
+  // A left click at x in the row's vertical middle of the list's viewport.
+  static void ClickAt(QTreeWidget& list, int row, int x);
+  static void DoubleClick(QTreeWidget& list, int row);
+  // The left edge of the column, in viewport coordinates.
+  static int ColumnLeft(QTreeWidget& list, int column);
+  static QColor TextColour(QLabel& label);
+  // The texts of one row, column by column, as far as the row has columns.
+  static QStringList RowTexts(const QTreeWidgetItem& row);
+
+  // Runs `act` on the next modal dialog once it is shown; a wait that no
+  // dialog answered ends with the test.
+  void OnModal(const std::function<void(QWidget&)>& act);
+  // Runs a statement on the recipe database through a connection of its own.
+  bool ExecSql(const QString& statement);
+
+  TfrmNexilo& Window() { return *frm_; }
+  ManipulaDadosVexo& Device() { return *UdmNexilo->dispositivo; }
+  emulator::Emulator& Emulated() { return DeviceFixture::Device(); }
+
+  std::unique_ptr<TdmGlobal> global_;
+  std::unique_ptr<TUdmNexilo> udm_;
+  std::unique_ptr<TfrmNexilo> frm_;
+  std::vector<QPointer<QTimer>> modalWaits_;
+};
+
+// A device memory with the name and, per slot, a name and a stored header in
+// wire form (empty name: the slot stays erased).
+struct SlotMemoria {
+  const char* name;
+  Bytes header;
+};
+emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<SlotMemoria> conteudo,
+                              emulator::Firmware firmware = {4, 4});
+// A slot header in wire form for a model and version.
+Bytes Header(int modelo, int versao);
+
+}  // namespace windowtest

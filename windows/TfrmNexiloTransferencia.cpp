@@ -1,0 +1,70 @@
+// The main window's transfers between the PC and the programming device.
+#include <QLabel>
+#include <QToolButton>
+
+#include "catalogue/Modelos.h"
+#include "components/visual/TvqSkinListView.h"
+#include "device/ManipulaDadosVexo.h"
+#include "windows/CoresStatus.h"
+#include "windows/TfrmNexilo.h"
+#include "windows/TfrmNexiloOcupacao.h"
+#include "windows/TfrmNexiloReceitas.h"
+
+void TfrmNexilo::btnExportarClick() {
+  Ocupacao ocupacao(*this);
+  QTreeWidgetItem* linha = Selecionada(gridReceitas);
+  if ((lblInfoExportar->text().isEmpty() && lblInfoExportar->isHidden()) || !linha ||
+      linha->text(kVersaoCodigo).isEmpty()) {
+    Mensagem(Texto("MSG_RECEITA_SEM_NOME"), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
+    return;
+  }
+  if (!Modelos::ReceitaCompativel(linha->text(kModeloCodigo).toInt(), linha->text(kVersao).toInt())) {
+    Mensagem(Texto("NAO_COMPATIVEL"), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
+    return;
+  }
+  if (lvwReceitas->topLevelItemCount() <= 1 &&
+      Mensagem(Texto("ENVIAR_RECEITA"), kTituloDispositivo, platform::MessageKind::Confirmation,
+               platform::Ok | platform::Cancel) != platform::Ok)
+    return;
+  if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
+  if (TransfereReceita()) MostraStatus(lblInfoExportar, lblInfoExportar->text(), kCorSucesso);
+  AtualizaBotoes();
+}
+
+int TfrmNexilo::EscolheSlot() {
+  if (lvwReceitas->topLevelItemCount() == 1) return 0;
+  if (!frmNexiloReceitas) new TfrmNexiloReceitas(this);
+  frmNexiloReceitas->exec();
+  return slotEscolhido;
+}
+
+// However the send ends, no slot stays chosen, so that cancelling the slot
+// chooser always cancels the next send.
+bool TfrmNexilo::TransfereReceita() {
+  struct Esquece {
+    int& slot;
+    ~Esquece() { slot = -1; }
+  } esquece{slotEscolhido};
+  const int linhaSlot = EscolheSlot();
+  if (linhaSlot < 0) return false;
+  if (!Dispositivo().VerificaComunicacao()) {
+    MostraSemDispositivo();
+    return false;
+  }
+  QTreeWidgetItem* linha = Selecionada(gridReceitas);
+  if (!linha || linha->text(kVersaoCodigo).isEmpty() || lvwReceitas->topLevelItemCount() == 0) return true;
+  return GravaReceitaNoSlot(linhaSlot);
+}
+
+void TfrmNexilo::btnImportarClick() {
+  Ocupacao ocupacao(*this);
+  if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
+  const bool leu = RecebeSlot();
+  MostraStatus(lblInfoImportar, Texto(leu ? "LEITURA_RECEITA_SUCESSO" : "LEITURA_RECEITA_ERRO"),
+               leu ? kCorSucesso : kCorErro);
+  AtualizaBotoes();
+}
+
+void TfrmNexilo::lvwReceitasDblClick() {
+  btnImportarClick();
+}
