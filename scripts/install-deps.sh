@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libsqlite3-0 libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core qt6-wayland
+  fonts-dejavu-core fonts-liberation2 qt6-wayland
+  poppler-utils
 )
 
 missing=()

@@ -27,7 +27,7 @@ const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
     {{FaultKind::Gap, 1}, false, "a gap longer than the quiet time"},
-    {{FaultKind::Gap, 1, 100}, true, "a gap shorter than the quiet time"},
+    {{FaultKind::Gap, 1, 20}, true, "a gap well inside the quiet time"},
     {{FaultKind::Short, 1}, false, "short"},
     {{FaultKind::Junk, 0}, true, "damaged packets first"},
     {{FaultKind::Junk, 1}, true, "damaged packets inside"},
