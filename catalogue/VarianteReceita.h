@@ -29,6 +29,8 @@ struct VarianteReceita {
   // table that takes its header's model code from the block is refused unless
   // whoever fills the block puts one of the table's codes there.
   std::int64_t (*modelo)(const ImagemReceita& imagem);
+  // Sets the block's model member, which the save of a table shared by
+  // several codes stores as the header's model code; nothing without one.
   void (*gravaModelo)(ImagemReceita& imagem, std::int64_t valor);
   // The block's bytes, for resetting or copying it whole.
   std::span<std::byte> (*bloco)(ImagemReceita& imagem);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "recipedb/Receita.h"
@@ -78,6 +79,11 @@ class ClManipulaDadosRec {
   // Deletes the recipe's row and its header in one transaction. A header whose
   // model code has no table is deleted by itself.
   bool ApagaReceita(std::int32_t id);
+
+  // Runs `passos` (saves and deletes of this object) in one transaction: their
+  // changes are committed together when it answers true, and all undone when it
+  // answers false or one of them fails. A call inside another joins it.
+  bool EmUmaTransacao(const std::function<bool()>& passos);
 
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
@@ -177,6 +183,8 @@ class ClManipulaDadosRec {
   int ilegiveis = 0;
   QString erroIlegivel;
   QString detalheIlegivel;
+  // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
+  bool emLote = false;
   QString diretorio;
   QString erro;
   QString erroDetalhe;

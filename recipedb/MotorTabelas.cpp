@@ -179,12 +179,36 @@ bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t i
   return true;
 }
 
+// Inside a batch the transaction is the batch's; a step that failed has rolled
+// it back, and the next one must not start a transaction of its own.
 bool ClManipulaDadosRec::BeginSave() {
+  if (emLote) return consulta->InTransaction();
   return consulta->BeginTransaction() || FailStatement();
 }
 
 bool ClManipulaDadosRec::CommitSave() {
+  if (emLote) return consulta->InTransaction();
   return consulta->Commit() || FailStatement();
+}
+
+bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
+  if (emLote) return passos();
+  if (!Aberto() || !BeginSave()) return false;
+  emLote = true;
+  bool ok = false;
+  try {
+    ok = passos() && consulta->InTransaction();
+  } catch (...) {
+    emLote = false;
+    consulta->Rollback();
+    throw;
+  }
+  emLote = false;
+  if (!ok) {
+    consulta->Rollback();
+    return false;
+  }
+  return CommitSave();
 }
 
 bool ClManipulaDadosRec::FailStatement() {

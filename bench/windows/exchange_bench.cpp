@@ -1,0 +1,305 @@
+// Export and import of 1,000 recipes through the dialogs, against the same
+// statements run directly on the engine (prepare, step, read by column index).
+// Each recipe of the export is stored in a transaction of its own, the whole
+// import in one, on both sides. The program prints the dialog's time over the
+// engine's after the table.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/Modelos.h"
+#include "components/TvqSqliteServer.h"
+#include "frame/TdmGlobal.h"
+#include "platform/MessageSink.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/EsquemaReceitas.h"
+#include "windows/DialogoArquivo.h"
+#include "windows/TabelaImportacao.h"
+#include "windows/TfrmExportar.h"
+#include "windows/TfrmImportar.h"
+#include "windows/UdmNexilo.h"
+
+namespace {
+
+constexpr int kReceitas = 1000;
+
+// The program on temporary folders, with a database of kReceitas recipes of
+// model code 2 and an empty one to start again from.
+class Programa {
+ public:
+  Programa() {
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", dir_.filePath("etc").toUtf8());
+    global_ = std::make_unique<TdmGlobal>();
+    udm_ = std::make_unique<TUdmNexilo>();
+    vazio_ = Conteudo(Caminho());
+    ClManipulaDadosRec& dados = *udm_->modelos->dados;
+    dados.EmUmaTransacao([&dados] {
+      for (int i = 1; i <= kReceitas; ++i) {
+        DadosRec_qm101plus rec;
+        rec.modelo = 2;
+        rec.setpoint = static_cast<std::int16_t>(i);
+        rec.offset = static_cast<std::int16_t>(-i % 100);
+        if (!dados.Salva_qm101plus(QStringLiteral("receita %1").arg(i), 0, rec)) return false;
+      }
+      return true;
+    });
+    cheio_ = Conteudo(Caminho());
+    Escreve(Fonte(), cheio_);
+  }
+  ~Programa() {
+    udm_.reset();
+    global_.reset();
+  }
+
+  QString Caminho() const { return global_->pastaDados + QStringLiteral("receitas.cfg"); }
+  QString Alvo() const { return dir_.filePath("alvo.rec"); }
+  // A recipe file of kReceitas recipes.
+  QString Fonte() const { return dir_.filePath("fonte.rec"); }
+  QString Pasta() const { return dir_.path() + QLatin1Char('/'); }
+
+  // The program starts again on a database of all the recipes or of none.
+  void Reinicia(bool cheio) {
+    udm_.reset();
+    Escreve(Caminho(), cheio ? cheio_ : vazio_);
+    udm_ = std::make_unique<TUdmNexilo>();
+  }
+  void EscreveVazio(const QString& caminho) const { Escreve(caminho, vazio_); }
+
+ private:
+  static QByteArray Conteudo(const QString& caminho) {
+    QFile f(caminho);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  static void Escreve(const QString& caminho, const QByteArray& conteudo) {
+    QFile::remove(caminho + QStringLiteral("-journal"));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(conteudo);
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<TdmGlobal> global_;
+  std::unique_ptr<TUdmNexilo> udm_;
+  QByteArray vazio_;
+  QByteArray cheio_;
+};
+
+Programa* programa = nullptr;
+
+// One connection of the bare engine and the statements the dialogs run.
+class Motor {
+ public:
+  explicit Motor(const QString& caminho) {
+    servidor_.Connect(caminho);
+    api_ = &servidor_.Api();
+    db_ = servidor_.Handle();
+  }
+
+  // Runs a statement to its end; the first column of its first row.
+  int Executa(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    api_->prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    int valor = 0;
+    if (api_->step(st) == TvqSqliteCode::Row) valor = api_->column_int(st, 0);
+    api_->finalize(st);
+    return valor;
+  }
+
+  // The identifiers and names of the header rows.
+  std::vector<std::pair<int, std::string>> Lista() {
+    std::vector<std::pair<int, std::string>> lista;
+    sqlite3_stmt* st = nullptr;
+    api_->prepare_v2(db_, "Select * from receitas", -1, &st, nullptr);
+    while (api_->step(st) == TvqSqliteCode::Row) {
+      lista.emplace_back(api_->column_int(st, 0), reinterpret_cast<const char*>(api_->column_text(st, 1)));
+      benchmark::DoNotOptimize(api_->column_int(st, 2) + api_->column_int(st, 3) + api_->column_int(st, 4));
+    }
+    api_->finalize(st);
+    return lista;
+  }
+
+  // The recipe's row of receitas_qm101plus, every column.
+  std::vector<int> Le(int id) {
+    std::vector<int> valores;
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "Select * from receitas_qm101plus where id = " + std::to_string(id);
+    api_->prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    if (api_->step(st) == TvqSqliteCode::Row) {
+      for (int c = 1; c < api_->column_count(st); ++c) valores.push_back(api_->column_int(st, c));
+    }
+    api_->finalize(st);
+    return valores;
+  }
+
+  // The header and the row of a new recipe, as the save member writes them.
+  void Grava(const std::string& nome, const std::vector<int>& valores) {
+    Executa("Select id from receitas where nome = '" + nome + "'");
+    const int id = Executa("Select max(id) as maxid from receitas") + 1;
+    Executa("Insert into receitas (id, nome, modelo) values (" + std::to_string(id) + ", '" + nome + "', 2)");
+    Executa(Insercao(id, valores));
+  }
+
+  void CriaEsquema() {
+    Executa("BEGIN TRANSACTION");
+    for (const QString& sql : EsquemaReceitas()) Executa(sql.toStdString());
+    Executa("COMMIT");
+  }
+
+ private:
+  static std::string Insercao(int id, const std::vector<int>& valores) {
+    static const std::vector<std::string> colunas = [] {
+      std::vector<std::string> nomes;
+      for (const recipedb::SchemaColumn& c : recipedb::FindRecipeTable("receitas_qm101plus")->columns) {
+        nomes.emplace_back(c.name);
+      }
+      return nomes;
+    }();
+    std::string nomes = "id";
+    std::string lista = std::to_string(id);
+    for (std::size_t c = 0; c < colunas.size() && c < valores.size(); ++c) {
+      nomes += ", " + colunas[c];
+      lista += ", " + std::to_string(valores[c]);
+    }
+    return "Insert into receitas_qm101plus (" + nomes + ") values (" + lista + ")";
+  }
+
+  TvqSqliteServer servidor_;
+  const TvqSqliteApi* api_ = nullptr;
+  sqlite3* db_ = nullptr;
+};
+
+void ExportaPeloDialogo(benchmark::State& state) {
+  programa->Reinicia(true);
+  SetEscolhaArquivo([](ModoArquivo, const PedidoArquivo&) { return programa->Alvo(); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(programa->Alvo());
+    state.ResumeTiming();
+    TfrmExportar exportar;
+    exportar.CarregaReceitas();
+    exportar.btTodasClick();
+    exportar.btExportarClick();
+    if (exportar.result() != QDialog::Accepted ||
+        exportar.GetDados()->GetIdPorNome("receita 1000") != kReceitas) {
+      state.SkipWithError("the export did not store every recipe");
+    }
+  }
+  SetEscolhaArquivo({});
+}
+BENCHMARK(ExportaPeloDialogo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void ExportaNoMotor(benchmark::State& state) {
+  programa->Reinicia(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(programa->Alvo());
+    state.ResumeTiming();
+    Motor origem(programa->Caminho());
+    Motor alvo(programa->Alvo());
+    alvo.CriaEsquema();
+    for (const auto& [id, nome] : origem.Lista()) {
+      alvo.Executa("Select id from receitas where nome = '" + nome + "'");
+      const std::vector<int> valores = origem.Le(id);
+      alvo.Executa("BEGIN TRANSACTION");
+      alvo.Grava(nome, valores);
+      alvo.Executa("COMMIT");
+    }
+    if (alvo.Executa("Select count(*) from receitas") != kReceitas)
+      state.SkipWithError("not every recipe stored");
+  }
+}
+BENCHMARK(ExportaNoMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void ImportaPeloDialogo(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    programa->Reinicia(false);
+    state.ResumeTiming();
+    TfrmImportar importar;
+    importar.SetArquivo(programa->Fonte());
+    for (int linha = 0; linha < importar.cdsDados2->Quantidade(); ++linha)
+      importar.cdsDados2->SetCheck(linha, true);
+    importar.btnImportarClick();
+    if (importar.result() != TfrmImportar::kImportado) state.SkipWithError("the import did not run");
+  }
+}
+BENCHMARK(ImportaPeloDialogo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void ImportaNoMotor(benchmark::State& state) {
+  const QString alvoPrograma = programa->Pasta() + QStringLiteral("vazio.cfg");
+  for (auto _ : state) {
+    state.PauseTiming();
+    programa->EscreveVazio(alvoPrograma);
+    state.ResumeTiming();
+    Motor destino(alvoPrograma);
+    Motor fonte(programa->Fonte());
+    benchmark::DoNotOptimize(destino.Lista());
+    fonte.Executa("Select id, nome, modelo, tipo, versao from receitas limit 1");
+    const auto lista = fonte.Lista();
+    std::vector<std::vector<int>> lidas;
+    for (const auto& [id, nome] : lista) lidas.push_back(fonte.Le(id));
+    destino.Executa("BEGIN TRANSACTION");
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      destino.Executa("Select id from receitas where nome = '" + lista[i].second + "'");
+      destino.Grava(lista[i].second, lidas[i]);
+    }
+    destino.Executa("COMMIT");
+    if (destino.Executa("Select count(*) from receitas") != kReceitas)
+      state.SkipWithError("not every recipe stored");
+  }
+}
+BENCHMARK(ImportaNoMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Keeps the mean time of each benchmark, for the ratios.
+class Relator : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+        medias[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      }
+    }
+  }
+  struct Media {
+    double real;
+    double cpu;
+  };
+  std::map<std::string, Media> medias;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  platform::RecordingMessageSink sink;
+  platform::setMessageSink(&sink);
+  programa = new Programa;
+  Relator relator;
+  benchmark::RunSpecifiedBenchmarks(&relator);
+  for (const char* tarefa : {"Exporta", "Importa"}) {
+    const std::string nome(tarefa);
+    const auto dialogo = relator.medias.find(nome + "PeloDialogo");
+    const auto motor = relator.medias.find(nome + "NoMotor");
+    if (dialogo != relator.medias.end() && motor != relator.medias.end()) {
+      std::printf("%s: dialog / engine = %.2f (time), %.2f (CPU)\n", tarefa,
+                  dialogo->second.real / motor->second.real, dialogo->second.cpu / motor->second.cpu);
+    }
+  }
+  delete programa;
+  platform::setMessageSink(nullptr);
+  benchmark::Shutdown();
+  return sink.messages.empty() ? 0 : 1;
+}

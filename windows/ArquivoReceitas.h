@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+class ClManipulaDadosRec;
+
+// Recipe files (`*.rec`) as the export and the import meet them.
+
+// The folder part of a file's path, ending in the path delimiter, and the
+// file-name part.
+QString PastaDoArquivo(const QString& caminho);
+QString NomeDoArquivo(const QString& caminho);
+
+// Why an opened recipe database object cannot serve as a recipe file: its
+// header table does not answer (not an SQLite file, no header table). Empty
+// when it can; otherwise the engine's own text. Nothing is shown.
+QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados);
+
+// Texts that the export and the import share, in the global language:
+// "ARQUIVO_INVALIDO" and "MODELO_NAO_SUPORTADO" (with %1 the recipe's name and
+// %2 its model code).
+QString TextoArquivo(const char* chave);
+
+// Shows that the file at `caminho` is no recipe file, and why.
+void MostraArquivoInvalido(const QString& caminho, const QString& motivo);
+// Shows that a recipe's model code has no recipe table to copy it through.
+void MostraModeloNaoSuportado(const QString& nome, int modelo);
