@@ -61,9 +61,23 @@ bool ClManipulaDadosRec::Aberto() const {
 
 bool ClManipulaDadosRec::AbreBanco() {
   if (!(QFile::exists(arquivo) ? Conecta(arquivo) : CriaBanco(arquivo))) return false;
+  CriaConsultas();
+  return true;
+}
+
+bool ClManipulaDadosRec::AbreExistente() {
+  if (!QFile::exists(arquivo)) {
+    erro = QStringLiteral("file not found");
+    return false;
+  }
+  if (!servidor->Connect(arquivo)) return KeepConnectionError(arquivo);
+  CriaConsultas();
+  return true;
+}
+
+void ClManipulaDadosRec::CriaConsultas() {
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
-  return true;
 }
 
 // An existing file that holds no table gets the schema in one transaction: a

@@ -33,6 +33,10 @@ class ClManipulaDadosRec {
   // gets the schema as a new one does. False when the file cannot be opened,
   // created or read, with the error kept (not shown).
   bool AbreBanco();
+  // Opens an existing file as it is, never creating or completing a schema:
+  // for a file that another program or user handed over, which must already
+  // be a recipe file. False when the file is missing or cannot be opened.
+  bool AbreExistente();
   // Creates the file at `caminho` and its schema in one transaction and leaves
   // it open. A new file appears under its name only complete: it is built
   // beside it as `caminho` + ".novo" while the lock file `caminho` + ".lock"
@@ -167,6 +171,7 @@ class ClManipulaDadosRec {
   bool RunSchema();
   bool CriaNovo(const QString& caminho);
   bool Conecta(const QString& caminho);
+  void CriaConsultas();
   bool TemTabelas(bool& tem);
   bool FimDaLista(bool falhou);
   QString Traduz(const char* chave) const;

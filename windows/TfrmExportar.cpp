@@ -239,7 +239,7 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
   const bool existia = QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
-  if (!dados->AbreBanco()) {
+  if (!(existia ? dados->AbreExistente() : dados->AbreBanco())) {
     dados->MostraErro();
     return false;
   }

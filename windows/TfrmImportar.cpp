@@ -226,7 +226,7 @@ void TfrmImportar::CarregaArquivo() {
     nomesPrograma.insert(receita.nome);
   }
 
-  // The recipe database object would create a missing file; a file that is
+  // The file is opened as it is, never created or completed; a file that is
   // no recipe file is said so before its listing fails.
   const QString caminho = edArq->text();
   if (!QFileInfo(caminho).isFile()) {
@@ -234,8 +234,8 @@ void TfrmImportar::CarregaArquivo() {
     return;
   }
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
-  if (!dadosOrigem->AbreBanco()) {
-    dadosOrigem->MostraErro();
+  if (!dadosOrigem->AbreExistente()) {
+    MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
     return;
   }
   const QString problema = ProblemaArquivoReceitas(*dadosOrigem);

@@ -152,17 +152,17 @@ TEST_F(CopiaReceitaTest, CodeWithoutATableReadsAndStoresNothing) {
   EXPECT_EQ(destino->ExisteReceita("x"), 0);
 }
 
-// A header whose table row is missing leaves nothing of the recipe read before
-// it in the block: its copy holds no value of another recipe.
-TEST_F(CopiaReceitaTest, NothingOfTheRecipeReadBeforeStaysInTheBlock) {
+// A header whose table row is missing is not read, so it is never written
+// with the values of the recipe read before it.
+TEST_F(CopiaReceitaTest, HeaderWithoutItsRowIsNotCopied) {
   Grava(*origem, "cheia", 321, 9);
   Grava(*origem, "vazia", 0);
   RawDb raw(Caminho("origem.rec"));
   ASSERT_TRUE(raw.Exec(QStringLiteral("delete from receitas_qm101plus where id = 2")));
   ASSERT_TRUE(Copia(Cabecalho(*origem, "cheia"), "cheia"));
-  ASSERT_TRUE(Copia(Cabecalho(*origem, "vazia"), "vazia"));
+  EXPECT_FALSE(Copia(Cabecalho(*origem, "vazia"), "vazia"));
   EXPECT_EQ(Setpoint(*destino, "cheia"), 321);
-  EXPECT_EQ(Setpoint(*destino, "vazia"), 0);
+  EXPECT_EQ(destino->ExisteReceita("vazia"), 0);
 }
 
 TEST_F(CopiaReceitaTest, FailingReadAnswersFalse) {
