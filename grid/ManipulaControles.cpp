@@ -184,21 +184,11 @@ std::int8_t ManipulaControles::UnidadePorOpcao(int caixa) const {
   return Opcao(caixa) == 1 ? 1 : 0;
 }
 
-void ManipulaControles::AjustaLimites(int modelo) {
+bool ManipulaControles::AjustaLimites(int modelo) {
   const RegrasModelo* regras = despacho.regras(modelo);
-  if (regras == nullptr) return;
+  if (regras == nullptr) return true;
   StringGridModel::Lote lote(*grade);
-  for (const PassoRegras& passo : regras->passos) {
-    for (const CopiaLimites& c : passo.copias) {
-      if (c.minimoDe > 0)
-        grade->SetCell(StringGridModel::kColunaMinimo, c.linha,
-                       grade->Cell(StringGridModel::kColunaValor, c.minimoDe));
-      if (c.maximoDe > 0)
-        grade->SetCell(StringGridModel::kColunaMaximo, c.linha,
-                       grade->Cell(StringGridModel::kColunaValor, c.maximoDe));
-    }
-    if (passo.passo != nullptr) passo.passo(*this, modelo);
-  }
+  return AplicaRegras(*this, *regras, modelo);
 }
 
 int ManipulaControles::CarregaValores(int modelo) {

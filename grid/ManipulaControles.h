@@ -133,8 +133,9 @@ class ManipulaControles {
   // --- Dependent limits ---
 
   // Runs the rule set of the model code on the grid; nothing for a code
-  // without one.
-  void AjustaLimites(int modelo);
+  // without one. False, after a warning, when a cell the rules read as a
+  // number holds none; the rules before it have run.
+  bool AjustaLimites(int modelo);
 
   // --- Recipe image ---
 
