@@ -26,8 +26,8 @@ using Col = StringGridModel;
 const std::vector<RegrasModelo>& TodasAsRegras() {
   static const std::vector<RegrasModelo> regras = [] {
     std::vector<RegrasModelo> todas;
-    for (std::span<const RegrasModelo> faixa : {RegrasCodigos2a36(), RegrasCodigos37a79(),
-                                                RegrasCodigos80a98(), RegrasCodigos100a118()})
+    for (std::span<const RegrasModelo> faixa :
+         {RegrasCodigos2a36(), RegrasCodigos37a79(), RegrasCodigos80a98(), RegrasCodigos100a118()})
       todas.insert(todas.end(), faixa.begin(), faixa.end());
     return todas;
   }();
@@ -69,6 +69,21 @@ int ContextoRegras::Linha(const char* codigo) const {
 Funcao* ContextoRegras::Registro(const char* codigo) const {
   const int linha = Linha(codigo);
   return linha > 0 ? controles.FuncaoDaLinha(linha - 1) : nullptr;
+}
+
+int ContextoRegras::LinhaNoPrimeiroGrupo(const char* codigo) const {
+  if (controles.grupos == nullptr) return 0;
+  for (const TGrupo* grupo : *controles.grupos) {
+    if (grupo == nullptr) continue;
+    for (int i = 0; i < grupo->quantidade; ++i) {
+      const char* mostrado = grupo->funcoes[static_cast<std::size_t>(i)].codigo;
+      if (mostrado != nullptr &&
+          QString::fromUtf8(mostrado).compare(QString::fromUtf8(codigo), Qt::CaseInsensitive) == 0)
+        return i + 1;
+    }
+    return 0;
+  }
+  return 0;
 }
 
 QString ContextoRegras::Celula(int coluna, const char* codigo) const {
@@ -190,8 +205,8 @@ bool AplicaRegras(ManipulaControles& controles, const RegrasModelo& regras, int 
   } catch (const ErroConversao& e) {
     // A mode or limit cell that holds no number: the run stops here and the
     // user is told, instead of the error leaving the edit.
-    platform::showMessage(platform::MessageKind::Warning, QGuiApplication::applicationDisplayName(), e.Texto(),
-                          platform::Ok);
+    platform::showMessage(platform::MessageKind::Warning, QGuiApplication::applicationDisplayName(),
+                          e.Texto(), platform::Ok);
     return false;
   }
   return true;

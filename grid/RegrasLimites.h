@@ -83,6 +83,9 @@ class ContextoRegras {
   int Linha(const char* codigo) const;
   // The record shown on the parameter's row; nullptr when there is none.
   Funcao* Registro(const char* codigo) const;
+  // The row of the first group's record with the code, letter case ignored;
+  // 0 when the group lacks it.
+  int LinhaNoPrimeiroGrupo(const char* codigo) const;
 
   QString Celula(int coluna, const char* codigo) const;
   QString Valor(const char* codigo) const;

@@ -28,12 +28,12 @@ constexpr CopiaLimites k31[] = {{"SET1", "F02", "F03"}, {"SET2", "F13", "F14"}, 
                                 {"SET4", "F02", "F03"}, {"SET5", "F13", "F14"}, {"SET6", "F24", "F25"}};
 constexpr CopiaLimites k32[] = {{"SET1", "F03", "F04"}, {"SET2", "F08", "F09"}, {"SET3", "F15", "F16"}};
 constexpr CopiaLimites k35[] = {{"F16", "F18", "F19"}, {"F22", "F24", "F25"}};
-constexpr CopiaLimites k36[] = {
-    {"SET1", "F04", "F05"},  {"SET2", "F09", "F10"},  {"SET3", "F16", "F17"},  {"F04", nullptr, "F05"},
-    {"F05", "F04", nullptr}, {"F09", nullptr, "F10"}, {"F10", "F09", nullptr}, {"F16", nullptr, "F17"},
-    {"F17", "F16", nullptr}, {"F23", nullptr, "F24"}, {"F24", "F23", nullptr}, {"F25", nullptr, "F26"},
-    {"F26", "F25", nullptr}, {"F29", nullptr, "F30"}, {"F30", "F29", nullptr}, {"F31", nullptr, "F32"},
-    {"F32", "F31", nullptr}};
+constexpr CopiaLimites k36[] = {{"SET1", "F04", "F05"},  {"SET2", "F09", "F10"},  {"SET3", "F16", "F17"},
+                                {"F04", nullptr, "F05"}, {"F05", "F04", nullptr}, {"F09", nullptr, "F10"},
+                                {"F10", "F09", nullptr}, {"F16", nullptr, "F17"}, {"F17", "F16", nullptr},
+                                {"F23", nullptr, "F24"}, {"F24", "F23", nullptr}, {"F25", nullptr, "F26"},
+                                {"F26", "F25", nullptr}, {"F29", nullptr, "F30"}, {"F30", "F29", nullptr},
+                                {"F31", nullptr, "F32"}, {"F32", "F31", nullptr}};
 
 // Codes 12 and 13: one decimal from -50.0 to 105.0, or whole degrees from -99
 // to 300; a differential of 0.1 to 20.0 or of 1 to 40.
