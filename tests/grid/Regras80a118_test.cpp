@@ -143,10 +143,12 @@ struct CasoTroca {
 
 TEST_F(Regras80a118, TimeUnitSwitches) {
   const CasoTroca casos[] = {
-      {88, 10, "0", 11, {"seg", "seg"}},  {88, 10, "1", 11, {"seg", "min"}}, {88, 10, "3", 11, {"min", "min"}},
-      {88, 10, "4", 11, {nullptr, nullptr}}, {89, 10, "x", 11, {"seg", "seg"}}, {91, 9, "1", 10, {"seg", "seg"}},
-      {91, 9, "2", 10, {"seg", "min"}},   {91, 9, "4", 10, {"min", "min"}},  {91, 9, "9", 10, {nullptr, nullptr}},
-      {91, 23, "3", 24, {"min", "seg"}},  {98, 10, "7", 11, {"min", "min"}}, {98, 10, "-1", 11, {"min", "min"}},
+      {88, 10, "0", 11, {"seg", "seg"}},    {88, 10, "1", 11, {"seg", "min"}},
+      {88, 10, "3", 11, {"min", "min"}},    {88, 10, "4", 11, {nullptr, nullptr}},
+      {89, 10, "x", 11, {"seg", "seg"}},    {91, 9, "1", 10, {"seg", "seg"}},
+      {91, 9, "2", 10, {"seg", "min"}},     {91, 9, "4", 10, {"min", "min"}},
+      {91, 9, "9", 10, {nullptr, nullptr}}, {91, 23, "3", 24, {"min", "seg"}},
+      {98, 10, "7", 11, {"min", "min"}},    {98, 10, "-1", 11, {"min", "min"}},
       {98, 10, "2", 11, {"min", "seg"}},
   };
   for (const CasoTroca& c : casos) {

@@ -5,14 +5,14 @@
 #include "catalogue/Modelos.h"
 #include "catalogue/OpcoesModelo.h"
 
-void RegrasFixture::Monta(int modelo, Opcoes opcoes) {
+void RegrasFixture::Monta(int modelo, Opcoes opcoes, bool semSelecao) {
   modelo_ = modelo;
   OpcoesModelo lista;
   modelos->GetOpcoes(modelo, lista);
   controles->MostraOpcoes(true, 3, rotulo, lista);
   OptionBox* caixas[] = {&caixa0, &caixa1, &caixa2};
   for (std::size_t k = 0; k < 3; ++k) {
-    if (opcoes[k] >= 0) caixas[k]->SetIndice(opcoes[k]);
+    if (opcoes[k] >= 0 || (semSelecao && lista.temOpcao[k])) caixas[k]->SetIndice(opcoes[k]);
   }
   controles->MontaGrid(modelo, 0);
 }

@@ -47,8 +47,9 @@ struct CasoCopia {
 class RegrasFixture : public GradeFixture {
  protected:
   // Shows the model's option lists with their defaults, selects the given
-  // indices and builds the grid.
-  void Monta(int modelo, Opcoes opcoes = kPadrao);
+  // indices and builds the grid. -1 keeps a list's default, unless
+  // `semSelecao`, where it selects nothing.
+  void Monta(int modelo, Opcoes opcoes = kPadrao, bool semSelecao = false);
   // The row showing the code (caption and indent aside); 0 for none.
   int LinhaDe(const char* codigo) const;
   // A value as an entry leaves it: written into the row, the row current,
