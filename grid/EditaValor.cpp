@@ -104,8 +104,13 @@ void ManipulaControles::ConfirmaValor(ValueBox& caixa, const QString& titulo, in
     caixa.SelecionaTudo();
     return;
   }
+  const QString anterior = grade->Cell(StringGridModel::kColunaValor, linha);
   grade->SetCell(StringGridModel::kColunaValor, linha, valor);
-  AjustaLimites(modelo);
+  if (!AjustaLimites(modelo)) {
+    // The rules could not read the grid with this value: the entry is refused.
+    grade->SetCell(StringGridModel::kColunaValor, linha, anterior);
+    AjustaLimites(modelo);
+  }
   caixa.SelecionaTudo();
 }
 

@@ -156,8 +156,6 @@ int ManipulaControles::GetVersao(int modelo) const {
 void ManipulaControles::MontaGrid(int modelo, int linhaCatalogo) {
   const ConstrutorGrade construtor = despacho.construtor(modelo);
   if (construtor == nullptr) return;
-  // Only the builders that need it disable box 1; every build starts with it enabled.
-  if (caixasOpcao[1] != nullptr) caixasOpcao[1]->SetHabilitada(true);
   StringGridModel::Lote lote(*grade);
   construtor(*this, modelo, linhaCatalogo);
 }
@@ -169,9 +167,17 @@ TGrupo& ManipulaControles::IniciaGrupoUnico(const TabelaFuncoes& tabela) {
 }
 
 TGrupo& ManipulaControles::AcrescentaGrupo(const TabelaFuncoes& tabela, const std::string& legenda) {
-  auto grupo = std::make_unique<TGrupo>(tabela, legenda, static_cast<std::int8_t>(IdiomaGlobal()));
+  return AcrescentaGrupo(CriaGrupo(tabela, legenda));
+}
+
+TGrupo& ManipulaControles::AcrescentaGrupo(std::unique_ptr<TGrupo> grupo) {
   grupos->push_back(grupo.get());
   return *grupo.release();
+}
+
+std::unique_ptr<TGrupo> ManipulaControles::CriaGrupo(const TabelaFuncoes& tabela,
+                                                     const std::string& legenda) const {
+  return std::make_unique<TGrupo>(tabela, legenda, static_cast<std::int8_t>(IdiomaGlobal()));
 }
 
 void ManipulaControles::MostraGrupo(TGrupo& grupo, int primeiraLinha) {
@@ -184,21 +190,11 @@ std::int8_t ManipulaControles::UnidadePorOpcao(int caixa) const {
   return Opcao(caixa) == 1 ? 1 : 0;
 }
 
-void ManipulaControles::AjustaLimites(int modelo) {
+bool ManipulaControles::AjustaLimites(int modelo) {
   const RegrasModelo* regras = despacho.regras(modelo);
-  if (regras == nullptr) return;
+  if (regras == nullptr) return true;
   StringGridModel::Lote lote(*grade);
-  for (const PassoRegras& passo : regras->passos) {
-    for (const CopiaLimites& c : passo.copias) {
-      if (c.minimoDe > 0)
-        grade->SetCell(StringGridModel::kColunaMinimo, c.linha,
-                       grade->Cell(StringGridModel::kColunaValor, c.minimoDe));
-      if (c.maximoDe > 0)
-        grade->SetCell(StringGridModel::kColunaMaximo, c.linha,
-                       grade->Cell(StringGridModel::kColunaValor, c.maximoDe));
-    }
-    if (passo.passo != nullptr) passo.passo(*this, modelo);
-  }
+  return AplicaRegras(*this, *regras, modelo);
 }
 
 int ManipulaControles::CarregaValores(int modelo) {

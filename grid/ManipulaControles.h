@@ -115,14 +115,20 @@ class ManipulaControles {
 
   // --- Building (schemes for the builders) ---
 
-  // The model's builder, when the code has one; option box 1 is enabled before
-  // it runs. A code without a builder leaves everything as it is.
+  // The model's builder, when the code has one; a build leaves option box 1
+  // enabled unless the model disables it. A code without a builder, or a
+  // build that fails, leaves everything as it is.
   void MontaGrid(int modelo, int linhaCatalogo);
   // Single-group scheme: the header, the release of the old groups, and the
   // one group of `tabela` in the global language, appended to the list.
   TGrupo& IniciaGrupoUnico(const TabelaFuncoes& tabela);
   // Multi-group scheme: a further group (with its caption, stored as given).
   TGrupo& AcrescentaGrupo(const TabelaFuncoes& tabela, const std::string& legenda = {});
+  // A group made beforehand (CriaGrupo), appended to the list.
+  TGrupo& AcrescentaGrupo(std::unique_ptr<TGrupo> grupo);
+  // A group of `tabela` in the global language, not yet in the list: builders
+  // make their changes on it before anything of the grid changes.
+  std::unique_ptr<TGrupo> CriaGrupo(const TabelaFuncoes& tabela, const std::string& legenda = {}) const;
   // Fills the group's rows from primeiraLinha (1 for the first group, the
   // row count for a further one) with texts and defaults, and makes the row
   // count end after them.
@@ -133,8 +139,9 @@ class ManipulaControles {
   // --- Dependent limits ---
 
   // Runs the rule set of the model code on the grid; nothing for a code
-  // without one.
-  void AjustaLimites(int modelo);
+  // without one. False, after a warning, when a cell the rules read as a
+  // number holds none; the rules before it have run.
+  bool AjustaLimites(int modelo);
 
   // --- Recipe image ---
 

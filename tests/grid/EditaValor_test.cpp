@@ -42,9 +42,9 @@ const char* const kTitulo = "Editor";
 
 // A rule set that marks the unit of row 1 each time it runs.
 int execucoes = 0;
-void Marca(ManipulaControles& c, int) {
+void Marca(ContextoRegras& r) {
   ++execucoes;
-  c.grade->SetCell(Col::kColunaUnidade, 1, QString("run %1").arg(execucoes));
+  r.controles.grade->SetCell(Col::kColunaUnidade, 1, QString("run %1").arg(execucoes));
 }
 const PassoRegras kPassos[] = {{{}, &Marca}};
 const RegrasModelo kRegras = {{kModelo}, kPassos};

@@ -214,6 +214,8 @@ TEST_F(ManipulaControlesTest, TemperaturesFollowOptionBox0) {
     modelos->GetOpcoes(6, o);
     return o;
   }());
+  // The table's limits, as the rules find them before they tie SET to F03 and F04.
+  controles->despacho.regras = [](int) -> const RegrasModelo* { return nullptr; };
   controles->MontaGrid(6, 0);
   EXPECT_EQ(Celula(Col::kColunaUnidade, 1), "°C");
   EXPECT_EQ(Valor(1), "-5.0");
@@ -225,11 +227,11 @@ TEST_F(ManipulaControlesTest, TemperaturesFollowOptionBox0) {
 }
 
 // Rule sets of a test: code 2 copies, then a step that sees the copies.
-const CopiaLimites kCopias2[] = {{1, 3, 4}, {3, 0, 4}, {4, 3, 0}};
+const CopiaLimites kCopias2[] = {{"SET", "F03", "F04"}, {"F03", nullptr, "F04"}, {"F04", "F03", nullptr}};
 QString vistoPeloPasso;
-void Passo2(ManipulaControles& c, int modelo) {
-  vistoPeloPasso = c.grade->Cell(Col::kColunaMinimo, 1) + "/" + QString::number(modelo);
-  c.grade->SetCell(Col::kColunaUnidade, 1, "step");
+void Passo2(ContextoRegras& r) {
+  vistoPeloPasso = r.controles.grade->Cell(Col::kColunaMinimo, 1) + "/" + QString::number(r.modelo);
+  r.controles.grade->SetCell(Col::kColunaUnidade, 1, "step");
 }
 const PassoRegras kPassos2[] = {{kCopias2, &Passo2}};
 const RegrasModelo kRegras2 = {{2}, kPassos2};
@@ -240,7 +242,7 @@ const RegrasModelo* RegrasDeTeste(int modelo) {
 TEST_F(ManipulaControlesTest, RuleSetsCopyValuesIntoLimitsThenRunTheirSteps) {
   controles->MontaGrid(2, 0);
   const QStringList semRegras = Textos();
-  controles->AjustaLimites(2);  // the program has no rule set for code 2 yet
+  controles->AjustaLimites(2);  // the build ran the rules already
   EXPECT_EQ(Textos(), semRegras);
   controles->despacho.regras = &RegrasDeTeste;
   grade.SetCell(Col::kColunaValor, 3, "-10.0");
