@@ -54,6 +54,7 @@ std::optional<GradeFalsa> GradeDaVariante(int modelo, const Opcoes& o, const std
       switch (o[1]) {
         case 0:
           return GradeFalsa{{72}, {{68, "F67"}}, {}};
+        case -1:  // as the builder lays it out
         case 1:
           return GradeFalsa{{73}, {{69, "F68"}}, {}};
         case 2:
@@ -74,7 +75,8 @@ std::optional<GradeFalsa> GradeDaVariante(int modelo, const Opcoes& o, const std
     case 77:
       if (o[1] == 0)
         return GradeFalsa{{75}, {{22, "F22"}, {27, "F27"}, {45, "F45"}, {53, "F53"}, {66, "F66"}}, {}};
-      if (o[1] == 1) return GradeFalsa{{77}, {{22, "F22"}, {27, "F27"}, {54, "F54"}, {67, "F67"}}, {}};
+      if (o[1] == 1 || o[1] == -1)
+        return GradeFalsa{{77}, {{22, "F22"}, {27, "F27"}, {54, "F54"}, {67, "F67"}}, {}};
       return um(87);
     case 78:
       return um(58);
@@ -334,7 +336,10 @@ void CopiaIdaVoltaTest::IdaVolta(int modelo, const Opcoes& o) {
     EXPECT_EQ(std::memcmp(antes.get(), imagem.get(), sizeof(ImagemReceita)), 0);
     return;
   }
-  ASSERT_EQ(grade.RowCount(), *linhas + 1) << "the builder's rows differ from the variant's";
+  if (grade.RowCount() != *linhas + 1) {
+    ADD_FAILURE() << "the builder makes " << grade.RowCount() - 1 << " rows, the variant shows " << *linhas;
+    return;
+  }
 
   // Valid values into every field a row shows; every row shows one field.
   const copia::Alternativa* alternativa = copia::Escolhe(*controles, modelo, *copiaModelo->descricao);
@@ -424,8 +429,11 @@ TEST_F(CopiaIdaVoltaTest, EveryModelAndOptionCombinationComesBackWhole) {
         Seleciona(o);
         SCOPED_TRACE("model " + std::to_string(modelo) + " options " + std::to_string(o[0]) + "," +
                      std::to_string(o[1]) + "," + std::to_string(o[2]));
-        IdaVolta(modelo, o);
-        if (HasFatalFailure()) return;
+        try {
+          IdaVolta(modelo, o);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+        }
       }
     }
   }
