@@ -332,7 +332,7 @@ void CopiaIdaVoltaTest::IdaVolta(int modelo, const Opcoes& o) {
   if (!linhas) {
     const auto antes = std::make_unique<ImagemReceita>(*imagem);
     EXPECT_THROW(controles->CarregaValores(modelo), ENotSupportedException);
-    EXPECT_THROW(controles->SalvaValores(modelo), ENotSupportedException);
+    EXPECT_THROW(static_cast<void>(controles->SalvaValores(modelo)), ENotSupportedException);
     EXPECT_EQ(std::memcmp(antes.get(), imagem.get(), sizeof(ImagemReceita)), 0);
     return;
   }
