@@ -120,46 +120,19 @@ TEST(CopiaDescricoes, EverySegmentStaysInsideTheValueFieldsOfItsBlock) {
 
 // Over the builders' grids, every option combination chooses an alternative
 // whose segments stay inside the grid's rows and their groups.
-class CopiaGradesTest : public GradeFixture {
- protected:
-  std::vector<Opcoes> Combinacoes(int modelo) {
-    OpcoesModelo opcoes;
-    modelos->GetOpcoes(modelo, opcoes);
-    OptionBox* caixas[] = {&caixa0, &caixa1, &caixa2};
-    std::vector<Opcoes> todas{{-1, -1, -1}};
-    for (std::size_t k = 0; k < 3; ++k) {
-      caixas[k]->Limpa();
-      if (!opcoes.temOpcao[k]) continue;
-      caixas[k]->AdicionaItens(opcoes.opcoes[k]);
-      std::vector<Opcoes> mais;
-      for (const Opcoes& o : todas) {
-        for (int i = -1; i < opcoes.opcoes[k].size(); ++i) {
-          Opcoes n = o;
-          n[k] = i;
-          mais.push_back(n);
-        }
-      }
-      todas = mais;
-    }
-    return todas;
-  }
-};
+class CopiaGradesTest : public CopiaFixture {};
 
 TEST_F(CopiaGradesTest, EverySegmentStaysInsideTheBuildersGrid) {
   for (const CopiaModelo* c : TodasAsCopias()) {
     if (c->descricao == nullptr) continue;
     for (const int modelo : CodigosDe(*c)) {
       if (ConstrutorDoModelo(modelo) == nullptr) continue;
-      for (const Opcoes& o : Combinacoes(modelo)) {
-        caixa0.SetIndice(o[0]);
-        caixa1.SetIndice(o[1]);
-        caixa2.SetIndice(o[2]);
+      for (const Opcoes& o : PreparaCaixas(modelo)) {
+        Seleciona(o);
         SCOPED_TRACE("model " + std::to_string(modelo) + " options " + std::to_string(o[0]) + "," +
                      std::to_string(o[1]) + "," + std::to_string(o[2]));
         controles->MontaGrid(modelo, 0);
-        caixa0.SetIndice(o[0]);
-        caixa1.SetIndice(o[1]);
-        caixa2.SetIndice(o[2]);
+        Seleciona(o);
         const copia::Alternativa* a = copia::Escolhe(*controles, modelo, *c->descricao);
         ASSERT_NE(a, nullptr);
         if (a->naoSuportada) continue;
@@ -223,10 +196,8 @@ TEST_F(CopiaLinhasTest, TheVariantsPutTheirFieldsInTheirRows) {
   };
   for (const CasoLinha& c : casos) {
     SCOPED_TRACE("model " + std::to_string(c.modelo) + " row " + std::to_string(c.linha));
-    Combinacoes(c.modelo);  // fills the boxes with the model's lists
-    caixa0.SetIndice(c.opcoes[0]);
-    caixa1.SetIndice(c.opcoes[1]);
-    caixa2.SetIndice(c.opcoes[2]);
+    PreparaCaixas(c.modelo);  // fills the boxes with the model's lists
+    Seleciona(c.opcoes);
     MontaGradeDeNumeros(*controles, c.grade);
     const VarianteReceita* v = ResolveVariante(c.modelo, controles->GetVersao(c.modelo));
     ASSERT_NE(v, nullptr);
@@ -241,7 +212,7 @@ TEST_F(CopiaLinhasTest, TheVariantsPutTheirFieldsInTheirRows) {
 }
 
 TEST_F(CopiaLinhasTest, ScheduleTimesShowAsHoursAndMinutes) {
-  Combinacoes(116);
+  PreparaCaixas(116);
   MontaGradeDeNumeros(*controles, {{122}, {}, {}});
   imagem->qm170.EcoScheduleWorkDay = 1500;
   imagem->qm170.EcoScheduleSun = 7;
@@ -255,7 +226,7 @@ TEST_F(CopiaLinhasTest, ScheduleTimesShowAsHoursAndMinutes) {
 }
 
 TEST_F(CopiaLinhasTest, CodesWithoutACopyLeaveGridAndImageAlone) {
-  Combinacoes(65);
+  PreparaCaixas(65);
   MontaGradeDeNumeros(*controles, {{22}, {}, {}});
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, "x");
   std::memset(static_cast<void*>(imagem.get()), 0x3C, sizeof(ImagemReceita));
@@ -269,7 +240,7 @@ TEST_F(CopiaLinhasTest, CodesWithoutACopyLeaveGridAndImageAlone) {
 }
 
 TEST_F(CopiaLinhasTest, AnUnsupportedVersionChangesNothing) {
-  Combinacoes(90);
+  PreparaCaixas(90);
   caixa1.SetIndice(2);
   MontaGradeDeNumeros(*controles, {{33}, {}, {}});
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, "1");
@@ -289,7 +260,7 @@ TEST_F(CopiaLinhasTest, AnUnsupportedVersionChangesNothing) {
 // A cell that is no number stops the copy there: the fields before it hold
 // the grid's values, the rest and the trailing members what they held.
 TEST_F(CopiaLinhasTest, ACellThatIsNoNumberStopsTheCopyAtItsRow) {
-  Combinacoes(87);
+  PreparaCaixas(87);
   MontaGradeDeNumeros(*controles, {{11}, {}, {}});
   std::memset(static_cast<void*>(&imagem->qm158), 0x11, sizeof imagem->qm158);
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, QString::number(r));
@@ -305,7 +276,7 @@ TEST_F(CopiaLinhasTest, ACellThatIsNoNumberStopsTheCopyAtItsRow) {
 
 // A value the field cannot hold is refused, not wrapped.
 TEST_F(CopiaLinhasTest, AValueBeyondTheFieldIsRefused) {
-  Combinacoes(87);
+  PreparaCaixas(87);
   MontaGradeDeNumeros(*controles, {{11}, {}, {}});
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, "0");
   grade.SetCell(Col::kColunaValor, 1, "40000");
