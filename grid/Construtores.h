@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-#include <cstdint>
 
 class ManipulaControles;
 
@@ -10,17 +8,11 @@ class ManipulaControles;
 // `linhaCatalogo` is the catalogue row the window passes with the code.
 using ConstrutorGrade = void (*)(ManipulaControles& controles, int modelo, int linhaCatalogo);
 
-// One row of the dispatch table of ManipulaControles::MontaGrid: the codes a
-// builder serves (up to four, 0 ends the list) and the builder.
-//
-// To add a builder, write it against the schemes of ManipulaControles
-// (IniciaGrupoUnico or AcrescentaGrupo, then MostraGrupo, then AjustaLimites)
-// and add its row to the table in Construtores.cpp; a builder that only shows
-// one table with temperatures by option 0 is a row of MontaTabelaUnica.
-struct EntradaConstrutor {
-  std::array<std::int8_t, 4> codigos;
-  ConstrutorGrade monta;
-};
+// Builders make their whole build first (the groups with their record
+// changes and the cell writes, grid/construtores/Plano.h) and show it only
+// when nothing failed. A model shown as one table is a row of the table in
+// grid/construtores/Tabelados.cpp; one shown as several groups, a builder in
+// grid/construtores/Grupos.cpp.
 
 // The builder of a model code; nullptr for a code without one, for which
 // MontaGrid leaves the grid, the groups and the header as they are.

@@ -169,9 +169,17 @@ TGrupo& ManipulaControles::IniciaGrupoUnico(const TabelaFuncoes& tabela) {
 }
 
 TGrupo& ManipulaControles::AcrescentaGrupo(const TabelaFuncoes& tabela, const std::string& legenda) {
-  auto grupo = std::make_unique<TGrupo>(tabela, legenda, static_cast<std::int8_t>(IdiomaGlobal()));
+  return AcrescentaGrupo(CriaGrupo(tabela, legenda));
+}
+
+TGrupo& ManipulaControles::AcrescentaGrupo(std::unique_ptr<TGrupo> grupo) {
   grupos->push_back(grupo.get());
   return *grupo.release();
+}
+
+std::unique_ptr<TGrupo> ManipulaControles::CriaGrupo(const TabelaFuncoes& tabela,
+                                                     const std::string& legenda) const {
+  return std::make_unique<TGrupo>(tabela, legenda, static_cast<std::int8_t>(IdiomaGlobal()));
 }
 
 void ManipulaControles::MostraGrupo(TGrupo& grupo, int primeiraLinha) {

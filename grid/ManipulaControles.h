@@ -125,6 +125,11 @@ class ManipulaControles {
   TGrupo& IniciaGrupoUnico(const TabelaFuncoes& tabela);
   // Multi-group scheme: a further group (with its caption, stored as given).
   TGrupo& AcrescentaGrupo(const TabelaFuncoes& tabela, const std::string& legenda = {});
+  // A group made beforehand (CriaGrupo), appended to the list.
+  TGrupo& AcrescentaGrupo(std::unique_ptr<TGrupo> grupo);
+  // A group of `tabela` in the global language, not yet in the list: builders
+  // make their changes on it before anything of the grid changes.
+  std::unique_ptr<TGrupo> CriaGrupo(const TabelaFuncoes& tabela, const std::string& legenda = {}) const;
   // Fills the group's rows from primeiraLinha (1 for the first group, the
   // row count for a further one) with texts and defaults, and makes the row
   // count end after them.
