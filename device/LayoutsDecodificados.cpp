@@ -499,15 +499,13 @@ constexpr const char* k72_2NaoLevados[] = {
     "TipoBetaSensor", "ActivePreset", "AlrmTmrDefEnd", "AlrmInitTemp", "TimeAfterFirstCicle", "SP5_Eco",
     "SP4_Eco",        "SP3_Eco",      "SP2_Eco",       "SP5_Normal",   "SP4_Normal",          "SP3_Normal",
     "SP2_Normal",     "Enable_SP5",   "Enable_SP4",    "Enable_SP3",   "Enable_SP2",          "SeconDefrost"};
-// Version 4
-constexpr Faixa k72_3Faixas[] = {{10, 193}};
-constexpr const char* k72_3Zerados[] = {"AlrmInitTemp", "AlrmTmrDefEnd", "TimeAfterFirstCicle",
-                                        "TipoBetaSensor"};
-constexpr const char* k72_3NaoLevados[] = {"TipoBetaSensor", "AlrmTmrDefEnd", "AlrmInitTemp",
-                                           "TimeAfterFirstCicle"};
-// Version 5 or more
-constexpr Faixa k72_4Faixas[] = {{6, 195}};
-constexpr const char* k72_4Zerados[] = {"TipoBetaSensor"};
+// Version 4. The block's lowest row word holds TipoBetaSensor (the last
+// column): it is read back as it was sent.
+constexpr Faixa k72_3Faixas[] = {{8, 193}};
+constexpr const char* k72_3Zerados[] = {"AlrmInitTemp", "AlrmTmrDefEnd", "TimeAfterFirstCicle"};
+constexpr const char* k72_3NaoLevados[] = {"AlrmTmrDefEnd", "AlrmInitTemp", "TimeAfterFirstCicle"};
+// Version 5 or more: every column, TipoBetaSensor at byte 4.
+constexpr Faixa k72_4Faixas[] = {{4, 195}};
 constexpr EntradaLayout k72[] = {
     {.de = 0,
      .ate = 1,
@@ -537,7 +535,7 @@ constexpr EntradaLayout k72[] = {
      .ate = 4,
      .registro = "qm101log",
      .tabela = "receitas_qm101log",
-     .palavras = 92,
+     .palavras = 93,
      .faixas = k72_3Faixas,
      .zerados = k72_3Zerados,
      .naoLevados = k72_3NaoLevados},
@@ -545,10 +543,8 @@ constexpr EntradaLayout k72[] = {
      .ate = 255,
      .registro = "qm101log",
      .tabela = "receitas_qm101log",
-     .palavras = 95,
-     .faixas = k72_4Faixas,
-     .zerados = k72_4Zerados,
-     .naoLevados = k72_4Zerados},
+     .palavras = 96,
+     .faixas = k72_4Faixas},
 };
 
 // Code 73: DadosRec_qm140log_VersaoAte9, DadosRec_qm140log_VersaoAcima9; table receitas_qm140log.
@@ -872,8 +868,11 @@ constexpr const char* k90_0NaoLevados[] = {"RTC_DAY_OF_WEEK",
                                            "TEMPERATURE_OFFSET"};
 // Version 1
 constexpr Faixa k90_1Faixas[] = {{6, 69}};
-constexpr Colocacao k90_1Colocados[] = {{54, "HUMIDITY_CONTROL_MODE", Colocacao::TambemNaSequencia}};
-constexpr const char* k90_1NaoLevados[] = {"RTC_DAY_OF_WEEK", "RTC_CLOCK"};
+// The version-1 block has no word for the humidity control mode: it reads
+// as 0, as in the versions 0 and 3 that lack it too.
+constexpr const char* k90_1Zerados[] = {"HUMIDITY_CONTROL_MODE"};
+constexpr const char* k90_1NaoLevados[] = {"RTC_DAY_OF_WEEK", "RTC_CLOCK", "HUMIDITY_CONTROL_MODE"};
+constexpr const char* k90_2NaoLevados[] = {"RTC_DAY_OF_WEEK", "RTC_CLOCK"};
 // Version 2
 constexpr Faixa k90_2Faixas[] = {{6, 71}};
 // Version 4 or more
@@ -899,9 +898,9 @@ constexpr EntradaLayout k90[] = {
      .ate = 1,
      .registro = "qm160",
      .tabela = "receitas_qm160",
-     .palavras = 33,
+     .palavras = 32,
      .faixas = k90_1Faixas,
-     .colocados = k90_1Colocados,
+     .zerados = k90_1Zerados,
      .naoLevados = k90_1NaoLevados},
     {.de = 2,
      .ate = 2,
@@ -909,14 +908,14 @@ constexpr EntradaLayout k90[] = {
      .tabela = "receitas_qm160",
      .palavras = 33,
      .faixas = k90_2Faixas,
-     .naoLevados = k90_1NaoLevados},
+     .naoLevados = k90_2NaoLevados},
     {.de = 4,
      .ate = 255,
      .registro = "qm160_v4",
      .tabela = "receitas_qm160_v4",
      .palavras = 42,
      .faixas = k90_3Faixas,
-     .naoLevados = k90_1NaoLevados},
+     .naoLevados = k90_2NaoLevados},
 };
 
 // Code 91: DadosRec_qm161; table receitas_qm161.
@@ -1324,7 +1323,7 @@ constexpr EntradaLayout k113[] = {
      .faixas = k113_0Faixas,
      .zerados = k113_0Zerados,
      .naoLevados = k113_0NaoLevados,
-     .minimoBytes = 284},
+     .minimoBytes = 108},  // its own block's end: a reply at natural length holds no more
     {.de = 1,
      .ate = 1,
      .registro = "qm169log",

@@ -9,20 +9,14 @@
 
 #include "device/BlocoTransferencia.h"
 #include "device/CabecalhoSlot.h"
+#include "device/ErroDispositivo.h"
 #include "device/TComUSB.h"
 
+class StringGridModel;
 class TGrupo;
+struct Funcao;
 struct ImagemReceita;
 
-// The one exception of the device link; its text is shown as it is.
-class ErroDispositivo : public std::runtime_error {
- public:
-  explicit ErroDispositivo(const QString& texto) : std::runtime_error(texto.toStdString()), texto_(texto) {}
-  const QString& Texto() const { return texto_; }
-
- private:
-  QString texto_;
-};
 
 // The programming device's command set over the USB transport. A transfer
 // that writes or reads less than the command needs fails, shows the
@@ -95,6 +89,21 @@ class ManipulaDadosVexo {
   // each named one, with one message for the whole listing when reads fail;
   // false when any did.
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
+  // Writes the recipe the grid's VALOR column holds into the slot the header
+  // names: the header, then one block per group of `grupos`. 0 when sent;
+  // -1 for a model that needs firmware minor 6 or more on an older device;
+  // -2 when a write failed (after the communication message). Nothing is
+  // written when the recipe does not fit the device's layout
+  // (codec::ErroEnvio), a cell is no number of its row (ErroConversao) or a
+  // code the layout looks up is missing (std::runtime_error).
+  int EnviaReceita(const StringGridModel& grid, const CabecalhoSlot& header, int variant);
+  // Builds and writes one block: 0, or -2 when the write failed.
+  int EnviaBloco(const StringGridModel& grid, const CabecalhoSlot& header, int blockNumber, int variant,
+                 int firstRow, TGrupo& group);
+  // The 16-bit value at the byte position of the transfer block, high byte first.
+  void GravaWord(std::size_t position, std::uint16_t value);
+  // The record's value as the device keeps it (times 10^decimals, truncated).
+  void GravaValor(std::size_t position, Funcao funcao, double value);
   bool ApagaMemoria();
   bool ApagaSlot(std::uint8_t slot);
   void LimpaBuffer() { buffer.Limpa(); }

@@ -1,6 +1,6 @@
 // The device object at the real device's pace (one report per millisecond):
-// listing the slots of a nine-slot device and receiving the largest
-// recipes. bound_ms counts the reports the device must send, the floor of
+// listing the slots of a nine-slot device, and sending and receiving the
+// largest recipes. bound_ms counts the reports the device must send, the floor of
 // each figure. Argument 0: the device's 512-byte replies, each read ending
 // at the reply's last byte; 1: replies at their natural length, each read
 // ending 170 ms after its last byte.
@@ -14,11 +14,15 @@
 #include <memory>
 
 #include "catalogue/ImagemReceita.h"
+#include "catalogue/TGrupo.h"
+#include "catalogue/TabelaFuncoes.h"
+#include "device/CodificaBloco.h"
 #include "device/DecodificaBloco.h"
 #include "device/LayoutBloco.h"
 #include "device/ManipulaDadosVexo.h"
 #include "device/PlanoBloco.h"
 #include "emulator/Emulator.h"
+#include "grid/StringGridModel.h"
 #include "platform/MessageSink.h"
 
 namespace {
@@ -155,9 +159,63 @@ void BM_ReceiveRecipe(benchmark::State& state) {
   setBound(state, reports);
 }
 
+const TabelaFuncoes* tableNamed(const char* name) {
+  for (const TabelaFuncoes* t : TabelasFuncoesEmUso())
+    if (std::strcmp(t->nome, name) == 0) return t;
+  return nullptr;
+}
+
+// The slot name and the recipe, as the main window sends them. Second
+// argument: the model (113 version 4 in one block, or 67 in three). The
+// bound counts the reports the host writes, one per millisecond.
+void BM_SendRecipe(benchmark::State& state) {
+  const bool natural = state.range(0) == 1;
+  const int code = static_cast<int>(state.range(1));
+  Device d(natural);
+  if (!d.ok()) return state.SkipWithError("no emulated device");
+  std::vector<std::unique_ptr<TGrupo>> owned;
+  std::vector<TGrupo*> groups;
+  const std::vector<const char*> tables =
+      code == 67 ? std::vector<const char*>{"FuncoesModelo67_1", "FuncoesModelo67_2", "FuncoesModelo67_3"}
+                 : std::vector<const char*>{"FuncoesModelo113_2"};
+  StringGridModel grid;
+  int row = 1;
+  for (const char* name : tables) {
+    owned.push_back(std::make_unique<TGrupo>(*tableNamed(name), std::int8_t{1}));
+    groups.push_back(owned.back().get());
+    for (int i = 0; i < owned.back()->quantidade; ++i, ++row)
+      grid.SetCell(StringGridModel::kColunaValor, row, QString::number(row % 100));
+  }
+  d.vexo.grupos = &groups;
+  CabecalhoSlot header;
+  header[CabecalhoSlot::Slot] = 0;
+  header[CabecalhoSlot::Modelo] = static_cast<std::uint8_t>(code);
+  header[CabecalhoSlot::Versao] = 4;
+  for (auto _ : state) {
+    if (!d.vexo.GravaNomeReceita("Receita", 7, 0) || d.vexo.EnviaReceita(grid, header, 0) != 0)
+      return state.SkipWithError("the send failed");
+  }
+  int reports =
+      reportsFor(2 + kSlotName) + reportsFor(static_cast<int>(codec::CabecalhoDeEnvio(header).TamanhoFio()));
+  const int first = static_cast<int>(groups.size()) == 1 ? codec::kBlocoUnico : 0;
+  for (std::size_t b = 0; b < groups.size(); ++b) {
+    const int block = first == codec::kBlocoUnico ? first : static_cast<int>(b);
+    int firstRow = 1;
+    for (std::size_t i = 0; i < b; ++i) firstRow += groups[i]->quantidade;
+    reports += reportsFor(static_cast<int>(
+        codec::CodificaBloco(header, block, 0, *groups[b], *groups[0], grid, firstRow).tamanho));
+  }
+  setBound(state, reports);
+}
+
 BENCHMARK(BM_ListNineSlots)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ListNineSlotsWaitingForQuiet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ReceiveRecipe)
+    ->ArgsProduct({{0, 1}, {113, 67}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_SendRecipe)
     ->ArgsProduct({{0, 1}, {113, 67}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

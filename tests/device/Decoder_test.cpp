@@ -255,9 +255,11 @@ const Spot kSpots[] = {{48, 1, 8, "AlrmDegTempo"},
                        {72, 3, 4, "DtLog_Warp"},
                        {72, 3, 82, "SP_FF"},
                        {72, 3, 158, "ModoFuncoes"},
+                       {72, 4, 8, "TipoBetaSensor"},
                        {72, 4, 10, "ActivePreset"},
                        {72, 4, 102, "DefrInitCond"},
                        {72, 4, 192, "ModoFuncoes"},
+                       {72, 5, 4, "TipoBetaSensor"},
                        {72, 5, 6, "ActivePreset"},
                        {72, 5, 100, "DefrTempInit"},
                        {72, 5, 194, "ModoFuncoes"},
@@ -353,7 +355,7 @@ const Spot kSpots[] = {{48, 1, 8, "AlrmDegTempo"},
                        {90, 1, 6, "HUMIDITY_OUTPUT_TIME_OFF"},
                        {90, 1, 38, "LOCKING_MODE"},
                        {90, 1, 68, "TEMPERATURE_OFFSET"},
-                       {90, 1, 54, "HUMIDITY_CONTROL_MODE"},
+                       {90, 1, 54, "HUMIDITY_OFFSET"},
                        {90, 2, 6, "HUMIDITY_OUTPUT_TIME_OFF"},
                        {90, 2, 38, "LOCKING_MODE"},
                        {90, 2, 70, "TEMPERATURE_OFFSET"},
@@ -631,12 +633,15 @@ TEST_F(DecoderTest, Code90ClearsWhatItsOldestVersionsDoNotCarry) {
   }
 }
 
-TEST_F(DecoderTest, Code90Version1StoresOneWordIntoTwoMembers) {
+// Version 1 has no word for the humidity control mode: the member reads 0,
+// as in the versions that lack it, never another parameter's word.
+TEST_F(DecoderTest, Code90Version1HasNoHumidityControlMode) {
   Prepare(90, 1);
+  image->qm160.HUMIDITY_CONTROL_MODE = 3;
   Word(54, 6);
   ASSERT_TRUE(Decode());
   EXPECT_EQ(image->qm160.HUMIDITY_OFFSET, 6);
-  EXPECT_EQ(image->qm160.HUMIDITY_CONTROL_MODE, 6);
+  EXPECT_EQ(image->qm160.HUMIDITY_CONTROL_MODE, 0);
 }
 
 TEST_F(DecoderTest, Codes88And89ShareOneBlockUnderTheirOwnCode) {
@@ -685,8 +690,6 @@ TEST_F(DecoderTest, RepliesThatAreNotTheRecipeFailAndWriteNothing) {
        [](DecoderTest& t) { return static_cast<int>(TamanhoDeclarado(t.block, 118)) - 1; }},
       {"a reply without its last word, under 236 bytes", 118, 0, [](DecoderTest&) { return 235; }},
       {"version 4 of code 113 in 290 bytes", 113, 4, [](DecoderTest&) { return 290; }},
-      {"version 0 of code 113 at its natural length, under 284 bytes", 113, 0,
-       [](DecoderTest& t) { return static_cast<int>(TamanhoDeclarado(t.block, 113)); }},
       {"version 3 of code 113 in 290 bytes, without its last words", 113, 3,
        [](DecoderTest&) { return 290; }},
       {"nothing at all", 63, 1, [](DecoderTest&) { return 0; }},
@@ -703,6 +706,16 @@ TEST_F(DecoderTest, RepliesThatAreNotTheRecipeFailAndWriteNothing) {
     EXPECT_EQ(header.bytes, spoiled.bytes) << c.what;
     header = header0;
   }
+}
+
+// Version 0 of code 113 is a short block: a reply at its natural length
+// holds all of it.
+TEST_F(DecoderTest, Code113Version0DecodesAtItsNaturalLength) {
+  Prepare(113, 0);
+  const int natural = static_cast<int>(TamanhoDeclarado(block, 113));
+  EXPECT_LT(natural, 284);
+  EXPECT_FALSE(Decode(natural - 1));
+  EXPECT_TRUE(Decode(natural));
 }
 
 TEST_F(DecoderTest, PaddingBehindTheBlockIsNotLookedAt) {
