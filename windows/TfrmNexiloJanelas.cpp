@@ -1,17 +1,25 @@
 // Where the windows that the main window opens but does not own plug in: the
 // recipe editor window (edit, new recipe, the send's hidden grid and the
-// receive), and the recipe file import and export dialogs. Until they are
-// part of the program these actions show nothing and change nothing.
+// receive), and the recipe file import and export dialogs. Until the file
+// dialogs and the transfers are part of the program, those show nothing and
+// change nothing.
 #include "windows/TfrmNexilo.h"
 
+#include "windows/TfrmMainForm.h"
+
 // The editor window on a stored recipe; true when it closed with the recipe saved.
-bool TfrmNexilo::AbreEditor(const Receita&) {
-  return false;
+bool TfrmNexilo::AbreEditor(const Receita& receita) {
+  TfrmMainForm& editor = EditorReceitas();
+  editor.EditaReceita(receita);
+  return editor.exec() == QDialog::Accepted;
 }
 
 // The editor window on a new recipe of the chosen model; true when it was saved.
-bool TfrmNexilo::AbreEditorNovo(const QString&) {
-  return false;
+bool TfrmNexilo::AbreEditorNovo(const QString& modelo) {
+  TfrmMainForm& editor = EditorReceitas();
+  editor.nomeModeloEscolhido = modelo;
+  editor.SetModo(TfrmMainForm::kModoNovo);
+  return editor.exec() == QDialog::Accepted;
 }
 
 // The import dialog on the chosen file; true when it may have added recipes.
