@@ -1,8 +1,8 @@
 // Where the windows that the main window opens but does not own plug in: the
-// recipe editor window (edit, new recipe, the send's hidden grid and the
-// receive), and the recipe file import and export dialogs. Until the file
-// dialogs and the transfers are part of the program, those show nothing and
-// change nothing.
+// recipe editor window (edit, new recipe; the transfers use it in
+// TfrmNexiloEnvio.cpp), and the recipe file import and export dialogs. Until
+// the file dialogs are part of the program, those show nothing and change
+// nothing.
 #include "windows/TfrmNexilo.h"
 
 #include "windows/TfrmMainForm.h"
@@ -30,14 +30,3 @@ bool TfrmNexilo::ImportaArquivo(const QString&) {
 // The export kind chooser and the export dialog.
 void TfrmNexilo::ExportaArquivos() {}
 
-// The send of the selected PC recipe into slot row `linhaSlot`: header, slot
-// name, encoded data and the read-back; false when nothing was sent.
-bool TfrmNexilo::GravaReceitaNoSlot(int) {
-  return false;
-}
-
-// The read of the selected slot and the editor window in its receive mode;
-// true when the slot was read and the editor window shown.
-bool TfrmNexilo::RecebeSlot() {
-  return false;
-}
