@@ -1,8 +1,8 @@
 // Where the windows that the main window opens but does not own plug in: the
 // recipe editor window (edit, new recipe; the transfers use it in
-// TfrmNexiloEnvio.cpp), and the recipe file import and export dialogs. Until
-// the file dialogs are part of the program, those show nothing and change
-// nothing.
+// TfrmNexiloEnvio.cpp), and the recipe file import and export dialogs.
+#include "windows/TfrmExportar.h"
+#include "windows/TfrmImportar.h"
 #include "windows/TfrmNexilo.h"
 
 #include "windows/TfrmMainForm.h"
@@ -23,10 +23,12 @@ bool TfrmNexilo::AbreEditorNovo(const QString& modelo) {
 }
 
 // The import dialog on the chosen file; true when it may have added recipes.
-bool TfrmNexilo::ImportaArquivo(const QString&) {
-  return false;
+bool TfrmNexilo::ImportaArquivo(const QString& arquivo) {
+  return ExecutaImportacao(this, arquivo);
 }
 
 // The export kind chooser and the export dialog.
-void TfrmNexilo::ExportaArquivos() {}
+void TfrmNexilo::ExportaArquivos() {
+  ExecutaExportacao(this);
+}
 
