@@ -74,7 +74,7 @@ struct Construcao {
   const CabecalhoSlot& entrada;
   int variante;
   const TGrupo& grupo;
-  const TGrupo& primeiro;
+  TGrupo& primeiro;
   const StringGridModel& grade;
   int primeiraLinha;
   QString onde;
@@ -153,7 +153,7 @@ void Palavras(const Construcao& c, const ItemEnvio& item, int& proxima, int& mai
                    .arg(r)
                    .arg(c.n));
       // The lookup raises for a code the first group lacks.
-      const Funcao& f = *const_cast<TGrupo&>(c.primeiro).GetFuncao(item.codigo);
+      const Funcao& f = *c.primeiro.GetFuncao(item.codigo);
       poe(Valor(c.Texto(r), f, {}), r);
       maiorLinha = std::max(maiorLinha, r);
       proxima = r + 1;
@@ -208,7 +208,7 @@ CabecalhoSlot CabecalhoDeEnvio(const CabecalhoSlot& entrada) {
 }
 
 BlocoEnvio CodificaBloco(const CabecalhoSlot& entrada, int bloco, int variante, const TGrupo& grupo,
-                         const TGrupo& primeiro, const StringGridModel& grade, int primeiraLinha) {
+                         TGrupo& primeiro, const StringGridModel& grade, int primeiraLinha) {
   const int modelo = entrada[CabecalhoSlot::Modelo];
   const int versao = entrada[CabecalhoSlot::Versao];
   const ModeloEnvio* m = ModeloEnvioDe(modelo);

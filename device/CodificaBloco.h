@@ -54,7 +54,7 @@ CabecalhoSlot CabecalhoDeEnvio(const CabecalhoSlot& entrada);
 // or the block would not hold what the device's layout reads back, and
 // ErroConversao for a cell text that is no number of its row.
 BlocoEnvio CodificaBloco(const CabecalhoSlot& entrada, int bloco, int variante, const TGrupo& grupo,
-                         const TGrupo& primeiro, const StringGridModel& grade, int primeiraLinha);
+                         TGrupo& primeiro, const StringGridModel& grade, int primeiraLinha);
 
 // A value of a record as the device keeps it: times 10^decimals (none for
 // 0 decimals), truncated toward zero, cut to 16 bits.

@@ -54,7 +54,7 @@ int ManipulaDadosVexo::EnviaReceita(const StringGridModel& grid, const Cabecalho
 
 int ManipulaDadosVexo::EnviaBloco(const StringGridModel& grid, const CabecalhoSlot& header, int blockNumber,
                                   int variant, int firstRow, TGrupo& group) {
-  const TGrupo* primeiro = GetGrupo();
+  TGrupo* primeiro = GetGrupo();
   const codec::BlocoEnvio b =
       codec::CodificaBloco(header, blockNumber, variant, group, primeiro ? *primeiro : group, grid, firstRow);
   buffer[0] = b.comando;

@@ -53,8 +53,9 @@ constexpr ItemEnvio LR(int de, int ate, int registro) {
   return i;
 }
 constexpr ItemEnvio C(int linha, const char* codigo) {
-  return {Item::Codigo, static_cast<std::int16_t>(linha), static_cast<std::int16_t>(linha), Leitura::Valor,
-          -1, codigo};
+  return {
+      Item::Codigo, static_cast<std::int16_t>(linha), static_cast<std::int16_t>(linha), Leitura::Valor, -1,
+      codigo};
 }
 constexpr ItemEnvio K(int v) {
   return {Item::Constante, static_cast<std::int16_t>(v)};
@@ -75,19 +76,45 @@ constexpr Marca kH14[] = {{14, Hora::HhMm}};
 constexpr Marca kH14e41[] = {{14, Hora::HhMm}, {41, Hora::HhMm}};
 
 // Fixed layouts.
-constexpr ItemEnvio k48v1[] = {L(2, 16, S),  L(17, 18, I), L(19, 20, S), L(21, 25, I), L(26, 28, S),
-                               L(29, 30, I), L(31, 36, S), L(37, 48, I), L(49, 50, S), L(51, 62, I),
-                               L(63, 64, D), L(65, 67, I), L(68, 69, S), L(70, 73, I), K(1),
-                               L(1, 1, I1),  B6};
+constexpr ItemEnvio k48v1[] = {L(2, 16, S),
+                               L(17, 18, I),
+                               L(19, 20, S),
+                               L(21, 25, I),
+                               L(26, 28, S),
+                               L(29, 30, I),
+                               L(31, 36, S),
+                               L(37, 48, I),
+                               L(49, 50, S),
+                               L(51, 62, I),
+                               L(63, 64, D),
+                               L(65, 67, I),
+                               L(68, 69, S),
+                               L(70, 73, I),
+                               K(1),
+                               L(1, 1, I1),
+                               B6};
 constexpr ItemEnvio k48v4[] = {L(2, 16, S),  L(17, 18, I), L(19, 20, S), L(21, 25, I), L(26, 28, S),
                                L(29, 30, I), L(31, 36, S), L(37, 48, I), L(49, 50, S), L(51, 68, I),
                                L(69, 70, S), L(71, 76, I), K(1),         L(1, 1, I1),  B6};
-constexpr ItemEnvio k48[] = {L(2, 16, S),  L(17, 18, I), L(19, 20, S), L(21, 25, I), L(26, 28, S),
-                             L(29, 30, I), L(31, 36, S), L(37, 48, I), L(49, 50, S), L(51, 63, I),
-                             L(64, 65, D), L(66, 68, I), L(69, 70, S), L(71, 75, I), K(1),
-                             L(1, 1, I1),  B6};
+constexpr ItemEnvio k48[] = {L(2, 16, S),
+                             L(17, 18, I),
+                             L(19, 20, S),
+                             L(21, 25, I),
+                             L(26, 28, S),
+                             L(29, 30, I),
+                             L(31, 36, S),
+                             L(37, 48, I),
+                             L(49, 50, S),
+                             L(51, 63, I),
+                             L(64, 65, D),
+                             L(66, 68, I),
+                             L(69, 70, S),
+                             L(71, 75, I),
+                             K(1),
+                             L(1, 1, I1),
+                             B6};
 constexpr ItemEnvio k54[] = {L(1, 22, I)};
-constexpr ItemEnvio k57[] = {L(1, 2, S),   L(3, 6, I), L(7, 8, S),   L(9, 13, I), L(14, 15, S),
+constexpr ItemEnvio k57[] = {L(1, 2, S),   L(3, 6, I),   L(7, 8, S),   L(9, 13, I), L(14, 15, S),
                              L(16, 21, I), L(22, 22, S), L(23, 23, I), B6};
 constexpr ItemEnvio k58[] = {L(1, 2, S),   L(3, 6, I),   L(7, 8, S),   L(9, 13, I),  L(14, 15, S),
                              L(16, 20, I), L(21, 22, S), L(23, 27, I), L(28, 29, S), L(30, 39, I),
@@ -121,14 +148,15 @@ constexpr ItemEnvio k74[] = {K(0), L(3, N), L(1, 2), K(0), B6};
 constexpr ItemEnvio k75[] = {K(0), LH(1, N, kDigitos), K(0)};
 constexpr ItemEnvio k76ate1[] = {L(2, 8), LR(9, 14, 9), L(15, 18), K(0), L(1, 1), K(0), C(19, "Mod"), B6};
 constexpr ItemEnvio k76v2[] = {L(2, 18), K(0), L(1, 1), K(0), C(19, "Mod"), K(0), B6};
-constexpr ItemEnvio k76de3[] = {L(2, 8),   C(9, "F08"), L(10, 15), C(16, "F15"), L(17, 20),
-                                K(0),      L(1, 1),     K(0),      C(21, "Mod"), B6};
-constexpr ItemEnvio k77v0[] = {K(0), L(2, 44), LR(45, 53, 47), LR(54, 65, 57), L(66, 75), K(0), B6, L(1, 1, I)};
+constexpr ItemEnvio k76de3[] = {L(2, 8), C(9, "F08"), L(10, 15), C(16, "F15"), L(17, 20),
+                                K(0),    L(1, 1),     K(0),      C(21, "Mod"), B6};
+constexpr ItemEnvio k77v0[] = {K(0), L(2, 44), LR(45, 53, 47), LR(54, 65, 57), L(66, 75),
+                               K(0), B6,       L(1, 1, I)};
 constexpr ItemEnvio k77v1[] = {K(0), L(2, 75), K(0), B6, L(1, 1, I)};
-constexpr ItemEnvio k77v2[] = {K(0),         L(2, 44),  C(45, "F45"), L(46, 66), C(67, "F67"),
-                               L(68, 77),    K(0),      B6,           L(1, 1, I), K(0)};
-constexpr ItemEnvio k77de3[] = {K(0),         L(2, 21),  C(22, "F22"), L(23, 27),  C(28, "F28"), L(29, 46),
-                                C(47, "F45"), L(48, 56), C(57, "F56"), L(58, 76),  C(77, "F77"), L(78, 87),
+constexpr ItemEnvio k77v2[] = {K(0),      L(2, 44), C(45, "F45"), L(46, 66),  C(67, "F67"),
+                               L(68, 77), K(0),     B6,           L(1, 1, I), K(0)};
+constexpr ItemEnvio k77de3[] = {K(0),         L(2, 21),  C(22, "F22"), L(23, 27), C(28, "F28"), L(29, 46),
+                                C(47, "F45"), L(48, 56), C(57, "F56"), L(58, 76), C(77, "F77"), L(78, 87),
                                 K(1),         B6,        L(1, 1, I),   K(0)};
 constexpr ItemEnvio k78[] = {K(0), L(5, N), K(0), L(1, 4), B8, B6};
 constexpr ItemEnvio k80[] = {K(0), L(1, N), K(0), B6};
@@ -162,8 +190,8 @@ constexpr std::int16_t NMais(int k) {
   return static_cast<std::int16_t>(kN + k);
 }
 
-constexpr LayoutEnvio l48[] = {{1, 1, 75, k48v1}, {4, 4, 78, k48v4}, {0, 0, 77, k48}, {2, 3, 77, k48},
-                               {5, kTodas, 77, k48}};
+constexpr LayoutEnvio l48[] = {
+    {1, 1, 75, k48v1}, {4, 4, 78, k48v4}, {0, 0, 77, k48}, {2, 3, 77, k48}, {5, kTodas, 77, k48}};
 constexpr LayoutEnvio l53[] = {{0, kTodas, 50, k53}};
 constexpr LayoutEnvio l54[] = {{0, kTodas, 22, k54}};
 constexpr LayoutEnvio l57[] = {{0, kTodas, 24, k57}};
@@ -181,7 +209,8 @@ constexpr LayoutEnvio l73[] = {{0, kTodas, NMais(2), k73}};
 constexpr LayoutEnvio l74[] = {{0, kTodas, NMais(3), k74}};
 constexpr LayoutEnvio l75[] = {{0, kTodas, NMais(2), k75}};
 constexpr LayoutEnvio l76[] = {{0, 1, 22, k76ate1}, {2, 2, 23, k76v2}, {3, kTodas, 24, k76de3}};
-constexpr LayoutEnvio l77[] = {{0, 0, 78, k77v0}, {1, 1, 78, k77v1}, {2, 2, 81, k77v2}, {3, kTodas, 91, k77de3}};
+constexpr LayoutEnvio l77[] = {
+    {0, 0, 78, k77v0}, {1, 1, 78, k77v1}, {2, 2, 81, k77v2}, {3, kTodas, 91, k77de3}};
 constexpr LayoutEnvio l78[] = {{0, kTodas, NMais(4), k78}};
 constexpr LayoutEnvio l80[] = {{0, kTodas, NMais(3), k80}};
 constexpr LayoutEnvio l82[] = {{0, kTodas, NMais(2), k82}};
