@@ -203,10 +203,14 @@ void ManipulaControles::AjustaLimites(int modelo) {
 
 int ManipulaControles::CarregaValores(int modelo) {
   const CopiaModelo* copia = despacho.copia(modelo);
-  if (copia == nullptr || copia->carrega == nullptr) return -1;
+  if (copia == nullptr || (copia->carrega == nullptr && copia->descricao == nullptr)) return -1;
   {
     StringGridModel::Lote lote(*grade);
-    copia->carrega(*this, modelo);
+    if (copia->descricao != nullptr) {
+      copia::Carrega(*this, modelo, *copia->descricao);
+    } else {
+      copia->carrega(*this, modelo);
+    }
   }
   AjustaLimites(modelo);
   return 0;
@@ -214,7 +218,11 @@ int ManipulaControles::CarregaValores(int modelo) {
 
 int ManipulaControles::SalvaValores(int modelo) {
   const CopiaModelo* copia = despacho.copia(modelo);
-  if (copia == nullptr || copia->salva == nullptr) return -1;
-  copia->salva(*this, modelo);
+  if (copia == nullptr || (copia->salva == nullptr && copia->descricao == nullptr)) return -1;
+  if (copia->descricao != nullptr) {
+    copia::Salva(*this, modelo, *copia->descricao);
+  } else {
+    copia->salva(*this, modelo);
+  }
   return 0;
 }

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue/OpcoesModelo.h"
 #include "grid/Construtores.h"
 #include "grid/CopiaValores.h"
+#include "grid/MotorCopia.h"
 #include "grid/RegrasLimites.h"
 
 class LabelState;
@@ -147,7 +149,26 @@ class ManipulaControles {
   int CarregaValores(int modelo);
   // The VALOR cells back into the model's block: 0; -1 for a code without a
   // copy description (the image untouched).
-  int SalvaValores(int modelo);
+  [[nodiscard]] int SalvaValores(int modelo);
+  // A run: field i into (or from) the VALOR cell of row primeiraLinha + i,
+  // by the conversion, whose default follows each row's record. Reading
+  // back raises ErroConversao at a cell that is no value of its row (or one
+  // no 16-bit field holds), the fields before it already written; a row
+  // without a record raises std::logic_error.
+  void CarregaBloco(std::span<const std::int16_t> campos, int primeiraLinha, const copia::Conversao& c = {});
+  void SalvaBloco(std::span<std::int16_t> campos, int primeiraLinha, const copia::Conversao& c = {});
+  // One field's text, and one text's field: a value of -32768 to 32767 (to
+  // 65535 for a field shown unsigned, as its bit pattern); anything else
+  // raises ErroConversao.
+  QString TextoDoCampo(std::int16_t valor, const copia::Conversao& c, const Funcao& registro) const;
+  std::uint16_t CampoDoTexto(const QString& texto, const copia::Conversao& c, const Funcao& registro) const;
+  // Tenths of the decimal number a text starts with: (x + 0.01) x 10 for
+  // x > 0, else (x - 0.01) x 10, truncated toward zero and computed exactly
+  // (2.35 gives 23, -0.5 gives -5); 0 for a text without a number. Raises
+  // ErroConversao only for a value no 16-bit field holds.
+  static int TextoParaDecimos(const QString& texto);
+  // The record of a data row; std::logic_error for a row without one.
+  const Funcao& RegistroDaLinha(int linha) const;
 
   // --- Value entry and pre-save check ---
 
