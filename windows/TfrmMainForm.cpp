@@ -286,6 +286,7 @@ QFrame* TfrmMainForm::CriaPainel() {
   grade->setColumnStretch(1, 2);
   grade->setColumnStretch(2, 3);
   grade->setColumnStretch(3, 1);
+  grade->setRowStretch(2, 1);
   lblTipo->hide();
   return painel;
 }

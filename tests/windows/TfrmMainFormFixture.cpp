@@ -62,7 +62,8 @@ std::vector<int> EditorFixture::ModelosCompletos(bool soDispositivo) {
         std::find(ModelosDispositivo.begin(), ModelosDispositivo.end(), codigo) == ModelosDispositivo.end())
       continue;
     const CopiaModelo* copia = CopiaDoModelo(codigo);
-    if (ConstrutorDoModelo(codigo) && copia && copia->carrega && copia->salva) codigos.push_back(codigo);
+    const bool copiada = copia && (copia->descricao || (copia->carrega && copia->salva));
+    if (ConstrutorDoModelo(codigo) && copiada) codigos.push_back(codigo);
   }
   return codigos;
 }

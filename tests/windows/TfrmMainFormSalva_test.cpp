@@ -1,6 +1,7 @@
 // The editor window's save (checks, messages by mode, the stored header and
 // values), the round trip of every model the window can build and copy, and
 // the printed recipe.
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -208,7 +209,7 @@ TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
   for (int code : codes) {
     SCOPED_TRACE(code);
     TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Ida e volta %1").arg(code));
-    QTest::mouseClick(editor.btnSetMax, Qt::LeftButton);
+    editor.btnSetMaxClick();
     const QStringList entered = Coluna(StringGridModel::kColunaValor);
     editor.actionSave->trigger();
     ASSERT_FALSE(editor.isVisible());
@@ -216,6 +217,22 @@ TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
     EXPECT_EQ(Coluna(StringGridModel::kColunaValor), entered);
     editor.reject();
   }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
+  Start();
+  if (!CopiaDoModelo(kPlain)) GTEST_SKIP() << "the model's image copies are not there yet";
+  TfrmMainForm& editor = NovoComNome(kPlain, "Fahrenheit");
+  QComboBox& units = *editor.combosOpcao[0];
+  units.setCurrentIndex(1);
+  emit units.activated(1);
+  const QStringList maxima = Coluna(StringGridModel::kColunaMaximo);
+  editor.actionSave->trigger();
+  ASSERT_FALSE(editor.isVisible());
+  Gravada("Fahrenheit");
+  EXPECT_EQ(units.currentIndex(), 1);
+  EXPECT_EQ(Coluna(StringGridModel::kColunaMaximo), maxima);
   EXPECT_TRUE(sink.messages.empty());
 }
 
