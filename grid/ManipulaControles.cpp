@@ -156,8 +156,6 @@ int ManipulaControles::GetVersao(int modelo) const {
 void ManipulaControles::MontaGrid(int modelo, int linhaCatalogo) {
   const ConstrutorGrade construtor = despacho.construtor(modelo);
   if (construtor == nullptr) return;
-  // Only the builders that need it disable box 1; every build starts with it enabled.
-  if (caixasOpcao[1] != nullptr) caixasOpcao[1]->SetHabilitada(true);
   StringGridModel::Lote lote(*grade);
   construtor(*this, modelo, linhaCatalogo);
 }

@@ -117,8 +117,9 @@ class ManipulaControles {
 
   // --- Building (schemes for the builders) ---
 
-  // The model's builder, when the code has one; option box 1 is enabled before
-  // it runs. A code without a builder leaves everything as it is.
+  // The model's builder, when the code has one; a build leaves option box 1
+  // enabled unless the model disables it. A code without a builder, or a
+  // build that fails, leaves everything as it is.
   void MontaGrid(int modelo, int linhaCatalogo);
   // Single-group scheme: the header, the release of the old groups, and the
   // one group of `tabela` in the global language, appended to the list.

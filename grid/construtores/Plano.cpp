@@ -109,8 +109,9 @@ TGrupo& NovoGrupo(Plano& plano, const ManipulaControles& controles, const Tabela
 
 void AplicaPlano(ManipulaControles& controles, int modelo, Plano& plano) {
   StringGridModel::Lote lote(*controles.grade);
-  if (plano.caixa1Habilitada && controles.caixasOpcao[1] != nullptr)
-    controles.caixasOpcao[1]->SetHabilitada(*plano.caixa1Habilitada);
+  // Only the builders that need it disable box 1; every build starts with it enabled.
+  if (controles.caixasOpcao[1] != nullptr)
+    controles.caixasOpcao[1]->SetHabilitada(plano.caixa1Habilitada.value_or(true));
   controles.MontaCabecalho();
   controles.LimpaGrupos();
   int linha = 1;

@@ -91,7 +91,7 @@ void AplicaUnidades(TGrupo& grupo, const Unidades& unidades, const Contexto& con
 
 // A build made in full before the grid changes: its groups in grid order,
 // the texts written into VALOR cells after the fill, and the state option box 1
-// takes (unchanged when empty).
+// takes (enabled when empty).
 struct Plano {
   std::vector<std::unique_ptr<TGrupo>> grupos;
   struct Escrita {

@@ -11,6 +11,7 @@
 #include "grid/construtores/DescricoesSubstitutas.h"
 #include "grid/construtores/Plano.h"
 #include "tests/grid/ConstrutoresFixture.h"
+#include "tests/grid/Grade311.h"
 
 namespace {
 
@@ -396,6 +397,20 @@ TEST_F(ConstrutoresParticulares, RebuildingReplacesTypedValuesByDefaults) {
   EXPECT_EQ(Valor(3), QString::fromStdString(controles->FuncaoDaLinha(2)->PadraoTexto()));
 }
 
+TEST_F(ConstrutoresParticulares, Code61WithFourCircuitsIsTheHandBuiltLargestGrid) {
+  const auto textos = [this] {
+    QStringList t;
+    for (int l = 0; l < grade.RowCount(); ++l)
+      for (int c = 0; c < StringGridModel::kColunas; ++c) t << Celula(c, l);
+    return t;
+  };
+  Monta(61, {1, 0, 3});
+  const QStringList construida = textos();
+  MontaGradeRack(*controles);
+  EXPECT_EQ(grade.RowCount(), kLinhasRack + 1);
+  EXPECT_EQ(construida, textos());
+}
+
 // --- A build that fails leaves everything as it was ---
 
 bool montouGrupo = false;
@@ -411,7 +426,9 @@ TEST_F(ConstrutoresParticulares, ABuildThatFailsShowsTheErrorAndKeepsThePrevious
   const int linhas = grade.RowCount();
   TGrupo* const antes = grupos.at(0);
   Mensagens();
+  caixa1.SetHabilitada(false);
   ConstroiComPlano(*controles, 3, 0, &PlanoQueFalha);
+  EXPECT_FALSE(caixa1.Habilitada());
   EXPECT_TRUE(montouGrupo);
   EXPECT_EQ(Mensagens(), QStringList{"Invalid function code: 'XYZ'"});
   EXPECT_EQ(grade.RowCount(), linhas);
