@@ -24,18 +24,15 @@ namespace {
   throw std::logic_error("Copy description: " + texto);
 }
 
-// The end of a block's value fields: its first spare or trailing member.
+// The end of a block's value fields: its spare words behind them or its first
+// trailing member (the numbered spares of the older blocks may lie between
+// fields, so they do not end them).
 template <class R>
 constexpr std::size_t FimDosCampos() {
   std::size_t fim = sizeof(R);
 #define NEXILO_FIM_SE_HA(membro) \
   if constexpr (requires { &R::membro; }) fim = std::min(fim, offsetof(R, membro));
   NEXILO_FIM_SE_HA(livre)
-  NEXILO_FIM_SE_HA(livre1)
-  NEXILO_FIM_SE_HA(livre2)
-  NEXILO_FIM_SE_HA(livre2a)
-  NEXILO_FIM_SE_HA(livre3)
-  NEXILO_FIM_SE_HA(livre4)
   NEXILO_FIM_SE_HA(livreBloco)
   NEXILO_FIM_SE_HA(livreData)
   NEXILO_FIM_SE_HA(livreFim)

@@ -287,8 +287,8 @@ Faixa FaixaDe(const ManipulaControles& controles, const Trecho& trecho);
 void Carrega(ManipulaControles& controles, int modelo, const DescricaoCopia& descricao);
 void Salva(ManipulaControles& controles, int modelo, const DescricaoCopia& descricao);
 
-// The end (a byte offset) of a block's value fields: its first spare or
-// trailing member. No segment reaches past it.
+// The end (a byte offset) of a block's value fields: the spare words behind
+// them or its first trailing member. No segment reaches past it.
 std::size_t FimDosCamposDe(const VarianteReceita& variante);
 
 }  // namespace copia

@@ -285,3 +285,65 @@ TEST_F(CopiaLinhasTest, AValueBeyondTheFieldIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trailing members the Parts' examples name, after reading back a grid of
+// zeros into an image of zeros.
+struct CasoFinais {
+  int modelo;
+  Opcoes opcoes;
+  int linhas;
+  const char* bloco;
+  std::int64_t modeloGravado;
+  std::int64_t tipo;
+};
+
+TEST_F(CopiaLinhasTest, TheTrailingMembersTakeTheModelAndTheOptions) {
+  const CasoFinais casos[] = {
+      {64, {0, 1, -1}, 58, "qm141", 64, 0x60},         // version 6, Celsius
+      {64, {1, 3, -1}, 63, "qm141", 64, 0x81},         // version 8, Fahrenheit
+      {75, {1, -1, -1}, 35, "qm148", 75, 0x40},        // version 4, both blocks
+      {75, {1, -1, -1}, 35, "qm148v4", 75, 0x40},      //
+      {82, {0, 2, 0}, 66, "qm151log", 82, 0x34},       // bits 1-3 from box 2
+      {88, {1, -1, -1}, 34, "qm159", 88, 0x71},        //
+      {89, {0, -1, -1}, 34, "qm159", 89, 0x70},        //
+      {66, {1, 3, -1}, 57, "qm142power", 66, 0x71},    // cleared first
+      {67, {1, 0, 1}, 125, "qm502v4", 67, 0x52},       // three groups
+      {90, {1, 0, -1}, 32, "qm160_v4", 90, 0x11},      // both blocks
+      {113, {1, -1, -1}, 142, "qm169log", 113, 0x01},  // -1 enters the version's arithmetic
+  };
+  for (const CasoFinais& c : casos) {
+    SCOPED_TRACE("model " + std::to_string(c.modelo) + " block " + c.bloco);
+    PreparaCaixas(c.modelo);
+    Seleciona(c.opcoes);
+    const GradeFalsa grade67{{45, 59, 21}, {}, {}};
+    const GradeFalsa grade64v5{{58}, {{49, "F50"}}, {}};
+    MontaGradeDeNumeros(*controles, c.modelo == 67   ? grade67
+                                    : c.linhas == 58 ? grade64v5
+                                                     : GradeFalsa{{c.linhas}, {}, {}});
+    for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, "0");
+    std::memset(static_cast<void*>(imagem.get()), 0, sizeof(ImagemReceita));
+    ASSERT_EQ(controles->SalvaValores(c.modelo), 0);
+    for (const VarianteReceita& v : Variantes()) {
+      if (std::strcmp(v.sufixo, c.bloco) != 0) continue;
+      EXPECT_EQ(v.modelo(*imagem), c.modeloGravado);
+      EXPECT_EQ(v.tipo(*imagem) & 0xFF, c.tipo);
+      EXPECT_EQ(c.opcoes, controles->OpcoesAtuais()) << "an index the box does not offer";
+    }
+  }
+}
+
+TEST_F(CopiaLinhasTest, ABlockWithoutTypeGetsOnlyItsReservedWordAndModel) {
+  PreparaCaixas(65);
+  MontaGradeDeNumeros(*controles, {{22}, {}, {}});
+  for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(Col::kColunaValor, r, "0");
+  std::memset(static_cast<void*>(imagem.get()), 0xFF, sizeof(ImagemReceita));
+  ASSERT_EQ(controles->SalvaValores(65), 0);
+  EXPECT_EQ(imagem->qm112V3.livreBloco, 0);
+  EXPECT_EQ(imagem->qm112V3.modelo, 65);
+  EXPECT_EQ(imagem->qm112V3.livreFim, -1);
+  EXPECT_EQ(imagem->qm112V3.livre[9], -1);
+}
+
+}  // namespace
