@@ -216,7 +216,8 @@ constexpr Alternativa a71[] = {
 };
 
 // Each version shows the fields up to its last one, then the data logger's
-// from the row of a code on.
+// from the row of a code on. With no version chosen the grid has version 2's
+// rows, and so has the copy.
 constexpr Trecho k72v1[] = {RUN(qm101log, ModoFuncoes, TimeManut, 1),
                             RUN_DO_CODIGO(qm101log, DtLog_Opr, DtLog_Warp, "F67")};
 constexpr Trecho k72v2[] = {RUN(qm101log, ModoFuncoes, TimeValTempS2S3Defr, 1),
@@ -230,7 +231,7 @@ constexpr Zera kZera72 = ZERA(qm101log, ModoFuncoes, TipoBetaSensor);
 constexpr Finais kFinais72 = NoBloco({Bit(0, 0), Versao(1, 1)}, true);
 constexpr Alternativa a72[] = {
     {.quando = {Caixa(1, Indice(0))}, .trechos = k72v1, .zera = kZera72, .finais = kFinais72},
-    {.quando = {Caixa(1, Indice(1))}, .trechos = k72v2, .zera = kZera72, .finais = kFinais72},
+    {.quando = {Caixa(1, Indice(1) | kNenhum)}, .trechos = k72v2, .zera = kZera72, .finais = kFinais72},
     {.quando = {Caixa(1, Indice(2))}, .trechos = k72v3, .zera = kZera72, .finais = kFinais72},
     {.quando = {Caixa(1, Indice(3))}, .trechos = k72v4, .zera = kZera72, .finais = kFinais72},
     {.trechos = k72v5, .zera = kZera72, .finais = kFinais72},
@@ -250,6 +251,7 @@ constexpr Alternativa a76[] = {
     {.trechos = k76, .finais = kFinais76},
 };
 
+// With no version chosen the grid has version 2's rows, and so has the copy.
 constexpr Trecho k77v1[] = {
     RUN(qm150, RecAtual, Temp_Offset2, 1),
     RUN_DO_CODIGO(qm150, Defros_Type, Defros_BetwTmr_r3, "F22"),
@@ -270,7 +272,7 @@ constexpr Zera kZera77 = ZERA(qm150, RecAtual, Lock_Functions);
 constexpr Finais kFinais77 = NoBloco({Bit(0, 0), Versao(1, 1)});
 constexpr Alternativa a77[] = {
     {.quando = {Caixa(1, Indice(0))}, .trechos = k77v1, .zera = kZera77, .finais = kFinais77},
-    {.quando = {Caixa(1, Indice(1))}, .trechos = k77v2, .zera = kZera77, .finais = kFinais77},
+    {.quando = {Caixa(1, Indice(1) | kNenhum)}, .trechos = k77v2, .zera = kZera77, .finais = kFinais77},
     {.trechos = k77, .finais = kFinais77},
 };
 
@@ -311,12 +313,16 @@ constexpr Alternativa a113[] = {
     {.trechos = k113v4, .zera = ZERA(qm169logv4, CoolHeatMode, StandByMode), .finais = kFinais113},
 };
 
-// One run over the group (its size follows option box 2 on 105 and 109), then
-// the three schedule times once more as hours and minutes.
-#define ECO(sufixo)                                                                                         \
-  {NaLinha(1), CAMPO(sufixo, ApplicationType), AteFimDoGrupo()}, {                                          \
-    NaLinha(14), CAMPO(sufixo, EcoScheduleWorkDay),                                                         \
-        Fixa(CAMPOS(sufixo, EcoScheduleWorkDay, EcoScheduleSun)), Sempre({Mostra::HoraMinuto, Le::Minutos}) \
+// One run over the group (its size follows option box 2 on 105 and 109),
+// except the three schedule times in rows 14 to 16, which are always shown and
+// read as hours and minutes, whatever kind their records have.
+#define ECO(sufixo)                                                    \
+  RUN(sufixo, ApplicationType, PumpDownMaxTime, 1),                    \
+      Trecho{NaLinha(14), CAMPO(sufixo, EcoScheduleWorkDay),           \
+             Fixa(CAMPOS(sufixo, EcoScheduleWorkDay, EcoScheduleSun)), \
+             Sempre({Mostra::HoraMinuto, Le::Minutos})},               \
+      Trecho {                                                         \
+    NaLinha(17), CAMPO(sufixo, EcoModeMaxTime), AteFimDoGrupo()        \
   }
 constexpr Trecho k105[] = {ECO(qm167)};
 constexpr auto a105 = Uma(k105, NoBloco({Bit(1, 0), Bit(0, 1), Versao(2, 1)}));
