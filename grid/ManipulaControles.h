@@ -149,7 +149,7 @@ class ManipulaControles {
   int CarregaValores(int modelo);
   // The VALOR cells back into the model's block: 0; -1 for a code without a
   // copy description (the image untouched).
-  int SalvaValores(int modelo);
+  [[nodiscard]] int SalvaValores(int modelo);
   // A run: field i into (or from) the VALOR cell of row primeiraLinha + i,
   // by the conversion, whose default follows each row's record. Reading
   // back raises ErroConversao at a cell that is no value of its row (or one

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "catalogue/Modelos.h"
 #include "catalogue/TGrupo.h"
 #include "grid/StringGridModel.h"
 
@@ -64,4 +65,32 @@ std::int16_t ValorValido(const Funcao& registro, std::uint32_t semente) {
           return static_cast<std::int16_t>(semente >> 8);
       }
   }
+}
+
+std::vector<Opcoes> CopiaFixture::PreparaCaixas(int modelo) {
+  OpcoesModelo opcoes;
+  modelos->GetOpcoes(modelo, opcoes);
+  OptionBox* caixas[] = {&caixa0, &caixa1, &caixa2};
+  std::vector<Opcoes> todas{{-1, -1, -1}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    caixas[k]->Limpa();
+    if (!opcoes.temOpcao[k]) continue;
+    caixas[k]->AdicionaItens(opcoes.opcoes[k]);
+    std::vector<Opcoes> mais;
+    for (const Opcoes& o : todas) {
+      for (int i = -1; i < opcoes.opcoes[k].size(); ++i) {
+        Opcoes n = o;
+        n[k] = i;
+        mais.push_back(n);
+      }
+    }
+    todas = mais;
+  }
+  return todas;
+}
+
+void CopiaFixture::Seleciona(const Opcoes& o) {
+  caixa0.SetIndice(o[0]);
+  caixa1.SetIndice(o[1]);
+  caixa2.SetIndice(o[2]);
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/Funcao.h"
 #include "grid/ManipulaControles.h"
+#include "tests/grid/GradeFixture.h"
 
 class StringGridModel;
 
@@ -24,3 +25,12 @@ void MontaGradeFalsa(ManipulaControles& controles, const GradeFalsa& grade);
 // A valid value of a row's record: a time of day for kinds 14 and 15, any
 // 16-bit value otherwise; `semente` picks it.
 std::int16_t ValorValido(const Funcao& registro, std::uint32_t semente);
+
+// The grid fixture with the option boxes of a model.
+class CopiaFixture : public GradeFixture {
+ protected:
+  // Fills the boxes with the model's lists and answers every combination of
+  // their indexes, -1 included (boxes the model lacks stay at -1).
+  std::vector<Opcoes> PreparaCaixas(int modelo);
+  void Seleciona(const Opcoes& o);
+};

@@ -261,45 +261,8 @@ std::ptrdiff_t OffsetNaImagem(const ImagemReceita& imagem, const std::byte* p) {
 constexpr std::byte kSentinelaA{0xA5};
 constexpr std::byte kSentinelaB{0x5A};
 
-class CopiaIdaVoltaTest : public GradeFixture {
+class CopiaIdaVoltaTest : public CopiaFixture {
  protected:
-  // Fills the option boxes with the model's lists.
-  OpcoesModelo PreparaCaixas(int modelo) {
-    OpcoesModelo opcoes;
-    modelos->GetOpcoes(modelo, opcoes);
-    OptionBox* caixas[] = {&caixa0, &caixa1, &caixa2};
-    for (int k = 0; k < 3; ++k) {
-      caixas[k]->Limpa();
-      if (opcoes.temOpcao[static_cast<std::size_t>(k)])
-        caixas[k]->AdicionaItens(opcoes.opcoes[static_cast<std::size_t>(k)]);
-    }
-    return opcoes;
-  }
-
-  // Every combination of indexes, -1 included, of the boxes the model has.
-  static std::vector<Opcoes> Combinacoes(const OpcoesModelo& opcoes) {
-    std::vector<Opcoes> todas{{-1, -1, -1}};
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (!opcoes.temOpcao[k]) continue;
-      std::vector<Opcoes> mais;
-      for (const Opcoes& o : todas) {
-        for (int i = -1; i < opcoes.opcoes[k].size(); ++i) {
-          Opcoes n = o;
-          n[k] = i;
-          mais.push_back(n);
-        }
-      }
-      todas = mais;
-    }
-    return todas;
-  }
-
-  void Seleciona(const Opcoes& o) {
-    caixa0.SetIndice(o[0]);
-    caixa1.SetIndice(o[1]);
-    caixa2.SetIndice(o[2]);
-  }
-
   // The grid of the variant: the builder's when the model has one, else the
   // rows the variant shows. Answers the rows it should have.
   std::optional<int> MontaGrade(int modelo, const Opcoes& o, const std::string& geracao) {
@@ -332,7 +295,7 @@ void CopiaIdaVoltaTest::IdaVolta(int modelo, const Opcoes& o) {
   if (!linhas) {
     const auto antes = std::make_unique<ImagemReceita>(*imagem);
     EXPECT_THROW(controles->CarregaValores(modelo), ENotSupportedException);
-    EXPECT_THROW(controles->SalvaValores(modelo), ENotSupportedException);
+    EXPECT_THROW(static_cast<void>(controles->SalvaValores(modelo)), ENotSupportedException);
     EXPECT_EQ(std::memcmp(antes.get(), imagem.get(), sizeof(ImagemReceita)), 0);
     return;
   }
@@ -424,8 +387,7 @@ TEST_F(CopiaIdaVoltaTest, EveryModelAndOptionCombinationComesBackWhole) {
   for (const CopiaModelo& linha : Copias64a118()) {
     for (const std::int8_t modelo : linha.codigos) {
       if (modelo == 0) break;
-      const OpcoesModelo opcoes = PreparaCaixas(modelo);
-      for (const Opcoes& o : Combinacoes(opcoes)) {
+      for (const Opcoes& o : PreparaCaixas(modelo)) {
         Seleciona(o);
         SCOPED_TRACE("model " + std::to_string(modelo) + " options " + std::to_string(o[0]) + "," +
                      std::to_string(o[1]) + "," + std::to_string(o[2]));
