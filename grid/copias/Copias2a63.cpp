@@ -1058,23 +1058,11 @@ void Salva(ManipulaControles& controles, int modelo) {
   GravaFinais(d, modelo, c, bloco);
 }
 
-// Model 79 keeps its two option selections in its status bits (bit 1 the
-// first box, bit 0 the second), as model 117 does, so that a recipe reopens in
-// the units it was saved in. Its one run is that of the later models' table;
-// this row comes first in the dispatch.
-constexpr copia::Trecho k79[] = {
-    {copia::NaLinha(1), CAMPO(qm152, HabOutputAin11), copia::Fixa(CAMPOS(qm152, HabOutputAin11, TimeInit))}};
-constexpr copia::Alternativa a79[] = {
-    {.trechos = k79,
-     .finais = {copia::Blocos::EmUso, false, {copia::BitsDaCaixa(1, 1, 0), copia::BitsDaCaixa(0, 1, 1)}}}};
-constexpr copia::DescricaoCopia kDescricao79{a79};
-
-// One dispatch row per model of the layouts, then the racks and model 79.
+// One dispatch row per model of the layouts, then the racks.
 std::vector<CopiaModelo> MontaCopias() {
   std::vector<CopiaModelo> copias;
   for (const Modelo2a63& d : kModelos) copias.push_back({d.codigos, &Carrega, &Salva});
   copias.push_back({{45, 51, 61}, &CarregaRack, &SalvaRack});
-  copias.push_back({.codigos = {79}, .descricao = &kDescricao79});
   return copias;
 }
 
