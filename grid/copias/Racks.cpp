@@ -31,17 +31,17 @@ constexpr std::array<LinhaCopia, N> PorPalavra(const std::array<Classe, N>& clas
 
 // clang-format off
 // Circuits, in the columns of the suction and discharge tables.
-constexpr auto kSuccao127 = PorPalavra<32>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, F, I, I, I, P, P, P, I,
+constexpr auto kSuccao_qm127 = PorPalavra<32>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, F, I, I, I, P, P, P, I,
                                             T, T, I, T, T, T, P, T});
-constexpr auto kDescarga127 = PorPalavra<36>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, F, I, I, I, P, P, P, I,
+constexpr auto kDescarga_qm127 = PorPalavra<36>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, F, I, I, I, P, P, P, I,
                                               T, T, I, P, P, I, T, T, T, P, T, T});
-constexpr auto kSuccao132 = PorPalavra<34>({P, P, P, P, I, P, I, P, F, F, P, P, I, I, I, I, I, I, F, I, I, I, P, P, P,
+constexpr auto kSuccao_qm132 = PorPalavra<34>({P, P, P, P, I, P, I, P, F, F, P, P, I, I, I, I, I, I, F, I, I, I, P, P, P,
                                             I, T, T, I, T, T, T, P, T});
-constexpr auto kDescarga132 = PorPalavra<38>({P, P, P, P, I, P, I, P, F, F, P, P, I, I, I, I, I, I, F, I, I, I, P, P,
+constexpr auto kDescarga_qm132 = PorPalavra<38>({P, P, P, P, I, P, I, P, F, F, P, P, I, I, I, I, I, I, F, I, I, I, P, P,
                                               P, I, T, T, I, P, P, I, T, T, T, P, T, T});
-constexpr auto kSuccao138 = PorPalavra<35>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, I, I, I, F, I, I, I, P, P,
+constexpr auto kCircuitoSuccao_qm138 = PorPalavra<35>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, I, I, I, F, I, I, I, P, P,
                                             P, I, T, T, I, P, P, T, T, T});
-constexpr auto kDescarga138 = PorPalavra<36>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, I, I, I, F, I, I, I, P,
+constexpr auto kCircuitoDescarga_qm138 = PorPalavra<36>({P, P, P, P, I, P, I, P, F, F, I, I, I, I, I, I, I, I, I, F, I, I, I, P,
                                               P, P, I, T, T, I, P, P, I, T, T, T});
 // A curve: ten points of pressure and temperature.
 constexpr auto kCurva = PorPalavra<20>({P, T, P, T, P, T, P, T, P, T, P, T, P, T, P, T, P, T, P, T});
@@ -58,10 +58,10 @@ constexpr auto kTermostato = PorPalavra<6>({T, T, I, T, T, T});
   R(s, AlrmMode##n, I), R(s, AlrmDevices##n, I), R(s, AlrmCicTime##n##On, I), R(s, AlrmCicTime##n##Off, I), \
   R(s, AlrmRevMode##n, I)
 #define R(s, m, c) LinhaCopia{CAMPO(s, m), c}
-constexpr LinhaCopia kCabecalho127[] = {ENTRADAS(qm127), ALARME(qm127, 1), ALARME(qm127, 2), ALARME(qm127, 3),
+constexpr LinhaCopia kEntradasEAlarmes_qm127[] = {ENTRADAS(qm127), ALARME(qm127, 1), ALARME(qm127, 2), ALARME(qm127, 3),
                                         ALARME(qm127, 4)};
-constexpr LinhaCopia kCabecalho132[] = {ENTRADAS(qm132), ALARME(qm132, 1), ALARME(qm132, 2), ALARME(qm132, 3)};
-constexpr LinhaCopia kCabecalho138[] = {
+constexpr LinhaCopia kEntradasEAlarmes_qm132[] = {ENTRADAS(qm132), ALARME(qm132, 1), ALARME(qm132, 2), ALARME(qm132, 3)};
+constexpr LinhaCopia kEntradasAlarmesEOffsets_qm138[] = {
     ENTRADAS(qm138), ALARME(qm138, 1), ALARME(qm138, 2), ALARME(qm138, 3), ALARME(qm138, 4),
     R(qm138, Pres1_Pressao_4mA, P), R(qm138, Pres1_Pressao_20mA, P), R(qm138, Pres1_Offset, P),
     R(qm138, Pres2_Pressao_4mA, P), R(qm138, Pres2_Pressao_20mA, P), R(qm138, Pres2_Offset, P),
@@ -111,12 +111,12 @@ std::span<std::byte> BlocoRack(ImagemReceita& imagem) {
 
 // clang-format off
 const Rack kRacks[] = {
-    {45, kSuccao127, kDescarga127, TRECHO(qm127, circuitos), TRECHO(qm127, curvas), 1, {}, 0, kCabecalho127, 4,
+    {45, kSuccao_qm127, kDescarga_qm127, TRECHO(qm127, circuitos), TRECHO(qm127, curvas), 1, {}, 0, kEntradasEAlarmes_qm127, 4,
      CAMPO(qm127, livre2), CAMPO(qm127, modelo), CAMPO(qm127, tipo), &BlocoRack<&ImagemReceita::qm127>},
-    {51, kSuccao132, kDescarga132, TRECHO(qm132, circuitos), TRECHO(qm132, curvas), 1, {}, 0, kCabecalho132, 2,
+    {51, kSuccao_qm132, kDescarga_qm132, TRECHO(qm132, circuitos), TRECHO(qm132, curvas), 1, {}, 0, kEntradasEAlarmes_qm132, 2,
      CAMPO(qm132, livre2), CAMPO(qm132, modelo), CAMPO(qm132, tipo), &BlocoRack<&ImagemReceita::qm132>},
-    {61, kSuccao138, kDescarga138, TRECHO(qm138, circuitos), TRECHO(qm138, curvas), 2, TRECHO(qm138, termostatos),
-     6, kCabecalho138, 4, CAMPO(qm138, livre2), CAMPO(qm138, modelo), CAMPO(qm138, tipo),
+    {61, kCircuitoSuccao_qm138, kCircuitoDescarga_qm138, TRECHO(qm138, circuitos), TRECHO(qm138, curvas), 2, TRECHO(qm138, termostatos),
+     6, kEntradasAlarmesEOffsets_qm138, 4, CAMPO(qm138, livre2), CAMPO(qm138, modelo), CAMPO(qm138, tipo),
      &BlocoRack<&ImagemReceita::qm138>},
 };
 // clang-format on

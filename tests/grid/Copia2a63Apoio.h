@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "grid/ManipulaControles.h"
+#include "grid/copias/Copias2a63.h"
 #include "tests/grid/GradeFixture.h"
 
 // The model codes 2 to 63 that have copies, the racks among them.

@@ -365,7 +365,7 @@ TEST_F(Copia2a63Casos, TextoQueNaoEhNumeroParaNaLinhaDele) {
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(StringGridModel::kColunaValor, r, "1");
   grade.SetCell(StringGridModel::kColunaValor, 3, "abc");
   imagem->qm108.modelo = 77;
-  EXPECT_THROW(controles->SalvaValores(15), ErroConversao);
+  EXPECT_THROW(static_cast<void>(controles->SalvaValores(15)), ErroConversao);
   EXPECT_EQ(imagem->qm108.DifOn, 10);   // row 2, before the failing row
   EXPECT_EQ(imagem->qm108.DifOff, 0);   // the failing row and those after keep their values
   EXPECT_EQ(imagem->qm108.modelo, 77);  // no trailing member written
@@ -385,7 +385,7 @@ TEST_F(Copia2a63Casos, GradeMenorQueOLayoutNaoEscreveNada) {
   Seleciona(34, {0, -1, -1});
   MontaGradeSimples(*controles, 100);
   for (int r = 1; r < grade.RowCount(); ++r) grade.SetCell(StringGridModel::kColunaValor, r, "1");
-  EXPECT_THROW(controles->SalvaValores(34), std::logic_error);
+  EXPECT_THROW(static_cast<void>(controles->SalvaValores(34)), std::logic_error);
   EXPECT_EQ(imagem->damparo4.SetpointTemp, 0);
   EXPECT_THROW(controles->CarregaValores(34), std::logic_error);
 }

@@ -117,7 +117,9 @@ TEST_F(Copia2a63IdaVolta, CadaModeloECombinacaoDeOpcoesVoltaAoBloco) {
       // Every byte the layout does not bind, inside and outside the block, is as it was.
       const std::set<std::size_t> ligados = BytesLigados(*imagem, lidas);
       for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!ligados.contains(i)) ASSERT_EQ(bytes[i], original[i]) << "byte " << i;
+        if (!ligados.contains(i)) {
+          ASSERT_EQ(bytes[i], original[i]) << "byte " << i;
+        }
       }
       // A field comes back as it was, or, under a whole-unit pattern, to the nearest whole unit.
       int linha = 1;
