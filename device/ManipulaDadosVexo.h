@@ -17,7 +17,6 @@ class TGrupo;
 struct Funcao;
 struct ImagemReceita;
 
-
 // The programming device's command set over the USB transport. A transfer
 // that writes or reads less than the command needs fails, shows the
 // communication error and answers false.
