@@ -1,11 +1,12 @@
 // Where the windows that the main window opens but does not own plug in: the
 // recipe editor window (edit, new recipe, the send's hidden grid and the
-// receive), and the recipe file import and export dialogs. Until the file
-// dialogs and the transfers are part of the program, those show nothing and
-// change nothing.
-#include "windows/TfrmNexilo.h"
-
+// receive), and the recipe file import and export dialogs. Until the transfers
+// are part of the program, those show nothing and change nothing.
+#include "windows/TfrmExportar.h"
+#include "windows/TfrmImportar.h"
 #include "windows/TfrmMainForm.h"
+#include "windows/TfrmNexilo.h"
+#include "windows/TfrmNexilo.h"
 
 // The editor window on a stored recipe; true when it closed with the recipe saved.
 bool TfrmNexilo::AbreEditor(const Receita& receita) {
@@ -23,12 +24,14 @@ bool TfrmNexilo::AbreEditorNovo(const QString& modelo) {
 }
 
 // The import dialog on the chosen file; true when it may have added recipes.
-bool TfrmNexilo::ImportaArquivo(const QString&) {
-  return false;
+bool TfrmNexilo::ImportaArquivo(const QString& arquivo) {
+  return ExecutaImportacao(this, arquivo);
 }
 
 // The export kind chooser and the export dialog.
-void TfrmNexilo::ExportaArquivos() {}
+void TfrmNexilo::ExportaArquivos() {
+  ExecutaExportacao(this);
+}
 
 // The send of the selected PC recipe into slot row `linhaSlot`: header, slot
 // name, encoded data and the read-back; false when nothing was sent.
