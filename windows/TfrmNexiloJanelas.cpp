@@ -6,7 +6,6 @@
 #include "windows/TfrmImportar.h"
 #include "windows/TfrmMainForm.h"
 #include "windows/TfrmNexilo.h"
-#include "windows/TfrmNexilo.h"
 
 // The editor window on a stored recipe; true when it closed with the recipe saved.
 bool TfrmNexilo::AbreEditor(const Receita& receita) {
