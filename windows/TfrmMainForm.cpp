@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "catalogue/Modelos.h"
 #include "catalogue/TGrupo.h"
@@ -417,7 +418,7 @@ void TfrmMainForm::CarregaReceita(const Receita& receita) {
 
 void TfrmMainForm::CarregaReceitaRecebida(const Receita& receita) {
   edReceita->setText(receita.nome);
-  const ImagemReceita* origem = origemRecepcao;
+  const ImagemReceita* origem = std::exchange(origemRecepcao, nullptr);
   if (origem == nullptr && frmNexilo != nullptr) origem = frmNexilo->GetImagemReceita();
   if (origem != nullptr) *imagem = *origem;
   txtModelo->setText(GetNomeModelo(receita.modelo));

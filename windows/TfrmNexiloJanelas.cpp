@@ -3,9 +3,8 @@
 // TfrmNexiloEnvio.cpp), and the recipe file import and export dialogs.
 #include "windows/TfrmExportar.h"
 #include "windows/TfrmImportar.h"
-#include "windows/TfrmNexilo.h"
-
 #include "windows/TfrmMainForm.h"
+#include "windows/TfrmNexilo.h"
 
 // The editor window on a stored recipe; true when it closed with the recipe saved.
 bool TfrmNexilo::AbreEditor(const Receita& receita) {
