@@ -1,7 +1,8 @@
 // Where the windows that the main window opens but does not own plug in: the
 // recipe editor window (edit, new recipe, the send's hidden grid and the
-// receive), and the recipe file import and export dialogs. Until they are
-// part of the program these actions show nothing and change nothing.
+// receive), and the recipe file import and export dialogs.
+#include "windows/TfrmExportar.h"
+#include "windows/TfrmImportar.h"
 #include "windows/TfrmNexilo.h"
 
 // The editor window on a stored recipe; true when it closed with the recipe saved.
@@ -15,12 +16,14 @@ bool TfrmNexilo::AbreEditorNovo(const QString&) {
 }
 
 // The import dialog on the chosen file; true when it may have added recipes.
-bool TfrmNexilo::ImportaArquivo(const QString&) {
-  return false;
+bool TfrmNexilo::ImportaArquivo(const QString& arquivo) {
+  return ExecutaImportacao(this, arquivo);
 }
 
 // The export kind chooser and the export dialog.
-void TfrmNexilo::ExportaArquivos() {}
+void TfrmNexilo::ExportaArquivos() {
+  ExecutaExportacao(this);
+}
 
 // The send of the selected PC recipe into slot row `linhaSlot`: header, slot
 // name, encoded data and the read-back; false when nothing was sent.

@@ -14,6 +14,10 @@
 #include "frame/IniFile.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/MainWindowFixture.h"
+#include "windows/ExecucaoModal.h"
+#include "windows/TfrmExportar.h"
+#include "windows/TfrmImportar.h"
+#include "recipedb/ClManipulaDadosRec.h"
 
 namespace windowtest {
 namespace {
@@ -320,16 +324,35 @@ TEST_F(PcListTest, CtrlShiftF12RevealsTheEraseButtonForGood) {
   EXPECT_FALSE(w.btnLimpar->isHidden());
 }
 
+// Records the import and export dialogs the window runs and closes them.
+struct DialogosDeArquivo {
+  QStringList importados;  // the file each import dialog was opened on
+  int exportacoes = 0;
+  ExecutorModal anterior;
+  DialogosDeArquivo() {
+    anterior = SetExecutorModal([this](QDialog& dialogo) {
+      if (auto* importar = qobject_cast<TfrmImportar*>(&dialogo)) importados << importar->edArq->text();
+      if (qobject_cast<TfrmExportar*>(&dialogo)) ++exportacoes;
+      return int(QDialog::Rejected);
+    });
+  }
+  ~DialogosDeArquivo() { SetExecutorModal(std::move(anterior)); }
+};
+
 TEST_F(PcListTest, ImportTakesRecFilesInAnyCaseAndRefusesOthers) {
   struct Case {
     const char* file;
     bool refused;
   };
+  DialogosDeArquivo dialogos;
   for (const Case& c : {Case{"lista.rec", false}, Case{"LISTA.REC", false}, Case{"lista.rec.txt", true},
                         Case{"lista.txt", true}, Case{"rec", true}}) {
     sink.messages.clear();
+    dialogos.importados.clear();
+    if (!c.refused) ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", c.file).AbreBanco());
     Window().ImportaArquivoEscolhido(dir.file(c.file));
     ASSERT_EQ(sink.messages.size(), c.refused ? 1u : 0u) << c.file;
+    EXPECT_EQ(dialogos.importados, c.refused ? QStringList() : QStringList{dir.file(c.file)}) << c.file;
     if (c.refused) {
       EXPECT_EQ(sink.messages[0].text, "Arquivo não suportado");
       EXPECT_EQ(sink.messages[0].caption, Window().windowTitle());
@@ -338,9 +361,17 @@ TEST_F(PcListTest, ImportTakesRecFilesInAnyCaseAndRefusesOthers) {
   }
 }
 
+TEST_F(PcListTest, TheExportButtonRunsTheExportDialog) {
+  DialogosDeArquivo dialogos;
+  QTest::mouseClick(Window().btnExportarArquivo, Qt::LeftButton);
+  EXPECT_EQ(dialogos.exportacoes, 1);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(PcListTest, TheImportButtonOpensTheFileDialogOnRecipeFiles) {
   const QString path = dir.file("lista.rec");
-  QFile(path).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", "lista.rec").AbreBanco());
+  DialogosDeArquivo dialogos;
   OnModal([path](QWidget& dialog) {
     auto& files = static_cast<QFileDialog&>(dialog);
     EXPECT_EQ(files.windowTitle(), "Abrir");
@@ -349,6 +380,7 @@ TEST_F(PcListTest, TheImportButtonOpensTheFileDialogOnRecipeFiles) {
   });
   QTest::mouseClick(Window().btnImportarArquivo, Qt::LeftButton);
   EXPECT_EQ(Window().openDialog->selectedFiles(), QStringList{path});
+  EXPECT_EQ(dialogos.importados, QStringList{path});
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(Window().openDialog->nameFilters(),
             QStringList({"Receitas do Telvix (*.rec)", "Todos os arquivos (*)"}));
