@@ -50,22 +50,30 @@ bool Modelos::SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id
     mensagemPendente = Traduz("VERSAO_GRAVADA_DIFERENTE");
     return false;
   }
+  if (!nome.isEmpty()) return v->salva(*dados, nome, id, imagem);
+  // A replace takes the options it was edited with into the header, so that
+  // the recipe reopens as it was saved.
+  struct ComCabecalho {
+    ClManipulaDadosRec& dados;
+    explicit ComCabecalho(ClManipulaDadosRec& d) : dados(d) { dados.cabecalhoNaSubstituicao = true; }
+    ~ComCabecalho() { dados.cabecalhoNaSubstituicao = false; }
+  } comCabecalho(*dados);
   return v->salva(*dados, nome, id, imagem);
 }
 
-// A recipe is loaded by the version its header keeps: the block's version for
-// a new recipe, the stored one for a replaced recipe. Writing it in another
-// generation's layout would drop or shift its values at the next load.
+// A recipe is loaded by the version its header keeps, and the save writes the
+// block's version into the header, for a new recipe and a replaced one alike.
+// A block whose version belongs to another generation than the one it is
+// written in would be read in the wrong layout, and a replaced recipe must
+// stay in the table that holds its row: either would drop or shift values.
 bool Modelos::MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const ImagemReceita& imagem, int id,
                                     const QString& nome) {
   if (v.Geracao() == 0) return true;
-  int versaoLida = VersaoDoTipo(v.tipo(imagem));
-  if (nome.isEmpty()) {
-    Receita gravada;
-    if (!dados->GetReceitaPorId(id, gravada)) return true;  // the member reports what is wrong
-    versaoLida = gravada.versao;
-  }
-  return ResolveVariante(modelo, versaoLida) == &v;
+  if (ResolveVariante(modelo, VersaoDoTipo(v.tipo(imagem))) != &v) return false;
+  if (!nome.isEmpty()) return true;
+  Receita gravada;
+  if (!dados->GetReceitaPorId(id, gravada)) return true;  // the member reports what is wrong
+  return ResolveVariante(modelo, gravada.versao) == &v;
 }
 
 bool Modelos::ValidaReceita(int modelo, const ImagemReceita& imagem) {

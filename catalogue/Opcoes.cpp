@@ -134,7 +134,7 @@ const std::vector<LeituraOpcoes>& TabelaLeitura() {
   static const std::vector<LeituraOpcoes> tabela = {
       {{6, 15, 16, 17, 18, 19, 26, 29, 30, 32, 34, 35, 37, 39, 41, 42, 46, 47, 55, 56, 57, 58, 59, 62}, 0, {kByte}},
       {{20, 21}, 0, {kPalavra}},
-      {{25}, 0, {Bit(0), Bit(1)}},
+      {{25}, 0, {Bit(1), Bit(0)}},  // as the save writes them: bit 1 the unit, bit 0 the range
       {{31}, 0, {Campo{Fonte::SegundaOpcao}, kPalavra}},
       {{36}, 0, {Bit(0), Campo{Fonte::Variante36}}},
       {{60, 83, 87, 88, 89, 91, 94}, 0, {Bit(0)}},

@@ -143,12 +143,23 @@ bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString&
   std::int32_t rowId = id;
   if (nome.isEmpty()) {
     if (!DeleteRow(QString::fromLatin1(table.DeleteTable()), id)) return FailStatement();
+    if (cabecalhoNaSubstituicao && !AtualizaCabecalho(table, id, rec)) return FailStatement();
   } else if (!InsereCabecalhoDaGravacao(HeaderModel(table, rec), HeaderVersionValue(table, rec),
                                         HeaderTypeValue(table, rec), rowId, nome)) {
     return false;
   }
   if (!InsertRow(table, rowId, rec)) return FailStatement();
   return CommitSave();
+}
+
+bool ClManipulaDadosRec::AtualizaCabecalho(const TableDescription& table, std::int32_t id, const void* rec) {
+  if (table.type == HeaderType::None && table.version == HeaderVersion::None) return true;
+  sql->Update(kReceitas);
+  if (table.type != HeaderType::None) sql->AddIntValue(QStringLiteral("tipo"), HeaderTypeValue(table, rec));
+  if (table.version != HeaderVersion::None)
+    sql->AddIntValue(QStringLiteral("versao"), HeaderVersionValue(table, rec));
+  sql->WhereInt(kId, QStringLiteral("="), id);
+  return consulta->Exec(sql->GetSql());
 }
 
 bool ClManipulaDadosRec::ModeloDaTabela(const TableDescription& table, std::int32_t modelo) {

@@ -65,7 +65,11 @@ bool ClManipulaDadosRec::IniciaGravacao(const TableDescription& table, const QSt
   if (!Aberto()) return false;
   if (!nome.isEmpty() && !ModeloDaTabela(table, modelo)) return false;
   if (!BeginSave()) return false;
-  if (nome.isEmpty()) return DeleteRow(QString::fromLatin1(table.DeleteTable()), id) || FailStatement();
+  if (nome.isEmpty()) {
+    const bool substituido = DeleteRow(QString::fromLatin1(table.DeleteTable()), id) &&
+                             (!cabecalhoNaSubstituicao || AtualizaTipo(id, static_cast<std::uint8_t>(tipo)));
+    return substituido || FailStatement();
+  }
   return InsereCabecalhoDaGravacao(modelo, -1, tipo, id, nome);
 }
 

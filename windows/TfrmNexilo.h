@@ -25,6 +25,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class TGrupo;
 class TvqSkinListView;
+struct PreparoEnvio;
 
 // The main window: the PC's recipes on the left, the programming device's
 // name and slots on the right, the transfer buttons below them and a toolbar
@@ -186,7 +187,17 @@ class TfrmNexilo : public QMainWindow {
   bool AbreEditorNovo(const QString& modelo);
   bool ImportaArquivo(const QString& arquivo);
   void ExportaArquivos();
+  // The send of the selected PC recipe into slot row `linhaSlot`; true only
+  // when the name read back is the one sent (the status says how it ended).
   bool GravaReceitaNoSlot(int linhaSlot);
+  // Loads the recipe for its options and settles whether the device takes
+  // it, before anything is written; false after saying why not.
+  bool PreparaEnvioDaReceita(const Receita& receita, PreparoEnvio& envio);
+  void AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, int modelo);
+  void MostraErroEnvio();
+  bool EnvioInterrompido();
+  // Name, header and data of slot 0..8 into cabecalho and imagemReceita.
+  bool LeSlot(int slot);
 
   Language idioma;
   std::unique_ptr<IniFile> ini_;

@@ -67,7 +67,8 @@ constexpr Trecho k78[] = {RUN(qm151, setpoint1, Tempo_Pat5, 1)};
 constexpr auto a78 = Uma(k78, NoBloco({Bit(1, 0), Bit(0, 1), Versao(2, 5)}));
 
 constexpr Trecho k79[] = {RUN(qm152, HabOutputAin11, TimeInit, 1)};
-constexpr auto a79 = Uma(k79, {});
+// Its two option selections in its status bits, as model 117 keeps them.
+constexpr auto a79 = Uma(k79, NoBloco({Bit(1, 0), Bit(0, 1)}));
 
 constexpr Trecho k81[] = {RUN(qm154, S1_On, TempoBloq, 1)};
 constexpr auto a81 = Uma(k81, NoBloco({Bit(0, 0), Versao(1, 1)}));

@@ -191,8 +191,8 @@ FinaisEsperados FinaisDe(int modelo, const std::string& geracao) {
       return {F::Lido, false, {bit(0, 0), versao(1, 1)}};
     case 78:
       return {F::Lido, false, {bit(1, 0), bit(0, 1), versao(2, 5)}};
-    case 79:
-      return {F::Nenhum, false, {}};
+    case 79:  // its options in its status bits, as model 117 keeps them
+      return {F::Lido, false, {bit(1, 0), bit(0, 1)}};
     case 80:
       return {F::Todos, false, {bit(0, 0), versao(1, 7)}};
     case 81:

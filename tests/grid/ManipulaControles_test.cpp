@@ -278,7 +278,7 @@ TEST_F(ManipulaControlesTest, CopiesRunForTheCodesThatHaveOne) {
   controles->MontaGrid(2, 0);
   const QStringList antes = Textos();
   const ImagemReceita imagemAntes = *imagem;
-  for (int codigo : {119, -1, 70, 0, 2}) {
+  for (int codigo : {119, -1, 70, 0, 4, 53}) {
     EXPECT_EQ(controles->CarregaValores(codigo), -1) << codigo;
     EXPECT_EQ(controles->SalvaValores(codigo), -1) << codigo;
   }

@@ -212,9 +212,10 @@ TEST_F(ModelChooserTest, EscAndCancelCloseWithoutAChoice) {
 
 TEST_F(ModelChooserTest, NewOpensTheChooserFromTheToolbar) {
   Start();
-  OnModal([](QWidget& dialog) {
+  OnModal([this](QWidget& dialog) {
     auto& chooser = static_cast<TSelectModelo&>(dialog);
     EXPECT_EQ(&chooser, SelectModelo);
+    OnModal([](QWidget& editor) { static_cast<QDialog&>(editor).reject(); });
     QTest::keyClick(chooser.listaModelos, Qt::Key_Return);
   });
   QTest::mouseClick(Window().btnNovo, Qt::LeftButton);

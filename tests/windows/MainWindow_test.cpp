@@ -218,7 +218,18 @@ TEST_F(PcListTest, TheIconsAreHitOnlyStrictlyInsideTheirSixteenPixels) {
   }
   ASSERT_EQ(list.topLevelItemCount(), 1) << "the question was answered Cancel";
   sink.messages.clear();
-  for (int x : {s7, s7 + 1, s7 + 15, s7 + 16}) ClickAt(list, 0, x);
+  int opened = 0;
+  for (int x : {s7, s7 + 1, s7 + 15, s7 + 16}) {
+    const bool hits = x > s7 && x < s7 + 16;
+    if (hits) {
+      OnModal([&opened](QWidget& editor) {
+        ++opened;
+        static_cast<QDialog&>(editor).reject();
+      });
+    }
+    ClickAt(list, 0, x);
+  }
+  EXPECT_EQ(opened, 2) << "the edit icon opens the editor";
   EXPECT_TRUE(sink.messages.empty()) << "the edit icon asks nothing";
 }
 

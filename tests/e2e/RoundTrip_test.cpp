@@ -1,0 +1,92 @@
+// Every device model: a new recipe made in the editor, with its defaults or
+// with every value at its maximum, is saved, sent to slot 1, received back and saved under a new name;
+// sending that second recipe to slot 2 must put exactly the same header and data into the device, so the two
+// agree in everything the device carries.
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "catalogue/Modelos.h"
+#include "grid/Construtores.h"
+#include "grid/CopiaValores.h"
+#include "tests/windows/TransferFixture.h"
+
+namespace windowtest {
+namespace {
+
+// Codes whose round trip cannot run yet, and why; each entry goes when the
+// part named is mended.
+struct Pendente {
+  int code;
+  const char* why;
+  bool maximumOnly = false;
+};
+const Pendente kPendentes[] = {
+    {62, "the editor does not save a new recipe of this model with its defaults"},
+    {105, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
+    {109, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
+    {116, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
+    {48, "the editor refuses to save the maximum of a row (\"'32767' is out of range.\")", true},
+};
+
+std::vector<int> DeviceModels() {
+  std::vector<int> codes(ModelosDispositivo.begin(), ModelosDispositivo.end());
+  codes.push_back(36);
+  return codes;
+}
+
+class RoundTripTest : public TransferFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+ protected:
+  void NewRecipe(int code, const QString& name, bool atMaximum) {
+    TfrmMainForm& editor = Novo(code);
+    editor.edReceita->setText(name);
+    if (atMaximum) editor.btnSetMaxClick();
+    editor.actionSave->trigger();
+    ASSERT_FALSE(editor.isVisible()) << "not saved: "
+                                     << (sink.messages.empty() ? std::string()
+                                                               : sink.messages.back().text.toStdString());
+    ASSERT_GT(Stored(name).id, 0);
+  }
+};
+
+TEST_P(RoundTripTest, WhatComesBackFromTheDeviceIsWhatWasSent) {
+  const auto [code, atMaximum] = GetParam();
+  if (!ConstrutorDoModelo(code) || !CopiaDoModelo(code))
+    GTEST_SKIP() << "the editor cannot show code " << code << " yet";
+  for (const Pendente& p : kPendentes)
+    if (p.code == code && (atMaximum || !p.maximumOnly)) GTEST_SKIP() << p.why;
+  StartWithDevice(Memory("Bancada", {}, {4, 6}));
+  NewRecipe(code, "Nova", atMaximum);
+  Choose("Nova");
+  Send(0);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  ASSERT_EQ(SlotName(0), "Nova");
+
+  Receive(0, [](TfrmMainForm& editor) {
+    editor.edReceita->setText("Volta");
+    editor.actionSave->trigger();
+  });
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  const Receita volta = Stored("Volta");
+  ASSERT_GT(volta.id, 0) << "saved as a new recipe";
+  EXPECT_EQ(volta.modelo, Stored("Nova").modelo);
+
+  Choose("Volta");
+  Send(1);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  const emulator::Slot first = SlotAt(0);
+  const emulator::Slot second = SlotAt(1);
+  EXPECT_EQ(first.header, second.header);
+  EXPECT_EQ(first.frames, second.frames);
+}
+
+// Each model with its defaults and with every value at its maximum.
+INSTANTIATE_TEST_SUITE_P(DeviceModels, RoundTripTest,
+                         ::testing::Combine(::testing::ValuesIn(DeviceModels()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                           return "Code" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "_Maximum" : "_Defaults");
+                         });
+
+}  // namespace
+}  // namespace windowtest

@@ -1,0 +1,33 @@
+#pragma once
+// The recipe editor window over the main window's fixture: the two data
+// modules, the main window and the editor, shown without a modal loop.
+#include <QStringList>
+
+#include "tests/windows/MainWindowFixture.h"
+#include "windows/TfrmMainForm.h"
+
+class StringGridModel;
+
+namespace windowtest {
+
+class EditorFixture : public MainWindowFixture {
+ protected:
+  // The editor on a new recipe of the model, shown.
+  TfrmMainForm& Novo(int modelo, int lang = 1);
+  // The editor on the stored recipe named, shown.
+  TfrmMainForm& Gravada(const QString& nome);
+  // The editor, created over the main window (started when it is not).
+  TfrmMainForm& Editor(int lang = 1);
+
+  StringGridModel& Grade();
+  // The texts of one column over the data rows.
+  QStringList Coluna(int coluna);
+  // Types a value into the value box on the current row and confirms it.
+  void Digita(int linha, const QString& valor);
+  // The name of a model code in the catalogue.
+  static QString Nome(int modelo);
+  // Model codes that the editor can build and copy to and from the image now.
+  static std::vector<int> ModelosCompletos(bool soDispositivo);
+};
+
+}  // namespace windowtest

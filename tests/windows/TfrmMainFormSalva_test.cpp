@@ -1,0 +1,307 @@
+// The editor window's save (checks, messages by mode, the stored header and
+// values), the round trip of every model the window can build and copy, and
+// the printed recipe.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+#include "catalogue/Modelos.h"
+#include "catalogue/VarianteReceita.h"
+#include "grid/CopiaValores.h"
+#include "grid/StringGridModel.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "tests/support/Grab.h"
+#include "tests/windows/TfrmMainFormFixture.h"
+#include "windows/PrintDialogs.h"
+#include "windows/ReportPainter.h"
+#include "windows/UdmNexilo.h"
+
+namespace windowtest {
+namespace {
+
+constexpr int kPlain = 100;
+
+class EditorSave : public EditorFixture {
+ protected:
+  int Count() {
+    int n = 0;
+    Receita r;
+    if (UdmNexilo->modelos->AbreListaReceitas()) {
+      while (UdmNexilo->modelos->ProximaReceita(r)) ++n;
+    }
+    return n;
+  }
+  TfrmMainForm& NovoComNome(int modelo, const QString& nome) {
+    TfrmMainForm& editor = Novo(modelo);
+    editor.edReceita->setText(nome);
+    return editor;
+  }
+};
+
+TEST_F(EditorSave, ANameOfBlanksOnlyIsRefusedAndTheNameBoxGetsTheFocus) {
+  TfrmMainForm& editor = NovoComNome(kPlain, " \t ");
+  editor.txtModelo->setFocus();
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "O nome da receita deve ser informado");
+  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
+  EXPECT_EQ(sink.messages[0].buttons, platform::Ok);
+  EXPECT_EQ(editor.focusWidget(), editor.edReceita);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AReceivedRecipeWithoutNameIsRefused) {
+  Start(2);
+  auto image = std::make_unique<ImagemReceita>();
+  Receita header;
+  header.modelo = kPlain;
+  TfrmMainForm& editor = Editor();
+  editor.PreparaRecepcao(header, image.get());
+  editor.show();
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Preset name is required");
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AnEmptyModelIsRefusedOnceTheNameIsThere) {
+  TfrmMainForm& editor = Editor();
+  editor.nomeModeloEscolhido = "no such model";
+  editor.SetModo(TfrmMainForm::kModoNovo);
+  editor.show();
+  editor.edReceita->setText("Sem modelo");
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "O modelo deve ser informado");
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, ANewRecipeKeepsTheBlanksAroundItsNameAndClosesWithOk) {
+  TfrmMainForm& editor = NovoComNome(kPlain, " Camara ");
+  editor.edValor->setText("3");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_TRUE(editor.edValor->text().isEmpty());
+  const Receita stored = Stored(" Camara ");
+  EXPECT_GT(stored.id, 0);
+  EXPECT_EQ(stored.modelo, kPlain);
+}
+
+TEST_F(EditorSave, AnExistingNameIsSaidInAnErrorBoxAndTheWindowStays) {
+  Start();
+  Store(kPlain, -1, "Repetida");
+  TfrmMainForm& editor = NovoComNome(kPlain, "Repetida");
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("Já existe uma receita com este nome"));
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);
+  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 1);
+
+  sink.messages.clear();
+  editor.edReceita->setText("Outra");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(Count(), 2) << "a new name saves";
+}
+
+TEST_F(EditorSave, AValueOutsideItsLimitsStopsTheSaveOnItsRow) {
+  TfrmMainForm& editor = NovoComNome(kPlain, "Fora");
+  const int row = Grade().RowCount() - 1;
+  Grade().SetCell(StringGridModel::kColunaValor, row, "99999");
+  Grade().SetCell(StringGridModel::kColunaMaximo, row, "10");
+  editor.actionSave->trigger();
+  EXPECT_FALSE(sink.messages.empty());
+  EXPECT_EQ(Grade().Row(), row);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AStoredRecipeKeepsItsIdentifierNameAndVersion) {
+  Start();
+  Store(kPlain, -1, "Gravada");
+  const Receita before = Stored("Gravada");
+  TfrmMainForm& editor = Gravada("Gravada");
+  editor.edReceita->setText("typed over a read-only box");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  const Receita after = Stored("Gravada");
+  EXPECT_EQ(after.id, before.id);
+  EXPECT_EQ(after.versao, before.versao);
+  EXPECT_EQ(after.modelo, before.modelo);
+  EXPECT_EQ(Count(), 1);
+}
+
+// The options of a stored recipe travel in its block's type member; a replace
+// must take them into the header, where the next load reads them from.
+TEST_F(EditorSave, AReplacedRecipeReopensWithTheOptionsItWasSavedWith) {
+  Start();
+  Modelos& modelos = *UdmNexilo->modelos;
+  const VarianteReceita* v = ResolveVariante(kPlain, -1);
+  ASSERT_NE(v, nullptr);
+  std::optional<std::int64_t> second;
+  for (std::int64_t t = 0; t < 256 && !second; ++t) {
+    auto image = std::make_unique<ImagemReceita>();
+    v->gravaTipo(*image, t);
+    OpcoesModelo opcoes;
+    modelos.GetOpcoes(kPlain, opcoes);
+    Receita r;
+    r.modelo = kPlain;
+    modelos.LeOpcoes(opcoes, *image, r);
+    if (opcoes.selecionado[0] == 1) second = t;
+  }
+  ASSERT_TRUE(second) << "no type word selects the second unit";
+
+  const int id = Store(kPlain, -1, "Unidades");
+  auto image = std::make_unique<ImagemReceita>();
+  OpcoesModelo opcoes;
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *image, Stored("Unidades")));
+  EXPECT_EQ(opcoes.selecionado[0], 0);
+  v->gravaTipo(*image, *second);
+  ASSERT_TRUE(modelos.SalvaReceita(kPlain, -1, *image, id, QString()));
+  auto reread = std::make_unique<ImagemReceita>();
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *reread, Stored("Unidades")));
+  EXPECT_EQ(opcoes.selecionado[0], 1);
+  EXPECT_EQ(Stored("Unidades").nome, "Unidades");
+  EXPECT_FALSE(modelos.dados->cabecalhoNaSubstituicao) << "only for the catalogue's replace";
+}
+
+TEST_F(EditorSave, AReplaceInAnotherGenerationIsRefusedWithItsMessageAndChangesNothing) {
+  Start();
+  Modelos& modelos = *UdmNexilo->modelos;
+  auto image = std::make_unique<ImagemReceita>();
+  image->qm146_VersaoAte2.tipo = 0x20;
+  image->qm146_VersaoAte2.Offset = 7;
+  ASSERT_TRUE(modelos.SalvaReceita(71, 2, *image, 0, "Antiga"));
+  const Receita before = Stored("Antiga");
+  image->qm146_VersaoAcima2.tipo = 0x30;
+  image->qm146_VersaoAcima2.Offset = 9;
+  EXPECT_FALSE(modelos.SalvaReceita(71, 3, *image, before.id, QString()));
+  EXPECT_FALSE(modelos.mensagemPendente.isEmpty());
+  modelos.MostraErro();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("A versão escolhida não é a versão gravada da receita"));
+  EXPECT_EQ(Stored("Antiga").versao, before.versao);
+  auto reread = std::make_unique<ImagemReceita>();
+  OpcoesModelo opcoes;
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *reread, before));
+  EXPECT_EQ(reread->qm146_VersaoAte2.Offset, 7);
+}
+
+// Every model the window can build and copy: a new recipe with edited values,
+// saved, then opened again as a stored recipe.
+TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
+  Start();
+  const std::vector<int> codes = ModelosCompletos(false);
+  if (codes.empty()) GTEST_SKIP() << "no model has both its grid and its image copies yet";
+  for (int code : codes) {
+    SCOPED_TRACE(code);
+    TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Ida e volta %1").arg(code));
+    editor.btnSetMaxClick();
+    const QStringList entered = Coluna(StringGridModel::kColunaValor);
+    editor.actionSave->trigger();
+    ASSERT_FALSE(editor.isVisible());
+    Gravada(QStringLiteral("Ida e volta %1").arg(code));
+    EXPECT_EQ(Coluna(StringGridModel::kColunaValor), entered);
+    editor.reject();
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
+  Start();
+  if (!CopiaDoModelo(kPlain)) GTEST_SKIP() << "the model's image copies are not there yet";
+  TfrmMainForm& editor = NovoComNome(kPlain, "Fahrenheit");
+  QComboBox& units = *editor.combosOpcao[0];
+  units.setCurrentIndex(1);
+  emit units.activated(1);
+  const QStringList maxima = Coluna(StringGridModel::kColunaMaximo);
+  editor.actionSave->trigger();
+  ASSERT_FALSE(editor.isVisible());
+  Gravada("Fahrenheit");
+  EXPECT_EQ(units.currentIndex(), 1);
+  EXPECT_EQ(Coluna(StringGridModel::kColunaMaximo), maxima);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// --- Printing ---
+
+class PdfDialogs : public PrintDialogs {
+ public:
+  explicit PdfDialogs(QString file) : file_(std::move(file)) { setPrintDialogs(this); }
+  ~PdfDialogs() override { setPrintDialogs(nullptr); }
+  std::optional<DestinoImpressao> EscolheDestino(QWidget*) override {
+    ++asked;
+    return DestinoImpressao::Arquivo;
+  }
+  bool ConfiguraImpressora(QPrinter&, QWidget*) override { return false; }
+  QString ArquivoPdf(QWidget*) override { return file_; }
+  void Visualiza(QPrintPreviewDialog&) override {}
+  void Status(const QString&) override {}
+  void FimStatus() override {}
+  int asked = 0;
+
+ private:
+  QString file_;
+};
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(EditorSave, CtrlPPrintsTheGridWithTitleModelRowsAndPageNumbers) {
+  Start();
+  Store(kPlain, -1, "Impressa");
+  TfrmMainForm& editor = Gravada("Impressa");
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  const QString file = QDir(dir.path()).filePath("receita.pdf");
+  PdfDialogs dialogs(file);
+  QTest::keyClick(editor.edValor, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.asked, 1);
+  const QString text = PdfText(file);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(text.contains(kTextoFabricante));
+  EXPECT_TRUE(
+      text.contains(QRegularExpression("Instrumento\\s*:\\s*" + QRegularExpression::escape(Nome(kPlain)))));
+  EXPECT_TRUE(text.contains(QRegularExpression("Receita\\s*:\\s*Impressa")));
+  const int pages = static_cast<int>(text.count(u'\f'));
+  for (int p = 1; p <= pages; ++p)
+    EXPECT_TRUE(text.contains(QRegularExpression(QString("Página\\s+%1\\s+de\\s+%2").arg(p).arg(pages))))
+        << p;
+  for (int r = 1; r < Grade().RowCount(); ++r) {
+    const QString code = Grade().Cell(0, r).trimmed();
+    const QString value = Grade().Cell(5, r);
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QRegularExpression::escape(code) + "\\s.*\\s" + QRegularExpression::escape(value) + "\\s*$",
+        QRegularExpression::MultilineOption)))
+        << code.toStdString() << " " << value.toStdString();
+  }
+}
+
+TEST_F(EditorSave, ThePrintButtonIsOffForANewRecipeButItsShortcutWorks) {
+  TfrmMainForm& editor = NovoComNome(kPlain, "Nova");
+  EXPECT_FALSE(editor.btnImprimir->isEnabled());
+  PdfDialogs dialogs(QDir(dir.path()).filePath("nova.pdf"));
+  editor.actionPrint->trigger();
+  EXPECT_EQ(dialogs.asked, 1);
+  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("nova.pdf")));
+}
+
+}  // namespace
+}  // namespace windowtest

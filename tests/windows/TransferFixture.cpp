@@ -1,0 +1,55 @@
+#include "tests/windows/TransferFixture.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include "components/visual/TvqSkinListView.h"
+#include "platform/Cp1252.h"
+#include "windows/TfrmNexiloReceitas.h"
+
+namespace windowtest {
+
+void TransferFixture::StartNine(emulator::Firmware firmware) {
+  StartWithDevice(Memory(
+      "Bancada", {{"Primeira", Header(100, 1)}, {"", {}}, {"", {}}, {"Quarta", Header(54, 1)}}, firmware));
+  Emulated().clearLog();
+}
+
+void TransferFixture::Choose(const QString& name) {
+  Window().CarregaReceitas();
+  TvqSkinListView& list = *Window().gridReceitas;
+  const QList<QTreeWidgetItem*> found = list.findItems(name, Qt::MatchExactly, TfrmNexilo::kNome);
+  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+  ClickAt(list, list.indexOfTopLevelItem(found.first()), ColumnLeft(list, TfrmNexilo::kNome) + 5);
+}
+
+void TransferFixture::Send(int slotRow) {
+  if (Window().lvwReceitas->topLevelItemCount() > 1) {
+    OnModal([slotRow](QWidget& dialog) {
+      auto& chooser = static_cast<TfrmNexiloReceitas&>(dialog);
+      DoubleClick(*chooser.lvwReceitas, slotRow);
+    });
+  }
+  QTest::mouseClick(Window().btnExportar, Qt::LeftButton);
+}
+
+void TransferFixture::Receive(int slotRow, const std::function<void(TfrmMainForm&)>& inEditor) {
+  TvqSkinListView& list = *Window().lvwReceitas;
+  ClickAt(list, slotRow, ColumnLeft(list, TfrmNexilo::kNomeSlot) + 5);
+  if (inEditor) OnModal([inEditor](QWidget& dialog) { inEditor(static_cast<TfrmMainForm&>(dialog)); });
+  QTest::mouseClick(Window().btnImportar, Qt::LeftButton);
+}
+
+const emulator::Slot& TransferFixture::SlotAt(int slot) {
+  memory_ = Emulated().memory();
+  return memory_.recipeSlots[static_cast<std::size_t>(slot)];
+}
+
+QString TransferFixture::SlotName(int slot) const {
+  const emulator::DeviceMemory memory = const_cast<TransferFixture*>(this)->Emulated().memory();
+  const auto& name = memory.recipeSlots[static_cast<std::size_t>(slot)].name;
+  const auto end = std::find(name.begin(), name.end(), 0);
+  return platform::fromCp1252(QByteArray(reinterpret_cast<const char*>(name.data()), end - name.begin()));
+}
+
+}  // namespace windowtest

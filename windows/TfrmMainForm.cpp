@@ -1,0 +1,784 @@
+#include "windows/TfrmMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "catalogue/Modelos.h"
+#include "catalogue/TGrupo.h"
+#include "frame/SkinData.h"
+#include "frame/TdmGlobal.h"
+#include "grid/OptionBox.h"
+#include "grid/ParameterGridView.h"
+#include "grid/StringGridModel.h"
+#include "windows/IdiomaGlobal.h"
+#include "windows/TSelectModelo.h"
+#include "windows/TfrmNexilo.h"
+#include "windows/UdmNexilo.h"
+
+TfrmMainForm* frmMainForm = nullptr;
+int TfrmMainForm::modoAtual = 0;
+
+namespace {
+
+constexpr const char* kSecao = "Main";
+constexpr int kAlturaBarra = 25;
+constexpr int kAlturaPainel = 75;
+constexpr int kLarguraCliente = 684;
+constexpr int kAlturaCliente = 511;
+
+// clang-format off
+const LinhaTraducao kTextos[] = {
+    {"FRM_CAPTION", "Editor de Receitas", "Preset Editor", "Editor de Recetas", "Éditeur de Recettes"},
+    {"Label", "Modelo", "Model", "Modelo", "Modèle"},
+    {"Label2", "Valor", "Value", "Valor", "Valeur"},
+    {"lblTipo", "Tipo", "Type", "Tipo", "Type"},
+    {"lblReceitas", "Lista de Receitas", "Preset List", "Lista de Recetas", "Liste de Recettes"},
+    {"NOME", "Nome", "Name", "Nombre", "Nom"},
+    {"BTN_SALVAR_HINT", "Salvar Receita", "Save Preset", "Guardar Receta", "Sauvegarder Recette"},
+    {"BTN_DESFAZER_HINT", "Cancelar Alterações", "Cancel Changes", "Cancelar Alteraciones", "Annuler Changements"},
+    {"MSG_SEM_NOME", "O nome da receita deve ser informado", "Preset name is required",
+     "El nombre de la receta debe ser informado", "Le nom de la recette doit être saisi"},
+    {"MSG_SEM_MODELO", "O modelo deve ser informado", "Model is required", "El modelo debe ser informado",
+     "Le modèle doit être saisi"},
+    {"RECEITA_JÁ_EXISTE", "Já existe uma receita com este nome. Use sobrescrever.",
+     "A preset with this name already exists. Use rewrite.",
+     "Ya existe una receta con este nombre. Utilice sobrescribir.",
+     "Il existe déjà une recette ayant ce nom. Utilisez écraser."},
+    {"FUNÇÃO", "Função", "Function", "Función", "Fonction"},
+    {"DESCRIÇÃO", "Descrição", "Description", "Descripción", "Description"},
+    {"MÍNIMO", "Mínimo", "Minimum", "Mínimo", "Minimum"},
+    {"MÁXIMO", "Máximo", "Maximum", "Máximo", "Maximum"},
+    {"UNIDADE", "Unidade", "Unit", "Unidad", "Unité"},
+    {"VALOR", "Valor", "Value", "Valor", "Valeur"},
+    {"PAGINA", "Página", "Page", "Página", "Page"},
+    {"DATA", "Data", "Date", "Fecha", "Date"},
+    {"DE", "de", "of", "de", "de"},
+    {"RECEITA", "Receita", "Preset", "Receta", "Recette"},
+    {"INSTRUMENTO", "Instrumento", "Instrument", "Instrumento", "Instrument"},
+    {"BTN_IMPRIMIR_HINT", "Imprimir", "Print", "Impresión", "Accueil"},
+    {"BTN_COPIAR_HINT", "Copiar", "Copy", "Copia", "Copie"},
+    {"BTN_TODOS_HINT", "Selecionar todos", "Select all", "Seleccionar todos", "Sélectionner tout"},
+};
+// clang-format on
+
+// Blanks and control characters off both ends, as the name and model checks see them.
+QString Aparado(const QString& texto) {
+  qsizetype inicio = 0;
+  qsizetype fim = texto.size();
+  while (inicio < fim && texto.at(inicio).unicode() <= ' ') ++inicio;
+  while (fim > inicio && texto.at(fim - 1).unicode() <= ' ') --fim;
+  return texto.mid(inicio, fim - inicio);
+}
+
+QToolButton* Botao(QWidget* pai, const char* nome, QStyle::StandardPixmap figura) {
+  auto* botao = new QToolButton(pai);
+  botao->setObjectName(nome);
+  botao->setIcon(pai->style()->standardIcon(figura));
+  botao->setIconSize(QSize(16, 16));
+  botao->setAutoRaise(true);
+  botao->setFocusPolicy(Qt::NoFocus);
+  return botao;
+}
+
+QFrame* Divisoria(QWidget* pai, const char* nome = "") {
+  auto* linha = new QFrame(pai);
+  linha->setObjectName(nome);
+  linha->setFrameShape(QFrame::VLine);
+  linha->setFrameShadow(QFrame::Sunken);
+  return linha;
+}
+
+// The model chooser's confirmation goes to the editor window of the moment.
+void LigaEscolhaDeModelo() {
+  if (SelectModelo == nullptr) return;
+  SelectModelo->SelecionaModelo = [](const QString& nome) {
+    if (frmMainForm == nullptr) return;
+    frmMainForm->nomeModeloEscolhido = nome;
+    frmMainForm->SelecionaModelo(nome);
+  };
+}
+
+// Hands the wheel events of one widget to a handler before the widget sees them.
+class FiltroRoda : public QObject {
+ public:
+  FiltroRoda(QWidget* alvo, std::function<void(QWheelEvent&)> aoGirar)
+      : QObject(alvo), aoGirar_(std::move(aoGirar)) {
+    alvo->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Wheel) aoGirar_(static_cast<QWheelEvent&>(*evento));
+    return false;
+  }
+
+ private:
+  std::function<void(QWheelEvent&)> aoGirar_;
+};
+
+bool Dentro(const QObject* objeto, const QWidget* janela) {
+  const auto* w = qobject_cast<const QWidget*>(objeto);
+  return w != nullptr && w->window() == janela;
+}
+
+}  // namespace
+
+template <class F>
+void TfrmMainForm::NaBorda(F&& trabalho) {
+  try {
+    trabalho();
+  } catch (const std::exception& e) {
+    TdmGlobal::ExibeExcecao(QString::fromUtf8(e.what()));
+  }
+}
+
+TfrmMainForm::TfrmMainForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+      imagem(std::make_unique<ImagemReceita>()),
+      rotuloTipo(new LabelState(this)),
+      grade_(std::make_unique<StringGridModel>()) {
+  setObjectName("frmMainForm");
+  setModal(true);
+  for (auto& caixa : caixasOpcao) caixa = new OptionBox(this);
+  controles =
+      std::make_unique<ManipulaControles>(imagem.get(), grade_.get(), caixasOpcao, &grupos, Catalogo());
+  controles->aoMudarOpcao = [this] { cmbTipoClick(); };
+  CriaControles();
+  TdmGlobal::AjustaDpiForm(this);
+  TdmGlobal::AjustaDpiGrid(ConfigPainel);
+  idioma = std::make_unique<Language>(kTextos, IdiomaGlobal());
+  Traduz();
+  LigaAcoes();
+  qApp->installEventFilter(this);
+  frmMainForm = this;
+}
+
+TfrmMainForm::~TfrmMainForm() {
+  qApp->removeEventFilter(this);
+  // The widgets go before the grid, the controller and the boxes they show.
+  delete visao;
+  delete Panel2;
+  controles->LimpaGrupos();
+  if (frmMainForm == this) frmMainForm = nullptr;
+}
+
+const Modelos& TfrmMainForm::Catalogo() const {
+  return *UdmNexilo->modelos;
+}
+
+Modelos& TfrmMainForm::Catalogo() {
+  return *UdmNexilo->modelos;
+}
+
+void TfrmMainForm::CriaControles() {
+  setMinimumSize(kLarguraMinima, kAlturaMinima);
+  resize(std::max(kLarguraCliente, kLarguraMinima), std::max(kAlturaCliente, kAlturaMinima));
+
+  visao = new ParameterGridView(*controles, *rotuloTipo, this);
+  visao->setObjectName("visaoGrade");
+  ConfigPainel = visao->Tabela();
+  ConfigPainel->setObjectName("ConfigPainel");
+  ConfigPainel->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  edValor = visao->Valor();
+  edValor->setObjectName("edValor");
+  lblTipo = visao->Rotulo();
+  lblTipo->setObjectName("lblTipo");
+  for (int k = 0; k < ManipulaControles::kCaixas; ++k) {
+    combosOpcao[static_cast<std::size_t>(k)] = visao->Caixa(k);
+    combosOpcao[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("combosOpcao%1").arg(k));
+  }
+
+  ToolBar1 = CriaBarra();
+  Panel2 = CriaPainel();
+  auto* coluna = new QVBoxLayout(this);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  coluna->setSpacing(0);
+  coluna->addWidget(ToolBar1);
+  coluna->addWidget(Panel2);
+  coluna->addWidget(visao, 1);
+  visao->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+QFrame* TfrmMainForm::CriaBarra() {
+  auto* barra = new QFrame(this);
+  barra->setObjectName("ToolBar1");
+  barra->setFrameShape(QFrame::StyledPanel);
+  barra->setFixedHeight(kAlturaBarra + 4);
+  btnSalvar = Botao(barra, "btnSalvar", QStyle::SP_DialogSaveButton);
+  btnDesfazer = Botao(barra, "btnDesfazer", QStyle::SP_DialogCancelButton);
+  btnImprimir = Botao(barra, "btnImprimir", QStyle::SP_FileDialogDetailedView);
+  btnCopy = Botao(barra, "btnCopy", QStyle::SP_FileDialogContentsView);
+  btnSelect = Botao(barra, "btnSelect", QStyle::SP_FileDialogListView);
+  separatorSetMaxMin = Divisoria(barra, "separatorSetMaxMin");
+  btnSetMin = Botao(barra, "btnSetMin", QStyle::SP_ArrowDown);
+  btnSetMin->setToolTip(QString::fromUtf8("Todos os valores no mínimo"));
+  btnSetMax = Botao(barra, "btnSetMax", QStyle::SP_ArrowUp);
+  btnSetMax->setToolTip(QString::fromUtf8("Todos os valores no máximo"));
+  auto* linha = new QHBoxLayout(barra);
+  linha->setContentsMargins(2, 0, 2, 0);
+  linha->setSpacing(1);
+  linha->addWidget(btnSalvar);
+  linha->addWidget(btnDesfazer);
+  linha->addWidget(Divisoria(barra));
+  linha->addWidget(btnImprimir);
+  linha->addWidget(Divisoria(barra, "bsSkinBevel1"));
+  linha->addWidget(btnCopy);
+  linha->addWidget(btnSelect);
+  linha->addWidget(separatorSetMaxMin);
+  linha->addWidget(btnSetMin);
+  linha->addWidget(btnSetMax);
+  linha->addStretch();
+  for (QWidget* w : std::initializer_list<QWidget*>{separatorSetMaxMin, btnSetMin, btnSetMax}) w->hide();
+  return barra;
+}
+
+QFrame* TfrmMainForm::CriaPainel() {
+  auto* painel = new QFrame(this);
+  painel->setObjectName("Panel2");
+  painel->setFixedHeight(kAlturaPainel);
+  lblReceitas = new QLabel(painel);
+  lblReceitas->setObjectName("lblReceitas");
+  edReceita = new QLineEdit(painel);
+  edReceita->setObjectName("edReceita");
+  edReceita->setMaxLength(kTamanhoNome);
+  Label = new QLabel(painel);
+  Label->setObjectName("Label");
+  txtModelo = new QLineEdit(painel);
+  txtModelo->setObjectName("txtModelo");
+  txtModeloBotao =
+      txtModelo->addAction(style()->standardIcon(QStyle::SP_FileDialogStart), QLineEdit::TrailingPosition);
+  txtModeloBotao->setObjectName("txtModeloBotao");
+  Label2 = new QLabel(painel);
+  Label2->setObjectName("Label2");
+
+  auto* opcoes = new QHBoxLayout;
+  for (QComboBox* combo : combosOpcao) opcoes->addWidget(combo);
+  opcoes->addStretch();
+  auto* grade = new QGridLayout(painel);
+  grade->setContentsMargins(8, 4, 8, 4);
+  grade->addWidget(lblReceitas, 0, 0);
+  grade->addWidget(edReceita, 1, 0);
+  grade->addWidget(Label, 0, 1);
+  grade->addWidget(txtModelo, 1, 1);
+  grade->addWidget(lblTipo, 0, 2);
+  grade->addLayout(opcoes, 1, 2);
+  grade->addWidget(Label2, 0, 3);
+  grade->addWidget(edValor, 1, 3);
+  grade->setColumnStretch(0, 3);
+  grade->setColumnStretch(1, 2);
+  grade->setColumnStretch(2, 3);
+  grade->setColumnStretch(3, 1);
+  grade->setRowStretch(2, 1);
+  lblTipo->hide();
+  return painel;
+}
+
+void TfrmMainForm::LigaAcoes() {
+  struct Acao {
+    QAction*& acao;
+    const char* nome;
+    QKeySequence tecla;
+    void (TfrmMainForm::*executa)();
+    QToolButton* botao;
+  };
+  const Acao acoes[] = {
+      {actionSave, "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMainForm::actionSaveExecute,
+       btnSalvar},
+      {actionClose, "actionClose", QKeySequence(Qt::Key_Escape), &TfrmMainForm::actionCloseExecute,
+       btnDesfazer},
+      {actionCopy, "actionCopy", QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMainForm::actionCopyExecute,
+       btnCopy},
+      {actionSelectAll, "actionSelectAll", QKeySequence(Qt::CTRL | Qt::Key_A),
+       &TfrmMainForm::actionSelectAllExecute, btnSelect},
+      {actionPrint, "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMainForm::actionPrintExecute,
+       btnImprimir},
+  };
+  for (const Acao& a : acoes) {
+    a.acao = new QAction(this);
+    a.acao->setObjectName(a.nome);
+    a.acao->setShortcut(a.tecla);
+    a.acao->setShortcutContext(Qt::WindowShortcut);
+    addAction(a.acao);
+    const auto executa = a.executa;
+    connect(a.acao, &QAction::triggered, this, [this, executa] { NaBorda([&] { (this->*executa)(); }); });
+    // The button's state is its own: a disabled button leaves its shortcut working.
+    QAction* acao = a.acao;
+    connect(a.botao, &QToolButton::clicked, acao, &QAction::trigger);
+  }
+  connect(btnSetMin, &QToolButton::clicked, this, [this] { NaBorda([&] { btnSetMinClick(); }); });
+  connect(btnSetMax, &QToolButton::clicked, this, [this] { NaBorda([&] { btnSetMaxClick(); }); });
+  connect(txtModeloBotao, &QAction::triggered, this,
+          [this] { NaBorda([&] { txtModeloRightButtonClick(); }); });
+  connect(grade_.get(), &StringGridModel::rowChanged, this,
+          [this](int linha) { NaBorda([&] { ConfigPainelSelectCell(linha); }); });
+  connect(ConfigPainel->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    int topo = grade_->RowCount();
+    int base = 0;
+    for (const QModelIndex& i : ConfigPainel->selectionModel()->selectedRows()) {
+      topo = std::min(topo, i.row());
+      base = std::max(base, i.row());
+    }
+    if (base < topo) topo = base = grade_->Row();
+    selecao = {topo, base, 0, StringGridModel::kColunas - 1};
+  });
+  new FiltroRoda(ConfigPainel->viewport(),
+                 [this](QWheelEvent& roda) { Roda(ConfigPainel->viewport(), roda); });
+}
+
+// The grid's wheel turns are counted before the grid scrolls; a turn over any
+// other control that leaves it reaches the window itself.
+void TfrmMainForm::wheelEvent(QWheelEvent* event) {
+  Roda(this, *event);
+  event->ignore();
+}
+
+void TfrmMainForm::Roda(QWidget* receptor, QWheelEvent& roda) {
+  if (PrimeiraVez(receptor, roda)) NaBorda([&] { FormMouseWheel(roda.angleDelta().y()); });
+}
+
+void TfrmMainForm::Traduz() {
+  idioma->Translate(this);
+  setWindowTitle(Texto("FRM_CAPTION"));
+  visao->SetTitulo(windowTitle());
+  btnSalvar->setToolTip(Texto("BTN_SALVAR_HINT"));
+  btnDesfazer->setToolTip(Texto("BTN_DESFAZER_HINT"));
+  btnImprimir->setToolTip(Texto("BTN_IMPRIMIR_HINT"));
+  btnCopy->setToolTip(Texto("BTN_COPIAR_HINT"));
+  btnSelect->setToolTip(Texto("BTN_TODOS_HINT"));
+}
+
+QString TfrmMainForm::Texto(const char* chave) const {
+  return idioma->Lookup(QString::fromUtf8(chave));
+}
+
+void TfrmMainForm::Aviso(const QString& texto, platform::MessageKind kind) const {
+  if (dmGlobal && dmGlobal->SkinMsg) {
+    dmGlobal->SkinMsg->MsgBox(texto, windowTitle(), kind, platform::Ok);
+  } else {
+    platform::showMessage(kind, windowTitle(), texto, platform::Ok);
+  }
+}
+
+int TfrmMainForm::CodigoModelo() const {
+  return Catalogo().Linha(indiceModelo).codigo;
+}
+
+// --- Entry points ---
+
+void TfrmMainForm::SetModo(int modo) {
+  modoPendente = modo;
+}
+
+void TfrmMainForm::EditaReceita(const Receita& receita) {
+  receitaAtual = receita;
+  SetModo(kModoGravada);
+}
+
+void TfrmMainForm::PreparaRecepcao(const Receita& receita, const ImagemReceita* origem) {
+  receitaAtual.nome = receita.nome;
+  receitaAtual.modelo = receita.modelo;
+  receitaAtual.versao = receita.versao;
+  origemRecepcao = origem;
+  SetModo(kModoRecebida);
+}
+
+void TfrmMainForm::ExibeReceita(const Receita& receita) {
+  indiceModelo = GetIndiceModelo(receita.modelo);
+  txtModelo->setText(Catalogo().Linha(indiceModelo).nome);
+  edReceita->setText(receita.nome);
+  AplicaModo(kModoGravada);
+}
+
+void TfrmMainForm::CarregaReceita(const Receita& receita) {
+  OpcoesModelo opcoes;
+  if (!Catalogo().CarregaReceita(opcoes, *imagem, receita)) return;
+  controles->MontaGrid(receita.modelo, Catalogo().GetIndice(receita.modelo));
+  controles->MostraOpcoes(false, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  PreencheGrid(receita.modelo);
+}
+
+void TfrmMainForm::CarregaReceitaRecebida(const Receita& receita) {
+  edReceita->setText(receita.nome);
+  const ImagemReceita* origem = std::exchange(origemRecepcao, nullptr);
+  if (origem == nullptr && frmNexilo != nullptr) origem = frmNexilo->GetImagemReceita();
+  if (origem != nullptr) *imagem = *origem;
+  txtModelo->setText(GetNomeModelo(receita.modelo));
+  SetIndiceModelo(receita.modelo);
+  OpcoesModelo opcoes;
+  Catalogo().GetOpcoes(receita.modelo, opcoes);
+  Catalogo().LeOpcoes(opcoes, *imagem, receita);
+  controles->MostraOpcoes(false, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  controles->MontaGrid(receita.modelo, Catalogo().GetIndice(receita.modelo));
+  PreencheGrid(receita.modelo);
+}
+
+// --- Catalogue lookups ---
+
+QString TfrmMainForm::GetNomeModelo(int modelo) const {
+  return Catalogo().GetNome(modelo);
+}
+
+int TfrmMainForm::GetIndiceModelo(int modelo) const {
+  return Catalogo().GetIndice(modelo);
+}
+
+void TfrmMainForm::SetIndiceModelo(int modelo) {
+  const int linha = GetIndiceModelo(modelo);
+  if (linha >= 0) indiceModelo = linha;
+}
+
+void TfrmMainForm::SelecionaModelo(const QString& nome) {
+  const Modelos& modelos = Catalogo();
+  for (int linha = 0; linha < Modelos::kLinhas; ++linha) {
+    const LinhaCatalogo l = modelos.Linha(linha);
+    if (l.nome.isEmpty() || l.nome != nome) continue;
+    indiceModelo = linha;
+    txtModelo->setText(nome);
+    visao->SetModelo(l.codigo);
+    controles->MontaGrid(l.codigo, linha);
+    OpcoesModelo opcoes;
+    modelos.GetOpcoes(l.codigo, opcoes);
+    controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+    return;
+  }
+}
+
+Funcao* TfrmMainForm::GetFuncaoLinha(int r) const {
+  return controles->FuncaoDaLinha(r);
+}
+
+// --- Modes and showing ---
+
+void TfrmMainForm::AplicaModo(int modo) {
+  modoAtual = modo;
+  if (modo < kModoNovo || modo > kModoRecebida) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnDesfazer, btnSetMin, btnSetMax, edValor})
+    w->setEnabled(true);
+  const bool novo = modo == kModoNovo;
+  for (OptionBox* caixa : caixasOpcao) caixa->SetHabilitada(novo);
+  edReceita->setReadOnly(modo == kModoGravada);
+  txtModelo->setEnabled(novo);
+  txtModeloBotao->setEnabled(novo);
+  btnImprimir->setEnabled(!novo);
+  if (novo) {
+    lblReceitas->setText(Texto("NOME"));
+    lblTipo->hide();
+  }
+}
+
+void TfrmMainForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) NaBorda([&] { FormShow(); });
+}
+
+void TfrmMainForm::FormShow() {
+  AplicaModo(modoPendente);
+  switch (modoPendente) {
+    case kModoNovo:
+      IniciaNovaReceita();
+      break;
+    case kModoGravada:
+      if (receitaAtual.id > 0) {
+        ExibeReceita(receitaAtual);
+        CarregaReceita(receitaAtual);
+      }
+      break;
+    case kModoRecebida:
+      CarregaReceitaRecebida(receitaAtual);
+      break;
+    default:
+      break;
+  }
+  modoPendente = 0;
+  LePosicao();
+  contadorRoda = 0;
+  visao->SetModelo(CodigoModelo());
+  controles->LimpaReceita(CodigoModelo());
+}
+
+void TfrmMainForm::IniciaNovaReceita() {
+  controles->MontaGrid(CodigoModelo(), indiceModelo);
+  OpcoesModelo opcoes;
+  Catalogo().GetOpcoes(CodigoModelo(), opcoes);
+  controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  AplicaModo(kModoNovo);
+  edReceita->clear();
+  txtModelo->clear();
+  LimpaGrid();
+  SelecionaModelo(nomeModeloEscolhido);
+  edReceita->setFocus();
+}
+
+void TfrmMainForm::LimpaGrid() {
+  StringGridModel::Lote lote(*grade_);
+  grade_->SetRowCount(2);
+  for (int linha = 0; linha < 2; ++linha) {
+    for (int coluna = 0; coluna < StringGridModel::kColunas; ++coluna) grade_->SetCell(coluna, linha, {});
+  }
+}
+
+void TfrmMainForm::PreencheGrid(int modelo) {
+  visao->SetModelo(modelo);
+  const bool mudou = grade_->Row() != 1;
+  grade_->SetRow(1);
+  selecao = {1, 1, 0, StringGridModel::kColunas - 1};
+  controles->CarregaValores(modelo);
+  controles->AjustaLimites(modelo);
+  if (!mudou) ConfigPainelSelectCell(1);
+}
+
+void TfrmMainForm::LePosicao() {
+  if (frmNexilo == nullptr || frmNexilo->ini() == nullptr) return;
+  const IniFile& ini = *frmNexilo->ini();
+  const int altura = ini.ReadInteger(kSecao, "Height");
+  const int topo = ini.ReadInteger(kSecao, "Top");
+  const int esquerda = ini.ReadInteger(kSecao, "Left");
+  const int largura = ini.ReadInteger(kSecao, "Width");
+  if (altura >= 0) resize(width(), altura);
+  if (topo >= 0) move(x(), topo);
+  if (esquerda >= 0) move(esquerda, y());
+  if (largura >= 0) resize(largura, height());
+}
+
+void TfrmMainForm::FormClose() {
+  if (frmNexilo == nullptr || frmNexilo->ini() == nullptr) return;
+  const IniFile& ini = *frmNexilo->ini();
+  ini.WriteInteger(kSecao, "Height", height());
+  ini.WriteInteger(kSecao, "Top", y());
+  ini.WriteInteger(kSecao, "Left", x());
+  ini.WriteInteger(kSecao, "Width", width());
+}
+
+void TfrmMainForm::done(int resultado) {
+  NaBorda([&] { FormClose(); });
+  QDialog::done(resultado);
+}
+
+void TfrmMainForm::Restaura() {
+  showNormal();
+  raise();
+  activateWindow();
+}
+
+// --- Rows, keys and the wheel ---
+
+void TfrmMainForm::ConfigPainelSelectCell(int linha) {
+  if (linha <= 0) return;
+  if (const Funcao* funcao = GetFuncaoLinha(linha - 1)) tipoValidacao = funcao->TipoValidacao();
+  edValor->clear();
+  if (edValor->isEnabled() && isVisible()) edValor->setFocus();
+}
+
+void TfrmMainForm::SelecionaLinha(int linha) {
+  if (linha < 1 || linha >= grade_->RowCount()) return;
+  grade_->SetRow(linha);
+  ConfigPainel->selectionModel()->select(grade_->index(linha, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TfrmMainForm::edValorKeyDown(QKeyEvent& evento) {
+  if (evento.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+  const int linha = grade_->Row();
+  if (evento.key() == Qt::Key_Up && linha > 1) SelecionaLinha(linha - 1);
+  if (evento.key() == Qt::Key_Down && linha < grade_->RowCount() - 1) SelecionaLinha(linha + 1);
+}
+
+void TfrmMainForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+  const auto ambos = Qt::ControlModifier | Qt::ShiftModifier;
+  if (key != Qt::Key_F12 || (shift & ambos) != ambos) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{separatorSetMaxMin, btnSetMin, btnSetMax}) w->show();
+}
+
+void TfrmMainForm::FormMouseWheel(int delta) {
+  ConfigPainel->setFocus();
+  if (contadorRoda != kPassosRoda) {
+    ++contadorRoda;
+    return;
+  }
+  const int topo = selecao.topo;
+  if (delta < 0 && topo + 1 < grade_->RowCount()) SelecionaLinha(topo + 1);
+  if (delta > 0 && topo > 1) SelecionaLinha(topo - 1);
+  contadorRoda = 0;
+}
+
+// An event that a widget leaves is passed on to its parents, and comes by here
+// again for each: only its first receiver counts.
+bool TfrmMainForm::PrimeiraVez(QObject* receptor, const QInputEvent& evento) {
+  auto* widget = qobject_cast<QWidget*>(receptor);
+  const bool repassado = &evento == ultimoEvento && evento.type() == tipoEvento &&
+                         evento.timestamp() == momentoEvento && ultimoReceptor && widget &&
+                         widget != ultimoReceptor && widget->isAncestorOf(ultimoReceptor);
+  ultimoEvento = &evento;
+  tipoEvento = evento.type();
+  momentoEvento = evento.timestamp();
+  ultimoReceptor = widget;
+  return !repassado;
+}
+
+bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
+  if (!Dentro(objeto, this)) return QDialog::eventFilter(objeto, evento);
+  switch (evento->type()) {
+    case QEvent::KeyPress: {
+      auto& tecla = static_cast<QKeyEvent&>(*evento);
+      // The form sees every key first, once, wherever it goes on to.
+      if (PrimeiraVez(objeto, tecla)) FormKeyDown(tecla.key(), tecla.modifiers());
+      if (objeto == txtModelo && !tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape) return true;
+      if (objeto == edValor && (tecla.key() == Qt::Key_Up || tecla.key() == Qt::Key_Down)) {
+        NaBorda([&] { edValorKeyDown(tecla); });
+        return true;
+      }
+      break;
+    }
+    case QEvent::ShortcutOverride: {
+      // The window's shortcuts come before the edit boxes' own keys.
+      const QKeySequence tecla(static_cast<QKeyEvent&>(*evento).keyCombination());
+      for (const QAction* acao : actions()) {
+        if (acao->shortcut() == tecla) return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmMainForm::txtModeloRightButtonClick() {
+  if (!SelectModelo) new TSelectModelo(frmNexilo ? static_cast<QWidget*>(frmNexilo) : this);
+  LigaEscolhaDeModelo();
+  SelectModelo->exec();
+  edReceita->setFocus();
+}
+
+void TfrmMainForm::cmbTipoClick() {
+  controles->MontaGrid(CodigoModelo(), indiceModelo);
+}
+
+// --- Minimum and maximum buttons ---
+
+void TfrmMainForm::AplicaLimites(bool minimo) {
+  for (int passo = 0; passo < 2; ++passo) {
+    StringGridModel::Lote lote(*grade_);
+    const TGrupo* unico = grupos.size() == 1 ? grupos.front() : nullptr;
+    for (int r = 1; r < grade_->RowCount(); ++r) {
+      const bool ligaDesliga = unico != nullptr && r - 1 < unico->quantidade &&
+                               unico->funcoes[static_cast<std::size_t>(r - 1)].tipoValor >= 4 &&
+                               unico->funcoes[static_cast<std::size_t>(r - 1)].tipoValor <= 8;
+      const QString valor =
+          ligaDesliga
+              ? QString(minimo ? "0" : "1")
+              : grade_->Cell(minimo ? StringGridModel::kColunaMinimo : StringGridModel::kColunaMaximo, r);
+      grade_->SetCell(StringGridModel::kColunaValor, r, valor);
+    }
+    controles->AjustaLimites(CodigoModelo());
+  }
+}
+
+void TfrmMainForm::btnSetMinClick() {
+  AplicaLimites(true);
+}
+
+void TfrmMainForm::btnSetMaxClick() {
+  AplicaLimites(false);
+}
+
+// --- Actions ---
+
+void TfrmMainForm::actionCloseExecute() {
+  reject();
+}
+
+void TfrmMainForm::actionSaveExecute() {
+  QString mensagem;
+  const bool comNome = modoAtual == kModoNovo || modoAtual == kModoRecebida;
+  if (comNome && Aparado(edReceita->text()).isEmpty()) {
+    mensagem = Texto("MSG_SEM_NOME");
+    edReceita->setFocus();
+  } else if (Aparado(txtModelo->text()).isEmpty()) {
+    mensagem = Texto("MSG_SEM_MODELO");
+  }
+  if (!mensagem.isEmpty()) {
+    Aviso(mensagem, platform::MessageKind::Warning);
+    return;
+  }
+  const int modelo = CodigoModelo();
+  if (!controles->ValidaValores(grupos, modelo, windowTitle())) return;
+  controles->SalvaValores(modelo);
+  const QString nome = comNome ? edReceita->text() : QString();
+  const int id = comNome ? 0 : receitaAtual.id;
+  const int versao = controles->GetVersao(modelo);
+  Modelos& modelos = Catalogo();
+  if (modelos.SalvaReceita(modelo, versao, *imagem, id, nome)) {
+    edValor->clear();
+    accept();
+    return;
+  }
+  // A refusal of the catalogue's own rules is said in every mode; the
+  // database's failures have been shown where they happened.
+  if (!modelos.mensagemPendente.isEmpty()) {
+    modelos.MostraErro();
+    return;
+  }
+  if (!comNome) return;
+  const QString erro = modelos.GetErro();
+  if (!erro.isEmpty() && Texto("RECEITA_JÁ_EXISTE").contains(erro)) {
+    Aviso(erro, platform::MessageKind::Error);
+  } else {
+    modelos.MostraErro();
+  }
+}
+
+void TfrmMainForm::actionPrintExecute() {
+  const DadosImpressao dados{Catalogo().Linha(indiceModelo).nome, edReceita->text(),
+                             dmGlobal ? dmGlobal->pastaDados : QString(), QDateTime::currentDateTime()};
+  impressao.actionPrintExecute(*grade_, *idioma, dados, this);
+}
+
+QString TfrmMainForm::CopiaSelecao() const {
+  QString texto;
+  for (int linha = selecao.topo; linha <= selecao.base; ++linha) {
+    for (int coluna = selecao.esquerda; coluna <= selecao.direita; ++coluna)
+      texto += grade_->Cell(coluna, linha) + QLatin1Char('\t');
+    texto += QStringLiteral("\r\n");
+  }
+  return texto;
+}
+
+void TfrmMainForm::actionCopyExecute() {
+  QClipboard* area = QGuiApplication::clipboard();
+  area->clear();
+  area->setText(CopiaSelecao());
+}
+
+void TfrmMainForm::actionSelectAllExecute() {
+  const int ultima = grade_->RowCount() - 1;
+  ConfigPainel->selectionModel()->select(
+      QItemSelection(grade_->index(1, 0), grade_->index(std::max(ultima, 1), StringGridModel::kColunas - 1)),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selecao = {0, ultima, 0, StringGridModel::kColunas - 1};
+}
+
+TfrmMainForm& EditorReceitas() {
+  if (frmMainForm == nullptr) new TfrmMainForm(frmNexilo);
+  LigaEscolhaDeModelo();
+  return *frmMainForm;
+}
