@@ -128,49 +128,13 @@ int LinhasDoModelo(int modelo, const Opcoes& k) {
   }
 }
 
-std::vector<Opcoes> Copia2a63Fixture::CombinacoesDeOpcoes(int modelo) const {
-  OpcoesModelo opcoes;
-  modelos->GetOpcoes(modelo, opcoes);
-  std::vector<Opcoes> combinacoes = {{-1, -1, -1}};
-  for (std::size_t i = 0; i < OpcoesModelo::kListas; ++i) {
-    if (!opcoes.temOpcao[i]) continue;
-    std::vector<Opcoes> mais;
-    for (const Opcoes& c : combinacoes) {
-      for (int indice = -1; indice < opcoes.opcoes[i].size(); ++indice) {
-        Opcoes n = c;
-        n[i] = indice;
-        mais.push_back(n);
-      }
-    }
-    combinacoes = std::move(mais);
-  }
-  return combinacoes;
-}
-
 void Copia2a63Fixture::Seleciona(int modelo, const Opcoes& k) {
-  OpcoesModelo opcoes;
-  modelos->GetOpcoes(modelo, opcoes);
-  OptionBox* caixas[] = {&caixa0, &caixa1, &caixa2};
-  for (std::size_t i = 0; i < OpcoesModelo::kListas; ++i) {
-    caixas[i]->Limpa();
-    caixas[i]->AdicionaItens(opcoes.opcoes[i]);
-    caixas[i]->SetIndice(k[i]);
-  }
+  PreparaCaixas(modelo);
+  CopiaFixture::Seleciona(k);
 }
 
 void MontaGradeSimples(ManipulaControles& controles, int linhas) {
-  static const std::vector<Funcao> registros = [] {
-    std::vector<Funcao> r(400, Funcao{});
-    for (Funcao& f : r) {
-      f.codigo = "P";
-      f.idioma = 1;
-    }
-    return r;
-  }();
-  controles.MontaCabecalho();
-  controles.LimpaGrupos();
-  controles.grupos->push_back(std::make_unique<TGrupo>(registros.data(), linhas, 1).release());
-  controles.grade->SetRowCount(linhas + 1);
+  MontaGradeFalsa(controles, {{linhas}, {}, {}});
 }
 
 void Copia2a63Fixture::MontaGrade(int modelo) {

@@ -3,7 +3,7 @@
 
 #include "grid/ManipulaControles.h"
 #include "grid/copias/Copias2a63.h"
-#include "tests/grid/GradeFixture.h"
+#include "tests/grid/CopiaApoio.h"
 
 // The model codes 2 to 63 that have copies, the racks among them.
 const std::vector<int>& ModelosDaFaixa();
@@ -13,15 +13,13 @@ const std::vector<int>& ModelosDaFaixa();
 // racks by their layout box, where no layout reads as layout 0).
 int LinhasDoModelo(int modelo, const Opcoes& k);
 
-// A grid of one group of `linhas` plain records, as the copies of these
-// models need: they convert by their rows' classes, not by the records.
+// A grid of one group of `linhas` rows: the copies of these models convert by
+// their rows' classes, not by the records.
 void MontaGradeSimples(ManipulaControles& controles, int linhas);
 
 // A controller whose option boxes hold a model's lists.
-class Copia2a63Fixture : public GradeFixture {
+class Copia2a63Fixture : public CopiaFixture {
  protected:
-  // Every combination of indexes the model's boxes can hold, -1 included.
-  std::vector<Opcoes> CombinacoesDeOpcoes(int modelo) const;
   // The model's lists in the boxes, with these indexes selected.
   void Seleciona(int modelo, const Opcoes& k);
   // A grid of the model's rows for the options the boxes hold.

@@ -83,10 +83,10 @@ class Copia2a63IdaVolta : public Copia2a63Fixture {};
 
 TEST_F(Copia2a63IdaVolta, CadaModeloECombinacaoDeOpcoesVoltaAoBloco) {
   for (const int modelo : ModelosDaFaixa()) {
-    for (const Opcoes& k : CombinacoesDeOpcoes(modelo)) {
+    for (const Opcoes& k : PreparaCaixas(modelo)) {
       SCOPED_TRACE(testing::Message()
                    << "model " << modelo << " options " << k[0] << "," << k[1] << "," << k[2]);
-      Seleciona(modelo, k);
+      CopiaFixture::Seleciona(k);
       const int linhas = LinhasDoModelo(modelo, k);
       MontaGradeSimples(*controles, linhas);
       // Random everywhere, then a first save puts the trailing members of these options in place.
