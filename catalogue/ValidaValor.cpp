@@ -144,7 +144,9 @@ bool Modelos::ValidaValor(const QAbstractItemModel& grid, int linha, int versao,
                           const QString& valor, int modelo, const QString& titulo, bool preGravacao) const {
   const Limites limites = LeLimites(grid, linha, tipoValidacao);
   if (modelo == 39 && Celula(grid, linha, kColunaValor) == QLatin1String("6969")) return true;
-  if (modelo == 62 && !LinhaEditavel(linha)) return false;
+  // Rows of 62 that take no entry are not checked before a save: refusing
+  // them would refuse every save of the model.
+  if (modelo == 62 && !LinhaEditavel(linha)) return preGravacao;
   double v = Valor(tipoValidacao, valor);
   const auto recusa = [this, &titulo](const char* chave) {
     MostraAviso(Traduz(chave), titulo);

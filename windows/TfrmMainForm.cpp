@@ -59,6 +59,8 @@ const LinhaTraducao kTextos[] = {
      "El nombre de la receta debe ser informado", "Le nom de la recette doit être saisi"},
     {"MSG_SEM_MODELO", "O modelo deve ser informado", "Model is required", "El modelo debe ser informado",
      "Le modèle doit être saisi"},
+    {"MSG_MODELO_SEM_COPIA", "Os valores deste modelo não podem ser salvos", "The values of this model cannot be saved",
+     "Los valores de este modelo no se pueden guardar", "Les valeurs de ce modèle ne peuvent pas être sauvegardées"},
     {"RECEITA_JÁ_EXISTE", "Já existe uma receita com este nome. Use sobrescrever.",
      "A preset with this name already exists. Use rewrite.",
      "Ya existe una receta con este nombre. Utilice sobrescribir.",
@@ -722,7 +724,11 @@ void TfrmMainForm::actionSaveExecute() {
   }
   const int modelo = CodigoModelo();
   if (!controles->ValidaValores(grupos, modelo, windowTitle())) return;
-  controles->SalvaValores(modelo);
+  // Without a copy description the image would keep the defaults, not the grid.
+  if (controles->SalvaValores(modelo) != 0) {
+    Aviso(Texto("MSG_MODELO_SEM_COPIA"), platform::MessageKind::Warning);
+    return;
+  }
   const QString nome = comNome ? edReceita->text() : QString();
   const int id = comNome ? 0 : receitaAtual.id;
   const int versao = controles->GetVersao(modelo);

@@ -22,7 +22,9 @@ struct Pendente {
   bool maximumOnly = false;
 };
 const Pendente kPendentes[] = {
-    {62, "the editor does not save a new recipe of this model with its defaults"},
+    {75, "a default of the new recipe's grid is shown as the time '-327:68', which the save refuses"},
+    {77, "a default of the new recipe's grid lies outside the limits its rules give it"},
+    {117, "a default of the new recipe's grid lies outside the limits its rules give it"},
     {105, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
     {109, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
     {116, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
