@@ -36,7 +36,15 @@ void TransferFixture::Send(int slotRow) {
 void TransferFixture::Receive(int slotRow, const std::function<void(TfrmMainForm&)>& inEditor) {
   TvqSkinListView& list = *Window().lvwReceitas;
   ClickAt(list, slotRow, ColumnLeft(list, TfrmNexilo::kNomeSlot) + 5);
-  if (inEditor) OnModal([inEditor](QWidget& dialog) { inEditor(static_cast<TfrmMainForm&>(dialog)); });
+  // An editor that its handler leaves open (a refused save) is closed, so
+  // that the test goes on to fail instead of waiting for a person.
+  if (inEditor) {
+    OnModal([inEditor](QWidget& dialog) {
+      auto& editor = static_cast<TfrmMainForm&>(dialog);
+      inEditor(editor);
+      if (editor.isVisible()) editor.reject();
+    });
+  }
   QTest::mouseClick(Window().btnImportar, Qt::LeftButton);
 }
 
