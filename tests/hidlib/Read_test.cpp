@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "EmulatedDevices.h"
 #include "OndrelApi.h"
 
@@ -108,6 +111,10 @@ TEST_F(ReadTest, TheDeviceUnpluggedInTheMiddleOfAReadIsReported) {
   EXPECT_TRUE(r.failed);
   EXPECT_EQ(r.error, ondrel::kDeviceGone);
   EXPECT_FALSE(writeCommand(handle, {'*'}));
+  // The emulator drops its connections before it takes its socket away: the
+  // device is gone from the listing once the unplug has ended.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (devices[0].plugged() && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
   EXPECT_EQ(ondrel().VQUSBGetDeviceCountByID(1), 0u);
   EXPECT_EQ(ondrel().VQUSBClose(handle), 1u);
   ASSERT_TRUE(devices[0].plug());
