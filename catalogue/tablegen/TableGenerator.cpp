@@ -41,9 +41,12 @@ struct Faixa {
 };
 
 // Ranges that a kind implies whatever the controller: the option kinds hold
-// 0 or 1, a time of day in minutes or in tens of minutes stays within a day.
-const std::map<int, Faixa> kFaixasDoTipo = {{4, {0, 1}}, {5, {0, 1}},     {6, {0, 1}},   {7, {0, 1}},
-                                            {8, {0, 1}}, {14, {0, 1439}}, {15, {0, 143}}};
+// 0 or 1, a time of day in minutes or in tens of minutes stays within a day,
+// the four-digit times and hours:minutes stay within what their text shows.
+const std::map<int, Faixa> kFaixasDoTipo = {
+    {4, {0, 1}},       {5, {0, 1}},       {6, {0, 1}},       {7, {0, 1}},       {8, {0, 1}},
+    {14, {0, 1439}},   {15, {0, 143}},    {16, {0, 9959}},   {17, {0, 5959}},   {18, {0, 5999}},
+    {41, {0, 5999}}};
 
 constexpr Faixa kPalavraComSinal = {-32768, 32767};
 constexpr Faixa kPalavraSemSinal = {0, 65535};

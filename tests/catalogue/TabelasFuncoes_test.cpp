@@ -543,6 +543,8 @@ TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
       {&FuncoesModelo40, 5, 0, {0, 0}, {0, 0}, {65535, 0}, {0, 0}},
       {&FuncoesModelo40, 8, 14, {0, 0}, {0, 0}, {1439, 0}, {0, 0}},
       {&FuncoesModelo46, 54, 15, {0, 0}, {0, 0}, {143, 0}, {0, 0}},
+      {&FuncoesModelo75_1, 5, 17, {0, 0}, {0, 0}, {5959, 0}, {0, 0}},
+      {&FuncoesModelo105, 14, 41, {0, 0}, {0, 0}, {5999, 0}, {0, 0}},
       {&FuncoesModelo116_1, 80, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
       {&FuncoesModelo116_2, 80, 0, {0, 0}, {1, 0}, {247, 0}, {1, 0}},
       {&FuncoesModelo116_1, 26, 0, {0, 0}, {-32768, 0}, {2, 0}, {0, 0}},

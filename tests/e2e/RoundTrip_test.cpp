@@ -14,23 +14,6 @@
 namespace windowtest {
 namespace {
 
-// Codes whose round trip cannot run yet, and why; each entry goes when the
-// part named is mended.
-struct Pendente {
-  int code;
-  const char* why;
-  bool maximumOnly = false;
-};
-const Pendente kPendentes[] = {
-    {75, "a default of the new recipe's grid is shown as the time '-327:68', which the save refuses"},
-    {77, "a default of the new recipe's grid lies outside the limits its rules give it"},
-    {117, "a default of the new recipe's grid lies outside the limits its rules give it"},
-    {105, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
-    {109, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
-    {116, "the grid shows rows 14 to 16 as hh:mm, the encoder reads them by their records' kind as numbers"},
-    {48, "the editor refuses to save the maximum of a row (\"'32767' is out of range.\")", true},
-};
-
 std::vector<int> DeviceModels() {
   std::vector<int> codes(ModelosDispositivo.begin(), ModelosDispositivo.end());
   codes.push_back(36);
@@ -55,8 +38,6 @@ TEST_P(RoundTripTest, WhatComesBackFromTheDeviceIsWhatWasSent) {
   const auto [code, atMaximum] = GetParam();
   if (!ConstrutorDoModelo(code) || !CopiaDoModelo(code))
     GTEST_SKIP() << "the editor cannot show code " << code << " yet";
-  for (const Pendente& p : kPendentes)
-    if (p.code == code && (atMaximum || !p.maximumOnly)) GTEST_SKIP() << p.why;
   StartWithDevice(Memory("Bancada", {}, {4, 6}));
   NewRecipe(code, "Nova", atMaximum);
   Choose("Nova");

@@ -200,6 +200,20 @@ TEST_F(EditorSave, AReplaceInAnotherGenerationIsRefusedWithItsMessageAndChangesN
   EXPECT_EQ(reread->qm146_VersaoAte2.Offset, 7);
 }
 
+// A new recipe of every model the window can build and copy can be saved as
+// it comes: its defaults lie within the limits that its rules give them.
+TEST_F(EditorSave, EveryModelSavesANewRecipeWithItsDefaults) {
+  Start();
+  for (int code : ModelosCompletos(false)) {
+    SCOPED_TRACE(code);
+    TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Nova %1").arg(code));
+    editor.actionSave->trigger();
+    EXPECT_FALSE(editor.isVisible()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    if (editor.isVisible()) editor.reject();
+    sink.messages.clear();
+  }
+}
+
 // Every model the window can build and copy: a new recipe with edited values,
 // saved, then opened again as a stored recipe.
 TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
@@ -223,12 +237,11 @@ TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
     if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
     editor.reject();
   }
-  // Setting every row to its maximum one after the other can leave a row
-  // outside the limits that a dependent row then gives it: the pre-save check
-  // refuses those recipes.
-  EXPECT_EQ(recusados, (std::vector<int>{23, 25, 28, 43, 45, 46, 48, 51, 61, 75, 117}));
-  // The schedule rows of these codes come back in another form than entered.
-  EXPECT_EQ(diferentes, (std::vector<int>{105, 109, 116}));
+  // Every row at its maximum breaks two checks of the pre-save check itself:
+  // 23's "GV1" must lie above "FECHA" (at its maximum) and 46's rows 9 and 10
+  // must stay more than 3 apart.
+  EXPECT_EQ(recusados, (std::vector<int>{23, 46}));
+  EXPECT_TRUE(diferentes.empty()) << diferentes.front();
 }
 
 TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
