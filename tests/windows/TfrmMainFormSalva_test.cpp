@@ -260,6 +260,35 @@ TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// The builder of 48's third version enables the supply range box even on a
+// stored recipe: a range changed there is stored with the values entered under
+// it, and the recipe reopens so.
+TEST_F(EditorSave, AStoredRecipeReopensWithTheOptionChangedInTheWindow) {
+  Start();
+  constexpr int kComFaixa = 48;
+  TfrmMainForm& nova = NovoComNome(kComFaixa, "Faixa");
+  QComboBox& versao = *nova.combosOpcao[2];
+  versao.setCurrentIndex(2);
+  emit versao.activated(2);
+  nova.actionSave->trigger();
+  ASSERT_FALSE(nova.isVisible());
+  TfrmMainForm& editor = Gravada("Faixa");
+  ASSERT_EQ(versao.currentIndex(), 2);
+  QComboBox& faixa = *editor.combosOpcao[1];
+  ASSERT_TRUE(faixa.isEnabled());
+  ASSERT_GT(faixa.count(), 1);
+  ASSERT_EQ(faixa.currentIndex(), 0);
+  faixa.setCurrentIndex(1);
+  emit faixa.activated(1);
+  const QStringList valores = Coluna(StringGridModel::kColunaValor);
+  editor.actionSave->trigger();
+  ASSERT_FALSE(editor.isVisible()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+  Gravada("Faixa");
+  EXPECT_EQ(faixa.currentIndex(), 1);
+  EXPECT_EQ(Coluna(StringGridModel::kColunaValor), valores);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 // --- Printing ---
 
 class PdfDialogs : public PrintDialogs {
