@@ -1,5 +1,5 @@
 // Every device model: a new recipe made in the editor, with its defaults or
-// with every value at its maximum, is saved, sent to slot 1, received back and saved under a new name;
+// with every value at its maximum or at its minimum, is saved, sent to slot 1, received back and saved under a new name;
 // sending that second recipe to slot 2 must put exactly the same header and data into the device, so the two
 // agree in everything the device carries.
 #include <QLineEdit>
@@ -20,12 +20,15 @@ std::vector<int> DeviceModels() {
   return codes;
 }
 
-class RoundTripTest : public TransferFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+enum class Valores { Defaults, Maximum, Minimum };
+
+class RoundTripTest : public TransferFixture, public ::testing::WithParamInterface<std::tuple<int, Valores>> {
  protected:
-  void NewRecipe(int code, const QString& name, bool atMaximum) {
+  void NewRecipe(int code, const QString& name, Valores valores) {
     TfrmMainForm& editor = Novo(code);
     editor.edReceita->setText(name);
-    if (atMaximum) editor.btnSetMaxClick();
+    if (valores == Valores::Maximum) editor.btnSetMaxClick();
+    if (valores == Valores::Minimum) editor.btnSetMinClick();
     editor.actionSave->trigger();
     ASSERT_FALSE(editor.isVisible()) << "not saved: "
                                      << (sink.messages.empty() ? std::string()
@@ -35,11 +38,11 @@ class RoundTripTest : public TransferFixture, public ::testing::WithParamInterfa
 };
 
 TEST_P(RoundTripTest, WhatComesBackFromTheDeviceIsWhatWasSent) {
-  const auto [code, atMaximum] = GetParam();
+  const auto [code, valores] = GetParam();
   if (!ConstrutorDoModelo(code) || !CopiaDoModelo(code))
     GTEST_SKIP() << "the editor cannot show code " << code << " yet";
   StartWithDevice(Memory("Bancada", {}, {4, 6}));
-  NewRecipe(code, "Nova", atMaximum);
+  NewRecipe(code, "Nova", valores);
   Choose("Nova");
   Send(0);
   ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
@@ -63,13 +66,16 @@ TEST_P(RoundTripTest, WhatComesBackFromTheDeviceIsWhatWasSent) {
   EXPECT_EQ(first.frames, second.frames);
 }
 
-// Each model with its defaults and with every value at its maximum.
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Valores>>& info) {
+  constexpr const char* kNomes[] = {"_Defaults", "_Maximum", "_Minimum"};
+  return "Code" + std::to_string(std::get<0>(info.param)) + kNomes[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(DeviceModels, RoundTripTest,
-                         ::testing::Combine(::testing::ValuesIn(DeviceModels()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
-                           return "Code" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) ? "_Maximum" : "_Defaults");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(DeviceModels()),
+                                            ::testing::Values(Valores::Defaults, Valores::Maximum,
+                                                              Valores::Minimum)),
+                         CaseName);
 
 }  // namespace
 }  // namespace windowtest

@@ -214,34 +214,43 @@ TEST_F(EditorSave, EveryModelSavesANewRecipeWithItsDefaults) {
   }
 }
 
-// Every model the window can build and copy: a new recipe with edited values,
-// saved, then opened again as a stored recipe.
+// Every model the window can build and copy: a new recipe with every row at
+// its maximum, then at its minimum, saved, then opened again as a stored recipe.
 TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
   Start();
   const std::vector<int> codes = ModelosCompletos(false);
   if (codes.empty()) GTEST_SKIP() << "no model has both its grid and its image copies yet";
-  std::vector<int> recusados;
-  std::vector<int> diferentes;
-  for (int code : codes) {
-    SCOPED_TRACE(code);
-    TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Ida e volta %1").arg(code));
-    editor.btnSetMaxClick();
-    const QStringList entered = Coluna(StringGridModel::kColunaValor);
-    editor.actionSave->trigger();
-    if (editor.isVisible()) {
-      recusados.push_back(code);
+  // Rows at their limits break two checks of the pre-save check itself: 23's
+  // "GV1" must lie above "FECHA" (at its maximum) and 46's rows 9 and 10 must
+  // stay more than 3 apart.
+  const struct {
+    const char* limite;
+    void (TfrmMainForm::*botao)();
+    std::vector<int> recusados;
+  } casos[] = {{"maximum", &TfrmMainForm::btnSetMaxClick, {23, 46}},
+               {"minimum", &TfrmMainForm::btnSetMinClick, {46}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.limite);
+    std::vector<int> recusados;
+    std::vector<int> diferentes;
+    for (int code : codes) {
+      const QString nome = QStringLiteral("%1 %2").arg(caso.limite).arg(code);
+      TfrmMainForm& editor = NovoComNome(code, nome);
+      (editor.*caso.botao)();
+      const QStringList entered = Coluna(StringGridModel::kColunaValor);
+      editor.actionSave->trigger();
+      if (editor.isVisible()) {
+        recusados.push_back(code);
+        editor.reject();
+        continue;
+      }
+      Gravada(nome);
+      if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
       editor.reject();
-      continue;
     }
-    Gravada(QStringLiteral("Ida e volta %1").arg(code));
-    if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
-    editor.reject();
+    EXPECT_EQ(recusados, caso.recusados);
+    EXPECT_TRUE(diferentes.empty()) << diferentes.front();
   }
-  // Every row at its maximum breaks two checks of the pre-save check itself:
-  // 23's "GV1" must lie above "FECHA" (at its maximum) and 46's rows 9 and 10
-  // must stay more than 3 apart.
-  EXPECT_EQ(recusados, (std::vector<int>{23, 46}));
-  EXPECT_TRUE(diferentes.empty()) << diferentes.front();
 }
 
 TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
