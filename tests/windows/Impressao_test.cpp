@@ -20,23 +20,9 @@
 #include "windows/ImpressaoReceita.h"
 #include "windows/PrintDialogs.h"
 #include "windows/ReportLayout.h"
+#include "windows/TextosEditor.h"
 
 namespace {
-
-// The rows of the editor window's translation table that the report reads.
-const LinhaTraducao kJanela[] = {
-    {"FUNÇÃO", "Função", "Function", "Función", "Fonction"},
-    {"DESCRIÇÃO", "Descrição", "Description", "Descripción", "Description"},
-    {"MÍNIMO", "Mínimo", "Minimum", "Mínimo", "Minimum"},
-    {"MÁXIMO", "Máximo", "Maximum", "Máximo", "Maximum"},
-    {"UNIDADE", "Unidade", "Unit", "Unidad", "Unité"},
-    {"VALOR", "Valor", "Value", "Valor", "Valeur"},
-    {"PAGINA", "Página", "Page", "Página", "Page"},
-    {"DATA", "Data", "Date", "Fecha", "Date"},
-    {"DE", "de", "of", "de", "de"},
-    {"RECEITA", "Receita", "Preset", "Receta", "Recette"},
-    {"INSTRUMENTO", "Instrumento", "Instrument", "Instrumento", "Instrument"},
-};
 
 // Answers the print dialogs as a test says, and keeps what the run told.
 class ScriptedDialogs : public PrintDialogs {
@@ -138,7 +124,7 @@ class Impressao : public ::testing::Test {
   QString ImprimePdf(int idioma = 1, const QString& nome = "receita.pdf") {
     dialogos_.destino = DestinoImpressao::Arquivo;
     dialogos_.arquivo = temp_.file(nome);
-    impressao_.actionPrintExecute(grade_, Language(kJanela, idioma), Dados(), nullptr);
+    impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, idioma), Dados(), nullptr);
     return dialogos_.arquivo;
   }
 
@@ -156,7 +142,7 @@ TEST_F(Impressao, PrintTableHoldsEveryDataRowInGridOrderCutToItsFields) {
   Linha(2, {QString(150, u'a'), QString(150, u'b'), QString(150, u'c'), QString(150, u'd'), QString(150, u'e'),
             QString(150, u'f')});
   dialogos_.destino = std::nullopt;
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
 
   const auto& registros = impressao_.cdsDados().Registros();
   ASSERT_EQ(registros.size(), 3u);
@@ -176,9 +162,9 @@ TEST_F(Impressao, PrintTableHoldsEveryDataRowInGridOrderCutToItsFields) {
 
 TEST_F(Impressao, EachRunStartsFromAnEmptyTable) {
   Grade(5);
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   Grade(2);
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   ASSERT_EQ(impressao_.cdsDados().Registros().size(), 2u);
   EXPECT_EQ(impressao_.cdsDados().Registros()[1].campos[0], "F002");
 }
@@ -197,7 +183,7 @@ TEST_F(Impressao, AGridWithOneEmptyRowPrintsOneEmptyLineOnOnePage) {
 
 TEST_F(Impressao, ParametersInTheReportsOrder) {
   Grade(1);
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   const ParametrosRelatorio& p = impressao_.Parametros();
   EXPECT_EQ(p.Nomes(), QStringList({"lblLogoEmpresa", "lblInstrumento", "lblPagina", "lblData", "lblDe",
                                     "lblInstrumentoLabel", "lblReceitaLabel", "lblFuncao", "lblDescricao",
@@ -212,18 +198,18 @@ TEST_F(Impressao, ParametersInTheReportsOrder) {
 
 TEST_F(Impressao, LogoFileIsLookedForAtEachPrint) {
   Grade(1);
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_EQ(impressao_.Parametros().Valor("lblLogoEmpresa"), "NULL");
 
   QDir().mkpath(Pasta() + "logo.bmp");  // a folder of that name is no logo
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_EQ(impressao_.Parametros().Valor("lblLogoEmpresa"), "NULL");
   QDir().rmdir(Pasta() + "logo.bmp");
 
   QImage logo(40, 26, QImage::Format_RGB32);
   logo.fill(Qt::darkBlue);
   ASSERT_TRUE(logo.save(Pasta() + "logo.bmp", "BMP"));
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_EQ(impressao_.Parametros().Valor("lblLogoEmpresa"), Pasta() + "logo.bmp");
 }
 
@@ -340,7 +326,7 @@ TEST_F(Impressao, FileWithoutSuffixGetsThePdfOne) {
   Grade(1);
   dialogos_.destino = DestinoImpressao::Arquivo;
   dialogos_.arquivo = temp_.file("sem_extensao");
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_FALSE(QFile::exists(temp_.file("sem_extensao")));
   EXPECT_TRUE(QFile::exists(temp_.file("sem_extensao.pdf")));
 }
@@ -349,7 +335,7 @@ TEST_F(Impressao, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
   Grade(1);
   dialogos_.destino = DestinoImpressao::Arquivo;
   dialogos_.arquivo = temp_.file("nao/existe/receita.pdf");
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].kind, platform::MessageKind::Error);
   EXPECT_TRUE(sink_.messages[0].text.startsWith("Não foi possível gravar o arquivo \"" + dialogos_.arquivo + "\""))
@@ -361,14 +347,14 @@ TEST_F(Impressao, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
 TEST_F(Impressao, CancelledDialogsPrintNothing) {
   Grade(1);
   dialogos_.destino = std::nullopt;
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   dialogos_.destino = DestinoImpressao::Arquivo;
   dialogos_.arquivo.clear();
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   dialogos_.destino = DestinoImpressao::Impressora;
   bool perguntado = false;
   dialogos_.impressora_ = [&perguntado](QPrinter&) { return !(perguntado = true); };
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_TRUE(perguntado);
   EXPECT_EQ(dialogos_.escolhas, 3);
   EXPECT_TRUE(dialogos_.status.isEmpty());
@@ -389,7 +375,7 @@ TEST_F(Impressao, PrinterGetsLetterPagesTheJobTitleAndTheStatusOfEachPage) {
     impressora.setOutputFileName(pdf);
     return true;
   };
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 2), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 2), Dados(), nullptr);
   EXPECT_EQ(dialogos_.status, QStringList({"Imprimindo página 1", "Imprimindo página 2"}));
   EXPECT_EQ(dialogos_.fins, 1);
   const QStringList paginas = PaginasPdf(pdf);
@@ -414,7 +400,7 @@ TEST_F(Impressao, CopiesThePrinterCannotMakeAreDrawnCollatedOrNot) {
       propria = impressora.supportsMultipleCopies();
       return true;
     };
-    impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+    impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
     QList<int> numeros;
     for (const QString& pagina : PaginasPdf(pdf)) {
       numeros << QRegularExpression("Página\\s+(\\d+)\\s+de\\s+2").match(pagina).captured(1).toInt();
@@ -445,7 +431,7 @@ TEST_F(Impressao, PreviewShowsEveryPageAtFullSize) {
     SaveGrab(dialogo, "impressao_visualizacao");
     dialogo.close();
   };
-  impressao_.actionPrintExecute(grade_, Language(kJanela, 1), Dados(), nullptr);
+  impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   EXPECT_EQ(titulo, "Vizualizar Impressão");
   EXPECT_EQ(paginas, ReportGeometry::Paginas(100));
   EXPECT_DOUBLE_EQ(zoom, 1.0);
