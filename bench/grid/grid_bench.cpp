@@ -6,33 +6,14 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include <memory>
-
-#include "catalogue/ImagemReceita.h"
-#include "catalogue/Modelos.h"
-#include "grid/ManipulaControles.h"
-#include "grid/OptionBox.h"
+#include "bench/support/EditorDeBancada.h"
 #include "grid/ParameterGridView.h"
-#include "grid/StringGridModel.h"
 #include "tests/grid/Grade311.h"
 
 namespace {
 
-// The editor's grid and its controller, on a catalogue in a folder of its own.
-struct Editor {
-  QTemporaryDir pasta;
-  Modelos modelos{pasta.path() + "/"};
-  std::unique_ptr<ImagemReceita> imagem = std::make_unique<ImagemReceita>();
-  StringGridModel grade;
-  OptionBox caixas[3];
-  LabelState rotulo;
-  ListaGrupos grupos;
-  ManipulaControles controles{imagem.get(), &grade, {&caixas[0], &caixas[1], &caixas[2]}, &grupos, modelos};
-
-  ~Editor() { controles.LimpaGrupos(); }
-
+struct Editor : EditorDeBancada {
   // As when another model was shown before: one data row.
   void GradePequena() { grade.SetRowCount(2); }
 };
@@ -92,12 +73,3 @@ void ReconstroiEPinta(benchmark::State& state) {
 BENCHMARK(ReconstroiEPinta)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,36 +3,18 @@
 // rules alone on the grids with the most rules.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include <memory>
-
-#include "catalogue/ImagemReceita.h"
-#include "catalogue/Modelos.h"
+#include "bench/support/EditorDeBancada.h"
 #include "catalogue/OpcoesModelo.h"
-#include "grid/ManipulaControles.h"
-#include "grid/OptionBox.h"
-#include "grid/StringGridModel.h"
 
 namespace {
 
-struct Grade {
-  QTemporaryDir pasta;
-  Modelos modelos{pasta.path() + "/"};
-  std::unique_ptr<ImagemReceita> imagem = std::make_unique<ImagemReceita>();
-  StringGridModel grade;
-  OptionBox caixas[3];
-  LabelState rotulo;
-  ListaGrupos grupos;
-  ManipulaControles controles{imagem.get(), &grade, {&caixas[0], &caixas[1], &caixas[2]}, &grupos, modelos};
-
+struct Grade : EditorDeBancada {
   Grade(int modelo, int caixa, int indice) {
     OpcoesModelo lista;
     modelos.GetOpcoes(modelo, lista);
     controles.MostraOpcoes(true, 3, rotulo, lista);
     if (caixa >= 0) caixas[caixa].SetIndice(indice);
   }
-  ~Grade() { controles.LimpaGrupos(); }
 };
 
 void Monta61ComRegras(benchmark::State& state) {

@@ -85,12 +85,3 @@ BENCHMARK(PreencheListaPC)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListaECarregaSozinho)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
