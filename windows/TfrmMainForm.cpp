@@ -374,12 +374,13 @@ void TfrmMainForm::ExibeReceita(const Receita& receita) {
   AplicaModo(kModoGravada);
 }
 
-void TfrmMainForm::CarregaReceita(const Receita& receita) {
+bool TfrmMainForm::CarregaReceita(const Receita& receita) {
   OpcoesModelo opcoes;
-  if (!Catalogo().CarregaReceita(opcoes, *imagem, receita)) return;
+  if (!Catalogo().CarregaReceita(opcoes, *imagem, receita)) return false;
   controles->MontaGrid(receita.modelo, Catalogo().GetIndice(receita.modelo));
   controles->MostraOpcoes(false, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
   PreencheGrid(receita.modelo);
+  return true;
 }
 
 void TfrmMainForm::CarregaReceitaRecebida(const Receita& receita) {
@@ -458,6 +459,7 @@ void TfrmMainForm::showEvent(QShowEvent* event) {
 
 void TfrmMainForm::FormShow() {
   AplicaModo(modoPendente);
+  gradeDaReceita = true;
   switch (modoPendente) {
     case kModoNovo:
       IniciaNovaReceita();
@@ -465,7 +467,8 @@ void TfrmMainForm::FormShow() {
     case kModoGravada:
       if (receitaAtual.id > 0) {
         ExibeReceita(receitaAtual);
-        CarregaReceita(receitaAtual);
+        gradeDaReceita = CarregaReceita(receitaAtual);
+        btnSalvar->setEnabled(gradeDaReceita);
       }
       break;
     case kModoRecebida:
@@ -674,6 +677,7 @@ void TfrmMainForm::actionCloseExecute() {
 }
 
 void TfrmMainForm::actionSaveExecute() {
+  if (!gradeDaReceita) return;
   QString mensagem;
   const bool comNome = modoAtual == kModoNovo || modoAtual == kModoRecebida;
   if (comNome && Aparado(edReceita->text()).isEmpty()) {

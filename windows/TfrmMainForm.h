@@ -90,8 +90,8 @@ class TfrmMainForm : public QDialog {
   // Model and name of a stored recipe into the boxes, mode 2.
   void ExibeReceita(const Receita& receita);
   // Loads a stored recipe into the image, the options and the grid; on a
-  // failed load everything stays as it was.
-  void CarregaReceita(const Receita& receita);
+  // failed load everything stays as it was and the answer is false.
+  bool CarregaReceita(const Receita& receita);
 
   // The grid's cells and the shown model's parameter groups, for the device codec.
   StringGridModel* GetGrade() const { return grade_.get(); }
@@ -183,6 +183,9 @@ class TfrmMainForm : public QDialog {
   LabelState* rotuloTipo;
   ListaGrupos grupos;
   int modoPendente = 0;
+  // False while the grid does not hold the stored recipe shown (its load
+  // failed): saving it would put another recipe's values under its name.
+  bool gradeDaReceita = true;
   Receita receitaAtual;
   int contadorRoda = 0;
   std::unique_ptr<StringGridModel> grade_;

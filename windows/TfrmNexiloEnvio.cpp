@@ -92,7 +92,11 @@ bool TfrmNexilo::GravaReceitaNoSlot(int linhaSlot) {
 
   TfrmMainForm& editor = EditorReceitas();
   editor.ExibeReceita(receita);
-  editor.CarregaReceita(receita);
+  // A grid left from another recipe must never reach the device.
+  if (!editor.CarregaReceita(receita)) {
+    UdmNexilo->modelos->MostraErro();
+    return false;
+  }
 
   ManipulaDadosVexo& d = Dispositivo();
   const auto slot = static_cast<std::uint8_t>(linhaDoSlot->text(kPosicao).toInt() - 1);

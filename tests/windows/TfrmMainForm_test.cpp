@@ -16,6 +16,7 @@
 #include "catalogue/Funcao.h"
 #include "catalogue/Modelos.h"
 #include "catalogue/TGrupo.h"
+#include "recipedb/ClManipulaDadosRec.h"
 #include "components/visual/TvqSkinListView.h"
 #include "grid/Construtores.h"
 #include "grid/StringGridModel.h"
@@ -82,7 +83,7 @@ TEST_F(EditorWindow, AStoredRecipeOpensReadOnlyWithItsModelFixed) {
   EXPECT_GT(Grade().RowCount(), 2);
 }
 
-TEST_F(EditorWindow, AStoredRecipeThatCannotBeLoadedLeavesTheGridAsItWas) {
+TEST_F(EditorWindow, AStoredRecipeThatCannotBeLoadedLeavesTheGridAsItWasAndCannotBeSaved) {
   TfrmMainForm& editor = Novo(kPlain);
   const QString before = Coluna(StringGridModel::kColunaFuncao).join('|');
   editor.hide();
@@ -93,6 +94,12 @@ TEST_F(EditorWindow, AStoredRecipeThatCannotBeLoadedLeavesTheGridAsItWas) {
   editor.EditaReceita(missing);
   editor.show();
   EXPECT_EQ(Coluna(StringGridModel::kColunaFuncao).join('|'), before);
+  // The grid is another recipe's: it is not saved under this one's name.
+  EXPECT_FALSE(editor.btnSalvar->isEnabled());
+  editor.actionSave->trigger();
+  EXPECT_TRUE(editor.isVisible());
+  Receita stored;
+  EXPECT_FALSE(UdmNexilo->modelos->dados->GetReceitaPorId(999, stored));
 }
 
 TEST_F(EditorWindow, AReceivedRecipeHasAnEmptyEditableNameAndAFixedModel) {
