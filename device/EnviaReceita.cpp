@@ -34,20 +34,22 @@ int ManipulaDadosVexo::EnviaReceita(const StringGridModel& grid, const Cabecalho
   const CabecalhoSlot enviado = codec::CabecalhoDeEnvio(header);
   if (enviado[CabecalhoSlot::ComprimentoExtra] > 0 && !AceitaComprimentoEstendido()) return -1;
 
-  // Every block is built once before anything is written, so that a recipe
-  // the device cannot hold, or a cell that is no number, leaves the slot as
-  // it was.
+  // Every block is built before anything is written, so that a recipe the
+  // device cannot hold, or a cell that is no number, leaves the slot as it
+  // was; the blocks written are those built.
   const std::vector<GrupoDoEnvio> lista = GruposDoEnvio(grupos);
+  std::vector<codec::BlocoEnvio> blocos;
   for (const GrupoDoEnvio& g : lista)
-    codec::CodificaBloco(header, g.bloco, variant, *g.grupo, *lista.front().grupo, grid, g.primeiraLinha);
+    blocos.push_back(
+        codec::CodificaBloco(header, g.bloco, variant, *g.grupo, *lista.front().grupo, grid, g.primeiraLinha));
 
   if (!Envia(enviado.FormaFio(), false)) {
     Falha();
     return -2;
   }
   LimpaBuffer();
-  for (const GrupoDoEnvio& g : lista) {
-    if (EnviaBloco(grid, header, g.bloco, variant, g.primeiraLinha, *g.grupo) != 0) return -2;
+  for (const codec::BlocoEnvio& b : blocos) {
+    if (EscreveBloco(b) != 0) return -2;
   }
   return 0;
 }
@@ -55,8 +57,11 @@ int ManipulaDadosVexo::EnviaReceita(const StringGridModel& grid, const Cabecalho
 int ManipulaDadosVexo::EnviaBloco(const StringGridModel& grid, const CabecalhoSlot& header, int blockNumber,
                                   int variant, int firstRow, TGrupo& group) {
   TGrupo* primeiro = GetGrupo();
-  const codec::BlocoEnvio b =
-      codec::CodificaBloco(header, blockNumber, variant, group, primeiro ? *primeiro : group, grid, firstRow);
+  return EscreveBloco(
+      codec::CodificaBloco(header, blockNumber, variant, group, primeiro ? *primeiro : group, grid, firstRow));
+}
+
+int ManipulaDadosVexo::EscreveBloco(const codec::BlocoEnvio& b) {
   buffer[0] = b.comando;
   if (b.numero >= 0) {
     buffer[1] = static_cast<std::uint8_t>(b.numero);

@@ -12,6 +12,10 @@
 #include "device/ErroDispositivo.h"
 #include "device/TComUSB.h"
 
+namespace codec {
+struct BlocoEnvio;
+}
+
 class StringGridModel;
 class TGrupo;
 struct Funcao;
@@ -124,6 +128,8 @@ class ManipulaDadosVexo {
 
  private:
   bool Envia(const std::vector<std::uint8_t>& dados, bool limpa = true);
+  // Puts a built data block into the transfer block and sends it: 0, or -2.
+  int EscreveBloco(const codec::BlocoEnvio& bloco);
   // Sends the command and reads the reply into the transfer block: its byte
   // count, or -1 when the command could not be written.
   int Pergunta(const std::vector<std::uint8_t>& comando);
