@@ -39,11 +39,6 @@ std::uint16_t Corta16(std::int64_t valor) {
   return static_cast<std::uint16_t>(static_cast<std::uint64_t>(valor) & 0xFFFFu);
 }
 
-long Inteiro(const QString& texto) {
-  const auto v = catalogue::InteiroCompleto(texto);
-  if (!v) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-  return *v;
-}
 
 const Hora* HoraDe(std::span<const Marca> marcas, const Funcao& f) {
   for (const Marca& m : marcas) {
@@ -60,9 +55,9 @@ std::int64_t Valor(const QString& texto, const Funcao& f, std::span<const Marca>
   if (hora == nullptr) return grid::EscaladoEstrito(texto, casas);
   switch (*hora) {
     case Hora::HhMm:
-      return static_cast<std::int64_t>(HoraParaMinutos(texto.toStdString())) * Potencia10(casas);
+      return grid::MinutosDoTexto(texto) * Potencia10(casas);
     case Hora::HhMmDecimo:
-      return static_cast<std::int64_t>(HoraParaMinutos(texto.toStdString())) * Potencia10(casas) / 10;
+      return grid::MinutosDoTexto(texto) * Potencia10(casas) / 10;
     case Hora::Digitos:
       return grid::EscaladoEstrito(QString(texto).remove(kSeparadorHora), casas);
   }
@@ -105,9 +100,9 @@ struct Construcao {
       case Leitura::Numero10:
         return grid::EscaladoEstrito(texto, 1);
       case Leitura::Inteiro:
-        return Inteiro(texto);
+        return grid::InteiroEstrito(texto);
       case Leitura::InteiroMenos1:
-        return Inteiro(texto) - 1;
+        return grid::InteiroEstrito(texto) - 1;
     }
     return 0;
   }

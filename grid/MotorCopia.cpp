@@ -322,14 +322,6 @@ QString HoraMinuto(int v) {
   return v < 0 ? '-' + texto : texto;
 }
 
-// Minutes of a time text; a leading minus applies to the whole time.
-std::int64_t Minutos(const QString& texto) {
-  const QString t = texto.trimmed();
-  if (t.startsWith('-') && t.contains(kSeparadorHora))
-    return -static_cast<std::int64_t>(HoraParaMinutos(t.mid(1).toStdString()));
-  return HoraParaMinutos(t.toStdString());
-}
-
 [[noreturn]] void ForaDaPalavra(const QString& texto) {
   throw ErroConversao(QStringLiteral("'%1' is out of range").arg(texto));
 }
@@ -341,12 +333,6 @@ std::uint16_t Palavra(std::int64_t valor, const QString& texto, bool semSinal = 
       semSinal ? std::numeric_limits<std::uint16_t>::max() : std::numeric_limits<std::int16_t>::max();
   if (valor < std::numeric_limits<std::int16_t>::min() || valor > maior) ForaDaPalavra(texto);
   return static_cast<std::uint16_t>(valor);
-}
-
-std::int64_t Inteiro(const QString& texto) {
-  const auto valor = catalogue::InteiroCompleto(texto);
-  if (!valor) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-  return *valor;
 }
 
 }  // namespace
@@ -403,9 +389,9 @@ std::uint16_t ManipulaControles::CampoDoTexto(const QString& texto, const copia:
       switch (registro.tipoValor) {
         case 14:
         case 41:
-          return Palavra(escalado(Minutos(texto), d), texto);
+          return Palavra(escalado(grid::MinutosDoTexto(texto), d), texto);
         case 15:
-          return Palavra(escalado(Minutos(texto) / 10, d), texto);
+          return Palavra(escalado(grid::MinutosDoTexto(texto) / 10, d), texto);
         case 16:
         case 17:
         case 18:
@@ -415,15 +401,15 @@ std::uint16_t ManipulaControles::CampoDoTexto(const QString& texto, const copia:
       }
     }
     case Le::Inteiro:
-      return Palavra(Inteiro(texto), texto, c.mostra == copia::Mostra::SemSinal);
+      return Palavra(grid::InteiroEstrito(texto), texto, c.mostra == copia::Mostra::SemSinal);
     case Le::Escalado:
       return Palavra(grid::EscaladoEstrito(texto, c.escala), texto);
     case Le::Decimos:
       return Palavra(TextoParaDecimos(texto), texto);
     case Le::Minutos:
-      return Palavra(Minutos(texto), texto);
+      return Palavra(grid::MinutosDoTexto(texto), texto);
     case Le::MinutosX01:
-      return Palavra(Minutos(texto) / 10, texto);
+      return Palavra(grid::MinutosDoTexto(texto) / 10, texto);
     case Le::QuatroDigitos:
       return Palavra(grid::EscaladoEstrito(semSeparador(), 0), texto);
     case Le::NaoLido:

@@ -1,5 +1,6 @@
 #include "grid/TextoGrade.h"
 
+#include "catalogue/Funcao.h"
 #include "catalogue/TextoValor.h"
 
 namespace grid {
@@ -46,6 +47,19 @@ double NumeroEstrito(const QString& texto) {
 
 long InteiroTolerante(const QString& texto) {
   return catalogue::InteiroCompleto(texto).value_or(0);
+}
+
+std::int64_t InteiroEstrito(const QString& texto) {
+  const auto valor = catalogue::InteiroCompleto(texto);
+  if (!valor) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+  return *valor;
+}
+
+std::int64_t MinutosDoTexto(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.startsWith('-') && t.contains(QLatin1Char(':')))
+    return -static_cast<std::int64_t>(HoraParaMinutos(t.mid(1).toStdString()));
+  return HoraParaMinutos(t.toStdString());
 }
 
 }  // namespace grid

@@ -18,5 +18,10 @@ std::int64_t EscaladoEstrito(const QString& texto, int casas);
 double NumeroEstrito(const QString& texto);
 // An integer text, or 0 for anything else.
 long InteiroTolerante(const QString& texto);
+// An integer text; anything else raises ErroConversao.
+std::int64_t InteiroEstrito(const QString& texto);
+// The minutes of a time text ("hh:mm", or a plain number of minutes); a
+// leading minus applies to the whole time.
+std::int64_t MinutosDoTexto(const QString& texto);
 
 }  // namespace grid

@@ -11,6 +11,7 @@
 #include "grid/ManipulaControles.h"
 #include "grid/MotorCopia.h"
 #include "grid/StringGridModel.h"
+#include "grid/TextoGrade.h"
 
 namespace copia {
 
@@ -90,11 +91,10 @@ std::int32_t LePalavraDupla(std::span<std::byte> bloco, std::uint32_t campo) {
 }
 
 std::int32_t InteiroDe32Bits(const QString& texto) {
-  const auto v = catalogue::InteiroCompleto(texto);
-  if (!v) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-  if (*v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+  const std::int64_t v = grid::InteiroEstrito(texto);
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
     throw ErroConversao(QStringLiteral("'%1' is out of range").arg(texto));
-  return static_cast<std::int32_t>(*v);
+  return static_cast<std::int32_t>(v);
 }
 
 // Runs rows [i, fim) through `passo` in runs of consecutive fields of one conversion.
