@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 
 #include "platform/SpecialFolders.h"
 
@@ -31,6 +32,16 @@ class TdmGlobal : public QObject {
   // The application's exception display: an error box captioned with the
   // application's title; a text that ends after "." gets a full stop.
   static void ExibeExcecao(const QString& texto);
+  // Runs a window handler's work: an error is shown, never passed on to the
+  // event loop.
+  template <class F>
+  static void NaBorda(F&& trabalho) {
+    try {
+      trabalho();
+    } catch (const std::exception& e) {
+      ExibeExcecao(QString::fromUtf8(e.what()));
+    }
+  }
 
   // The detail that the last error display received; "0" when none is pending.
   QString PendingDetail() const;

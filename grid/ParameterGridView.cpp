@@ -26,16 +26,6 @@ constexpr int kAlturaLinha = 18;
 constexpr std::array<int, StringGridModel::kColunas> kLargurasColunas = {66, 357, 64, 66, 48, 47};
 constexpr QChar kEnter(13);
 
-// Runs a handler's work; an error is shown, never passed on to the event loop.
-template <class F>
-void NaBorda(F&& trabalho) {
-  try {
-    trabalho();
-  } catch (const std::exception& e) {
-    TdmGlobal::ExibeExcecao(QString::fromUtf8(e.what()));
-  }
-}
-
 void MostraCaixa(QComboBox& combo, const OptionBox& caixa) {
   const QSignalBlocker bloqueio(combo);
   QStringList atuais;
@@ -117,7 +107,7 @@ void LigaCaixa(QComboBox& combo, OptionBox& caixa) {
   MostraCaixa(combo, caixa);
   QObject::connect(&caixa, &OptionBox::changed, &combo, [&combo, &caixa] { MostraCaixa(combo, caixa); });
   QObject::connect(&combo, &QComboBox::activated, &caixa, [&combo, &caixa](int indice) {
-    NaBorda([&] { caixa.Escolhe(indice); });
+    TdmGlobal::NaBorda([&] { caixa.Escolhe(indice); });
     MostraCaixa(combo, caixa);
   });
 }
@@ -170,7 +160,7 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& atual) {
             if (atual.isValid() && atual.row() != controles_.grade->Row()) {
-              NaBorda([&] { controles_.grade->SetRow(atual.row()); });
+              TdmGlobal::NaBorda([&] { controles_.grade->SetRow(atual.row()); });
             }
           });
   MostraLinhaAtual();
@@ -206,7 +196,7 @@ bool ParameterGridView::TeclaDoValor(QKeyEvent& evento) {
   QChar tecla = original;
   LineEditValueBox caixa(*valor_);
   bool falhou = false;
-  NaBorda([&] {
+  TdmGlobal::NaBorda([&] {
     falhou = true;
     controles_.EditaValor(caixa, tecla, titulo_, modelo_, tipoValidacao_);
     falhou = false;

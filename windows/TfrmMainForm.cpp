@@ -108,15 +108,6 @@ bool Dentro(const QObject* objeto, const QWidget* janela) {
 
 }  // namespace
 
-template <class F>
-void TfrmMainForm::NaBorda(F&& trabalho) {
-  try {
-    trabalho();
-  } catch (const std::exception& e) {
-    TdmGlobal::ExibeExcecao(QString::fromUtf8(e.what()));
-  }
-}
-
 TfrmMainForm::TfrmMainForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
       imagem(std::make_unique<ImagemReceita>()),
@@ -285,17 +276,18 @@ void TfrmMainForm::LigaAcoes() {
     a.acao->setShortcutContext(Qt::WindowShortcut);
     addAction(a.acao);
     const auto executa = a.executa;
-    connect(a.acao, &QAction::triggered, this, [this, executa] { NaBorda([&] { (this->*executa)(); }); });
+    connect(a.acao, &QAction::triggered, this,
+            [this, executa] { TdmGlobal::NaBorda([&] { (this->*executa)(); }); });
     // The button's state is its own: a disabled button leaves its shortcut working.
     QAction* acao = a.acao;
     connect(a.botao, &QToolButton::clicked, acao, &QAction::trigger);
   }
-  connect(btnSetMin, &QToolButton::clicked, this, [this] { NaBorda([&] { btnSetMinClick(); }); });
-  connect(btnSetMax, &QToolButton::clicked, this, [this] { NaBorda([&] { btnSetMaxClick(); }); });
+  connect(btnSetMin, &QToolButton::clicked, this, [this] { TdmGlobal::NaBorda([&] { btnSetMinClick(); }); });
+  connect(btnSetMax, &QToolButton::clicked, this, [this] { TdmGlobal::NaBorda([&] { btnSetMaxClick(); }); });
   connect(txtModeloBotao, &QAction::triggered, this,
-          [this] { NaBorda([&] { txtModeloRightButtonClick(); }); });
+          [this] { TdmGlobal::NaBorda([&] { txtModeloRightButtonClick(); }); });
   connect(grade_.get(), &StringGridModel::rowChanged, this,
-          [this](int linha) { NaBorda([&] { ConfigPainelSelectCell(linha); }); });
+          [this](int linha) { TdmGlobal::NaBorda([&] { ConfigPainelSelectCell(linha); }); });
   connect(ConfigPainel->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     int topo = grade_->RowCount();
     int base = 0;
@@ -318,7 +310,7 @@ void TfrmMainForm::wheelEvent(QWheelEvent* event) {
 }
 
 void TfrmMainForm::Roda(QWidget* receptor, QWheelEvent& roda) {
-  if (PrimeiraVez(receptor, roda)) NaBorda([&] { FormMouseWheel(roda.angleDelta().y()); });
+  if (PrimeiraVez(receptor, roda)) TdmGlobal::NaBorda([&] { FormMouseWheel(roda.angleDelta().y()); });
 }
 
 void TfrmMainForm::Traduz() {
@@ -454,7 +446,7 @@ void TfrmMainForm::AplicaModo(int modo) {
 
 void TfrmMainForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) NaBorda([&] { FormShow(); });
+  if (!event->spontaneous()) TdmGlobal::NaBorda([&] { FormShow(); });
 }
 
 void TfrmMainForm::FormShow() {
@@ -538,7 +530,7 @@ void TfrmMainForm::FormClose() {
 }
 
 void TfrmMainForm::done(int resultado) {
-  NaBorda([&] { FormClose(); });
+  TdmGlobal::NaBorda([&] { FormClose(); });
   QDialog::done(resultado);
 }
 
@@ -612,7 +604,7 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       if (PrimeiraVez(objeto, tecla)) FormKeyDown(tecla.key(), tecla.modifiers());
       if (objeto == txtModelo && !tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape) return true;
       if (objeto == edValor && (tecla.key() == Qt::Key_Up || tecla.key() == Qt::Key_Down)) {
-        NaBorda([&] { edValorKeyDown(tecla); });
+        TdmGlobal::NaBorda([&] { edValorKeyDown(tecla); });
         return true;
       }
       break;

@@ -170,9 +170,6 @@ class TfrmMainForm : public QDialog {
   void Aviso(const QString& texto, platform::MessageKind tipo) const;
   bool PrimeiraVez(QObject* receptor, const QInputEvent& evento);
   void Roda(QWidget* receptor, QWheelEvent& roda);
-  // Runs an event handler; an error is shown, never passed to the event loop.
-  template <class F>
-  void NaBorda(F&& trabalho);
   const Modelos& Catalogo() const;
   Modelos& Catalogo();
 
