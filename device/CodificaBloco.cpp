@@ -39,7 +39,6 @@ std::uint16_t Corta16(std::int64_t valor) {
   return static_cast<std::uint16_t>(static_cast<std::uint64_t>(valor) & 0xFFFFu);
 }
 
-
 const Hora* HoraDe(std::span<const Marca> marcas, const Funcao& f) {
   for (const Marca& m : marcas) {
     if (m.tipoValor == f.tipoValor) return &m.hora;

@@ -40,8 +40,8 @@ int ManipulaDadosVexo::EnviaReceita(const StringGridModel& grid, const Cabecalho
   const std::vector<GrupoDoEnvio> lista = GruposDoEnvio(grupos);
   std::vector<codec::BlocoEnvio> blocos;
   for (const GrupoDoEnvio& g : lista)
-    blocos.push_back(
-        codec::CodificaBloco(header, g.bloco, variant, *g.grupo, *lista.front().grupo, grid, g.primeiraLinha));
+    blocos.push_back(codec::CodificaBloco(header, g.bloco, variant, *g.grupo, *lista.front().grupo, grid,
+                                          g.primeiraLinha));
 
   if (!Envia(enviado.FormaFio(), false)) {
     Falha();
@@ -57,8 +57,8 @@ int ManipulaDadosVexo::EnviaReceita(const StringGridModel& grid, const Cabecalho
 int ManipulaDadosVexo::EnviaBloco(const StringGridModel& grid, const CabecalhoSlot& header, int blockNumber,
                                   int variant, int firstRow, TGrupo& group) {
   TGrupo* primeiro = GetGrupo();
-  return EscreveBloco(
-      codec::CodificaBloco(header, blockNumber, variant, group, primeiro ? *primeiro : group, grid, firstRow));
+  return EscreveBloco(codec::CodificaBloco(header, blockNumber, variant, group, primeiro ? *primeiro : group,
+                                           grid, firstRow));
 }
 
 int ManipulaDadosVexo::EscreveBloco(const codec::BlocoEnvio& b) {

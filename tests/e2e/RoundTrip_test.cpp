@@ -1,7 +1,7 @@
 // Every device model: a new recipe made in the editor, with its defaults or
-// with every value at its maximum or at its minimum, is saved, sent to slot 1, received back and saved under a new name;
-// sending that second recipe to slot 2 must put exactly the same header and data into the device, so the two
-// agree in everything the device carries.
+// with every value at its maximum or at its minimum, is saved, sent to slot 1, received back and saved under
+// a new name; sending that second recipe to slot 2 must put exactly the same header and data into the device,
+// so the two agree in everything the device carries.
 #include <QLineEdit>
 
 #include <algorithm>

@@ -124,7 +124,8 @@ class Impressao : public ::testing::Test {
   QString ImprimePdf(int idioma = 1, const QString& nome = "receita.pdf") {
     dialogos_.destino = DestinoImpressao::Arquivo;
     dialogos_.arquivo = temp_.file(nome);
-    impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, idioma), Dados(), nullptr);
+    impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, idioma), Dados(),
+                                  nullptr);
     return dialogos_.arquivo;
   }
 
@@ -139,8 +140,8 @@ class Impressao : public ::testing::Test {
 
 TEST_F(Impressao, PrintTableHoldsEveryDataRowInGridOrderCutToItsFields) {
   Grade(3);
-  Linha(2, {QString(150, u'a'), QString(150, u'b'), QString(150, u'c'), QString(150, u'd'), QString(150, u'e'),
-            QString(150, u'f')});
+  Linha(2, {QString(150, u'a'), QString(150, u'b'), QString(150, u'c'), QString(150, u'd'),
+            QString(150, u'e'), QString(150, u'f')});
   dialogos_.destino = std::nullopt;
   impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
 
@@ -221,7 +222,8 @@ TEST_F(Impressao, PdfOfALongRecipeCarriesEveryRowOnItsPageWithHeadingsAndPageLin
   ASSERT_EQ(total, 7);
   EXPECT_EQ(InfoPdf(pdf, "Pages"), "7");
   EXPECT_EQ(InfoPdf(pdf, "Title"), "Relatório Receitas");
-  EXPECT_TRUE(InfoPdf(pdf, "Page size").startsWith("612 x 792 pts")) << InfoPdf(pdf, "Page size").toStdString();
+  EXPECT_TRUE(InfoPdf(pdf, "Page size").startsWith("612 x 792 pts"))
+      << InfoPdf(pdf, "Page size").toStdString();
 
   const QStringList paginas = PaginasPdf(pdf);
   ASSERT_EQ(paginas.size(), total);
@@ -234,7 +236,8 @@ TEST_F(Impressao, PdfOfALongRecipeCarriesEveryRowOnItsPageWithHeadingsAndPageLin
     EXPECT_EQ(texto.contains("Instrumento : TC-900E Log"), p == 1);
     EXPECT_EQ(texto.contains("Receita : Câmara fria 2"), p == 1);
     // The column headings on every page, in order on one line.
-    EXPECT_TRUE(texto.contains(QRegularExpression("Função\\s+Descrição\\s+Mínimo\\s+Máximo\\s+Unidade\\s+Valor")));
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression("Função\\s+Descrição\\s+Mínimo\\s+Máximo\\s+Unidade\\s+Valor")));
     EXPECT_TRUE(texto.contains(QRegularExpression(QString("Página\\s+%1\\s+de\\s+%2").arg(p).arg(total))));
     EXPECT_TRUE(texto.contains(QRegularExpression("Data :\\s+2024-03-05 21:07")));
     for (const auto& [codigo, valor] : LinhasDados(texto)) {
@@ -263,14 +266,14 @@ TEST_F(Impressao, TextsOfTheTranslationTableInEachLanguage) {
     const char* data;
   };
   const Caso casos[] = {
-      {1, "Função\\s+Descrição\\s+Mínimo\\s+Máximo\\s+Unidade\\s+Valor", "Página\\s+1\\s+de\\s+2", "Instrumento",
-       "Receita", "Data"},
-      {2, "Function\\s+Description\\s+Minimum\\s+Maximum\\s+Unit\\s+Value", "Page\\s+1\\s+of\\s+2", "Instrument",
-       "Preset", "Date"},
-      {3, "Función\\s+Descripción\\s+Mínimo\\s+Máximo\\s+Unidad\\s+Valor", "Página\\s+1\\s+de\\s+2", "Instrumento",
-       "Receta", "Fecha"},
-      {4, "Fonction\\s+Description\\s+Minimum\\s+Maximum\\s+Unité\\s+Valeur", "Page\\s+1\\s+de\\s+2", "Instrument",
-       "Recette", "Date"},
+      {1, "Função\\s+Descrição\\s+Mínimo\\s+Máximo\\s+Unidade\\s+Valor", "Página\\s+1\\s+de\\s+2",
+       "Instrumento", "Receita", "Data"},
+      {2, "Function\\s+Description\\s+Minimum\\s+Maximum\\s+Unit\\s+Value", "Page\\s+1\\s+of\\s+2",
+       "Instrument", "Preset", "Date"},
+      {3, "Función\\s+Descripción\\s+Mínimo\\s+Máximo\\s+Unidad\\s+Valor", "Página\\s+1\\s+de\\s+2",
+       "Instrumento", "Receta", "Fecha"},
+      {4, "Fonction\\s+Description\\s+Minimum\\s+Maximum\\s+Unité\\s+Valeur", "Page\\s+1\\s+de\\s+2",
+       "Instrument", "Recette", "Date"},
   };
   Grade(60);
   for (const Caso& c : casos) {
@@ -318,7 +321,8 @@ TEST_F(Impressao, PrintedCellsKeepTheirFieldCutsAndNumbersKeepEveryCharacter) {
   EXPECT_TRUE(texto.contains(QRegularExpression("(^|\\s)i{20}\\s+i{100}\\s"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QRegularExpression("\\sl{20}\\s+-327\\.68(\\s|$)"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QRegularExpression("-3276\\.8\\s+3276\\.7\\s"))) << texto.toStdString();
-  EXPECT_TRUE(texto.contains(QRegularExpression("(^|\\s)CTRL-ALARM1\\s+W{20,99}\\s+-32768\\s+32767\\s+min\\s+-32768(\\s|$)")))
+  EXPECT_TRUE(texto.contains(
+      QRegularExpression("(^|\\s)CTRL-ALARM1\\s+W{20,99}\\s+-32768\\s+32767\\s+min\\s+-32768(\\s|$)")))
       << texto.toStdString();
 }
 
@@ -338,7 +342,8 @@ TEST_F(Impressao, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
   impressao_.actionPrintExecute(grade_, Language(kTextosEditor, kNumTextosEditor, 1), Dados(), nullptr);
   ASSERT_EQ(sink_.messages.size(), 1u);
   EXPECT_EQ(sink_.messages[0].kind, platform::MessageKind::Error);
-  EXPECT_TRUE(sink_.messages[0].text.startsWith("Não foi possível gravar o arquivo \"" + dialogos_.arquivo + "\""))
+  EXPECT_TRUE(
+      sink_.messages[0].text.startsWith("Não foi possível gravar o arquivo \"" + dialogos_.arquivo + "\""))
       << sink_.messages[0].text.toStdString();
   EXPECT_FALSE(QFile::exists(dialogos_.arquivo));
   EXPECT_EQ(dialogos_.fins, 1);

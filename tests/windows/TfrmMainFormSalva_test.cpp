@@ -208,7 +208,8 @@ TEST_F(EditorSave, EveryModelSavesANewRecipeWithItsDefaults) {
     SCOPED_TRACE(code);
     TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Nova %1").arg(code));
     editor.actionSave->trigger();
-    EXPECT_FALSE(editor.isVisible()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    EXPECT_FALSE(editor.isVisible()) << (sink.messages.empty() ? ""
+                                                               : sink.messages.back().text.toStdString());
     if (editor.isVisible()) editor.reject();
     sink.messages.clear();
   }
