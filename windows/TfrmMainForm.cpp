@@ -29,6 +29,7 @@
 #include "grid/OptionBox.h"
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
+#include "windows/Colocacao.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TextosEditor.h"
@@ -508,25 +509,11 @@ void TfrmMainForm::PreencheGrid(int modelo) {
 }
 
 void TfrmMainForm::LePosicao() {
-  if (frmNexilo == nullptr || frmNexilo->ini() == nullptr) return;
-  const IniFile& ini = *frmNexilo->ini();
-  const int altura = ini.ReadInteger(kSecao, "Height");
-  const int topo = ini.ReadInteger(kSecao, "Top");
-  const int esquerda = ini.ReadInteger(kSecao, "Left");
-  const int largura = ini.ReadInteger(kSecao, "Width");
-  if (altura >= 0) resize(width(), altura);
-  if (topo >= 0) move(x(), topo);
-  if (esquerda >= 0) move(esquerda, y());
-  if (largura >= 0) resize(largura, height());
+  if (frmNexilo != nullptr && frmNexilo->ini() != nullptr) LeColocacao(*frmNexilo->ini(), kSecao, *this);
 }
 
 void TfrmMainForm::FormClose() {
-  if (frmNexilo == nullptr || frmNexilo->ini() == nullptr) return;
-  const IniFile& ini = *frmNexilo->ini();
-  ini.WriteInteger(kSecao, "Height", height());
-  ini.WriteInteger(kSecao, "Top", y());
-  ini.WriteInteger(kSecao, "Left", x());
-  ini.WriteInteger(kSecao, "Width", width());
+  if (frmNexilo != nullptr && frmNexilo->ini() != nullptr) GravaColocacao(*frmNexilo->ini(), kSecao, *this);
 }
 
 void TfrmMainForm::done(int resultado) {

@@ -10,6 +10,7 @@
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/TdmGlobal.h"
+#include "windows/Colocacao.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/TfrmNexilo.h"
 
@@ -135,27 +136,12 @@ void TfrmNexiloReceitas::CarregaSlots() {
 void TfrmNexiloReceitas::FormShow() {
   CarregaSlots();
   indice = -1;
-  if (frmNexilo) {
-    const IniFile& ini = *frmNexilo->ini();
-    const int altura = ini.ReadInteger(kSecao, "Height");
-    if (altura >= 0) resize(width(), altura);
-    const int topo = ini.ReadInteger(kSecao, "Top");
-    if (topo >= 0) move(x(), topo);
-    const int esquerda = ini.ReadInteger(kSecao, "Left");
-    if (esquerda >= 0) move(esquerda, y());
-    const int largura = ini.ReadInteger(kSecao, "Width");
-    if (largura >= 0) resize(largura, height());
-  }
+  if (frmNexilo) LeColocacao(*frmNexilo->ini(), kSecao, *this);
   lvwReceitas->setFocus();
 }
 
 void TfrmNexiloReceitas::FormClose() {
-  if (!frmNexilo) return;
-  const IniFile& ini = *frmNexilo->ini();
-  ini.WriteInteger(kSecao, "Height", height());
-  ini.WriteInteger(kSecao, "Width", width());
-  ini.WriteInteger(kSecao, "Top", y());
-  ini.WriteInteger(kSecao, "Left", x());
+  if (frmNexilo) GravaColocacao(*frmNexilo->ini(), kSecao, *this);
 }
 
 void TfrmNexiloReceitas::done(int resultado) {
