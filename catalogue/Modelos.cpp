@@ -119,9 +119,5 @@ void Modelos::MostraErro() {
 }
 
 void Modelos::MostraAviso(const QString& texto, const QString& titulo) {
-  if (dmGlobal != nullptr && dmGlobal->SkinMsg != nullptr) {
-    dmGlobal->SkinMsg->MsgBox(texto, titulo, platform::MessageKind::Warning, platform::Ok);
-  } else {
-    platform::showMessage(platform::MessageKind::Warning, titulo, texto, platform::Ok);
-  }
+  TdmGlobal::Mensagem(texto, titulo, platform::MessageKind::Warning);
 }

@@ -52,10 +52,7 @@ std::vector<std::uint8_t> ComandoTexto(std::vector<std::uint8_t> inicio, const Q
 }  // namespace
 
 bool MostraFalhaComunicacao() {
-  if (dmGlobal && dmGlobal->SkinMsg)
-    dmGlobal->SkinMsg->MsgBox(kFalhaComunicacao, QString(), platform::MessageKind::Error, platform::Ok);
-  else
-    platform::showMessage(platform::MessageKind::Error, QString(), kFalhaComunicacao, platform::Ok);
+  TdmGlobal::Mensagem(kFalhaComunicacao, QString(), platform::MessageKind::Error);
   return false;
 }
 

@@ -149,6 +149,13 @@ void TdmGlobal::ExibeExcecao(const QString& texto) {
                         ComPonto(texto), platform::Ok);
 }
 
+platform::MessageButton TdmGlobal::Mensagem(const QString& texto, const QString& titulo,
+                                            platform::MessageKind tipo, unsigned botoes) {
+  if (dmGlobal != nullptr && dmGlobal->SkinMsg != nullptr)
+    return dmGlobal->SkinMsg->MsgBox(texto, titulo, tipo, botoes, 0);
+  return platform::showMessage(tipo, titulo, texto, botoes);
+}
+
 QString TdmGlobal::PendingDetail() const {
   return pendingDetail_;
 }

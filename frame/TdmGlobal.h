@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "platform/MessageSink.h"
 #include "platform/SpecialFolders.h"
 
 namespace platform {
@@ -32,6 +33,9 @@ class TdmGlobal : public QObject {
   // The application's exception display: an error box captioned with the
   // application's title; a text that ends after "." gets a full stop.
   static void ExibeExcecao(const QString& texto);
+  // A message box: the skin's when the data module has one, else the plain one.
+  static platform::MessageButton Mensagem(const QString& texto, const QString& titulo,
+                                          platform::MessageKind tipo, unsigned botoes = platform::Ok);
   // Runs a window handler's work: an error is shown, never passed on to the
   // event loop.
   template <class F>

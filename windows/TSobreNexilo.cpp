@@ -138,10 +138,7 @@ void TSobreNexilo::linkContratoClick() {
   const QString arquivo = ArquivoContrato();
   if (QFileInfo(arquivo).isFile()) return Abre(QUrl::fromLocalFile(arquivo));
   const QString texto = idioma.Lookup("ARQ_LICENCA_NAO_ENC");
-  if (dmGlobal && dmGlobal->SkinMsg)
-    dmGlobal->SkinMsg->MsgBox(texto, kTitulo, platform::MessageKind::Information, platform::Ok, 0);
-  else
-    platform::showMessage(platform::MessageKind::Information, kTitulo, texto, platform::Ok);
+  TdmGlobal::Mensagem(texto, kTitulo, platform::MessageKind::Information);
 }
 
 void TSobreNexilo::Button1Click() {

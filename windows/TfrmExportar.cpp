@@ -195,8 +195,8 @@ void TfrmExportar::Exporta() {
     if (bsSkinCheckListBox->item(i)->checkState() == Qt::Checked) ++marcadas;
   }
   if (marcadas == 0) {
-    dmGlobal->SkinMsg->MsgBox(idioma->Lookup(QStringLiteral("SEM_SELECAO")), windowTitle(),
-                              platform::MessageKind::Error, platform::Ok);
+    TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("SEM_SELECAO")), windowTitle(),
+                        platform::MessageKind::Error);
     return;
   }
   OpenDialog.pasta =

@@ -312,8 +312,8 @@ void TfrmImportar::ValidaImportacao() {
 }
 
 void TfrmImportar::MostraFalhaImportacao() {
-  dmGlobal->SkinMsg->MsgBox(idioma->Lookup(QStringLiteral("OCORREU_FALHA_IMPORTACAO")),
-                            QStringLiteral("Telvix"), platform::MessageKind::Information, platform::Ok);
+  TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("OCORREU_FALHA_IMPORTACAO")), QStringLiteral("Telvix"),
+                      platform::MessageKind::Information);
 }
 
 bool TfrmImportar::ImportaReceitas() {

@@ -330,11 +330,7 @@ QString TfrmMainForm::Texto(const char* chave) const {
 }
 
 void TfrmMainForm::Aviso(const QString& texto, platform::MessageKind kind) const {
-  if (dmGlobal && dmGlobal->SkinMsg) {
-    dmGlobal->SkinMsg->MsgBox(texto, windowTitle(), kind, platform::Ok);
-  } else {
-    platform::showMessage(kind, windowTitle(), texto, platform::Ok);
-  }
+  TdmGlobal::Mensagem(texto, windowTitle(), kind);
 }
 
 int TfrmMainForm::CodigoModelo() const {

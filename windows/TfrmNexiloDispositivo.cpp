@@ -47,8 +47,7 @@ ManipulaDadosVexo& TfrmNexilo::Dispositivo() const {
 
 platform::MessageButton TfrmNexilo::Mensagem(const QString& texto, const QString& titulo,
                                              platform::MessageKind tipo, unsigned botoes) const {
-  if (dmGlobal && dmGlobal->SkinMsg) return dmGlobal->SkinMsg->MsgBox(texto, titulo, tipo, botoes, 0);
-  return platform::showMessage(tipo, titulo, texto, botoes);
+  return TdmGlobal::Mensagem(texto, titulo, tipo, botoes);
 }
 
 void TfrmNexilo::MostraStatus(QLabel* label, const QString& texto, const QColor& cor) {
