@@ -1,23 +1,123 @@
 #include "windows/Colocacao.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <limits>
 
 #include "frame/IniFile.h"
 
+namespace {
+
+// How much of the title bar a screen must show for the window to be
+// reachable with the mouse: its whole height over some width.
+constexpr int kTituloVisivel = 50;
+constexpr int kAlturaTitulo = 24;
+
+// The frame's margins: as the window last showed them, else as the platform
+// tells them now; none before the window exists.
+QMargins Margens(const QWidget& janela) {
+  const QRect f = janela.frameGeometry();
+  const QRect g = janela.geometry();
+  const QMargins vistas(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                        f.bottom() - g.bottom());
+  if (!vistas.isNull() || !janela.windowHandle()) return vistas;
+  return janela.windowHandle()->frameMargins();
+}
+
+QRect Moldura(const QWidget& janela) {
+  return {MolduraEm(janela), janela.size().grownBy(Margens(janela))};
+}
+
+bool TituloVisivel(const QRect& moldura) {
+  const QRect titulo(moldura.left(), moldura.top(), moldura.width(),
+                     std::min(kAlturaTitulo, moldura.height()));
+  const int minimo = std::min(kTituloVisivel, moldura.width());
+  const QList<QScreen*> telas = QGuiApplication::screens();
+  return std::any_of(telas.begin(), telas.end(), [&](const QScreen* tela) {
+    const QRect visto = tela->availableGeometry().intersected(titulo);
+    return visto.width() >= minimo && visto.height() == titulo.height();
+  });
+}
+
+// The screen whose free area lies nearest the window's centre.
+const QScreen* TelaMaisProxima(const QRect& moldura) {
+  const QScreen* melhor = QGuiApplication::primaryScreen();
+  long long menor = std::numeric_limits<long long>::max();
+  const QPoint centro = moldura.center();
+  for (const QScreen* tela : QGuiApplication::screens()) {
+    const QRect livre = tela->availableGeometry();
+    const long long dx = std::max({livre.left() - centro.x(), centro.x() - livre.right(), 0});
+    const long long dy = std::max({livre.top() - centro.y(), centro.y() - livre.bottom(), 0});
+    if (dx * dx + dy * dy < menor) {
+      menor = dx * dx + dy * dy;
+      melhor = tela;
+    }
+  }
+  return melhor;
+}
+
+int Encaixa(int inicio, int tamanho, int livreInicio, int livreTamanho) {
+  if (tamanho >= livreTamanho) return livreInicio;
+  return std::clamp(inicio, livreInicio, livreInicio + livreTamanho - tamanho);
+}
+
+}  // namespace
+
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
+  QSize tamanho = janela.size();
+  QPoint posicao = MolduraEm(janela);
   const int altura = ini.ReadInteger(secao, "Height");
-  if (altura >= 0) janela.resize(janela.width(), altura);
+  if (altura >= 0) tamanho.setHeight(altura);
   const int topo = ini.ReadInteger(secao, "Top");
-  if (topo >= 0) janela.move(janela.x(), topo);
+  if (topo >= 0) posicao.setY(topo);
   const int esquerda = ini.ReadInteger(secao, "Left");
-  if (esquerda >= 0) janela.move(esquerda, janela.y());
+  if (esquerda >= 0) posicao.setX(esquerda);
   const int largura = ini.ReadInteger(secao, "Width");
-  if (largura >= 0) janela.resize(largura, janela.height());
+  if (largura >= 0) tamanho.setWidth(largura);
+  janela.resize(tamanho);
+  if (posicao != MolduraEm(janela)) ColocaMoldura(janela, posicao);
+  TrazParaATela(janela);
 }
 
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela) {
+  const QPoint posicao = MolduraEm(janela);
   ini.WriteInteger(secao, "Height", janela.height());
   ini.WriteInteger(secao, "Width", janela.width());
-  ini.WriteInteger(secao, "Top", janela.y());
-  ini.WriteInteger(secao, "Left", janela.x());
+  ini.WriteInteger(secao, "Top", posicao.y());
+  ini.WriteInteger(secao, "Left", posicao.x());
+}
+
+QPoint MolduraEm(const QWidget& janela) {
+  const QMargins m = Margens(janela);
+  return janela.geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+// Before the window exists a position given is the frame's; after, the
+// window is placed inside its frame.
+void ColocaMoldura(QWidget& janela, const QPoint& p) {
+  if (!janela.windowHandle()) return janela.move(p);
+  const QMargins m = Margens(janela);
+  janela.setGeometry(QRect(p + QPoint(m.left(), m.top()), janela.size()));
+}
+
+void TrazParaATela(QWidget& janela) {
+  const QScreen* tela = TelaMaisProxima(Moldura(janela));
+  if (tela == nullptr) return;
+  const QRect livre = tela->availableGeometry();
+  const QSize cabe = janela.size().boundedTo(livre.size().shrunkBy(Margens(janela)));
+  if (cabe != janela.size()) janela.resize(cabe);
+  const QRect moldura = Moldura(janela);
+  if (TituloVisivel(moldura)) return;
+  ColocaMoldura(janela, {Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
+                         Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())});
+}
+
+QSize MinimoNaTela(const QWidget& janela, const QSize& minimo) {
+  const QScreen* tela = TelaMaisProxima(Moldura(janela));
+  if (tela == nullptr) return minimo;
+  return minimo.boundedTo(tela->availableGeometry().size().shrunkBy(Margens(janela)));
 }

@@ -34,6 +34,10 @@ const LinhaTraducao kTextosEditor[] = {
     {"BTN_IMPRIMIR_HINT", "Imprimir", "Print", "Impresión", "Accueil"},
     {"BTN_COPIAR_HINT", "Copiar", "Copy", "Copia", "Copie"},
     {"BTN_TODOS_HINT", "Selecionar todos", "Select all", "Seleccionar todos", "Sélectionner tout"},
+    {"MSG_DESCARTAR_ALTERACOES", "Os valores alterados não foram salvos. Deseja descartá-los?",
+     "The changed values have not been saved. Do you want to discard them?",
+     "Los valores modificados no se han guardado. ¿Desea descartarlos?",
+     "Les valeurs modifiées n'ont pas été sauvegardées. Voulez-vous les abandonner ?"},
 };
 // clang-format on
 

@@ -67,6 +67,10 @@ const LinhaTraducao kTextosNexilo[] = {
      "(%i) non pris en charge"},
     {"NAO_COMPATIVEL", "Receita atual não compatível com a Nexilo", "Actual preset is not a Nexilo compatible model",
      "Modelo de receta no compatible con Nexilo", "Modèle incompatible avec Nexilo"},
+    {"MSG_LIMPAR_MEMORIA", "Deseja realmente apagar toda a memória da Nexilo '%s'?",
+     "Do you really want to erase the whole memory of the Nexilo '%s'?",
+     "¿Desea realmente borrar toda la memoria de la Nexilo '%s'?",
+     "Voulez-vous vraiment effacer toute la mémoire de la Nexilo '%s' ?"},
 };
 // clang-format on
 

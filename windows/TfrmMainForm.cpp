@@ -299,6 +299,10 @@ void TfrmMainForm::LigaAcoes() {
     if (base < topo) topo = base = grade_->Row();
     selecao = {topo, base, 0, StringGridModel::kColunas - 1};
   });
+  // A click on the row already selected goes on to the value box as well.
+  connect(ConfigPainel, &QTableView::clicked, this, [this](const QModelIndex& celula) {
+    if (celula.row() == grade_->Row()) TdmGlobal::NaBorda([&] { ConfigPainelSelectCell(celula.row()); });
+  });
   new FiltroRoda(ConfigPainel->viewport(),
                  [this](QWheelEvent& roda) { Roda(ConfigPainel->viewport(), roda); });
 }
@@ -414,6 +418,7 @@ void TfrmMainForm::SelecionaModelo(const QString& nome) {
     OpcoesModelo opcoes;
     modelos.GetOpcoes(l.codigo, opcoes);
     controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+    valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
     return;
   }
 }
@@ -467,10 +472,33 @@ void TfrmMainForm::FormShow() {
       break;
   }
   modoPendente = 0;
-  LePosicao();
   contadorRoda = 0;
   visao->SetModelo(CodigoModelo());
   controles->LimpaReceita(CodigoModelo());
+  nomeMostrado = edReceita->text();
+  valoresMostrados = EstadoDosValores();
+}
+
+// The option selections and the value column: what a save would store.
+QStringList TfrmMainForm::EstadoDosValores() const {
+  QStringList estado;
+  for (const QComboBox* caixa : combosOpcao) estado << QString::number(caixa->currentIndex());
+  for (int linha = 1; linha < grade_->RowCount(); ++linha)
+    estado << grade_->Cell(StringGridModel::kColunaValor, linha);
+  return estado;
+}
+
+bool TfrmMainForm::ValoresAlterados() const {
+  return isVisible() && EstadoDosValores() != valoresMostrados;
+}
+
+// Every close but the save's comes here: edited values go only when the user says so.
+void TfrmMainForm::reject() {
+  if (ValoresAlterados() && TdmGlobal::Mensagem(Texto("MSG_DESCARTAR_ALTERACOES"), windowTitle(),
+                                                platform::MessageKind::Confirmation,
+                                                platform::Ok | platform::Cancel) != platform::Ok)
+    return;
+  QDialog::reject();
 }
 
 void TfrmMainForm::IniciaNovaReceita() {
@@ -504,6 +532,13 @@ void TfrmMainForm::PreencheGrid(int modelo) {
   if (!mudou) ConfigPainelSelectCell(1);
 }
 
+// The placement is applied before the window appears, so that its position
+// is that of the frame, as FormClose writes it.
+void TfrmMainForm::setVisible(bool visible) {
+  if (visible && !isVisible()) LePosicao();
+  QDialog::setVisible(visible);
+}
+
 void TfrmMainForm::LePosicao() {
   if (frmNexilo != nullptr && frmNexilo->ini() != nullptr) LeColocacao(*frmNexilo->ini(), kSecao, *this);
 }
@@ -529,6 +564,7 @@ void TfrmMainForm::ConfigPainelSelectCell(int linha) {
   if (linha <= 0) return;
   if (const Funcao* funcao = GetFuncaoLinha(linha - 1)) tipoValidacao = funcao->TipoValidacao();
   edValor->clear();
+  valorMostrado.clear();
   if (edValor->isEnabled() && isVisible()) edValor->setFocus();
 }
 
@@ -585,6 +621,10 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       auto& tecla = static_cast<QKeyEvent&>(*evento);
       // The form sees every key first, once, wherever it goes on to.
       if (PrimeiraVez(objeto, tecla)) FormKeyDown(tecla.key(), tecla.modifiers());
+      if (TeclaDaCaixa(objeto, tecla)) {
+        TrataTeclaDaCaixa(static_cast<QLineEdit&>(*objeto), tecla);
+        return true;
+      }
       if (objeto == txtModelo && !tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape) return true;
       if (objeto == edValor && (tecla.key() == Qt::Key_Up || tecla.key() == Qt::Key_Down)) {
         TdmGlobal::NaBorda([&] { edValorKeyDown(tecla); });
@@ -593,7 +633,13 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       break;
     }
     case QEvent::ShortcutOverride: {
-      // The window's shortcuts come before the edit boxes' own keys.
+      // The name and value boxes keep Ctrl+A, Ctrl+C and an Esc that has a
+      // text to restore; the window's shortcuts come before the edit boxes'
+      // other keys.
+      if (TeclaDaCaixa(objeto, static_cast<QKeyEvent&>(*evento))) {
+        evento->accept();
+        return true;
+      }
       const QKeySequence tecla(static_cast<QKeyEvent&>(*evento).keyCombination());
       for (const QAction* acao : actions()) {
         if (acao->shortcut() == tecla) return true;
@@ -604,6 +650,20 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       break;
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+bool TfrmMainForm::TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const {
+  if (objeto != edValor && objeto != edReceita) return false;
+  if (tecla.matches(QKeySequence::SelectAll) || tecla.matches(QKeySequence::Copy)) return true;
+  if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier) return false;
+  const auto* caixa = static_cast<const QLineEdit*>(objeto);
+  return caixa->text() != (caixa == edValor ? valorMostrado : nomeMostrado);
+}
+
+void TfrmMainForm::TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla) {
+  if (tecla.matches(QKeySequence::SelectAll)) return caixa.selectAll();
+  if (tecla.matches(QKeySequence::Copy)) return caixa.copy();
+  caixa.setText(&caixa == edValor ? valorMostrado : nomeMostrado);
 }
 
 void TfrmMainForm::txtModeloRightButtonClick() {

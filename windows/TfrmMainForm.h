@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,9 @@ class TfrmMainForm : public QDialog {
 
   explicit TfrmMainForm(QWidget* owner = nullptr);
   ~TfrmMainForm() override;
+  void setVisible(bool visible) override;
+  // Every close but the save's: asks before edited values are discarded.
+  void reject() override;
 
   // Controls, as the form declares them.
   QFrame* ToolBar1;
@@ -162,6 +166,12 @@ class TfrmMainForm : public QDialog {
   void CarregaReceitaRecebida(const Receita& receita);
   void PreencheGrid(int modelo);
   void LimpaGrid();
+  // Whether a key in the name or value box is the box's own: Ctrl+A, Ctrl+C,
+  // and Esc while the box's text differs from the one it was shown with.
+  bool TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const;
+  void TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla);
+  QStringList EstadoDosValores() const;
+  bool ValoresAlterados() const;
   void LePosicao();
   void AplicaLimites(bool minimo);
   void SelecionaLinha(int linha);
@@ -184,6 +194,10 @@ class TfrmMainForm : public QDialog {
   // failed): saving it would put another recipe's values under its name.
   bool gradeDaReceita = true;
   Receita receitaAtual;
+  // What the name box, the value box and the values were shown with.
+  QString nomeMostrado;
+  QString valorMostrado;
+  QStringList valoresMostrados;
   int contadorRoda = 0;
   std::unique_ptr<StringGridModel> grade_;
   std::unique_ptr<ManipulaControles> controles;

@@ -15,10 +15,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "components/visual/TvqSkinListView.h"
 #include "device/ManipulaDadosVexo.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
+#include "windows/Colocacao.h"
 #include "windows/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
@@ -52,7 +55,7 @@ QToolButton* BotaoBarra(QWidget* pai, const char* nome, const char* texto, Figur
   botao->setFixedSize(64, 60);
   botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   botao->setAutoRaise(true);
-  botao->setFocusPolicy(Qt::NoFocus);
+  botao->setFocusPolicy(Qt::TabFocus);  // reached by Tab; a click leaves the focus where it is
   return botao;
 }
 
@@ -208,6 +211,17 @@ void TfrmNexilo::CriaControles() {
   Liga(btnLimpar, &TfrmNexilo::btnLimparClick);
   Liga(btnImportar, &TfrmNexilo::btnImportarClick);
   Liga(btnExportar, &TfrmNexilo::btnExportarClick);
+  for (QAbstractButton* b : BotoesDeTeclado()) b->installEventFilter(this);
+  // The transfer offers follow the selection, however it changed.
+  connect(gridReceitas, &QTreeWidget::itemSelectionChanged, this,
+          [this] { TdmGlobal::NaBorda([this] { OfereceEnvio(); }); });
+  connect(lvwReceitas, &QTreeWidget::itemSelectionChanged, this,
+          [this] { TdmGlobal::NaBorda([this] { OfereceRecepcao(); }); });
+  // Each list is followed by its own transfer button.
+  QWidget* ordem[] = {btnNovo,     btnImportarArquivo, btnExportarArquivo, btnSobre,    gridReceitas,
+                      btnExportar, edNexilo,           btnEditar,          btnCancelar, btnRefresh,
+                      btnLimpar,   lvwReceitas,        btnImportar};
+  for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
   resize(900, kAlturaMinima);
 }
@@ -307,7 +321,7 @@ QWidget* TfrmNexilo::CriaPainelTransferencia(QWidget* pai) {
     b->setIconSize(QSize(165, 60));
     b->setFixedSize(165, 60);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);  // an image: a click leaves the lists' focus alone
+    b->setFocusPolicy(Qt::TabFocus);  // reached by Tab; a click leaves the lists' focus alone
     b->setEnabled(false);
     b->installEventFilter(this);
   }
@@ -379,7 +393,9 @@ void TfrmNexilo::FormShow() {
   }
   CarregaReceitas();
   AtualizaBotoes();
-  LePosicao();
+  // The frame is known now where the platform tells it at once.
+  AjustaMinimo();
+  TrazParaATela(*this);
   timerVexo->start();
   lblInfoExportar->hide();
   lblInfoImportar->hide();
@@ -405,8 +421,8 @@ void TfrmNexilo::resizeEvent(QResizeEvent* event) {
 // Two halves side by side; the device panel above the transfer panel.
 void TfrmNexilo::FormResize() {
   bsSkinToolBar1->setGeometry(0, 0, width(), kAlturaBarra);
-  if (width() < kLarguraMinima) {
-    resize(kLarguraMinima, height());
+  if (width() < minimumWidth()) {
+    resize(minimumWidth(), height());
   } else {
     const int metade = (width() - 50) / 2;
     PoeHorizontal(grupReceitas, kMargem, metade);
@@ -414,8 +430,8 @@ void TfrmNexilo::FormResize() {
     PoeHorizontal(plnTransferCenter, metade + 30, metade);
     plnTransfer->move((plnTransferCenter->width() - plnTransfer->width()) / 2, plnTransfer->y());
   }
-  if (height() < kAlturaMinima) {
-    resize(width(), kAlturaMinima);
+  if (height() < minimumHeight()) {
+    resize(width(), minimumHeight());
   } else {
     PoeVertical(grupReceitas, kTopoPaineis, height() - 123);
     PoeVertical(gbNexilo, kTopoPaineis, height() - 437);
@@ -424,21 +440,39 @@ void TfrmNexilo::FormResize() {
   }
 }
 
+// The placement is applied before the window first appears: a position given
+// then is that of the frame, as GravaPosicao writes it, so that the window
+// comes back exactly where it was.
+void TfrmNexilo::setVisible(bool visible) {
+  if (visible && !colocada) {
+    colocada = true;
+    LePosicao();
+  }
+  QMainWindow::setVisible(visible);
+}
+
 // Height, Width, Top, Left, then the window state, each defaulting to what
-// the window has.
+// the window has; a place that no screen shows comes back onto one, and the
+// minimum size never exceeds the screen.
 void TfrmNexilo::LePosicao() {
   const int altura = ini_->ReadIntegerDef(kSecao, "Height", height());
-  resize(width(), altura);
   const int largura = ini_->ReadIntegerDef(kSecao, "Width", width());
-  resize(largura, height());
-  const int topo = ini_->ReadIntegerDef(kSecao, "Top", y());
-  move(x(), topo);
-  const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", x());
-  move(esquerda, y());
+  const QPoint onde = MolduraEm(*this);
+  const int topo = ini_->ReadIntegerDef(kSecao, "Top", onde.y());
+  const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", onde.x());
+  ColocaMoldura(*this, QPoint(esquerda, topo));
+  AjustaMinimo();
+  resize(largura, altura);
+  TrazParaATela(*this);
+  AjustaMinimo();
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;
   const int estado = ini_->ReadIntegerDef(kSecao, "WindowState", atual);
-  if (estado == kMaximizada) showMaximized();
-  if (estado == kMinimizada) showMinimized();
+  if (estado == kMaximizada) setWindowState(windowState() | Qt::WindowMaximized);
+  if (estado == kMinimizada) setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TfrmNexilo::AjustaMinimo() {
+  setMinimumSize(MinimoNaTela(*this, QSize(kLarguraMinima, kAlturaMinima)));
 }
 
 // While maximised only the state is written.
@@ -448,8 +482,8 @@ void TfrmNexilo::GravaPosicao() {
   if (estado == kMaximizada) return;
   ini_->WriteInteger(kSecao, "Height", height());
   ini_->WriteInteger(kSecao, "Width", width());
-  ini_->WriteInteger(kSecao, "Top", y());
-  ini_->WriteInteger(kSecao, "Left", x());
+  ini_->WriteInteger(kSecao, "Top", MolduraEm(*this).y());
+  ini_->WriteInteger(kSecao, "Left", MolduraEm(*this).x());
 }
 
 void TfrmNexilo::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -483,6 +517,7 @@ bool TfrmNexilo::eventFilter(QObject* objeto, QEvent* evento) {
         DesenhaBotaoTransferencia(objeto == btnImportar, tipo == QEvent::Enter));
     return false;
   }
+  if (tipo == QEvent::KeyPress && TeclaDeAcao(objeto, *static_cast<QKeyEvent*>(evento))) return true;
   const bool pcs = objeto == gridReceitas->viewport();
   const bool listaSlots = objeto == lvwReceitas->viewport();
   if ((pcs || listaSlots) && tipo == QEvent::MouseButtonRelease) {
@@ -500,7 +535,38 @@ bool TfrmNexilo::eventFilter(QObject* objeto, QEvent* evento) {
     // Message boxes and the window losing the focus are no exit of the list.
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
     if (ocupado || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
+    // Tab on to the list's own transfer button keeps what the list offers.
+    if (QApplication::focusWidget() == (objeto == gridReceitas ? btnExportar : btnImportar)) return false;
     objeto == gridReceitas ? gridReceitasExit() : lvwReceitasExit();
+  }
+  return false;
+}
+
+std::vector<QAbstractButton*> TfrmNexilo::BotoesDeTeclado() const {
+  return {btnNovo,     btnImportarArquivo, btnExportarArquivo, btnSobre,    btnEditar,
+          btnCancelar, btnRefresh,         btnLimpar,          btnImportar, btnExportar};
+}
+
+// Enter presses the focused button; in the PC list Enter edits the selected
+// recipe and Delete deletes it, after the same question as its icon.
+bool TfrmNexilo::TeclaDeAcao(QObject* objeto, const QKeyEvent& tecla) {
+  if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+  const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+  if (auto* botao = qobject_cast<QAbstractButton*>(objeto); botao && enter) {
+    if (botao->isEnabled() && botao->isVisible()) botao->click();
+    return true;
+  }
+  if (objeto != gridReceitas) return false;
+  if (enter) {
+    Executa([this] { gridReceitasDblClick(); });
+    return true;
+  }
+  if (tecla.key() == Qt::Key_Delete) {
+    Executa([this] {
+      QTreeWidgetItem* linha = Selecionada(gridReceitas);
+      if (linha && !linha->text(kVersaoCodigo).isEmpty()) ApagaReceitaPC(*linha);
+    });
+    return true;
   }
   return false;
 }

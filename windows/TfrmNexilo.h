@@ -14,7 +14,9 @@
 #include "recipedb/Receita.h"
 
 class ManipulaDadosVexo;
+class QAbstractButton;
 class QFileDialog;
+class QKeyEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -55,6 +57,7 @@ class TfrmNexilo : public QMainWindow {
 
   explicit TfrmNexilo(QWidget* owner = nullptr);
   ~TfrmNexilo() override;
+  void setVisible(bool visible) override;
 
   // Controls, as the form declares them.
   QFrame* bsSkinToolBar1;
@@ -160,12 +163,21 @@ class TfrmNexilo : public QMainWindow {
   QWidget* CriaPainelTransferencia(QWidget* pai);
   void LePosicao();
   void GravaPosicao();
+  void AjustaMinimo();
   // Runs an event handler: nothing while another action runs, and an
   // exception ends at this edge in the application's error display.
   void Executa(const std::function<void()>& acao);
   // Connects a button's click to a handler through Executa.
   void Liga(QObject* botao, void (TfrmNexilo::*handler)());
   void HabilitaAcoes(bool habilita);
+  // The send offered for the selected PC recipe, the receive for the
+  // selected slot: prompt and enabled arrow always name the selected row.
+  void OfereceEnvio();
+  void OfereceRecepcao();
+  bool Oferece(const QTreeWidgetItem* linha, int colunaCheia, int colunaNome, QToolButton* seta,
+               QLabel* prompt, const char* destino);
+  std::vector<QAbstractButton*> BotoesDeTeclado() const;
+  bool TeclaDeAcao(QObject* objeto, const QKeyEvent& tecla);
   ManipulaDadosVexo& Dispositivo() const;
   QString Texto(const char* chave) const;
   platform::MessageButton Mensagem(const QString& texto, const QString& titulo, platform::MessageKind tipo,
@@ -207,6 +219,7 @@ class TfrmNexilo : public QMainWindow {
   bool conectado = false;
   int arrastoX = 0;
   int arrastoY = 0;
+  bool colocada = false;  // the placement has been read
   bool mostrado = false;  // FormShow has started
   bool exibido = false;   // FormShow has finished
   bool ocupado = false;

@@ -112,6 +112,8 @@ void TfrmNexilo::LeDispositivo(std::vector<TGrupo*>* grupos) {
     lblInfoExportar->hide();
   }
   AtualizaBotoes();
+  // A recipe selected before the device answered is offered now.
+  if (conectado) OfereceEnvio();
 }
 
 bool TfrmNexilo::LeNomeDispositivo() {
@@ -190,18 +192,18 @@ void TfrmNexilo::TrataErroUSB(QObject*, const QString& chave, platform::MessageK
 
 void TfrmNexilo::lvwReceitasClick(const QPoint& posicao) {
   QTreeWidgetItem* linha = Selecionada(lvwReceitas);
-  if (!linha || linha->text(kModeloSlot).isEmpty()) {
-    btnImportar->setEnabled(false);
-    lblInfoImportar->hide();
-    return;
-  }
+  if (!linha || linha->text(kModeloSlot).isEmpty()) return OfereceRecepcao();
   QHeaderView* cabecalhoLista = lvwReceitas->header();
   const int icone = cabecalhoLista->sectionSize(kPosicao) + cabecalhoLista->sectionSize(kNomeSlot) +
                     cabecalhoLista->sectionSize(kModeloSlot);
   const int x = posicao.x() + cabecalhoLista->offset();
   if (icone < x && x < icone + kLarguraIcone) return ApagaSlot(*linha);
-  btnImportar->setEnabled(true);
-  MostraStatus(lblInfoImportar, Texto("TRANSFERIR") + linha->text(kNomeSlot) + Texto("T_PC"), kCorAviso);
+  OfereceRecepcao();
+}
+
+// A filled slot is offered for the receive; an empty one or none withdraws it.
+void TfrmNexilo::OfereceRecepcao() {
+  Oferece(Selecionada(lvwReceitas), kModeloSlot, kNomeSlot, btnImportar, lblInfoImportar, "T_PC");
 }
 
 void TfrmNexilo::ApagaSlot(const QTreeWidgetItem& linha) {
@@ -257,7 +259,12 @@ void TfrmNexilo::btnCancelarClick() {
   ModoRenomear(false);
 }
 
+// The whole memory goes: the user confirms, with the device's name before them.
 void TfrmNexilo::btnLimparClick() {
+  const QString pergunta = FormataTexto(Texto("MSG_LIMPAR_MEMORIA"), edNexilo->text().toUtf8().constData());
+  if (Mensagem(pergunta, kTituloDispositivo, platform::MessageKind::Confirmation,
+               platform::Ok | platform::Cancel) != platform::Ok)
+    return;
   Ocupacao ocupacao(*this);
   if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
   if (!Dispositivo().ApagaMemoria()) return MostraSemDispositivo();

@@ -25,6 +25,9 @@ constexpr int kModeloAtual = 36;
 
 // Every stored recipe is loaded to show the version that its options give.
 void TfrmNexilo::CarregaReceitas() {
+  // The recipe selected before is selected again, and offered again.
+  const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
+  const QString idAnterior = anterior ? anterior->text(kId) : QString();
   gridReceitas->clear();
   Modelos& modelos = *UdmNexilo->modelos;
   if (!modelos.AbreListaReceitas()) return;
@@ -57,6 +60,12 @@ void TfrmNexilo::CarregaReceitas() {
     linhas << linha;
   }
   gridReceitas->addTopLevelItems(linhas);
+  if (idAnterior.isEmpty()) return;
+  for (QTreeWidgetItem* linha : linhas) {
+    if (linha->text(kId) != idAnterior) continue;
+    gridReceitas->setCurrentItem(linha);
+    break;
+  }
 }
 
 Receita TfrmNexilo::ReceitaDaLinha(const QTreeWidgetItem& linha) const {
@@ -73,11 +82,7 @@ Receita TfrmNexilo::ReceitaDaLinha(const QTreeWidgetItem& linha) const {
 // edges excluded.
 void TfrmNexilo::gridReceitasClick(const QPoint& posicao) {
   QTreeWidgetItem* linha = Selecionada(gridReceitas);
-  if (!linha || linha->text(kVersaoCodigo).isEmpty()) {
-    btnExportar->setEnabled(false);
-    lblInfoExportar->hide();
-    return;
-  }
+  if (!linha || linha->text(kVersaoCodigo).isEmpty()) return OfereceEnvio();
   QHeaderView* cabecalhoLista = gridReceitas->header();
   int s6 = 0;
   for (int c = kId; c <= kVersao; ++c) s6 += cabecalhoLista->sectionSize(c);
@@ -85,10 +90,14 @@ void TfrmNexilo::gridReceitasClick(const QPoint& posicao) {
   const int x = posicao.x() + cabecalhoLista->offset();
   if (s6 < x && x < s6 + kLarguraIcone) return ApagaReceitaPC(*linha);
   if (s7 < x && x < s7 + kLarguraIcone) return gridReceitasDblClick();
-  if (!conectado) return;
-  MostraStatus(lblInfoExportar, Texto("TRANSFERIR") + linha->text(kNome) + Texto("T_NEXILO"), kCorAviso);
-  btnExportar->setEnabled(true);
-  lblInfo->hide();
+  OfereceEnvio();
+}
+
+// While not connected a selection offers nothing and changes no status text.
+void TfrmNexilo::OfereceEnvio() {
+  const QTreeWidgetItem* linha = Selecionada(gridReceitas);
+  if (!conectado && linha && !linha->text(kVersaoCodigo).isEmpty()) return;
+  if (Oferece(linha, kVersaoCodigo, kNome, btnExportar, lblInfoExportar, "T_NEXILO")) lblInfo->hide();
 }
 
 void TfrmNexilo::ApagaReceitaPC(const QTreeWidgetItem& linha) {

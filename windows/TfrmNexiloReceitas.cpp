@@ -133,10 +133,16 @@ void TfrmNexiloReceitas::CarregaSlots() {
   if (lvwReceitas->topLevelItemCount() > 0) lvwReceitas->setCurrentItem(lvwReceitas->topLevelItem(0));
 }
 
+// The placement is applied before the window appears, so that its position
+// is that of the frame, as FormClose writes it.
+void TfrmNexiloReceitas::setVisible(bool visible) {
+  if (visible && !isVisible() && frmNexilo) LeColocacao(*frmNexilo->ini(), kSecao, *this);
+  QDialog::setVisible(visible);
+}
+
 void TfrmNexiloReceitas::FormShow() {
   CarregaSlots();
   indice = -1;
-  if (frmNexilo) LeColocacao(*frmNexilo->ini(), kSecao, *this);
   lvwReceitas->setFocus();
 }
 

@@ -40,6 +40,7 @@ class TfrmNexiloReceitas : public QDialog {
 
   // Every way the dialog closes (OK, Cancel, Esc, Enter, a double click) ends here.
   void done(int resultado) override;
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,20 @@
 #include "windows/TfrmNexiloOcupacao.h"
 #include "windows/TfrmNexiloReceitas.h"
 
+// A row whose `colunaCheia` holds text is offered: its arrow enabled and the
+// prompt naming it; anything else withdraws the offer.
+bool TfrmNexilo::Oferece(const QTreeWidgetItem* linha, int colunaCheia, int colunaNome, QToolButton* seta,
+                         QLabel* prompt, const char* destino) {
+  const bool oferece = linha && !linha->text(colunaCheia).isEmpty();
+  seta->setEnabled(oferece);
+  if (!oferece) {
+    prompt->hide();
+    return false;
+  }
+  MostraStatus(prompt, Texto("TRANSFERIR") + linha->text(colunaNome) + Texto(destino), kCorAviso);
+  return true;
+}
+
 void TfrmNexilo::btnExportarClick() {
   Ocupacao ocupacao(*this);
   QTreeWidgetItem* linha = Selecionada(gridReceitas);

@@ -128,14 +128,25 @@ TEST_F(DeviceMaintenanceTest, RenameConfirmedWithoutTheDeviceEndsInTheNoDeviceSt
   EXPECT_TRUE(w.edNexilo->isReadOnly()) << "no rename while not connected";
 }
 
-TEST_F(DeviceMaintenanceTest, EraseAsksNothingAndShowsOkUntilRefresh) {
+// One misclick must not erase the device: the user confirms, and sees which device.
+TEST_F(DeviceMaintenanceTest, EraseAsksNamingTheDeviceAndShowsOkUntilRefresh) {
   StartNine();
   TfrmNexilo& w = Window();
   QTest::keyClick(w.edNexilo, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_FALSE(w.btnLimpar->isHidden());
+  QTest::mouseClick(w.btnLimpar, Qt::LeftButton);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Deseja realmente apagar toda a memória da Nexilo 'Bancada'?");
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Confirmation);
+  EXPECT_EQ(sink.messages[0].buttons, platform::Ok | platform::Cancel);
+  EXPECT_TRUE(Sent('}').empty()) << "Cancel erases nothing";
+  EXPECT_EQ(w.lvwReceitas->topLevelItem(0)->text(1), "Primeira");
+  EXPECT_TRUE(w.lblMem->text().isEmpty());
+
+  sink.answers.push_back(platform::Ok);
   const int sleepsBefore = clock.skippedSleeps;
   QTest::mouseClick(w.btnLimpar, Qt::LeftButton);
-  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(Sent('}'), (std::vector<Bytes>{{'}', 0x8E, 0, 0, 0, 0, 0, 0}}));
   EXPECT_EQ(clock.skippedSleeps, sleepsBefore + 1);
   EXPECT_EQ(w.lblMem->text(), "OK");

@@ -242,6 +242,7 @@ TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
       editor.actionSave->trigger();
       if (editor.isVisible()) {
         recusados.push_back(code);
+        sink.answers.push_back(platform::Ok);  // the edited values go
         editor.reject();
         continue;
       }

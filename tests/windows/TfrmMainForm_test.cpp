@@ -275,7 +275,8 @@ TEST_F(EditorWindow, SelectAllThenCopyStartsWithTheHeadings) {
   EXPECT_TRUE(lines.last().isEmpty());
 }
 
-TEST_F(EditorWindow, TheWindowShortcutsWinOverTheValueBox) {
+// Ctrl+C copies the value box's own text there, and the grid's rows elsewhere.
+TEST_F(EditorWindow, CtrlCCopiesTheValueBoxInTheBoxAndTheRowsInTheGrid) {
   TfrmMainForm& editor = Novo(kPlain);
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
@@ -284,6 +285,9 @@ TEST_F(EditorWindow, TheWindowShortcutsWinOverTheValueBox) {
   editor.edValor->selectAll();
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(editor.edValor, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "55");
+  editor.ConfigPainel->setFocus();
+  QTest::keyClick(editor.ConfigPainel, Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(Grade().Cell(0, 2) + '\t'));
 }
 
