@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <iterator>
 
@@ -396,6 +397,7 @@ void TfrmNexilo::FormShow() {
   // The frame is known now where the platform tells it at once.
   AjustaMinimo();
   TrazParaATela(*this);
+  if (windowHandle()) connect(windowHandle(), &QWindow::screenChanged, this, [this] { AjustaMinimo(); });
   timerVexo->start();
   lblInfoExportar->hide();
   lblInfoImportar->hide();

@@ -279,6 +279,20 @@ TEST_F(PlacementTest, TheMainWindowsMinimumNeverExceedsItsScreen) {
   SaveGrab(Window(), "main-window-small-screen");
 }
 
+TEST_F(PlacementTest, MovedToAnotherScreenTheMainWindowTakesThatScreensMinimum) {
+  Start();
+  Window().move(Screen(1).topLeft() + QPoint(10, 10));
+  QCoreApplication::processEvents();  // the platform's move and screen change
+  ASSERT_EQ(Window().screen(), QGuiApplication::screens().at(1));
+  EXPECT_LT(Window().minimumHeight(), TfrmNexilo::kAlturaMinima);
+  EXPECT_LE(Window().minimumHeight() + Window().frameGeometry().height() - Window().height(),
+            Screen(1).height());
+  Window().move(QPoint(10, 10));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Window().screen(), QGuiApplication::screens().at(0));
+  EXPECT_EQ(Window().minimumSize(), QSize(TfrmNexilo::kLarguraMinima, TfrmNexilo::kAlturaMinima));
+}
+
 TEST_F(PlacementTest, TheEditorComesBackWhereItWasAndOntoAScreen) {
   Start();
   Place("Main", 200, 150, 760, 700);
