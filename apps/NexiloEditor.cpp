@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "platform/SingleInstance.h"
 #include "windows/EditorEntry.h"
+#include "windows/IconeEditor.h"
 #include "windows/PrimeiroPlano.h"
 
 // The recipe editor. Its command line is not read.
@@ -26,6 +27,9 @@ int main(int, char** argv) {
   platform::SingleInstance unica(QStringLiteral("NexiloEditor"));
   if (!unica.claim()) return 0;
   QObject::connect(&unica, &platform::SingleInstance::raiseRequested, &app, &TrazEditorFrente);
+  // The windows show the desktop entry's icon; the desktop finds the entry by its name.
+  QApplication::setWindowIcon(IconeEditor());
+  QGuiApplication::setDesktopFileName(QStringLiteral("nexilo-editor"));
   DialogMessageSink caixas;
   platform::setMessageSink(&caixas);
   InstalaCaixaRelatorio();
