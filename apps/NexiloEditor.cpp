@@ -6,7 +6,10 @@
 #include "frame/DialogMessageSink.h"
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
+#include "platform/SingleInstance.h"
 #include "windows/EditorEntry.h"
+#include "windows/IconeEditor.h"
+#include "windows/PrimeiroPlano.h"
 
 // The recipe editor. Its command line is not read.
 int main(int, char** argv) {
@@ -19,6 +22,14 @@ int main(int, char** argv) {
   // Only the program's name reaches Qt, so that no argument changes anything.
   int argumentos = 1;
   platform::ReportingApplication<QApplication> app(argumentos, argv);
+  // One editor per user on the one database and device: a second start brings
+  // the running one forward and ends.
+  platform::SingleInstance unica(QStringLiteral("NexiloEditor"));
+  if (!unica.claim()) return 0;
+  QObject::connect(&unica, &platform::SingleInstance::raiseRequested, &app, &TrazEditorFrente);
+  // The windows show the desktop entry's icon; the desktop finds the entry by its name.
+  QApplication::setWindowIcon(IconeEditor());
+  QGuiApplication::setDesktopFileName(QStringLiteral("nexilo-editor"));
   DialogMessageSink caixas;
   platform::setMessageSink(&caixas);
   InstalaCaixaRelatorio();

@@ -1,12 +1,12 @@
 #include "platform/VersionInfo.h"
 
-#include <QCoreApplication>
+#include "platform/ProgramVersion.h"
 
 namespace platform {
 
 QString programVersionValue(const QString& name) {
   if (name.compare(QLatin1String("FileVersion"), Qt::CaseInsensitive) == 0)
-    return QCoreApplication::applicationVersion();
+    return QString::fromLatin1(NEXILO_PROGRAM_VERSION);
   return {};
 }
 

@@ -2,9 +2,12 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include "components/TvqSqliteError.h"
 #include "updater/Passos.h"
@@ -60,6 +63,14 @@ void TForm1::CriaControles() {
   negrito.setPixelSize(16);
   negrito.setBold(true);
   lblStatus->setFont(negrito);
+  // The window has no title bar: its own close button, in the corner.
+  btnFechar = new QToolButton(Panel1);
+  btnFechar->setObjectName(QStringLiteral("btnFechar"));
+  btnFechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  btnFechar->setAutoRaise(true);
+  btnFechar->setGeometry(kTamanho.width() - 22, 4, 18, 18);
+  btnFechar->hide();
+  connect(btnFechar, &QToolButton::clicked, this, &QWidget::close);
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     move(tela->availableGeometry().center() - rect().center());
   }
@@ -81,17 +92,32 @@ void TForm1::Traduz() {
 }
 
 // The whole run, once. An error that leaves a step is shown and the window
-// stays open, so that the user sees what stopped the run.
+// stays open, so that the user sees what stopped the run, until the user
+// closes it.
 void TForm1::tmIniciaTimer() {
   tmInicia->stop();
   try {
     execucao_->Executa();
   } catch (const TvqSqliteError& erro) {
     updater::MostraMensagem(erro.text());
-    return;
+    return PermiteFechar();
   } catch (const std::exception& erro) {
     updater::MostraMensagem(QString::fromLocal8Bit(erro.what()));
-    return;
+    return PermiteFechar();
   }
   close();
+}
+
+void TForm1::PermiteFechar() {
+  btnFechar->show();
+  activateWindow();
+  btnFechar->setFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && btnFechar->isVisible()) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

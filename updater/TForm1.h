@@ -9,11 +9,15 @@
 #include "updater/Execucao.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QTimer;
+class QToolButton;
 
 // The updater's one borderless status window: 200 ms after it is created it
-// runs the selected migrations once and closes.
+// runs the selected migrations once and closes. When an error stops the run
+// the window stays, to show where the run stopped, and can then be closed with
+// its close button or Esc.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -27,6 +31,7 @@ class TForm1 : public QWidget {
   QTimer* tmInicia = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* lblStatus = nullptr;
+  QToolButton* btnFechar = nullptr;  // shown once an error stopped the run
 
   int codigoIdioma() const { return codigoIdioma_; }
   const QString& pasta() const { return pasta_; }
@@ -35,10 +40,12 @@ class TForm1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CriaControles();
   void tmIniciaTimer();
+  void PermiteFechar();
 
   int codigoIdioma_ = 1;
   std::unique_ptr<Language> idioma_;

@@ -1,10 +1,15 @@
 #include "windows/DialogoArquivo.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <utility>
 
+#include "components/TvqRegistryStorage.h"
+#include "frame/TdmGlobal.h"
+#include "windows/ArquivoReceitas.h"
 #include "windows/ExecucaoModal.h"
 
 namespace {
@@ -39,12 +44,15 @@ QStringList FiltrosQt(const QString& filtro) {
 
 QString EscolheArquivo(QWidget* dono, ModoArquivo modo, const PedidoArquivo& pedido) {
   if (const EscolhaArquivo escolha = Escolha()) return escolha(modo, pedido);
-  QFileDialog dialogo(dono, pedido.titulo, pedido.pasta);
+  // Given to the constructor, a folder that does not exist would be
+  // proposed as the file's name.
+  QFileDialog dialogo(dono, pedido.titulo);
+  dialogo.setDirectory(PastaExistente(pedido.pasta));
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
   if (modo == ModoArquivo::Salvar) {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.confirmaSubstituicao);
     // A name typed without extension gets the first filter's, as the files
     // are recognised by it when they are opened again.
     dialogo.setDefaultSuffix(SufixoPadrao(pedido.filtro));
@@ -52,8 +60,32 @@ QString EscolheArquivo(QWidget* dono, ModoArquivo modo, const PedidoArquivo& ped
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
   }
+  if (!pedido.nome.isEmpty()) dialogo.selectFile(pedido.nome);
   if (ExecutaModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();
+}
+
+QString PastaExistente(const QString& pasta) {
+  for (QFileInfo info(pasta); !pasta.isEmpty(); info.setFile(info.absolutePath())) {
+    if (info.isDir()) return info.absoluteFilePath();
+    if (info.isRoot()) break;
+  }
+  return QDir::homePath();
+}
+
+QString PastaGuardada(const char* chave) {
+  const QString documentos = TdmGlobal::GetPastaEspecial(TdmGlobal::CSIDL_PERSONAL);
+  if (dmGlobal == nullptr || dmGlobal->CfgStorage == nullptr) return documentos;
+  return dmGlobal->CfgStorage->ReadString(QString::fromLatin1(chave), documentos);
+}
+
+void GuardaPasta(const char* chave, const QString& arquivo) {
+  if (dmGlobal == nullptr || dmGlobal->CfgStorage == nullptr) return;
+  try {
+    dmGlobal->CfgStorage->WriteString(QString::fromLatin1(chave), PastaDoArquivo(arquivo));
+  } catch (const TvqRegistryError&) {
+    // Only the next dialog's starting folder is lost.
+  }
 }
 
 EscolhaArquivo SetEscolhaArquivo(EscolhaArquivo escolha) {

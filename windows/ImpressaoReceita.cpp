@@ -1,5 +1,6 @@
 #include "windows/ImpressaoReceita.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -11,6 +12,7 @@
 #include <exception>
 
 #include "frame/TdmGlobal.h"
+#include "windows/DialogoArquivo.h"
 #include "windows/PrintDialogs.h"
 #include "windows/ReportPainter.h"
 
@@ -22,6 +24,13 @@ namespace {
 struct FimDoStatus {
   ~FimDoStatus() { printDialogs().FimStatus(); }
 };
+
+// The recipe's name as a file name: "<name>.pdf", a folder separator in the
+// name taken as "_"; empty for a recipe without name.
+QString NomePdf(QString receita) {
+  if (receita.isEmpty()) return {};
+  return receita.replace(QLatin1Char('/'), QLatin1Char('_')) + QString::fromUtf8(kExtensaoPdf).mid(1);
+}
 
 std::function<void(int)> StatusPorPagina(const char* modelo) {
   return [modelo](int pagina) { printDialogs().Status(TextoStatus(modelo, pagina)); };
@@ -109,9 +118,12 @@ void ImpressaoReceita::Visualiza(const QDateTime& momento, QWidget* janela) cons
 }
 
 void ImpressaoReceita::Arquivo(const QDateTime& momento, QWidget* janela) const {
-  QString arquivo = printDialogs().ArquivoPdf(janela);
+  const QString proposto =
+      QDir(PastaGuardada(kChavePdf)).filePath(NomePdf(parametros_.Valor(parametro::kReceitaNome)));
+  QString arquivo = printDialogs().ArquivoPdf(janela, proposto);
   if (arquivo.isEmpty()) return;
   if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QString::fromUtf8(kExtensaoPdf).mid(1);
+  GuardaPasta(kChavePdf, arquivo);
   QString erro;
   {
     FimDoStatus fim;

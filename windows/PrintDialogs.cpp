@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "windows/DialogoArquivo.h"
 
 using namespace textos_impressao;
 
@@ -75,9 +77,14 @@ bool QtPrintDialogs::ConfiguraImpressora(QPrinter& impressora, QWidget* parent) 
   return dialogo.exec() == QDialog::Accepted;
 }
 
-QString QtPrintDialogs::ArquivoPdf(QWidget* parent) {
-  return QFileDialog::getSaveFileName(parent, QString::fromUtf8(kTituloOpcoes), {},
-                                      QString::fromUtf8(kNomePdf) + " (" + kExtensaoPdf + ")");
+QString QtPrintDialogs::ArquivoPdf(QWidget* parent, const QString& proposto) {
+  PedidoArquivo pedido;
+  pedido.titulo = QString::fromUtf8(kTituloOpcoes);
+  pedido.pasta = QFileInfo(proposto).path();
+  pedido.filtro = QString::fromUtf8(kNomePdf) + QLatin1Char('|') + QString::fromUtf8(kExtensaoPdf);
+  pedido.nome = QFileInfo(proposto).fileName();
+  pedido.confirmaSubstituicao = true;
+  return EscolheArquivo(parent, ModoArquivo::Salvar, pedido);
 }
 
 void QtPrintDialogs::Visualiza(QPrintPreviewDialog& visualizacao) {

@@ -46,8 +46,9 @@ class PrintDialogs {
   virtual std::optional<DestinoImpressao> EscolheDestino(QWidget* parent) = 0;
   // The printer, copies, collation and duplex; false when the user cancels.
   virtual bool ConfiguraImpressora(QPrinter& impressora, QWidget* parent) = 0;
-  // The PDF file to write; empty when the user cancels.
-  virtual QString ArquivoPdf(QWidget* parent) = 0;
+  // The PDF file to write, `proposto` (a full path) offered first; empty
+  // when the user cancels.
+  virtual QString ArquivoPdf(QWidget* parent, const QString& proposto) = 0;
   // Shows the preview, whose pages are drawn when it asks, until it is closed.
   virtual void Visualiza(QPrintPreviewDialog& visualizacao) = 0;
   // The status of a run: a text for each page as it is made, then the end.
@@ -61,7 +62,7 @@ class QtPrintDialogs : public PrintDialogs {
  public:
   std::optional<DestinoImpressao> EscolheDestino(QWidget* parent) override;
   bool ConfiguraImpressora(QPrinter& impressora, QWidget* parent) override;
-  QString ArquivoPdf(QWidget* parent) override;
+  QString ArquivoPdf(QWidget* parent, const QString& proposto) override;
   void Visualiza(QPrintPreviewDialog& visualizacao) override;
   void Status(const QString& texto) override;
   void FimStatus() override;

@@ -16,7 +16,6 @@
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
-#include "components/TvqRegistryStorage.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "recipedb/ClManipulaDadosRec.h"
@@ -47,8 +46,6 @@ const LinhaTraducao kTraducao[] = {
     {"FILTRO_RECEITA", "Receitas do Telvix (*.rec)|*.rec", "Telvix Presets (*.rec)|*.rec",
      "Recetas del Telvix (*.rec)|*.rec", "Recettes de Telvix (*.rec)|*.rec"},
 };
-
-const QString kExportPath = QStringLiteral("ExportPath");
 
 // Shows an error that escaped a handler; nothing crosses the event loop.
 void MostraFalha(const std::exception& e) {
@@ -199,18 +196,13 @@ void TfrmExportar::Exporta() {
                         platform::MessageKind::Error);
     return;
   }
-  OpenDialog.pasta =
-      dmGlobal->CfgStorage->ReadString(kExportPath, TdmGlobal::GetPastaEspecial(TdmGlobal::CSIDL_PERSONAL));
+  OpenDialog.pasta = PastaGuardada(kChaveExportacao);
   const QString caminho = EscolheArquivo(this, ModoArquivo::Salvar, OpenDialog);
   if (caminho.isEmpty()) {
     done(QDialog::Rejected);
     return;
   }
-  try {
-    dmGlobal->CfgStorage->WriteString(kExportPath, PastaDoArquivo(caminho));
-  } catch (const TvqRegistryError&) {
-    // Only the next export's starting folder is lost; the export goes on.
-  }
+  GuardaPasta(kChaveExportacao, caminho);
   // A file that cannot take recipes is left as it is; the user may choose another.
   if (!AbreDestino(caminho)) return;
 

@@ -19,12 +19,12 @@
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
 #include "catalogue/VarianteReceita.h"
-#include "components/TvqRegistryStorage.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/ArquivoReceitas.h"
 #include "windows/CopiaReceita.h"
+#include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
 #include "windows/TabelaImportacao.h"
@@ -48,8 +48,6 @@ const LinhaTraducao kTraducao[] = {
     {"RENOMEAR", "Renomear", "Rename", "Renombrar", "Renommer"},
     {"ADICIONAR", "Adicionar", "Add", "Adicionar", "Ajouter"},
 };
-
-const QString kImportPath = QStringLiteral("ImportPath");
 
 // The name is edited within its field's width and the action chosen from the
 // list only.
@@ -197,11 +195,7 @@ Modelos* TfrmImportar::Programa() const {
 }
 
 void TfrmImportar::SetArquivo(const QString& caminho) {
-  try {
-    dmGlobal->CfgStorage->WriteString(kImportPath, PastaDoArquivo(caminho));
-  } catch (const TvqRegistryError&) {
-    // Nothing reads it back; the import goes on.
-  }
+  GuardaPasta(kChaveImportacao, caminho);
   edArq->setText(caminho);
   CarregaArquivo();
 }

@@ -31,6 +31,7 @@
 #include "grid/StringGridModel.h"
 #include "windows/Colocacao.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/PrimeiroPlano.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TextosEditor.h"
 #include "windows/TfrmNexilo.h"
@@ -552,10 +553,11 @@ void TfrmMainForm::done(int resultado) {
   QDialog::done(resultado);
 }
 
+// A window the main window has not shown stays hidden; a maximised one keeps
+// its size.
 void TfrmMainForm::Restaura() {
-  showNormal();
-  raise();
-  activateWindow();
+  if (isVisible() && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  TrazAplicacaoFrente();
 }
 
 // --- Rows, keys and the wheel ---

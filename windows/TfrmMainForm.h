@@ -132,7 +132,8 @@ class TfrmMainForm : public QDialog {
   void actionPrintExecute();
   void actionCopyExecute();
   void actionSelectAllExecute();
-  // The window brought back to normal and to the front.
+  // The restore another start of the program asks for: the window back from
+  // the task bar when it is shown, and the application to the front.
   void Restaura();
 
   // The selection's text: every cell followed by a tab, every row by CR LF.

@@ -10,6 +10,7 @@
 #include "frame/Geral.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/CoresStatus.h"
+#include "windows/DialogoArquivo.h"
 #include "windows/Figuras.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TSobreNexilo.h"
@@ -135,6 +136,7 @@ void TfrmNexilo::btnSobreClick() {
 }
 
 void TfrmNexilo::btnImportarArquivoClick() {
+  openDialog->setDirectory(PastaExistente(PastaGuardada(kChaveImportacao)));
   if (openDialog->exec() != QDialog::Accepted || openDialog->selectedFiles().isEmpty()) return;
   ImportaArquivoEscolhido(openDialog->selectedFiles().first());
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,9 +9,14 @@
 
 namespace {
 
-// The editor's process with the temporary folders as its XDG homes.
+// The editor's process with the temporary folders as its XDG homes and
+// runtime folder.
 QProcessEnvironment EditorEnvironment(const TempDir& temp, bool display) {
+  QDir().mkpath(temp.file("runtime"));
+  QFile::setPermissions(temp.file("runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", temp.file("runtime"));
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   if (display) env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("XDG_CONFIG_HOME", temp.file("config"));
@@ -38,6 +45,26 @@ TEST(NexiloEditorProgram, StartsOffscreenCreatingItsDataFolderAndDatabaseWhateve
   EXPECT_TRUE(QFileInfo(temp.file("data/Brivant/ErrorLog")).isDir());
   editor.terminate();
   EXPECT_TRUE(editor.waitForFinished(10000));
+}
+
+TEST(NexiloEditorProgram, ASecondStartLeavesTheRunningEditorAndEnds) {
+  TempDir temp;
+  QProcess first;
+  first.setProcessEnvironment(EditorEnvironment(temp, true));
+  first.start(NEXILO_EDITOR, {});
+  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(WaitForFile(first, temp.file("data/Brivant/Telvix/receitas.cfg")));
+  for (int start = 0; start < 2; ++start) {
+    QProcess second;
+    second.setProcessEnvironment(EditorEnvironment(temp, true));
+    second.start(NEXILO_EDITOR, {});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+  }
+  EXPECT_EQ(first.state(), QProcess::Running);
+  first.terminate();
+  EXPECT_TRUE(first.waitForFinished(10000));
 }
 
 TEST(NexiloEditorProgram, WithoutDisplaySaysSoAndEnds) {

@@ -16,6 +16,7 @@
 
 #include "frame/Formata.h"
 #include "frame/Geral.h"
+#include "tests/support/BuildVersion.h"
 
 struct PadCase {
   std::int32_t value;
@@ -85,13 +86,10 @@ TEST(FormataTexto, FormatsLikePrintfWithoutTheLocale) {
   EXPECT_EQ(FormataTexto("no arguments"), "no arguments");
 }
 
-TEST(LeInfoVersao, AnswersTheProgramsFileVersion) {
-  const QString old = QCoreApplication::applicationVersion();
-  QCoreApplication::setApplicationVersion("1.2.3.4");
-  EXPECT_EQ(LeInfoVersao("FileVersion"), "1.2.3.4");
-  EXPECT_EQ(LeInfoVersao("fileversion"), "1.2.3.4");
+TEST(LeInfoVersao, AnswersTheVersionTheProgramWasBuiltAs) {
+  EXPECT_TRUE(IsBuildVersion(LeInfoVersao("FileVersion")));
+  EXPECT_EQ(LeInfoVersao("fileversion"), LeInfoVersao("FileVersion"));
   EXPECT_EQ(LeInfoVersao("NoSuchValue"), "");
-  QCoreApplication::setApplicationVersion(old);
 }
 
 namespace {

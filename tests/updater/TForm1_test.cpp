@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 #include "platform/SpecialFolders.h"
 #include "tests/support/PackageKey.h"
@@ -70,16 +73,37 @@ TEST_F(Window, ServerWordMigratesTheDataFolder) {
             QStringList{"1"});
 }
 
-TEST_F(Window, MissingEngineShowsItsMessageAndTheWindowStaysOpen) {
+TEST_F(Window, MissingEngineShowsItsMessageAndTheWindowStaysOpenUntilTheUserClosesIt) {
   PastaComDados();
-  TForm1 janela({"SERVER"}, Programa(), "libsem-motor-aqui.so");
+  const std::function<void(TForm1&)> fechamentos[] = {
+      [](TForm1& janela) { QTest::mouseClick(janela.btnFechar, Qt::LeftButton); },
+      [](TForm1& janela) { QTest::keyClick(&janela, Qt::Key_Escape); },
+  };
+  for (const auto& fecha : fechamentos) {
+    sink.messages.clear();
+    TForm1 janela({"SERVER"}, Programa(), "libsem-motor-aqui.so");
+    janela.show();
+    EXPECT_FALSE(janela.btnFechar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.messages.empty(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(janela.isVisible());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Não foi possível carregar o arquivo 'libsem-motor-aqui.so'");
+    EXPECT_EQ(sink.messages[0].caption, "Data Updater");
+    EXPECT_TRUE(janela.btnFechar->isVisible());
+    fecha(janela);
+    EXPECT_FALSE(janela.isVisible());
+  }
+}
+
+TEST_F(Window, WhileTheRunIsAheadEscDoesNotCloseTheWindow) {
+  TForm1 janela({"OSTREL"}, Programa());
   janela.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.messages.empty(); }, 5000));
-  QTest::qWait(300);
+  QTest::keyClick(&janela, Qt::Key_Escape);
   EXPECT_TRUE(janela.isVisible());
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Não foi possível carregar o arquivo 'libsem-motor-aqui.so'");
-  EXPECT_EQ(sink.messages[0].caption, "Data Updater");
+  EXPECT_FALSE(janela.btnFechar->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 5000));
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
+#include "tests/support/BuildVersion.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/MainWindowFixture.h"
 #include "windows/TSelectModelo.h"
@@ -83,16 +84,16 @@ TEST_F(AboutBoxTest, EveryLanguageShipsItsContractBesideTheProgram) {
 }
 
 TEST_F(AboutBoxTest, VersionLineAndMinimumSize) {
-  QCoreApplication::setApplicationVersion("1.2.3.4");
   TSobreNexilo& box = Box(2);
-  EXPECT_EQ(box.VersaoCompilada->text(), "Compiled version: 1.2.3.4");
+  const QString prefixo = "Compiled version: ";
+  ASSERT_TRUE(box.VersaoCompilada->text().startsWith(prefixo));
+  EXPECT_TRUE(IsBuildVersion(box.VersaoCompilada->text().mid(prefixo.size())));
   EXPECT_EQ(box.lblTitulo->text(), "Nexilo Editor");
   EXPECT_EQ(box.Button1->text(), "&OK");
   box.show();
   box.resize(400, 200);
   EXPECT_EQ(box.size(), QSize(550, 330));
   SaveGrab(box, "about-box");
-  QCoreApplication::setApplicationVersion({});
 }
 
 TEST_F(AboutBoxTest, TheToolbarOpensTheBoxOnceAndKeepsIt) {

@@ -37,7 +37,7 @@ class ScriptedDialogs : public PrintDialogs {
   bool ConfiguraImpressora(QPrinter& impressora, QWidget*) override {
     return impressora_ ? impressora_(impressora) : false;
   }
-  QString ArquivoPdf(QWidget*) override { return arquivo; }
+  QString ArquivoPdf(QWidget*, const QString&) override { return arquivo; }
   void Visualiza(QPrintPreviewDialog& dialogo) override {
     if (visualizacao) visualizacao(dialogo);
   }

@@ -311,11 +311,16 @@ class PdfDialogs : public PrintDialogs {
     return DestinoImpressao::Arquivo;
   }
   bool ConfiguraImpressora(QPrinter&, QWidget*) override { return false; }
-  QString ArquivoPdf(QWidget*) override { return file_; }
+  QString ArquivoPdf(QWidget*, const QString& proposto) override {
+    proposed << proposto;
+    return file_;
+  }
   void Visualiza(QPrintPreviewDialog&) override {}
   void Status(const QString&) override {}
   void FimStatus() override {}
+  void Answer(QString file) { file_ = std::move(file); }
   int asked = 0;
+  QStringList proposed;
 
  private:
   QString file_;
@@ -365,6 +370,22 @@ TEST_F(EditorSave, ThePrintButtonIsOffForANewRecipeButItsShortcutWorks) {
   editor.actionPrint->trigger();
   EXPECT_EQ(dialogs.asked, 1);
   EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("nova.pdf")));
+}
+
+TEST_F(EditorSave, PrintToAFileProposesTheRecipesNameInTheLastFolderUsed) {
+  Start();
+  Store(kPlain, -1, "Forno 2/3");
+  TfrmMainForm& editor = Gravada("Forno 2/3");
+  const QString documentos = TdmGlobal::GetPastaEspecial(TdmGlobal::CSIDL_PERSONAL);
+  const QString pasta = QDir(dir.path()).filePath("relatorios");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  PdfDialogs dialogs(QDir(pasta).filePath("outro nome.pdf"));
+  editor.actionPrint->trigger();
+  dialogs.Answer({});  // cancelled: the folder kept stays
+  editor.actionPrint->trigger();
+  EXPECT_EQ(dialogs.proposed,
+            QStringList({QDir(documentos).filePath("Forno 2_3.pdf"), QDir(pasta).filePath("Forno 2_3.pdf")}));
+  EXPECT_TRUE(QFile::exists(QDir(pasta).filePath("outro nome.pdf")));
 }
 
 }  // namespace
