@@ -64,10 +64,6 @@ TGrupo* ManipulaDadosVexo::GetGrupo() const {
   return grupos && !grupos->empty() ? grupos->front() : nullptr;
 }
 
-bool ManipulaDadosVexo::Firmware44() const {
-  return versaoMaior > 4 || (versaoMaior == 4 && versaoMenor >= 4);
-}
-
 int ManipulaDadosVexo::TamanhoNomeSlot() const {
   return Firmware44() ? 200 : 50;
 }

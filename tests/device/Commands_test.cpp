@@ -40,9 +40,11 @@ TEST_F(CommandsTest, ConnectReadsTheFirmwareAndTheSizesThatFollowFromIt) {
     int slotName;
     bool extended;
   };
+  // The extended data length counts from 4.6 on, major before minor.
   const Case cases[] = {
-      {{3, 1}, false, 50, false}, {{4, 3}, false, 50, false}, {{4, 4}, true, 200, false},
-      {{4, 6}, true, 200, true},  {{5, 0}, true, 200, false},
+      {{3, 1}, false, 50, false}, {{3, 6}, false, 50, false}, {{4, 3}, false, 50, false},
+      {{4, 4}, true, 200, false}, {{4, 5}, true, 200, false}, {{4, 6}, true, 200, true},
+      {{4, 9}, true, 200, true},  {{5, 0}, true, 200, true},  {{5, 7}, true, 200, true},
   };
   Plug();
   for (const Case& c : cases) {
