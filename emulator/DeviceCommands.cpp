@@ -57,13 +57,12 @@ DeviceCommands::Outcome DeviceCommands::slotName(const Bytes& m) {
   return {{}, true};
 }
 
-// ',' alone reads the addressed slot's header; a whole header writes it and
-// starts the slot's data anew.
+// ',' alone reads the addressed slot's header; a longer message is a header
+// written, kept as long as it came, and starts the slot's data anew.
 DeviceCommands::Outcome DeviceCommands::slotHeader(const Bytes& m) {
   Slot& slot = memory_.recipeSlots[static_cast<std::size_t>(currentSlot_)];
   if (m.size() == 1) return {slot.header, false};
-  slot.header.assign(m.begin(),
-                     m.begin() + static_cast<long>(std::min<std::size_t>(m.size(), Slot::kHeaderSize)));
+  slot.header = m;
   slot.frames.clear();
   return {{}, true};
 }

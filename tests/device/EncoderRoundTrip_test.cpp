@@ -203,10 +203,15 @@ class EncoderRoundTrip : public DeviceFixture, public ::testing::WithParamInterf
     const emulator::Slot guardado = Device().memory().recipeSlots[slot];
     const CabecalhoSlot enviado = CabecalhoDeEnvio(entrada);
     EXPECT_EQ(guardado.header, enviado.FormaFio());
+    // The device keeps the header as long as it came: 10 bytes with the
+    // extended length, 9 without, and nothing more.
+    ASSERT_GE(guardado.header.size(), 4u);
+    EXPECT_EQ(guardado.header.size(), guardado.header[3] == 255 ? 10u : 9u);
     ASSERT_EQ(guardado.frames.size(), g.grupos.size());
 
     CabecalhoSlot lido;
     ASSERT_TRUE(lido.LeFio(guardado.header.data(), guardado.header.size()));
+    EXPECT_EQ(lido.bytes, enviado.bytes);
     auto imagem = std::make_unique<ImagemReceita>();
     ASSERT_TRUE(vexo.RecebeReceita(lido, *imagem, slot));
 

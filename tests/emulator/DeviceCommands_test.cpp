@@ -82,6 +82,17 @@ TEST(DeviceCommands, HeaderAndFramesGoToTheSlotNamedLast) {
   EXPECT_EQ(d.run({','}).reply, filled(10, 0xFF)) << "another slot keeps its erased header";
 }
 
+// The device keeps what it was sent; a header longer than its wire form
+// comes back as long, so that a sender that writes too much is seen.
+TEST(DeviceCommands, AHeaderIsKeptAsLongAsItWasWritten) {
+  Device d;
+  d.run({'+', 2});
+  const Bytes tooLong = {',', 1, 54, 69, 0, 1, 0, 24, 0, 0, 7};
+  EXPECT_TRUE(d.run(tooLong).changed);
+  EXPECT_EQ(d.memory.recipeSlots[2].header, tooLong);
+  EXPECT_EQ(d.run({','}).reply, tooLong);
+}
+
 // Only the name replies repeat the command ahead of their text; with a lead
 // byte they carry it there instead. Headers and blocks are what was written.
 TEST(DeviceCommands, ALeadByteTakesThePlaceOfTheRepeatedCommand) {
