@@ -64,10 +64,6 @@ TGrupo* ManipulaDadosVexo::GetGrupo() const {
   return grupos && !grupos->empty() ? grupos->front() : nullptr;
 }
 
-bool ManipulaDadosVexo::Firmware44() const {
-  return versaoMaior > 4 || (versaoMaior == 4 && versaoMenor >= 4);
-}
-
 int ManipulaDadosVexo::TamanhoNomeSlot() const {
   return Firmware44() ? 200 : 50;
 }
@@ -109,11 +105,11 @@ bool ManipulaDadosVexo::VerificaComunicacao() {
   return bytes > 0 || Falha();
 }
 
-// Every reply that is read must hold what the command needs and start with
-// the command's byte; what follows it is not looked at.
+// A name reply must reach the end of the name. Only where the name starts
+// is known of it: the bytes ahead of the name are not looked at.
 bool ManipulaDadosVexo::LeNome(QString& nome) {
   nome.clear();
-  if (Pergunta({kCmdNome}) < 1 + kTamanhoNome || buffer[0] != kCmdNome) return Falha();
+  if (Pergunta({kCmdNome}) < 1 + kTamanhoNome) return Falha();
   nome = TextoDispositivo(buffer.data() + 1, kTamanhoNome);
   return true;
 }
@@ -127,8 +123,7 @@ bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {
   nome.clear();
   const int tamanho = TamanhoNomeSlot();
-  if (Pergunta({kCmdNomeSlot, slot}) < 2 + tamanho || buffer[0] != kCmdNomeSlot || buffer[1] != slot)
-    return Falha();
+  if (Pergunta({kCmdNomeSlot, slot}) < 2 + tamanho) return Falha();
   nome = TextoDispositivo(buffer.data() + 2, static_cast<std::size_t>(tamanho));
   return true;
 }

@@ -94,9 +94,9 @@ class ManipulaDadosVexo {
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   // Writes the recipe the grid's VALOR column holds into the slot the header
   // names: the header, then one block per group of `grupos`. 0 when sent;
-  // -1 for a model that needs firmware minor 6 or more on an older device;
-  // -2 when a write failed (after the communication message). Nothing is
-  // written when the recipe does not fit the device's layout
+  // -1 for a model with the extended data length on a device older than
+  // firmware 4.6; -2 when a write failed (after the communication message).
+  // Nothing is written when the recipe does not fit the device's layout
   // (codec::ErroEnvio), a cell is no number of its row (ErroConversao) or a
   // code the layout looks up is missing (std::runtime_error).
   int EnviaReceita(const StringGridModel& grid, const CabecalhoSlot& header, int variant);
@@ -119,14 +119,19 @@ class ManipulaDadosVexo {
   int VersaoMaior() const { return versaoMaior; }
   int VersaoMenor() const { return versaoMenor; }
   // Firmware 4.4 or later keeps slot names of 200 bytes, earlier ones 50.
-  bool Firmware44() const;
+  bool Firmware44() const { return FirmwareDesde(4, 4); }
   int TamanhoNomeSlot() const;
-  // The extended data length of the header needs firmware minor 6 or more.
-  bool AceitaComprimentoEstendido() const { return versaoMenor >= 6; }
+  // The extended data length of the header needs firmware 4.6 or later
+  // (5.0 is later than 4.6: major and minor are compared).
+  bool AceitaComprimentoEstendido() const { return FirmwareDesde(4, 6); }
 
   std::vector<TGrupo*>* grupos = nullptr;  // borrowed from the editor window
 
  private:
+  // The device's firmware is maior.menor or later.
+  bool FirmwareDesde(int maior, int menor) const {
+    return versaoMaior > maior || (versaoMaior == maior && versaoMenor >= menor);
+  }
   bool Envia(const std::vector<std::uint8_t>& dados, bool limpa = true);
   // Puts a built data block into the transfer block and sends it: 0, or -2.
   int EscreveBloco(const codec::BlocoEnvio& bloco);

@@ -28,13 +28,16 @@ DeviceCommands::Outcome DeviceCommands::handle(const Bytes& m) {
   return {};  // unknown commands are ignored
 }
 
+DeviceCommands::Outcome DeviceCommands::nameReply(Bytes lead, const std::uint8_t* name,
+                                                  std::size_t size) const {
+  if (leadByte_) std::fill(lead.begin(), lead.end(), *leadByte_);
+  lead.insert(lead.end(), name, name + size);
+  return {lead, false};
+}
+
 // '*' alone reads the name; '*' with bytes writes it.
 DeviceCommands::Outcome DeviceCommands::deviceName(const Bytes& m) {
-  if (m.size() == 1) {
-    Outcome o{{'*'}, false};
-    o.reply.insert(o.reply.end(), memory_.name.begin(), memory_.name.end());
-    return o;
-  }
+  if (m.size() == 1) return nameReply({'*'}, memory_.name.data(), memory_.name.size());
   memory_.name.fill(0);
   const std::size_t n = std::min(m.size() - 1, memory_.name.size() - 1);
   std::copy_n(m.begin() + 1, n, memory_.name.begin());
@@ -48,23 +51,18 @@ DeviceCommands::Outcome DeviceCommands::slotName(const Bytes& m) {
   currentSlot_ = m[1];
   Slot& slot = memory_.recipeSlots[m[1]];
   const auto size = static_cast<std::size_t>(memory_.slotNameSize());
-  if (m.size() == 2) {
-    Outcome o{{'+', m[1]}, false};
-    o.reply.insert(o.reply.end(), slot.name.begin(), slot.name.begin() + static_cast<long>(size));
-    return o;
-  }
+  if (m.size() == 2) return nameReply({'+', m[1]}, slot.name.data(), size);
   slot.name.fill(0);
   std::copy_n(m.begin() + 2, std::min(m.size() - 2, size), slot.name.begin());
   return {{}, true};
 }
 
-// ',' alone reads the addressed slot's header; a whole header writes it and
-// starts the slot's data anew.
+// ',' alone reads the addressed slot's header; a longer message is a header
+// written, kept as long as it came, and starts the slot's data anew.
 DeviceCommands::Outcome DeviceCommands::slotHeader(const Bytes& m) {
   Slot& slot = memory_.recipeSlots[static_cast<std::size_t>(currentSlot_)];
   if (m.size() == 1) return {slot.header, false};
-  slot.header.assign(m.begin(),
-                     m.begin() + static_cast<long>(std::min<std::size_t>(m.size(), Slot::kHeaderSize)));
+  slot.header = m;
   slot.frames.clear();
   return {{}, true};
 }

@@ -20,9 +20,9 @@ struct Firmware {
 
 struct Slot {
   static constexpr int kNameCapacity = 200;
-  static constexpr int kHeaderSize = 10;
+  static constexpr int kHeaderSize = 10;  // an erased header reads as this many 0xFF
   std::array<std::uint8_t, kNameCapacity> name;
-  Bytes header;               // as written, 9 or 10 bytes; erased: 10 x 0xFF
+  Bytes header;               // as written, however long; erased: 10 x 0xFF
   std::vector<Bytes> frames;  // data frames in the order written
   Slot();
   void erase();

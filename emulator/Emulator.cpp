@@ -35,7 +35,8 @@ void removeSocketFile(const std::string& path) {
 
 }  // namespace
 
-Emulator::Emulator(Options options) : options_(std::move(options)), commands_(options_.memory) {}
+Emulator::Emulator(Options options)
+    : options_(std::move(options)), commands_(options_.memory, options_.leadByte) {}
 
 Emulator::~Emulator() {
   stop();

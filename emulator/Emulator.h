@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,9 @@ struct Options {
   // The device answers every command in blocks of this many bytes, the reply
   // followed by erased memory; 0 sends each reply at its natural length.
   std::size_t replyBlock = kReplyBlock;
+  // When set, the name replies carry this byte ahead of the name instead of
+  // repeating the command and slot.
+  std::optional<std::uint8_t> leadByte;
 };
 
 class Emulator {

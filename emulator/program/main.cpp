@@ -17,10 +17,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: nexilo-emulator --socket PATH [--memory FILE] [--firmware MAJOR.MINOR]\n"
     "                       [--interval MS] [--fault KIND[:REPORT]] [--persistent]\n"
-    "                       [--natural-replies]\n"
+    "                       [--natural-replies] [--lead-byte BYTE]\n"
     "  KIND: silence, gap, short, junk, status, unplug\n"
     "  Replies come in 512-byte blocks, as from the device; --natural-replies sends\n"
-    "  each at its own length.\n";
+    "  each at its own length.\n"
+    "  The name replies repeat the command (and slot) ahead of the name; --lead-byte\n"
+    "  puts BYTE (0 to 255, 0x.. for hexadecimal) there instead.\n";
 
 struct Arguments {
   emulator::Options options;
@@ -31,6 +33,14 @@ struct Arguments {
 bool parseFirmware(const char* text, emulator::Firmware& f) {
   return std::sscanf(text, "%d.%d", &f.major, &f.minor) == 2 && f.major >= 0 && f.major < 256 &&
          f.minor >= 0 && f.minor < 256;
+}
+
+bool parseByte(const char* text, std::optional<std::uint8_t>& byte) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 0);
+  if (end == text || *end != '\0' || value < 0 || value > 255) return false;
+  byte = static_cast<std::uint8_t>(value);
+  return true;
 }
 
 bool parseFault(const char* text, emulator::Fault& fault) {
@@ -54,6 +64,8 @@ bool parseOption(const std::string& name, const char* value, Arguments& a) {
     return parseFirmware(value, a.firmware.emplace());
   else if (name == "--fault")
     return parseFault(value, a.fault);
+  else if (name == "--lead-byte")
+    return parseByte(value, a.options.leadByte);
   else
     return false;
   return true;

@@ -40,9 +40,11 @@ TEST_F(CommandsTest, ConnectReadsTheFirmwareAndTheSizesThatFollowFromIt) {
     int slotName;
     bool extended;
   };
+  // The extended data length counts from 4.6 on, major before minor.
   const Case cases[] = {
-      {{3, 1}, false, 50, false}, {{4, 3}, false, 50, false}, {{4, 4}, true, 200, false},
-      {{4, 6}, true, 200, true},  {{5, 0}, true, 200, false},
+      {{3, 1}, false, 50, false}, {{3, 6}, false, 50, false}, {{4, 3}, false, 50, false},
+      {{4, 4}, true, 200, false}, {{4, 5}, true, 200, false}, {{4, 6}, true, 200, true},
+      {{4, 9}, true, 200, true},  {{5, 0}, true, 200, true},  {{5, 7}, true, 200, true},
   };
   Plug();
   for (const Case& c : cases) {
@@ -509,6 +511,49 @@ TEST_F(RepliesTest, AListingShowsOneMessageHoweverManyReadsFail) {
   EXPECT_FALSE(vexo.LeNome(name));
   EXPECT_TRUE(ShowsFailureOnce()) << "outside a listing each failure shows its message";
 }
+
+// The name replies give the name from byte 1 (device) and byte 2 (slot);
+// whatever a device puts ahead of it, the listing reads the same.
+class LeadTest : public CommandsTest, public ::testing::WithParamInterface<std::optional<std::uint8_t>> {};
+
+TEST_P(LeadTest, TheListingReadsTheNamesWhateverLeadsThem) {
+  leadByte = GetParam();
+  DeviceMemory memory({4, 4});
+  std::copy_n("Loja 3", 7, memory.name.begin());
+  memory.recipeSlots[0] = MakeSlot("Balcão", kHeaders[0].stored);
+  memory.recipeSlots[4] = MakeSlot("Estendida", kHeaders[1].stored);
+  memory.recipeSlots[8] = MakeSlot("Sem marca", {'X', 1, 48, 172, 2, 0, 16, 0, 0});
+  Connect(memory);
+  QString name;
+  ASSERT_TRUE(vexo.LeNome(name));
+  EXPECT_EQ(name, "Loja 3");
+  std::vector<ManipulaDadosVexo::SlotLido> lidos;
+  EXPECT_FALSE(vexo.ListaSlots(9, lidos)) << "the header without its marker is still refused";
+  ASSERT_EQ(lidos.size(), 9u);
+  std::array<QString, 9> nomes;
+  nomes[0] = QString::fromUtf8("Balcão");
+  nomes[4] = "Estendida";
+  nomes[8] = "Sem marca";
+  std::array<std::array<std::uint8_t, 10>, 9> cabecalhos{};
+  cabecalhos[0] = kHeaders[0].header;
+  cabecalhos[4] = kHeaders[1].header;
+  for (std::size_t i = 0; i < lidos.size(); ++i) {
+    EXPECT_EQ(lidos[i].nome, nomes[i]) << i;
+    EXPECT_EQ(lidos[i].lido, i != 8) << i;
+    EXPECT_EQ(lidos[i].cabecalho.bytes, cabecalhos[i]) << i;
+  }
+  EXPECT_TRUE(ShowsFailureOnce());
+
+  sink.messages.clear();
+  ASSERT_TRUE(vexo.ApagaMemoria());
+  ASSERT_TRUE(vexo.LeNome(name));
+  EXPECT_EQ(name, "") << "erased memory behind any lead";
+  ASSERT_TRUE(vexo.ListaSlots(9, lidos));
+  for (const auto& s : lidos) EXPECT_EQ(s.nome, "");
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherLead, LeadTest, ::testing::ValuesIn(kLeadBytes), LeadName);
 
 TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
   Connect();

@@ -32,6 +32,7 @@ void DeviceFixture::Plug(const emulator::DeviceMemory& memory, Replies replies) 
   options.socketPath = dir.file("device.sock").toStdString();
   options.memory = memory;
   options.replyBlock = replies == Replies::Blocks ? emulator::kReplyBlock : 0;
+  options.leadByte = leadByte;
   device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device_->start()) << device_->error();
@@ -84,6 +85,10 @@ Bytes NumberedFrame(std::uint8_t block, const std::vector<std::uint16_t>& words)
 
 std::string ReplyName(const ::testing::TestParamInfo<DeviceFixture::Replies>& info) {
   return info.param == DeviceFixture::Replies::Blocks ? "Blocks" : "Natural";
+}
+
+std::string LeadName(const ::testing::TestParamInfo<std::optional<std::uint8_t>>& info) {
+  return info.param ? "Lead" + std::to_string(*info.param) : std::string("Repeated");
 }
 
 const char* Describe(DeviceFixture::Replies replies) {

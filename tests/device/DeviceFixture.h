@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ class DeviceFixture : public ::testing::Test {
   std::vector<Bytes> Sent(std::uint8_t first) const;
   std::vector<QString> Shown() const;
 
+  // Set before Plug: what the device's name replies carry ahead of the
+  // name in place of the command they repeat.
+  std::optional<std::uint8_t> leadByte;
   TempDir dir;
   SkippingClock clock;
   platform::ScopedRecordingSink sink;
@@ -71,6 +75,11 @@ Bytes NumberedFrame(std::uint8_t block, const std::vector<std::uint16_t>& words)
 inline constexpr DeviceFixture::Replies kBothReplies[] = {DeviceFixture::Replies::Blocks,
                                                           DeviceFixture::Replies::Natural};
 const char* Describe(DeviceFixture::Replies replies);
+// Ways the device may lead its name replies: repeating the command, or with
+// another byte (a zero, or erased memory).
+inline constexpr std::optional<std::uint8_t> kLeadBytes[] = {std::nullopt, std::uint8_t{0x00},
+                                                             std::uint8_t{0xFF}};
+std::string LeadName(const ::testing::TestParamInfo<std::optional<std::uint8_t>>& info);
 // The name of a test run with one way of answering.
 std::string ReplyName(const ::testing::TestParamInfo<DeviceFixture::Replies>& info);
 

@@ -149,6 +149,14 @@ QString TextoDaLinha(int linha) {
   return QString::number((linha * 37) % 251 + 1);
 }
 
+// The groups and the filled grid of a model at a version.
+void MontaGrade(GradeEnvio& g, int modelo, int versao) {
+  const GradeDoModelo& gm = GradeDe(modelo, versao);
+  for (std::size_t i = 0; i < gm.tabelas.size(); ++i)
+    g.Acrescenta(*TabelaChamada(gm.tabelas[i]), i == 0 ? gm.linhas : -1, gm.sem);
+  g.Preenche([](int linha, const Funcao&) { return TextoDaLinha(linha); });
+}
+
 std::int32_t Membro(std::span<std::byte> registro, const Passo& p) {
   if (p.largura == recipedb::Width::S32) {
     std::int32_t v = 0;
@@ -173,11 +181,8 @@ class EncoderRoundTrip : public DeviceFixture, public ::testing::WithParamInterf
     const std::string oque = "code " + std::to_string(modelo) + " version " + std::to_string(versao) + ", " +
                              Describe(std::get<1>(GetParam()));
     SCOPED_TRACE(oque);
-    const GradeDoModelo& gm = GradeDe(modelo, versao);
     GradeEnvio g;
-    for (std::size_t i = 0; i < gm.tabelas.size(); ++i)
-      g.Acrescenta(*TabelaChamada(gm.tabelas[i]), i == 0 ? gm.linhas : -1, gm.sem);
-    g.Preenche([](int linha, const Funcao&) { return TextoDaLinha(linha); });
+    MontaGrade(g, modelo, versao);
     vexo.grupos = &g.grupos;
 
     CabecalhoSlot entrada;
@@ -198,10 +203,15 @@ class EncoderRoundTrip : public DeviceFixture, public ::testing::WithParamInterf
     const emulator::Slot guardado = Device().memory().recipeSlots[slot];
     const CabecalhoSlot enviado = CabecalhoDeEnvio(entrada);
     EXPECT_EQ(guardado.header, enviado.FormaFio());
+    // The device keeps the header as long as it came: 10 bytes with the
+    // extended length, 9 without, and nothing more.
+    ASSERT_GE(guardado.header.size(), 4u);
+    EXPECT_EQ(guardado.header.size(), guardado.header[3] == 255 ? 10u : 9u);
     ASSERT_EQ(guardado.frames.size(), g.grupos.size());
 
     CabecalhoSlot lido;
     ASSERT_TRUE(lido.LeFio(guardado.header.data(), guardado.header.size()));
+    EXPECT_EQ(lido.bytes, enviado.bytes);
     auto imagem = std::make_unique<ImagemReceita>();
     ASSERT_TRUE(vexo.RecebeReceita(lido, *imagem, slot));
 
@@ -255,6 +265,75 @@ TEST_P(EncoderRoundTrip, EveryVersionComesBackAsSent) {
   for (int versao : Versoes(modelo)) {
     IdaEVolta(modelo, versao, slot);
     slot = static_cast<std::uint8_t>((slot + 1) % emulator::DeviceMemory::kMaxSlots);
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// The four models whose header carries the extended data length, at
+// version 2: the header the device must hold, byte by byte.
+struct ModeloEstendido {
+  int modelo;
+  Bytes cabecalho;
+};
+const ModeloEstendido kEstendidos[] = {
+    {113, {',', 1, 113, 255, 88, 2, 0, 41, 1, 0}},
+    {116, {',', 1, 116, 255, 36, 2, 0, 35, 1, 0}},
+    {117, {',', 1, 117, 255, 45, 2, 0, 56, 2, 0}},
+    {118, {',', 1, 118, 255, 21, 2, 0, 34, 2, 0}},
+};
+
+struct FirmwareEstendido {
+  emulator::Firmware firmware;
+  bool aceita;
+};
+// From 4.6 on, 5.x included; 4.5 is older.
+const FirmwareEstendido kFirmwares[] = {{{4, 5}, false}, {{4, 6}, true}, {{5, 0}, true}};
+
+class ExtendedLength : public DeviceFixture {
+ protected:
+  ManipulaDadosVexo vexo;
+};
+
+TEST_F(ExtendedLength, TakenFromFirmware46OnAndRefusedBeforeIt) {
+  constexpr std::uint8_t kSlotAlvo = 5;
+  Plug();
+  for (const FirmwareEstendido& f : kFirmwares) {
+    for (const ModeloEstendido& m : kEstendidos) {
+      SCOPED_TRACE("firmware " + std::to_string(f.firmware.major) + "." + std::to_string(f.firmware.minor) +
+                   ", code " + std::to_string(m.modelo));
+      Device().setMemory(emulator::DeviceMemory(f.firmware));
+      ASSERT_TRUE(vexo.Conecta());
+      GradeEnvio g;
+      MontaGrade(g, m.modelo, 2);
+      vexo.grupos = &g.grupos;
+      CabecalhoSlot entrada;
+      entrada[CabecalhoSlot::Slot] = 1;
+      entrada[CabecalhoSlot::Modelo] = static_cast<std::uint8_t>(m.modelo);
+      entrada[CabecalhoSlot::Versao] = 2;
+      ASSERT_TRUE(vexo.GravaNomeReceita("Estendida", 9, kSlotAlvo));
+      ASSERT_TRUE(vexo.VerificaComunicacao());  // answered once the name is taken
+      Device().clearLog();
+
+      ASSERT_EQ(vexo.EnviaReceita(g.grade, entrada, 1), f.aceita ? 0 : -1);
+      ASSERT_TRUE(vexo.VerificaComunicacao());
+      const emulator::Slot guardado = Device().memory().recipeSlots[kSlotAlvo];
+      if (!f.aceita) {
+        EXPECT_EQ(Device().messages(), std::vector<Bytes>{Bytes{','}}) << "nothing but the alive check";
+        EXPECT_EQ(guardado.header, emulator::Slot().header);
+        EXPECT_TRUE(guardado.frames.empty());
+        continue;
+      }
+      EXPECT_EQ(guardado.header, m.cabecalho);
+      EXPECT_EQ(guardado.frames.size(), 1u);
+      QString nome;
+      ASSERT_TRUE(vexo.LeNomeReceita(kSlotAlvo, nome));
+      EXPECT_EQ(nome, "Estendida");
+      CabecalhoSlot lido;
+      ASSERT_TRUE(vexo.LeCabecalho(lido));
+      EXPECT_TRUE(std::equal(lido.bytes.begin(), lido.bytes.end(), m.cabecalho.begin(), m.cabecalho.end()));
+      auto imagem = std::make_unique<ImagemReceita>();
+      EXPECT_TRUE(vexo.RecebeReceita(lido, *imagem, kSlotAlvo));
+    }
   }
   EXPECT_TRUE(sink.messages.empty());
 }

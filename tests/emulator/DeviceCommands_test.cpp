@@ -82,6 +82,37 @@ TEST(DeviceCommands, HeaderAndFramesGoToTheSlotNamedLast) {
   EXPECT_EQ(d.run({','}).reply, filled(10, 0xFF)) << "another slot keeps its erased header";
 }
 
+// The device keeps what it was sent; a header longer than its wire form
+// comes back as long, so that a sender that writes too much is seen.
+TEST(DeviceCommands, AHeaderIsKeptAsLongAsItWasWritten) {
+  Device d;
+  d.run({'+', 2});
+  const Bytes tooLong = {',', 1, 54, 69, 0, 1, 0, 24, 0, 0, 7};
+  EXPECT_TRUE(d.run(tooLong).changed);
+  EXPECT_EQ(d.memory.recipeSlots[2].header, tooLong);
+  EXPECT_EQ(d.run({','}).reply, tooLong);
+}
+
+// Only the name replies repeat the command ahead of their text; with a lead
+// byte they carry it there instead. Headers and blocks are what was written.
+TEST(DeviceCommands, ALeadByteTakesThePlaceOfTheRepeatedCommand) {
+  DeviceMemory memory;
+  DeviceCommands commands(memory, 0x00);
+  Bytes name = {'*', 'N'};
+  name.resize(51, 0);
+  commands.handle(name);
+  commands.handle({'+', 3, 'R'});
+  const Bytes header = {',', 1, 54, 69, 1, 0, 24, 0, 0};
+  commands.handle(header);
+  const Bytes frame = {'<', 1, 0, 9};
+  commands.handle(frame);
+
+  EXPECT_EQ(commands.handle({'*'}).reply, concat({{0x00, 'N'}, filled(50, 0)}));
+  EXPECT_EQ(commands.handle({'+', 3}).reply, concat({{0x00, 0x00, 'R'}, filled(199, 0)}));
+  EXPECT_EQ(commands.handle({','}).reply, header);
+  EXPECT_EQ(commands.handle({'<', 3}).reply, frame);
+}
+
 TEST(DeviceCommands, SingleBlockAndOddFramesAreKeptAsWritten) {
   Device d;
   d.run({'+', 1});

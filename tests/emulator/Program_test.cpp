@@ -62,13 +62,15 @@ TEST(EmulatorProgram, RunsOnItsSocketAndKeepsItsMemoryInAFile) {
   EXPECT_EQ(saved->recipeSlots[0].name[1], '1');
   EXPECT_EQ(saved->slotCount(), 1);
 
-  Program again({"--socket", socket, "--memory", memory, "--natural-replies"});
+  Program again({"--socket", socket, "--memory", memory, "--natural-replies", "--lead-byte", "0xA5"});
   ASSERT_TRUE(again.ready());
   RawHost host(socket.toStdString());
   host.sendMessage({'+', 0});
   const Bytes reply = host.replyData(kReplyBlock, 300);
   ASSERT_EQ(reply.size(), 52u) << "a reply at its natural length";
   EXPECT_EQ(reply[3], '1') << "the memory came back from the file";
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), (Bytes{0xA5, 0xA5}))
+      << "the lead byte ahead of the name";
 }
 
 TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {
@@ -92,7 +94,9 @@ TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {
 
 TEST(EmulatorProgram, RefusesWrongArguments) {
   for (const QStringList& args : {QStringList{}, QStringList{"--socket"}, QStringList{"--fault", "smoke"},
-                                  QStringList{"--socket", "x", "--firmware", "four"}}) {
+                                  QStringList{"--socket", "x", "--firmware", "four"},
+                                  QStringList{"--socket", "x", "--lead-byte", "256"},
+                                  QStringList{"--socket", "x", "--lead-byte", "star"}}) {
     Program p(args);
     ASSERT_TRUE(p.process().waitForFinished(kWait));
     EXPECT_EQ(p.process().exitCode(), 2) << args.join(' ').toStdString();

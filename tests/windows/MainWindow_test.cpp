@@ -123,6 +123,27 @@ TEST_F(MainWindowTest, FirmwareThreeOneHasExactlyOneSlot) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// The device's name replies give the names from a fixed byte on; whatever a
+// device puts ahead of them, the panel shows the same.
+TEST_F(MainWindowTest, TheDevicePanelReadsTheNamesWhateverLeadsThem) {
+  for (const std::optional<std::uint8_t> lead : devicetest::kLeadBytes) {
+    SCOPED_TRACE(lead ? std::to_string(*lead) : std::string("repeated command"));
+    TearDown();
+    leadByte = lead;
+    StartWithDevice(
+        Memory("Bancada 3", {{"Camara fria", Header(100, 3)}, {"", {}}, {"Estufa", Header(100, 0)}}));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(Window().Conectado());
+    EXPECT_EQ(Window().edNexilo->text(), "Bancada 3");
+    const QString nome100 = UdmNexilo->modelos->GetNome(100);
+    ASSERT_EQ(Window().lvwReceitas->topLevelItemCount(), 9);
+    EXPECT_EQ(RowTexts(*Window().lvwReceitas->topLevelItem(0)),
+              QStringList({"1", "Camara fria", nome100 + " v.3", ""}));
+    EXPECT_EQ(RowTexts(*Window().lvwReceitas->topLevelItem(1)), QStringList({"2", "-- vazio --", ""}));
+    EXPECT_EQ(RowTexts(*Window().lvwReceitas->topLevelItem(2)), QStringList({"3", "Estufa", nome100, ""}));
+  }
+}
+
 TEST_F(MainWindowTest, RefreshReadsTheDeviceAgainAndFindsAPluggedDevice) {
   StartWithoutDevice();
   ASSERT_FALSE(Window().Conectado());

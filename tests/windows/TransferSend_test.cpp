@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -76,34 +78,51 @@ TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100));
 }
 
-// The model's data length needs firmware minor 6: refused before the slot
-// name is written, so the slot keeps what it had.
+// The models with the extended data length need firmware 4.6 or later, 5.x
+// included: an older device refuses them before the slot name is written,
+// so the slot keeps what it had.
 TEST_F(TransferSendTest, AModelTheFirmwareCannotHoldIsRefusedBeforeAnythingIsWritten) {
   StartNine({4, 5});
-  Store(118, -1, "Rack");
-  Choose("Rack");
-  Send(0);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text,
-            "Este modelo de instrumento só pode ser usado com Nexilo v.6 ou superior.");
-  EXPECT_EQ(sink.messages[0].caption, "Nexilo");
-  for (const Bytes& m : Emulated().messages()) EXPECT_EQ(m, Bytes{','}) << "alive checks only";
-  EXPECT_EQ(SlotName(0), "Primeira");
-  EXPECT_EQ(Window().slotEscolhido, -1);
-  EXPECT_NE(TextColour(*Window().lblInfoExportar), kGreen);
+  for (const int code : {113, 116, 117, 118}) {
+    TfrmMainForm& editor = Novo(code);  // the editor's defaults, a recipe the model takes
+    editor.edReceita->setText(QString("Rack %1").arg(code));
+    editor.actionSave->trigger();
+    ASSERT_FALSE(editor.isVisible()) << "not saved: code " << code;
+  }
+  for (const int code : {113, 116, 117, 118}) {
+    SCOPED_TRACE(code);
+    sink.messages.clear();
+    Emulated().clearLog();
+    Choose(QString("Rack %1").arg(code));
+    Send(0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              "Este modelo de instrumento só pode ser usado com Nexilo v.6 ou superior.");
+    EXPECT_EQ(sink.messages[0].caption, "Nexilo");
+    for (const Bytes& m : Emulated().messages()) EXPECT_EQ(m, Bytes{','}) << "alive checks only";
+    EXPECT_EQ(SlotName(0), "Primeira");
+    EXPECT_EQ(Window().slotEscolhido, -1);
+    EXPECT_NE(TextColour(*Window().lblInfoExportar), kGreen);
+  }
 
-  sink.messages.clear();
-  Emulated().setMemory([&] {
-    emulator::DeviceMemory m = Emulated().memory();
-    m.setFirmware({4, 6});
-    return m;
-  }());
-  Window().btnRefreshClick();
-  Choose("Rack");
-  Send(0);
-  EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(SlotName(0), "Rack");
-  EXPECT_EQ(SlotAt(0).header.size(), 10u) << "the extended length travels in byte 4";
+  for (const emulator::Firmware firmware : {emulator::Firmware{4, 6}, emulator::Firmware{5, 0}}) {
+    Emulated().setMemory(emulator::DeviceMemory(firmware));  // every slot erased
+    Window().btnRefreshClick();
+    for (const int code : {113, 116, 117, 118}) {
+      SCOPED_TRACE(std::to_string(firmware.major) + "." + std::to_string(firmware.minor) + ", code " +
+                   std::to_string(code));
+      sink.messages.clear();
+      const QString name = QString("Rack %1").arg(code);
+      Choose(name);
+      Send(code % 9);
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+      EXPECT_EQ(SlotName(code % 9), name);
+      const emulator::Slot& slot = SlotAt(code % 9);
+      ASSERT_EQ(slot.header.size(), 10u) << "the extended length travels in byte 4";
+      EXPECT_EQ(slot.header[2], code);
+      EXPECT_EQ(slot.header[3], 255);
+    }
+  }
 }
 
 TEST_F(TransferSendTest, ADeviceGoneDuringTheSendIsAFailureNeverASuccess) {
