@@ -30,6 +30,7 @@
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
 #include "windows/Colocacao.h"
+#include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TextosEditor.h"
@@ -123,6 +124,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   CriaControles();
   TdmGlobal::AjustaDpiForm(this);
   TdmGlobal::AjustaDpiGrid(ConfigPainel);
+  CresceComTexto(*this, minimumSize());
   idioma = std::make_unique<Language>(kTextosEditor, kNumTextosEditor, IdiomaGlobal());
   Traduz();
   LigaAcoes();
@@ -225,6 +227,7 @@ QFrame* TfrmMainForm::CriaPainel() {
   txtModeloBotao =
       txtModelo->addAction(style()->standardIcon(QStyle::SP_FileDialogStart), QLineEdit::TrailingPosition);
   txtModeloBotao->setObjectName("txtModeloBotao");
+  LarguraDoTexto(*txtModelo);
   Label2 = new QLabel(painel);
   Label2->setObjectName("Label2");
 
@@ -437,7 +440,8 @@ void TfrmMainForm::AplicaModo(int modo) {
   btnImprimir->setEnabled(!novo);
   if (novo) {
     lblReceitas->setText(Texto("NOME"));
-    lblTipo->hide();
+    // Through the label's state, so that the next showing of the boxes shows it again.
+    rotuloTipo->SetVisivel(false);
   }
 }
 
