@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/Geral.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TUArt::ReportaErro(const QString& chave, const QString& texto) {
     OnErrorMsg(this, chave, platform::MessageKind::Error);
     return;
   }
-  platform::showMessage(platform::MessageKind::Information, QGuiApplication::applicationDisplayName(), texto,
+  platform::showMessage(platform::MessageKind::Information, TituloAplicacao(), texto,
                         platform::Ok);
 }
 

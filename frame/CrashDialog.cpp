@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "frame/Geral.h"
+
 namespace {
 
 template <class T>
@@ -126,7 +128,7 @@ CrashDialog::CrashDialog(const platform::CrashReport& report, const QString& rep
     : QDialog(parent) {
   setObjectName("ExceptionBox");
   QString title = report.texts.value("EXP_TITLEBAR");
-  setWindowTitle(title.replace("%appname%", QGuiApplication::applicationDisplayName()));
+  setWindowTitle(title.replace("%appname%", TituloAplicacao()));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Named(new QLabel(report.message), "lblMessage"));
   auto* buttons = new QHBoxLayout;

@@ -1,6 +1,8 @@
 #include "frame/Geral.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QVariant>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
@@ -8,6 +10,20 @@
 #include <cstdarg>
 
 #include "platform/VersionInfo.h"
+
+namespace {
+constexpr const char* kPropriedadeTitulo = "Title";
+}  // namespace
+
+QString TituloAplicacao() {
+  const QVariant titulo =
+      QCoreApplication::instance() ? QCoreApplication::instance()->property(kPropriedadeTitulo) : QVariant();
+  return titulo.isValid() ? titulo.toString() : QCoreApplication::applicationName();
+}
+
+void SetTituloAplicacao(const QString& titulo) {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->setProperty(kPropriedadeTitulo, titulo);
+}
 
 QString LeInfoVersao(const QString& name) {
   return platform::programVersionValue(name);

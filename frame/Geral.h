@@ -16,6 +16,12 @@ T IIF(bool condition, const T& whenTrue, const T& whenFalse) {
   return condition ? whenTrue : whenFalse;
 }
 
+// The application's title, the caption of its error boxes and crash reports;
+// until it is set, the application's name. It is not Qt's display name, which
+// window frames would append to every window's own caption.
+QString TituloAplicacao();
+void SetTituloAplicacao(const QString& titulo);
+
 // A value of the running program's version ("FileVersion"); the empty text
 // when the program lacks it.
 QString LeInfoVersao(const QString& name);

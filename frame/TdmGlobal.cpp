@@ -13,6 +13,7 @@
 #include "components/TvqRegistryStorage.h"
 #include "frame/Geral.h"
 #include "frame/Language.h"
+#include "frame/QtTranslations.h"
 #include "frame/SkinData.h"
 #include "frame/TextosRelatorio.h"
 #include "platform/CrashReporter.h"
@@ -49,6 +50,7 @@ TdmGlobal::TdmGlobal(QObject* owner)
   CfgStorage->setRootPath("Software\\Brivant\\Telvix\\Receitas");
   bsSkinData->SetCompressedStoredSkin(bsCompressedStoredSkin);
   LeChavePacote();
+  InstallQtTranslations(idioma);
   bsSkinData->SetResourceStrData(idioma);
   if (pastaDados.isEmpty()) pastaDados = GetPastaEspecial(CSIDL_COMMON_APPDATA) + "/Brivant/Telvix/";
   pastaErros = GetPastaEspecial(CSIDL_APPDATA) + "/Brivant/ErrorLog/";
@@ -145,7 +147,7 @@ void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
 }
 
 void TdmGlobal::ExibeExcecao(const QString& texto) {
-  platform::showMessage(platform::MessageKind::Error, QGuiApplication::applicationDisplayName(),
+  platform::showMessage(platform::MessageKind::Error, TituloAplicacao(),
                         ComPonto(texto), platform::Ok);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -122,6 +123,10 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   opcoes->addWidget(rotulo_);
   for (std::size_t k = 0; k < caixas_.size(); ++k) {
     caixas_[k] = new QComboBox(this);
+    // The box is as wide as its longest option in every language, and a
+    // layout gives it no less.
+    caixas_[k]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    caixas_[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     opcoes->addWidget(caixas_[k]);
     if (controles_.caixasOpcao[k] != nullptr) LigaCaixa(*caixas_[k], *controles_.caixasOpcao[k]);
   }
@@ -151,6 +156,13 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   tabela_->setRowHidden(0, true);
   connect(grade, &QAbstractItemModel::rowsInserted, this, [this] { tabela_->setRowHidden(0, true); });
   connect(grade, &QAbstractItemModel::modelReset, this, [this] { tabela_->setRowHidden(0, true); });
+  for (const auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(grade, sinal, this, &ParameterGridView::AjustaColunas);
+  connect(grade, &QAbstractItemModel::modelReset, this, &ParameterGridView::AjustaColunas);
+  connect(grade, &QAbstractItemModel::dataChanged, this, &ParameterGridView::AjustaColunas);
+  connect(grade, &QAbstractItemModel::headerDataChanged, this, &ParameterGridView::AjustaColunas);
+  tabela_->installEventFilter(this);
+  tabela_->horizontalHeader()->installEventFilter(this);
   connect(grade, &StringGridModel::repaintRequested, tabela_->viewport(),
           [this] { tabela_->viewport()->update(); });
   connect(grade, &StringGridModel::rowChanged, this, [this](int linha) {
@@ -182,7 +194,36 @@ void ParameterGridView::LinhaSelecionada(int linha) {
   valor_->clear();
 }
 
+void ParameterGridView::AjustaColunas() {
+  if (!largurasMinimas_) return;
+  const QFontMetrics metricas = tabela_->fontMetrics();
+  const QHeaderView& cabecalho = *tabela_->horizontalHeader();
+  const StringGridModel& grade = *controles_.grade;
+  std::array<int, StringGridModel::kColunas> larguras = *largurasMinimas_;
+  for (int c = 0; c < StringGridModel::kColunas; ++c) {
+    int& largura = larguras[static_cast<std::size_t>(c)];
+    largura = std::max(largura, cabecalho.sectionSizeHint(c));
+    for (int r = 1; r < grade.RowCount(); ++r)
+      largura = std::max(largura, metricas.horizontalAdvance(grade.Cell(c, r)) + 2 * kMargemTexto);
+    if (tabela_->columnWidth(c) != largura) tabela_->setColumnWidth(c, largura);
+  }
+  // Room for every column beside the scroll bar, so that the window widens to show them.
+  int total = 2 * tabela_->frameWidth() + tabela_->verticalScrollBar()->sizeHint().width();
+  for (const int largura : larguras) total += largura;
+  tabela_->setMinimumWidth(total);
+}
+
 bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
+  const bool daTabela = watched == tabela_ || watched == tabela_->horizontalHeader();
+  if (daTabela && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)) {
+    if (!largurasMinimas_) {
+      largurasMinimas_.emplace();
+      for (int c = 0; c < StringGridModel::kColunas; ++c)
+        (*largurasMinimas_)[static_cast<std::size_t>(c)] = tabela_->columnWidth(c);
+    }
+    AjustaColunas();
+    return false;
+  }
   if (watched == valor_ && event->type() == QEvent::KeyPress)
     return TeclaDoValor(static_cast<QKeyEvent&>(*event));
   return QWidget::eventFilter(watched, event);

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "grid/ManipulaControles.h"
+#include "grid/StringGridModel.h"
 #include "grid/ValueBox.h"
 
 class LabelState;
@@ -81,6 +83,9 @@ class ParameterGridView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each column as wide as its header and its widest text, never narrower
+  // than it was first shown.
+  void AjustaColunas();
   void LinhaSelecionada(int linha);
   void MostraLinhaAtual();
   bool TeclaDoValor(QKeyEvent& evento);
@@ -93,4 +98,6 @@ class ParameterGridView : public QWidget {
   int modelo_ = 0;
   QString titulo_;
   std::uint8_t tipoValidacao_ = 1;
+  // Taken when the table is first polished, after any scaling of the window.
+  std::optional<std::array<int, StringGridModel::kColunas>> largurasMinimas_;
 };

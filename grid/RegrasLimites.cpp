@@ -10,6 +10,7 @@
 #include "catalogue/Funcao.h"
 #include "catalogue/TGrupo.h"
 #include "catalogue/TextoValor.h"
+#include "frame/Geral.h"
 #include "frame/Language.h"
 #include "grid/ManipulaControles.h"
 #include "grid/StringGridModel.h"
@@ -205,7 +206,7 @@ bool AplicaRegras(ManipulaControles& controles, const RegrasModelo& regras, int 
   } catch (const ErroConversao& e) {
     // A mode or limit cell that holds no number: the run stops here and the
     // user is told, instead of the error leaving the edit.
-    platform::showMessage(platform::MessageKind::Warning, QGuiApplication::applicationDisplayName(),
+    platform::showMessage(platform::MessageKind::Warning, TituloAplicacao(),
                           e.Texto(), platform::Ok);
     return false;
   }

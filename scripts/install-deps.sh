@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-charts-dev
   libsqlite3-0 libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 qt6-wayland
+  fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-translations-l10n
   poppler-utils
 )
 

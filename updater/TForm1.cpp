@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "components/TvqSqliteError.h"
+#include "frame/QtTranslations.h"
 #include "updater/Passos.h"
 
 // clang-format off
@@ -35,6 +36,7 @@ TForm1::TForm1(const QStringList& argumentos, const QString& pastaPrograma, cons
   codigoIdioma_ = chave.idioma;
   pasta_ = updater::PastaDados(updater::ModoCliente(argumentos), chave.pastaBanco);
   idioma_ = std::make_unique<Language>(kTraducaoAtualizador, codigoIdioma_);
+  InstallQtTranslations(codigoIdioma_);
   execucao_ =
       std::make_unique<updater::Execucao>(argumentos, pastaPrograma, *idioma_, pasta_, bibliotecaMotor);
   CriaControles();

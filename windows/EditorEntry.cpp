@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "frame/Geral.h"
 #include "frame/TdmGlobal.h"
 #include "windows/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
@@ -30,7 +31,7 @@ class Criados {
 }  // namespace
 
 int ExecutaEditor(QApplication& app, const std::function<void()>& aoIniciar) {
-  QApplication::setApplicationDisplayName(kTituloEditor);
+  SetTituloAplicacao(kTituloEditor);
   app.setProperty("HelpFile", kArquivoAjuda);
   Criados criados;
   try {

@@ -1,8 +1,15 @@
 #include "windows/ReportLayout.h"
 
+#include <algorithm>
 #include <cstddef>
 
 using namespace layout;
+
+ReportGeometry::ReportGeometry(int dpi, int larguraFuncao) : dpi_(dpi) {
+  const int projetada = kReguas[1] - kFolgaRegua - kEsquerdaColuna[0];
+  const int maxima = kReguas[2] - kFolgaRegua - kEsquerdaColuna[1] - kDescricaoMinima;
+  alargamento_ = std::clamp(larguraFuncao - projetada, 0, maxima);
+}
 
 int ReportGeometry::Unidades(int centesimos) const {
   const long long v = static_cast<long long>(centesimos) * dpi_;
@@ -67,15 +74,15 @@ QRect ReportGeometry::Linha(int pagina, int linha) const {
 }
 
 int ReportGeometry::EsquerdaColuna(int k) const {
-  return Unidades(kRegiaoX + kEsquerdaColuna.at(static_cast<std::size_t>(k)));
+  return Unidades(kRegiaoX + Deslocado(k, kEsquerdaColuna.at(static_cast<std::size_t>(k))));
 }
 
 int ReportGeometry::Regua(int k) const {
-  return Unidades(kRegiaoX + kReguas.at(static_cast<std::size_t>(k)));
+  return Unidades(kRegiaoX + Deslocado(k, kReguas.at(static_cast<std::size_t>(k))));
 }
 
 int ReportGeometry::LimiteColuna(int k) const {
-  return Unidades(kRegiaoX + kReguas.at(static_cast<std::size_t>(k) + 1) - kFolgaRegua);
+  return Unidades(kRegiaoX + Deslocado(k + 1, kReguas.at(static_cast<std::size_t>(k) + 1)) - kFolgaRegua);
 }
 
 QRect ReportGeometry::ItemCabecalho(const ItemTexto& item) const {

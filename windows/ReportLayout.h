@@ -56,6 +56,9 @@ inline constexpr std::array<int, kColunas + 1> kReguas{0, 80, 510, 590, 670, 750
 inline constexpr std::array<bool, kColunas> kColunaCortavel{false, true, false, false, false, false};
 // Room kept between a text and the rule after it.
 inline constexpr int kFolgaRegua = 2;
+// The first column widens to its widest text (group captions with their code)
+// at the cost of the description, which keeps at least this room.
+inline constexpr int kDescricaoMinima = 200;
 
 // The page foot, relative to the page: the date's label, the print date and
 // time, and the page line.
@@ -71,8 +74,13 @@ inline constexpr ItemTexto kLinhaPagina{700, kRodapeY, 830, 20, kPontosTexto};
 class ReportGeometry {
  public:
   explicit ReportGeometry(int dpi) : dpi_(dpi) {}
+  // The first column as wide as `larguraFuncao` (hundredths of an inch) needs,
+  // within the room the description must keep; never narrower than designed.
+  ReportGeometry(int dpi, int larguraFuncao);
 
   int dpi() const { return dpi_; }
+  // Hundredths of an inch the first column took from the description.
+  int Alargamento() const { return alargamento_; }
   // Hundredths of an inch in device units, to the nearest unit.
   int Unidades(int centesimos) const;
 
@@ -106,6 +114,10 @@ class ReportGeometry {
  private:
   QRect Retangulo(int x, int y, int largura, int altura) const;
   int TopoCorpo(int pagina) const;
+  // Column k's left edge or rule k: only the rule after the first column and
+  // the description's left edge move.
+  int Deslocado(int k, int posicao) const { return posicao + (k == 1 ? alargamento_ : 0); }
 
   int dpi_;
+  int alargamento_ = 0;
 };

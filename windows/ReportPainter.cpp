@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "windows/ReportLayout.h"
 
@@ -71,7 +72,7 @@ using namespace layout;
 class Pintor {
  public:
   Pintor(QPainter& painter, int dpi, const ExecucaoRelatorio& execucao)
-      : p_(painter), g_(dpi), e_(execucao),
+      : p_(painter), g_(dpi, LarguraFuncao(painter, dpi, execucao)), e_(execucao),
         total_(ReportGeometry::Paginas(static_cast<int>(execucao.registros->size()))) {
     const QString logo = Parametro(parametro::kLogoEmpresa);
     if (logo != QLatin1String(kSemLogo)) logo_.load(logo);
@@ -93,6 +94,14 @@ class Pintor {
   }
 
  private:
+  // The widest text of the first column, its heading included, in hundredths of an inch.
+  static int LarguraFuncao(const QPainter& painter, int dpi, const ExecucaoRelatorio& e) {
+    const QFontMetricsF metricas(FonteRelatorio(kPontosTexto), painter.device());
+    qreal largura = metricas.horizontalAdvance(e.parametros->Valor(QString::fromLatin1(parametro::kTitulos[0])));
+    for (const RegistroDados& r : *e.registros) largura = std::max(largura, metricas.horizontalAdvance(r.campos[0]));
+    return static_cast<int>(std::ceil(largura * 100 / dpi));
+  }
+
   QString Parametro(const char* nome) const { return e_.parametros->Valor(QString::fromLatin1(nome)); }
 
   void Texto(const QRect& caixa, const QString& texto, int pontos, bool cortavel) {

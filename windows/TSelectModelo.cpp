@@ -12,6 +12,7 @@
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
 #include "frame/TdmGlobal.h"
+#include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/UdmNexilo.h"
 
@@ -90,6 +91,7 @@ TSelectModelo::TSelectModelo(QWidget* owner)
   coluna->addLayout(botoes);
 
   TdmGlobal::AjustaDpiForm(this);
+  CresceComTexto(*this, size(), true);
   Traduz();
   SelectModelo = this;
 }
@@ -135,6 +137,7 @@ void TSelectModelo::FormShow() {
     if (nome.isEmpty()) continue;
     if (Modelos::ModeloCompativel(modelos.GetCodigo(nome))) Adiciona(nome);
   }
+  LarguraDosItens(*listaModelos);
   Seleciona(0);
   txtModelo->setFocus();
   txtModelo->clear();
@@ -152,6 +155,7 @@ void TSelectModelo::Filtra() {
     Adiciona(nome);
     if (listaModelos->topLevelItemCount() == 1) Seleciona(0);
   }
+  LarguraDosItens(*listaModelos);
 }
 
 void TSelectModelo::Confirma() {

@@ -25,6 +25,12 @@ const LinhaTraducao kTraducao[] = {
      "Ingrese un nuevo nombre para el dato", "Saisissez un nouveau nom pour la recette"},
 };
 
+// The status line's designed room from each side of the dialog, and the
+// buttons' designed width and gap; wider texts widen them.
+constexpr int kMargemRotulo = 10;
+constexpr int kLarguraBotao = 75;
+constexpr int kEntreBotoes = 16;
+
 }  // namespace
 
 TfrmEditarNome::TfrmEditarNome(QWidget* owner)
@@ -41,7 +47,7 @@ TfrmEditarNome::TfrmEditarNome(QWidget* owner)
   bsSkinPanel->setObjectName(QStringLiteral("bsSkinPanel"));
   bsSkinPanel->setGeometry(0, 0, 280, 140);
   Label->setObjectName(QStringLiteral("Label"));
-  Label->setGeometry(10, 14, 260, 16);
+  Label->setGeometry(kMargemRotulo, 14, 260, 16);
   Label->setAlignment(Qt::AlignCenter);
   Label->setTextFormat(Qt::PlainText);
   bsSkinEdit->setObjectName(QStringLiteral("bsSkinEdit"));
@@ -64,6 +70,7 @@ TfrmEditarNome::TfrmEditarNome(QWidget* owner)
   connect(TButton1, &QPushButton::clicked, this, &TfrmEditarNome::TButton1Click);
   connect(bsSkinEdit, &QLineEdit::textChanged, this, &TfrmEditarNome::bsSkinEditChange);
   Traduz();
+  Alarga();
   frmEditarNome = this;
 }
 
@@ -99,9 +106,24 @@ void TfrmEditarNome::TButtonClick() {
   } else {
     Label->setText(idioma.Lookup(QStringLiteral("NOVO_NOME")));
   }
+  Alarga();
   // As wide as its text, within the panel.
   Label->resize(std::min(Label->sizeHint().width(), bsSkinPanel->contentsRect().width()), Label->height());
   CentralizaControle(Label);
+}
+
+void TfrmEditarNome::Alarga() {
+  ensurePolished();  // the skin's fonts are the ones measured
+  for (QPushButton* botao : {TButton, TButton1})
+    botao->resize(std::max(kLarguraBotao, botao->sizeHint().width()), botao->height());
+  const int botoes = TButton->width() + kEntreBotoes + TButton1->width();
+  const int largura = std::max({width(), Label->sizeHint().width() + 2 * kMargemRotulo,
+                                botoes + 2 * kMargemRotulo});
+  setFixedSize(largura, height());
+  bsSkinPanel->resize(largura, height());
+  bsSkinEdit->move((largura - bsSkinEdit->width()) / 2, bsSkinEdit->y());
+  TButton->move((largura - botoes) / 2, TButton->y());
+  TButton1->move(TButton->x() + TButton->width() + kEntreBotoes, TButton1->y());
 }
 
 void TfrmEditarNome::TButton1Click() {

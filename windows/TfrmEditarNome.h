@@ -39,6 +39,8 @@ class TfrmEditarNome : public QDialog {
 
  private:
   void Traduz();
+  // Wider than designed when the status line needs it, its controls centred.
+  void Alarga();
   void TButtonClick();
   void TButton1Click();
   void bsSkinEditChange();

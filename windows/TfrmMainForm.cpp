@@ -30,6 +30,7 @@
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
 #include "windows/Colocacao.h"
+#include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/PrimeiroPlano.h"
 #include "windows/TSelectModelo.h"
@@ -124,6 +125,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   CriaControles();
   TdmGlobal::AjustaDpiForm(this);
   TdmGlobal::AjustaDpiGrid(ConfigPainel);
+  CresceComTexto(*this, minimumSize());
   idioma = std::make_unique<Language>(kTextosEditor, kNumTextosEditor, IdiomaGlobal());
   Traduz();
   LigaAcoes();
@@ -226,6 +228,7 @@ QFrame* TfrmMainForm::CriaPainel() {
   txtModeloBotao =
       txtModelo->addAction(style()->standardIcon(QStyle::SP_FileDialogStart), QLineEdit::TrailingPosition);
   txtModeloBotao->setObjectName("txtModeloBotao");
+  LarguraDoTexto(*txtModelo);
   Label2 = new QLabel(painel);
   Label2->setObjectName("Label2");
 
@@ -443,7 +446,8 @@ void TfrmMainForm::AplicaModo(int modo) {
   btnImprimir->setEnabled(!novo);
   if (novo) {
     lblReceitas->setText(Texto("NOME"));
-    lblTipo->hide();
+    // Through the label's state, so that the next showing of the boxes shows it again.
+    rotuloTipo->SetVisivel(false);
   }
 }
 

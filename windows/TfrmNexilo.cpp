@@ -198,9 +198,19 @@ void TfrmNexilo::CriaControles() {
   timerVexo->setInterval(kTempoLeituraInicialMs);
   connect(timerVexo, &QTimer::timeout, this, [this] { Executa([this] { timerVexoTimer(); }); });
 
+  ajusteLarguras = new QTimer(this);
+  ajusteLarguras->setSingleShot(true);
+  ajusteLarguras->setInterval(0);
+  connect(ajusteLarguras, &QTimer::timeout, this, &TfrmNexilo::AjustaLarguras);
   for (TvqSkinListView* lista : {gridReceitas, lvwReceitas}) {
     lista->installEventFilter(this);
     lista->viewport()->installEventFilter(this);
+    QAbstractItemModel* itens = lista->model();
+    const auto ajusta = [this] { ajusteLarguras->start(); };
+    connect(itens, &QAbstractItemModel::rowsInserted, ajusteLarguras, ajusta);
+    connect(itens, &QAbstractItemModel::rowsRemoved, ajusteLarguras, ajusta);
+    connect(itens, &QAbstractItemModel::dataChanged, ajusteLarguras, ajusta);
+    connect(itens, &QAbstractItemModel::headerDataChanged, ajusteLarguras, ajusta);
   }
   Liga(btnNovo, &TfrmNexilo::btnNovoClick);
   Liga(btnImportarArquivo, &TfrmNexilo::btnImportarArquivoClick);

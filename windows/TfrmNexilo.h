@@ -88,6 +88,7 @@ class TfrmNexilo : public QMainWindow {
   QLabel* lblInfo;
   QFileDialog* openDialog;
   QTimer* timerVexo;
+  QTimer* ajusteLarguras;
 
   void Traduz();
   // The device read of the timer and of Refresh.
@@ -115,6 +116,9 @@ class TfrmNexilo : public QMainWindow {
   void FormShow();
   void FormClose();
   void FormResize();
+  // The model columns as wide as their texts, and the window wide enough for
+  // both lists to show them; run once after the lists change.
+  void AjustaLarguras();
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   void timerVexoTimer();
   void btnRefreshClick();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "components/visual/TvqVistaChooseButton.h"
+#include "frame/Geral.h"
 #include "frame/TdmGlobal.h"
 #include "windows/IdiomaPrograma.h"
 
@@ -64,5 +65,5 @@ void TfrmSelecExportacao::reject() {
 void TfrmSelecExportacao::Traduz() {
   idioma.Translate(this);
   setWindowTitle(idioma.Lookup(QStringLiteral("FRM_CAPTION")));
-  QApplication::setApplicationDisplayName(windowTitle());
+  SetTituloAplicacao(windowTitle());
 }

@@ -3,7 +3,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 #include "frame/TdmGlobal.h"
@@ -14,6 +16,14 @@
 TfrmSobreRenomear* frmSobreRenomear = nullptr;
 
 namespace {
+
+// The designed places: the dialog, the question and the first of the buttons,
+// which stand 12 pixels apart. They are minimums: texts wider or taller than
+// their places move and widen them.
+constexpr QSize kTamanho(339, 150);
+constexpr QRect kRotulo(46, 12, 246, 66);
+constexpr QRect kBotao(45, 100, 75, 25);
+constexpr int kEntreBotoes = 12;
 
 const LinhaTraducao kTraducao[] = {
     {"FRM_CAPTION", "Renomear", "Rename", "Renombrar", "Renommer"},
@@ -38,9 +48,9 @@ TfrmSobreRenomear::TfrmSobreRenomear(QWidget* owner)
       btCancelar(new QPushButton(bsSkinPanel)),
       idioma(kTraducao, IdiomaPrograma()) {
   setObjectName(QStringLiteral("frmSobreRenomear"));
-  setFixedSize(339, 150);
+  setFixedSize(kTamanho);
   bsSkinPanel->setObjectName(QStringLiteral("bsSkinPanel"));
-  bsSkinPanel->setGeometry(0, 0, 339, 150);
+  bsSkinPanel->setGeometry(QRect(QPoint(0, 0), kTamanho));
   Label->setObjectName(QStringLiteral("Label"));
   QFont fonte(QStringLiteral("Tahoma"));
   fonte.setPixelSize(13);
@@ -48,15 +58,12 @@ TfrmSobreRenomear::TfrmSobreRenomear(QWidget* owner)
   Label->setFont(fonte);
   Label->setWordWrap(true);
   Label->setTextFormat(Qt::PlainText);
-  Label->setGeometry(46, 12, 246, 66);
-  const int topo = 100;
-  int esquerda = 45;
+  Label->setGeometry(kRotulo);
   for (QPushButton* botao : {btSobrescrever, btRenomear, btCancelar}) {
-    botao->setGeometry(esquerda, topo, 75, 25);
     botao->setAutoDefault(false);
     botao->setDefault(false);
-    esquerda += 87;
   }
+  Dimensiona();
   btSobrescrever->setObjectName(QStringLiteral("btSobrescrever"));
   btRenomear->setObjectName(QStringLiteral("btRenomear"));
   btCancelar->setObjectName(QStringLiteral("btCancelar"));
@@ -76,12 +83,44 @@ TfrmSobreRenomear::~TfrmSobreRenomear() {
 void TfrmSobreRenomear::Traduz() {
   idioma.Translate(this);
   setWindowTitle(idioma.Lookup(QStringLiteral("FRM_CAPTION")));
+  Dimensiona();
+}
+
+// The question wraps at its designed width; a line that cannot wrap (a long
+// name) widens it, within the screen, and more lines make it taller. The
+// buttons follow below it, each as wide as its text needs.
+void TfrmSobreRenomear::Dimensiona() {
+  ensurePolished();  // the skin's fonts are the ones measured
+  const int margemDireita = kTamanho.width() - kRotulo.right() - 1;
+  int largura = kRotulo.width();
+  for (const QString& linha : Label->text().split(QLatin1Char('\n')))
+    largura = std::max(largura, Label->fontMetrics().horizontalAdvance(linha));
+  if (const QScreen* tela = screen())
+    largura = std::min(largura, tela->availableGeometry().width() - kRotulo.left() - margemDireita);
+  const int altura = std::max(kRotulo.height(), Label->heightForWidth(largura));
+  Label->setGeometry(kRotulo.left(), kRotulo.top(), largura, altura);
+
+  const int topo = kRotulo.top() + altura + (kBotao.top() - kRotulo.bottom() - 1);
+  int esquerda = kBotao.left();
+  int alturaBotao = kBotao.height();
+  for (QPushButton* botao : {btSobrescrever, btRenomear, btCancelar}) {
+    const QSize dica = botao->sizeHint();
+    alturaBotao = std::max(alturaBotao, dica.height());
+    botao->setGeometry(esquerda, topo, std::max(kBotao.width(), dica.width()), alturaBotao);
+    esquerda += botao->width() + kEntreBotoes;
+  }
+  const QSize tamanho(std::max({kTamanho.width(), Label->geometry().right() + 1 + margemDireita,
+                                esquerda - kEntreBotoes + kBotao.left()}),
+                      std::max(kTamanho.height(), topo + alturaBotao + (kTamanho.height() - kBotao.bottom() - 1)));
+  setFixedSize(tamanho);
+  bsSkinPanel->setGeometry(QRect(QPoint(0, 0), tamanho));
 }
 
 void TfrmSobreRenomear::SetNome(const QString& valor) {
   nome = valor;
   Label->setText(idioma.Lookup(QStringLiteral("MSG_1")) + QLatin1Char('\n') + QLatin1Char('"') + valor +
                  QLatin1Char('"') + QLatin1Char('\n') + idioma.Lookup(QStringLiteral("MSG_2")));
+  Dimensiona();
 }
 
 // Without a new name the question stays open and the user chooses again.

@@ -36,6 +36,7 @@ class TfrmSobreRenomear : public QDialog {
 
  private:
   void Traduz();
+  void Dimensiona();
   void btRenomearClick();
 
   Language idioma;

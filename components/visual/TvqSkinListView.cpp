@@ -135,6 +135,18 @@ void TvqSkinListView::sortRows() {
   for (QTreeWidgetItem* item : selected) item->setSelected(true);
 }
 
+// The reverse of layoutHeaderSection's room for the caption.
+int TvqSkinListView::HeaderWidth(int column) const {
+  if (!hasColumn(column)) return 0;
+  const int imageIndex = columnImageIndex(column);
+  const bool hasImage = imageIndex >= 0 && imageIndex < smallImages_.size();
+  const bool hasArrow = showOrderImage_ && sortColumn_ >= 0 && column == sortColumn_;
+  int width = 10 + header()->fontMetrics().horizontalAdvance(headerItem()->text(column));
+  if (hasImage) width += smallImages_[imageIndex].width() + 10;
+  if (hasArrow) width += downArrow_.width() + (hasImage ? 0 : 5);
+  return width;
+}
+
 void TvqSkinListView::DrawHeader(QPainter& painter, int column, bool /*pressed*/, const QRect& rect) const {
   const int imageIndex = columnImageIndex(column);
   const bool hasImage = imageIndex >= 0 && imageIndex < smallImages_.size();

@@ -41,6 +41,9 @@ class TvqSkinListView : public QTreeWidget {
                          int column);
   // Draws caption, image and sort arrow of one header section; pressed is not used.
   void DrawHeader(QPainter& painter, int column, bool pressed, const QRect& rect) const;
+  // The narrowest header section that shows the column's caption, image and
+  // sort arrow whole, in the header's font.
+  int HeaderWidth(int column) const;
 
  signals:
   void columnClick(int column);

@@ -4,6 +4,7 @@
 
 #include "DeviceFixture.h"
 #include "device/ManipulaDadosVexo.h"
+#include "frame/Geral.h"
 #include "frame/TdmGlobal.h"
 #include "platform/CrashReporter.h"
 
@@ -23,7 +24,7 @@ TEST_F(ErrorDisplayTest, MissingFunctionsGoToTheErrorDisplayWithoutDetail) {
   usb.SetActive(true);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);
-  EXPECT_EQ(sink.messages[0].caption, QGuiApplication::applicationDisplayName());
+  EXPECT_EQ(sink.messages[0].caption, TituloAplicacao());
   EXPECT_TRUE(sink.messages[0].text.startsWith(QString::fromUtf8("Erro ao carregar funções da DLL! ")));
   EXPECT_EQ(global.PendingDetail(), "0");
 }

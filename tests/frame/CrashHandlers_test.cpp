@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "frame/CrashHandlers.h"
+#include "frame/Geral.h"
 #include "frame/TextosRelatorio.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
@@ -234,7 +235,7 @@ platform::CrashReport ReportIn(int idioma) {
 }
 
 TEST(CrashBox, ShowsTheTextsAndAnswersTheChosenButton) {
-  QGuiApplication::setApplicationDisplayName("Editor de Nexilo");
+  SetTituloAplicacao("Editor de Nexilo");
   CrashDialog box(ReportIn(1), "the report", false);
   EXPECT_EQ(box.windowTitle(), "Ocorrência em Editor de Nexilo");
   EXPECT_EQ(box.findChild<QLabel*>("lblMessage")->text(), "Houve uma ocorrência inesperada:\nx");

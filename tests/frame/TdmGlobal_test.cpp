@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "components/TvqRegistryStorage.h"
+#include "frame/Geral.h"
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
 #include "tests/support/PackageKey.h"
@@ -92,7 +93,7 @@ class MostraErro : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(MostraErro, ShowsAnErrorBoxCaptionedWithTheTitle) {
   TempDir temp;
-  QGuiApplication::setApplicationDisplayName("Editor de Nexilo");
+  SetTituloAplicacao("Editor de Nexilo");
   TdmGlobal global;
   platform::ScopedRecordingSink sink;
   global.MostraErro(QString::fromUtf8(GetParam().texto), "0");

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "frame/Geral.h"
 #include "frame/IniFile.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
@@ -71,7 +72,9 @@ TEST_F(EditorStartup, BuildsModulesAndWindowInOrderAndTearsThemDownInReverse) {
   EXPECT_EQ(dmGlobal, nullptr);
   EXPECT_EQ(UdmNexilo, nullptr);
   EXPECT_EQ(frmNexilo, nullptr);
-  EXPECT_EQ(QApplication::applicationDisplayName(), "Editor de Nexilo");
+  EXPECT_EQ(TituloAplicacao(), "Editor de Nexilo");
+  // Qt's window frames append a display name that is set to every caption.
+  EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
   EXPECT_EQ(qApp->property("HelpFile").toString(), "Telvix.chm");
   EXPECT_TRUE(sink_.messages.empty()) << (sink_.messages.empty() ? "" : sink_.messages.front().text.toStdString());
   EXPECT_TRUE(QFileInfo(temp_.file("data/Brivant/Telvix/receitas.cfg")).isFile());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -312,7 +313,7 @@ TEST_F(Impressao, LogoIsDrawnWhenTheDataFolderHoldsAReadableOne) {
 TEST_F(Impressao, PrintedCellsKeepTheirFieldCutsAndNumbersKeepEveryCharacter) {
   Grade(3);
   Linha(1, {QString(30, u'i'), QString(150, u'i'), "-3276.8", "3276.7", QString(30, u'l'), "-327.68"});
-  // Wide texts: the code is drawn smaller and whole, the description is cut.
+  // Wide texts: the code widens its column, the description is cut.
   Linha(2, {"CTRL-ALARM1", QString(100, u'W'), "-32768", "32767", "min", "-32768"});
   const QStringList paginas = PaginasPdf(ImprimePdf());
   ASSERT_EQ(paginas.size(), 1);
@@ -324,6 +325,30 @@ TEST_F(Impressao, PrintedCellsKeepTheirFieldCutsAndNumbersKeepEveryCharacter) {
   EXPECT_TRUE(texto.contains(
       QRegularExpression("(^|\\s)CTRL-ALARM1\\s+W{20,99}\\s+-32768\\s+32767\\s+min\\s+-32768(\\s|$)")))
       << texto.toStdString();
+}
+
+// The box of each printed word, by its text, from poppler's word boxes.
+QMap<QString, QRectF> CaixasPalavras(const QString& arquivo) {
+  QMap<QString, QRectF> caixas;
+  const QRegularExpression palavra(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+  auto it = palavra.globalMatch(Ferramenta("pdftotext", {"-bbox", arquivo, "-"}));
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    caixas.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+  }
+  return caixas;
+}
+
+TEST_F(Impressao, AFirstColumnCaptionWidensItsColumnAndKeepsTheTextSize) {
+  Grade(3);
+  Linha(1, {"THERMOSTAT1   T01", "Grupo", "", "", "", ""});
+  const QMap<QString, QRectF> caixas = CaixasPalavras(ImprimePdf());
+  for (const char* palavra : {"THERMOSTAT1", "T01", "F002", "Grupo"})
+    ASSERT_TRUE(caixas.contains(palavra)) << palavra;
+  EXPECT_NEAR(caixas["THERMOSTAT1"].height(), caixas["F002"].height(), 0.01) << "printed at the text size";
+  EXPECT_LT(caixas["T01"].right(), caixas["Grupo"].left()) << "the code stands before the description";
 }
 
 TEST_F(Impressao, FileWithoutSuffixGetsThePdfOne) {

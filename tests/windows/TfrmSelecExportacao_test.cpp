@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "components/visual/TvqVistaChooseButton.h"
+#include "frame/Geral.h"
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
 #include "tests/support/PackageKey.h"
@@ -17,10 +18,10 @@ namespace {
 
 class SelecExportacaoTest : public ::testing::Test {
  protected:
-  void TearDown() override { QApplication::setApplicationDisplayName(titulo); }
+  void TearDown() override { SetTituloAplicacao(titulo); }
   TempDir dir;
   platform::ScopedRecordingSink sink;
-  QString titulo = QApplication::applicationDisplayName();
+  QString titulo = TituloAplicacao();
 };
 
 TEST_F(SelecExportacaoTest, IsNotTranslatedUntilShown) {
@@ -29,7 +30,7 @@ TEST_F(SelecExportacaoTest, IsNotTranslatedUntilShown) {
   EXPECT_TRUE(d.windowTitle().isEmpty());
   EXPECT_TRUE(d.btnREC->Caption().isEmpty());
   EXPECT_EQ(frmSelecExportacao, &d);
-  EXPECT_EQ(QApplication::applicationDisplayName(), titulo);
+  EXPECT_EQ(TituloAplicacao(), titulo);
 }
 
 TEST_F(SelecExportacaoTest, ShowingTranslatesAndTitlesTheApplication) {
@@ -44,7 +45,7 @@ TEST_F(SelecExportacaoTest, ShowingTranslatesAndTitlesTheApplication) {
   EXPECT_EQ(d.btnVQP->Lines(),
             QStringList{"Format used to send presets via USB for Damparo Super version 3"});
   EXPECT_EQ(d.btnCancel->text(), "Cancel");
-  EXPECT_EQ(QApplication::applicationDisplayName(), "Export Preset");
+  EXPECT_EQ(TituloAplicacao(), "Export Preset");
 }
 
 TEST_F(SelecExportacaoTest, EachChoiceHasItsResult) {

@@ -1,0 +1,29 @@
+#pragma once
+// Finds the texts a window shows cut: measured with the font metrics of each
+// control against the room its style gives the text.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace windowtest {
+
+// One text that does not fit: where, what, and the widths needed and given
+// (or heights, for a label whose lines do not fit).
+struct TextoCortado {
+  QString onde;
+  QString texto;
+  int precisa = 0;
+  int tem = 0;
+};
+
+// Every visible label, button, combo box's current text, line edit, header
+// section and item-view cell of the window (a table's first column, every
+// column of a tree) whose text does not fit. Sections and columns narrower
+// than 4 pixels are hidden ones and are skipped.
+std::vector<TextoCortado> TextosCortados(QWidget& janela);
+
+// One line per cut, for a test's failure message.
+QString Descreve(const std::vector<TextoCortado>& cortes);
+
+}  // namespace windowtest
