@@ -484,7 +484,8 @@ void TfrmNexilo::LePosicao() {
 }
 
 void TfrmNexilo::AjustaMinimo() {
-  setMinimumSize(MinimoNaTela(*this, QSize(kLarguraMinima, kAlturaMinima)));
+  const int largura = std::max(kLarguraMinima, larguraDosTextos);
+  setMinimumSize(MinimoNaTela(*this, QSize(largura, kAlturaMinima)));
 }
 
 // While maximised only the state is written.

@@ -89,6 +89,7 @@ class TfrmNexilo : public QMainWindow {
   QFileDialog* openDialog;
   QTimer* timerVexo;
   QTimer* ajusteLarguras;
+  int larguraDosTextos = 0;  // what both lists need to show their texts whole
 
   void Traduz();
   // The device read of the timer and of Refresh.

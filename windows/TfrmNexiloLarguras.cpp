@@ -1,7 +1,6 @@
 // The main window's lists show their model names whole.
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -41,8 +40,7 @@ void TfrmNexilo::AjustaLarguras() {
   AjustaColuna(*lvwReceitas, kModeloSlot);
   const int pcs = ComMoldura(*grupReceitas, *gridReceitas, LarguraLista(*gridReceitas, kNome));
   const int dispositivo = ComMoldura(*gbNexilo, *lvwReceitas, LarguraLista(*lvwReceitas, kNomeSlot));
-  int largura = std::max(kLarguraMinima, 2 * std::max(pcs, dispositivo) + kEntreMetades);
-  if (const QScreen* tela = screen()) largura = std::min(largura, tela->availableGeometry().width());
-  setMinimumWidth(largura);
+  larguraDosTextos = 2 * std::max(pcs, dispositivo) + kEntreMetades;
+  AjustaMinimo();
   if (width() < minimumWidth()) resize(minimumWidth(), height());
 }
