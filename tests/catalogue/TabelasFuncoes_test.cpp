@@ -524,8 +524,8 @@ TEST(TabelasFuncoes, SisterTablesCarryTheSameCodes) {
 }
 
 // Rows whose values are partly known from the recipe copies: what is not known
-// holds the range of the stored word at the row's decimals, within what the
-// kind implies, and a default of 0 held inside it.
+// holds the range of the stored word at the row's decimals (after the copy's
+// scaling), within what the kind implies, and a default of 0 held inside it.
 TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
   const struct {
     const TabelaFuncoes* tabela;
@@ -536,8 +536,10 @@ TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
   } casos[] = {
       {&FuncoesModelo117, 1, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
       {&FuncoesModelo6, 2, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
-      {&FuncoesModelo6, 3, 1, {1, 0}, {-3276.8, -32768}, {3276.7, 32767}, {0, 0}},
-      {&FuncoesModelo10_1, 1, 2, {0, 1}, {-32768, -3276.8}, {32767, 3276.7}, {0, 0}},
+      // Stored in tenths, shown whole in Fahrenheit.
+      {&FuncoesModelo6, 3, 1, {1, 0}, {-3276.8, -3276}, {3276.7, 3276}, {0, 0}},
+      // Up to 500 psi (34.4 bar).
+      {&FuncoesModelo10_1, 1, 2, {0, 1}, {-32768, -3276.8}, {500, 34.4}, {0, 0}},
       {&FuncoesModelo2, 2, 0, {1, 0}, {-3276.8, 0}, {3276.7, 0}, {0, 0}},
       {&FuncoesModelo40, 2, 0, {2, 0}, {-327.68, 0}, {327.67, 0}, {0, 0}},
       {&FuncoesModelo40, 5, 0, {0, 0}, {0, 0}, {65535, 0}, {0, 0}},
