@@ -171,6 +171,15 @@ std::int64_t LeValor(const std::string& texto, int decimais, std::int64_t vazio)
   return unidades;
 }
 
+// The default: a number, or the row's own minimum or maximum (a row that
+// bounds other rows from below or above, so that they keep a range); blank is
+// 0 clamped into the limits.
+std::int64_t LePadrao(const std::string& texto, const Conjunto& s) {
+  if (texto == "minimum") return s.minimo;
+  if (texto == "maximum") return s.maximo;
+  return LeValor(texto, s.decimais, std::clamp<std::int64_t>(0, s.minimo, s.maximo));
+}
+
 // Reads one unit system's four cells; blank limits get the placeholder range
 // of a set in use and zero in a set that nothing reads.
 Conjunto LeConjunto(const std::vector<std::string>& c, int primeira, const Faixa& palavra, int tipo,
@@ -180,7 +189,7 @@ Conjunto LeConjunto(const std::vector<std::string>& c, int primeira, const Faixa
   const Faixa vazia = usado ? FaixaVazia(palavra, tipo, s.decimais) : Faixa{0, 0};
   s.minimo = LeValor(c[primeira + 1], s.decimais, vazia.minimo);
   s.maximo = LeValor(c[primeira + 2], s.decimais, vazia.maximo);
-  s.padrao = LeValor(c[primeira + 3], s.decimais, std::clamp<std::int64_t>(0, s.minimo, s.maximo));
+  s.padrao = LePadrao(c[primeira + 3], s);
   if (s.minimo > s.padrao || s.padrao > s.maximo) throw Erro("minimum <= default <= maximum does not hold");
   if (s.minimo < palavra.minimo || s.maximo > palavra.maximo)
     throw Erro("the limits do not fit the stored 16-bit word at " + std::to_string(s.decimais) + " decimals");

@@ -524,8 +524,8 @@ TEST(TabelasFuncoes, SisterTablesCarryTheSameCodes) {
 }
 
 // Rows whose values are partly known from the recipe copies: what is not known
-// holds the range of the stored word at the row's decimals, within what the
-// kind implies, and a default of 0 held inside it.
+// holds the range of the stored word at the row's decimals (after the copy's
+// scaling), within what the kind implies, and a default of 0 held inside it.
 TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
   const struct {
     const TabelaFuncoes* tabela;
@@ -536,8 +536,10 @@ TEST(TabelasFuncoes, PlaceholdersFollowTheStoredWord) {
   } casos[] = {
       {&FuncoesModelo117, 1, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
       {&FuncoesModelo6, 2, 0, {0, 0}, {-32768, 0}, {32767, 0}, {0, 0}},
-      {&FuncoesModelo6, 3, 1, {1, 0}, {-3276.8, -32768}, {3276.7, 32767}, {0, 0}},
-      {&FuncoesModelo10_1, 1, 2, {0, 1}, {-32768, -3276.8}, {32767, 3276.7}, {0, 0}},
+      // Stored in tenths, shown whole in Fahrenheit.
+      {&FuncoesModelo6, 3, 1, {1, 0}, {-3276.8, -3276}, {3276.7, 3276}, {0, 0}},
+      // Up to 500 psi (34.4 bar).
+      {&FuncoesModelo10_1, 1, 2, {0, 1}, {-32768, -3276.8}, {500, 34.4}, {0, 0}},
       {&FuncoesModelo2, 2, 0, {1, 0}, {-3276.8, 0}, {3276.7, 0}, {0, 0}},
       {&FuncoesModelo40, 2, 0, {2, 0}, {-327.68, 0}, {327.67, 0}, {0, 0}},
       {&FuncoesModelo40, 5, 0, {0, 0}, {0, 0}, {65535, 0}, {0, 0}},
@@ -617,6 +619,68 @@ TEST(TabelasFuncoes, DecimalsAgreeWithTheDeviceFixedLayouts) {
           EXPECT_EQ(f.decimais[1], 0);
         }
       }
+    }
+  }
+}
+
+namespace {
+
+// A row's stated range in both unit systems; NAN where nothing is stated.
+struct Faixa {
+  const TabelaFuncoes* tabela;
+  const char* codigo;
+  int tipo;
+  int decimais[2];
+  double minimo[2];
+  double maximo[2];
+};
+
+const Funcao* PorCodigo(const TabelaFuncoes& tabela, const char* codigo) {
+  for (int i = 0; i < tabela.quantidade; ++i)
+    if (std::string_view(tabela.funcoes[i].codigo) == codigo) return &tabela.funcoes[i];
+  return nullptr;
+}
+
+}  // namespace
+
+// The ranges that tell a model's sensor or version tables apart, on the rows
+// of the kind they speak of, and 69's supply rows by the supply box.
+TEST(TabelasFuncoes, SisterTablesHoldTheRangesThatTellThemApart) {
+  constexpr double X = NAN;
+  // clang-format off
+  const Faixa faixas[] = {
+      {&FuncoesModelo10_1, "SET", 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo10_2, "F07", 2, {0, 1}, {X, X}, {100, 6.9}},
+      {&FuncoesModelo12_1, "SP1", 1, {1, 1}, {-50.0, X}, {105.0, X}},
+      {&FuncoesModelo12_2, "F28", 1, {0, 0}, {-99, X}, {300, X}},
+      {&FuncoesModelo25_1, "SET4", 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo25_2, "F20", 2, {0, 1}, {X, X}, {100, 6.9}},
+      {&FuncoesModelo43_1, "SET", 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo43_2, "F09", 2, {0, 1}, {X, X}, {200, 13.8}},
+      {&FuncoesModelo44_1, "SP3", 1, {1, 0}, {-50.0, -58}, {105.0, 221}},
+      {&FuncoesModelo44_2, "F29", 1, {1, 0}, {-99.0, -99}, {300.0, 572}},
+      {&FuncoesModelo52_1, "SP1", 1, {1, 0}, {-50.0, -58}, {200.0, 392}},
+      {&FuncoesModelo52_2, "F19", 1, {1, 0}, {-99.0, -146}, {300.0, 572}},
+      {&FuncoesModelo78_1, "SP4", 1, {0, 0}, {-50, -58}, {200, 392}},
+      {&FuncoesModelo78_2, "F24", 1, {0, 0}, {-200, -328}, {300, 572}},
+      {&FuncoesModelo82_1, "F60", 1, {0, 0}, {-50, -58}, {200, 392}},
+      {&FuncoesModelo82_2, "F04", 1, {0, 0}, {-200, -328}, {300, 572}},
+      {&FuncoesModelo82_1, "F02", 1, {0, 0}, {-20, -36}, {X, X}},
+      {&FuncoesModelo97_1, "F05", 2, {0, 1}, {X, X}, {850, 58.6}},
+      {&FuncoesModelo97_2, "F46", 2, {1, 1}, {X, X}, {3191.0, 220.0}},
+      {&FuncoesModelo69, "U1", 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}},
+      {&FuncoesModelo69, "U2", 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}},
+  };
+  // clang-format on
+  for (const Faixa& f : faixas) {
+    SCOPED_TRACE(std::string(f.tabela->nome) + " " + f.codigo);
+    const Funcao* r = PorCodigo(*f.tabela, f.codigo);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->tipoValor, f.tipo);
+    for (int u = 0; u < 2; ++u) {
+      EXPECT_EQ(r->decimais[u], f.decimais[u]) << "unit " << u;
+      if (!std::isnan(f.minimo[u])) EXPECT_DOUBLE_EQ(r->minimo[u], f.minimo[u]) << "unit " << u;
+      if (!std::isnan(f.maximo[u])) EXPECT_DOUBLE_EQ(r->maximo[u], f.maximo[u]) << "unit " << u;
     }
   }
 }

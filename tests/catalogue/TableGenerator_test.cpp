@@ -51,6 +51,7 @@ TEST(GeradorDeTabelas, BlankCellsGetThePlaceholders) {
   const QByteArray dados = QByteArray(kCabecalho) + Linha({}) + Linha({"", "1", "1", "", "", "", "0"}) +
                            Linha({"unsigned", "", "0"}) + Linha({"", "14"}) + Linha({"", "5"}) +
                            Linha({"", "", "2", "-1.5"}) +
+                           Linha({"", "1", "1", "-5.0", "", "minimum", "", "", "", "maximum"}) +
                            QByteArray("FuncoesModelo9\t\" t\"\t\t\t\t\t\t\t\t\t\t\tP\tE\tS\t____fran____\n");
   const Resultado r = Gera(pasta, dados);
   ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
@@ -61,8 +62,9 @@ TEST(GeradorDeTabelas, BlankCellsGetThePlaceholders) {
       R"({"F01", {0.0, 0.0}, {1439.0, 0.0}, {0.0, 0.0}, {0, 0}, 14,)",
       R"({"F01", {0.0, 0.0}, {1.0, 0.0}, {0.0, 0.0}, {0, 0}, 5,)",
       R"({"F01", {-1.50, 0.0}, {327.67, 0.0}, {0.00, 0.0}, {2, 0}, 0,)",
+      R"({"F01", {-5.0, -3276.8}, {3276.7, 3276.7}, {-5.0, 3276.7}, {1, 1}, 1,)",
       R"({" t", {-32768.0, 0.0}, {32767.0, 0.0}, {0.0, 0.0}, {0, 0}, 0,)",
-      R"(const TabelaFuncoes FuncoesModelo9 = {"FuncoesModelo9", "Teste", kFuncoesModelo9, 7};)"};
+      R"(const TabelaFuncoes FuncoesModelo9 = {"FuncoesModelo9", "Teste", kFuncoesModelo9, 8};)"};
   for (const char* esperado : esperados) EXPECT_TRUE(r.unidade.contains(esperado)) << esperado;
   QFile textos(pasta.file("saida/Languagesfuncoes.cpp"));
   ASSERT_TRUE(textos.open(QIODevice::ReadOnly));

@@ -221,14 +221,14 @@ TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
   Start();
   const std::vector<int> codes = ModelosCompletos(false);
   if (codes.empty()) GTEST_SKIP() << "no model has both its grid and its image copies yet";
-  // Rows at their limits break two checks of the pre-save check itself: 23's
-  // "GV1" must lie above "FECHA" (at its maximum) and 46's rows 9 and 10 must
-  // stay more than 3 apart.
+  // Rows at their limits break one check of the pre-save check itself: 46's
+  // rows 9 and 10 must stay more than 3 apart. (23's "GV1", kept 0.5 above
+  // "FECHA", still fits when both are at their maximum.)
   const struct {
     const char* limite;
     void (TfrmMainForm::*botao)();
     std::vector<int> recusados;
-  } casos[] = {{"maximum", &TfrmMainForm::btnSetMaxClick, {23, 46}},
+  } casos[] = {{"maximum", &TfrmMainForm::btnSetMaxClick, {46}},
                {"minimum", &TfrmMainForm::btnSetMinClick, {46}}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.limite);
