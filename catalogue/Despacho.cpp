@@ -50,22 +50,14 @@ bool Modelos::SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id
     mensagemPendente = Traduz("VERSAO_GRAVADA_DIFERENTE");
     return false;
   }
-  if (!nome.isEmpty()) return v->salva(*dados, nome, id, imagem);
-  // A replace takes the options it was edited with into the header, so that
-  // the recipe reopens as it was saved.
-  struct ComCabecalho {
-    ClManipulaDadosRec& dados;
-    explicit ComCabecalho(ClManipulaDadosRec& d) : dados(d) { dados.cabecalhoNaSubstituicao = true; }
-    ~ComCabecalho() { dados.cabecalhoNaSubstituicao = false; }
-  } comCabecalho(*dados);
   return v->salva(*dados, nome, id, imagem);
 }
 
-// A recipe is loaded by the version its header keeps, and the save writes the
-// block's version into the header, for a new recipe and a replaced one alike.
-// A block whose version belongs to another generation than the one it is
-// written in would be read in the wrong layout, and a replaced recipe must
-// stay in the table that holds its row: either would drop or shift values.
+// A recipe is loaded by the version its header keeps. A new recipe's header
+// takes the block's version; a replace keeps the header as it is. A block
+// whose version belongs to another generation than the one it is written in
+// would be read in the wrong layout, and a replaced recipe must stay in the
+// table that holds its row: either would drop or shift values.
 bool Modelos::MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const ImagemReceita& imagem, int id,
                                     const QString& nome) {
   if (v.Geracao() == 0) return true;

@@ -103,6 +103,7 @@ enum class Fonte : std::uint8_t {
   Quarto,        // t div 4, less `menos`
   SegundaOpcao,  // the block's second option word
   Variante36,    // 2 when bit 1 is set, else 1 for a block of model 53, else 0
+  DoisBits,      // bit `desloc` as bit 0 and bit `largura` as bit 1 of the selection
 };
 
 struct Campo {
@@ -125,6 +126,11 @@ constexpr Campo Bit(std::uint8_t n) {
   return {Fonte::Bits, n, 1};
 }
 constexpr Campo kBaixa{Fonte::Bits, 0, 4};
+// The sensor index: bit 0 as every installation keeps it (PT-100), and the bit
+// that only this one writes for PT-1000.
+constexpr Campo Sensor(std::uint8_t bitAlto) {
+  return {Fonte::DoisBits, 0, bitAlto};
+}
 constexpr Campo Alta(std::int8_t menos, bool zeroSemVersao = false) {
   return {Fonte::Bits, 4, 4, menos, zeroSemVersao};
 }
@@ -138,7 +144,8 @@ const std::vector<LeituraOpcoes>& TabelaLeitura() {
       {{31}, 0, {Campo{Fonte::SegundaOpcao}, kPalavra}},
       {{36}, 0, {Bit(0), Campo{Fonte::Variante36}}},
       {{60, 83, 87, 88, 89, 91, 94}, 0, {Bit(0)}},
-      {{44, 79, 117}, 0, {Bit(1), Bit(0)}},
+      {{44}, 0, {Bit(1), Sensor(8)}},
+      {{79, 117}, 0, {Bit(1), Bit(0)}},
       {{43}, 0, {Bit(1), Bit(0), Campo{Fonte::Quarto, 0, 0, 1}}},
       {{45, 61}, 0, {Bit(1), Bit(0), Campo{Fonte::Bits, 2, 2}}},
       {{51}, 0, {Bit(1), Bit(0), Bit(2)}},
@@ -154,7 +161,7 @@ const std::vector<LeituraOpcoes>& TabelaLeitura() {
       {{73}, 0, {Bit(0), Alta(9)}},
       {{75}, 0, {Alta(3)}},
       {{76}, 0, {Bit(0), Alta(2)}},
-      {{78}, 0, {Bit(1), Bit(0), Alta(5)}},
+      {{78}, 0, {Bit(1), Sensor(2), Alta(5)}},
       {{80}, 0, {Bit(0), Alta(7)}},
       {{84}, 1, {kBaixa, Alta(1)}},
       {{84}, 2, {kBaixa, Alta(3)}},
@@ -274,6 +281,8 @@ std::int32_t LeCampo(const Campo& c, const VarianteReceita& v, const ImagemRecei
     case Fonte::Variante36:
       if (t & 2) return 2;
       return v.modelo(imagem) == 53 ? 1 : 0;
+    case Fonte::DoisBits:
+      return static_cast<std::int32_t>(((t >> c.desloc) & 1) | ((t >> c.largura) & 1) << 1);
     case Fonte::Nenhuma:
       break;
   }

@@ -30,9 +30,13 @@ constexpr CampoStatus kStatus6[] = {
     {0, 1, Fonte::Decimais}, {1, 1, Fonte::Variante}, {2, 2, Fonte::Zero}, {4, 4, Fonte::Versao}};
 // bits 0 to 3: 0; bits 4 to 7: version.
 constexpr CampoStatus kStatus7[] = {{0, 4, Fonte::Zero}, {4, 4, Fonte::Versao}};
-// bit 0: block byte 5 bit 0; bit 1: decimals flag bit 0; bits 2 to 3: 0; bits 4 to 7: version.
-constexpr CampoStatus kStatus8[] = {
-    {0, 1, Fonte::ByteBloco, 5, 0}, {1, 1, Fonte::Decimais}, {2, 2, Fonte::Zero}, {4, 4, Fonte::Versao}};
+// bit 0: block byte 5 bit 0; bit 1: decimals flag bit 0; bit 2: block byte 5 bit 1; bit 3: 0;
+// bits 4 to 7: version. Block byte 5 is the sensor index: bit 2 keeps PT-1000 apart from NTC.
+constexpr CampoStatus kStatus8[] = {{0, 1, Fonte::ByteBloco, 5, 0},
+                                    {1, 1, Fonte::Decimais},
+                                    {2, 1, Fonte::ByteBloco, 5, 1},
+                                    {3, 1, Fonte::Zero},
+                                    {4, 4, Fonte::Versao}};
 // bit 0: decimals flag bit 0; bits 1 to 3: block byte 5 bits 0 to 2; bits 4 to 7: version.
 constexpr CampoStatus kStatus9[] = {
     {0, 1, Fonte::Decimais}, {1, 3, Fonte::ByteBloco, 5, 0}, {4, 4, Fonte::Versao}};

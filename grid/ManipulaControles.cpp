@@ -112,6 +112,13 @@ void ManipulaControles::OpcaoMudou() {
   if (!avisosAdiados_ && aoMudarOpcao) aoMudarOpcao();
 }
 
+void ManipulaControles::TravaOpcoes(bool travadas) {
+  opcoesTravadas_ = travadas;
+  for (OptionBox* caixa : caixasOpcao) {
+    if (caixa != nullptr) caixa->SetHabilitada(!travadas);
+  }
+}
+
 void ManipulaControles::MostraOpcoes(bool usaPadrao, int caixas, LabelState& rotulo, OpcoesModelo opcoes) {
   const Opcoes antes = OpcoesAtuais();
   {

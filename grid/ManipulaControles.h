@@ -115,10 +115,16 @@ class ManipulaControles {
   // code): the window builds the grid again there (MontaGrid).
   std::function<void()> aoMudarOpcao;
 
+  // A stored or received recipe keeps the options it was made with: while
+  // locked, every box is disabled and no build or builder rule enables one.
+  // Unlocking enables the three boxes again.
+  void TravaOpcoes(bool travadas);
+  bool OpcoesTravadas() const { return opcoesTravadas_; }
+
   // --- Building (schemes for the builders) ---
 
   // The model's builder, when the code has one; a build leaves option box 1
-  // enabled unless the model disables it. A code without a builder, or a
+  // enabled unless the model disables it or the options are locked. A code without a builder, or a
   // build that fails, leaves everything as it is.
   void MontaGrid(int modelo, int linhaCatalogo);
   // Single-group scheme: the header, the release of the old groups, and the
@@ -218,4 +224,5 @@ class ManipulaControles {
   void ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo, std::uint8_t tipoValidacao);
 
   bool avisosAdiados_ = false;
+  bool opcoesTravadas_ = false;
 };

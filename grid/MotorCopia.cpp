@@ -133,7 +133,8 @@ void EscreveTipo(const VarianteReceita& v, ImagemReceita& imagem, const Finais& 
   for (const BitsTipo& b : finais.bits) {
     if (b.fonte == FonteBits::Nenhuma) continue;
     const std::int64_t mascara = (std::int64_t{1} << b.largura) - 1;
-    const std::int64_t valor = b.fonte == FonteBits::Caixa ? controles.Opcao(b.caixa) + b.soma : b.soma;
+    const std::int64_t valor =
+        b.fonte == FonteBits::Caixa ? (std::int64_t{controles.Opcao(b.caixa)} + b.soma) >> b.desloca : b.soma;
     tipo = (tipo & ~(mascara << b.primeiro)) | ((valor & mascara) << b.primeiro);
   }
   v.gravaTipo(imagem, tipo);

@@ -222,11 +222,16 @@ struct BitsTipo {
   std::int8_t largura = 0;
   std::int8_t caixa = 0;
   std::int8_t soma = 0;
+  std::int8_t desloca = 0;  // Caixa: the box's value is shifted right by this first
 };
 
-constexpr BitsTipo BitsDaCaixa(int primeiro, int largura, int caixa, int soma = 0) {
-  return {FonteBits::Caixa, static_cast<std::int8_t>(primeiro), static_cast<std::int8_t>(largura),
-          static_cast<std::int8_t>(caixa), static_cast<std::int8_t>(soma)};
+constexpr BitsTipo BitsDaCaixa(int primeiro, int largura, int caixa, int soma = 0, int desloca = 0) {
+  return {FonteBits::Caixa,
+          static_cast<std::int8_t>(primeiro),
+          static_cast<std::int8_t>(largura),
+          static_cast<std::int8_t>(caixa),
+          static_cast<std::int8_t>(soma),
+          static_cast<std::int8_t>(desloca)};
 }
 constexpr BitsTipo BitsFixos(int primeiro, int largura, int valor) {
   return {FonteBits::Constante, static_cast<std::int8_t>(primeiro), static_cast<std::int8_t>(largura), 0,

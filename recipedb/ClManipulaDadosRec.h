@@ -89,12 +89,6 @@ class ClManipulaDadosRec {
   // answers false or one of them fails. A call inside another joins it.
   bool EmUmaTransacao(const std::function<bool()>& passos);
 
-  // While true, a replace (an empty name) also writes the version and type
-  // that the saved record carries into the recipe's header, in the save's own
-  // transaction, so that the next load reads the record in the layout it was
-  // written in. Off, a replace keeps the header as it is.
-  bool cabecalhoNaSubstituicao = false;
-
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
   NEXILO_TABELAS_62A118(NEXILO_DECLARA_MEMBROS)
@@ -162,9 +156,6 @@ class ClManipulaDadosRec {
   // with a current row keeps a read lock on the file, and another connection
   // could not write to it meanwhile. Every load ends so.
   void EndRead();
-  // The header's version and type of recipe `id` as the record carries them;
-  // a table without a version or a type leaves that column as it is.
-  bool AtualizaCabecalho(const recipedb::TableDescription& table, std::int32_t id, const void* rec);
   // Begins the save transaction; false (with the error kept) when it cannot.
   bool BeginSave();
   // Commits the save transaction; on failure takes the failure path.

@@ -105,6 +105,8 @@ std::int32_t HeaderTypeValue(const TableDescription& table, const void* rec) {
       return ReadMember<std::int32_t>(rec, table.typeOffset);
     case HeaderType::Bit0:
       return ReadMember<std::uint8_t>(rec, table.typeOffset) & 1;
+    case HeaderType::Unsigned16:
+      return ReadMember<std::uint16_t>(rec, table.typeOffset);
   }
   return -1;
 }
@@ -125,6 +127,9 @@ void StoreType(const TableDescription& table, void* rec, std::int32_t tipo) {
     case HeaderType::Signed32:
       WriteMember(rec, table.typeOffset, tipo);
       break;
+    case HeaderType::Unsigned16:
+      WriteMember(rec, table.typeOffset, static_cast<std::uint16_t>(tipo));
+      break;
     case HeaderType::Bit0: {
       const auto kept = ReadMember<std::uint8_t>(rec, table.typeOffset) & 0xFE;
       WriteMember(rec, table.typeOffset, static_cast<std::uint8_t>(kept | (tipo & 1)));
@@ -143,23 +148,12 @@ bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString&
   std::int32_t rowId = id;
   if (nome.isEmpty()) {
     if (!DeleteRow(QString::fromLatin1(table.DeleteTable()), id)) return FailStatement();
-    if (cabecalhoNaSubstituicao && !AtualizaCabecalho(table, id, rec)) return FailStatement();
   } else if (!InsereCabecalhoDaGravacao(HeaderModel(table, rec), HeaderVersionValue(table, rec),
                                         HeaderTypeValue(table, rec), rowId, nome)) {
     return false;
   }
   if (!InsertRow(table, rowId, rec)) return FailStatement();
   return CommitSave();
-}
-
-bool ClManipulaDadosRec::AtualizaCabecalho(const TableDescription& table, std::int32_t id, const void* rec) {
-  if (table.type == HeaderType::None && table.version == HeaderVersion::None) return true;
-  sql->Update(kReceitas);
-  if (table.type != HeaderType::None) sql->AddIntValue(QStringLiteral("tipo"), HeaderTypeValue(table, rec));
-  if (table.version != HeaderVersion::None)
-    sql->AddIntValue(QStringLiteral("versao"), HeaderVersionValue(table, rec));
-  sql->WhereInt(kId, QStringLiteral("="), id);
-  return consulta->Exec(sql->GetSql());
 }
 
 bool ClManipulaDadosRec::ModeloDaTabela(const TableDescription& table, std::int32_t modelo) {

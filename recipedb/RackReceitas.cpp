@@ -276,8 +276,8 @@ bool ClManipulaDadosRec::SalvaRack(const RackDescription& rack, const QString& n
                                    const void* rec) {
   std::int32_t rowId = id;
   const std::uint8_t tipo = recipedb::TipoRack(rack, rec);
+  if (nome.isEmpty() && !MesmaDisposicao(rack, id, tipo)) return false;
   if (!IniciaGravacao(rack.principal, nome, rowId, recipedb::ModeloRack(rack, rec), tipo)) return false;
-  if (nome.isEmpty() && !AtualizaTipo(rowId, tipo)) return FailStatement();
   if (rack.principalPrimeiro && !InsertRow(rack.principal, rowId, rec)) return FailStatement();
   for (const SubLinha& linha : recipedb::SubLinhas(rack, tipo)) {
     const ExtraKey chave{linha.sub.numero, linha.n};
@@ -289,13 +289,22 @@ bool ClManipulaDadosRec::SalvaRack(const RackDescription& rack, const QString& n
   return CommitSave();
 }
 
-// A replaced recipe takes the layout of its new sub-rows into its header, so that
-// the load reads back the rows the save wrote.
-bool ClManipulaDadosRec::AtualizaTipo(int id, std::uint8_t tipo) {
-  sql->Update(QStringLiteral("receitas"));
-  sql->AddIntValue(QStringLiteral("tipo"), tipo);
-  sql->WhereInt(QStringLiteral("id"), QStringLiteral("="), id);
-  return consulta->Exec(sql->GetSql());
+// A replace keeps the header, whose layout the load reads the sub-rows by: a
+// block of another layout would write rows that no load reads back, so it is
+// refused (error kept and shown). A recipe without a header row is left to
+// the save, which reports it.
+bool ClManipulaDadosRec::MesmaDisposicao(const RackDescription& rack, int id, std::uint8_t tipo) {
+  if (!Aberto()) return true;
+  std::optional<std::int32_t> gravado;
+  if (!LeTipoCabecalho(id, gravado)) return FailLoad();
+  EndRead();
+  if (!gravado ||
+      &recipedb::Disposicao(rack, static_cast<std::uint8_t>(*gravado)) == &recipedb::Disposicao(rack, tipo))
+    return true;
+  erro = Traduz("DISPOSICAO_GRAVADA_DIFERENTE").arg(id);
+  erroDetalhe.clear();
+  MostraErro();
+  return false;
 }
 
 // The header's type first, since it chooses the sub-rows; then the sub-rows and the

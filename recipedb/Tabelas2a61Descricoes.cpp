@@ -203,11 +203,12 @@ const TableDescription kTabela_qm502{.table = "receitas_qm502",
                                      .type = HeaderType::Unsigned8,
                                      .typeOffset = offsetof(DadosRec_qm502, tipo)};
 
-// Model code 44: receitas_qm106v4.
+// Model code 44: receitas_qm106v4. The type's low byte holds the unit and the
+// sensor's bit 0, bit 8 the sensor's bit 1 (PT-1000).
 const TableDescription kTabela_qm106v4{.table = "receitas_qm106v4",
                                        .columns = kColunas_qm106v4,
                                        .modelOffset = offsetof(DadosRec_qm106v4, modelo),
-                                       .type = HeaderType::Unsigned8,
+                                       .type = HeaderType::Unsigned16,
                                        .typeOffset = offsetof(DadosRec_qm106v4, tipo)};
 
 // Model code 46: receitas_qm128.

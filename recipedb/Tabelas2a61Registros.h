@@ -341,7 +341,7 @@ NEXILO_REGISTRO(qm502)
   X(P, limsup_est3) X(P, hister_est3) X(P, retardo_est3) X(P, base_timer) X(P, tempo_ativ) X(P, ton_est3) \
   X(P, toff_est3) X(P, modo_timer) X(P, modo_buz) X(P, liminf_buz) X(P, limsup_buz) X(P, ton_buz) \
   X(P, toff_buz) X(P, inibicao_buz_init) X(P, buzzer_inib) X(P, filter) X(RN, livre1, 4) X(W32, livre2) \
-  X(I32, modelo) X(U8, tipo)
+  X(I32, modelo) X(U16, tipo)
 NEXILO_REGISTRO(qm106v4)
 
 // Model code 46: receitas_qm128.
@@ -541,7 +541,7 @@ NEXILO_REGISTRO(qm121V2)
                       std::int32_t modelo, std::int32_t tipo);                                           \
   bool LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo);                                       \
   bool SalvaRack(const ::recipedb::RackDescription& rack, const QString& nome, int id, const void* rec); \
-  bool AtualizaTipo(int id, std::uint8_t tipo);                                                          \
+  bool MesmaDisposicao(const ::recipedb::RackDescription& rack, int id, std::uint8_t tipo);              \
   bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);
 
 // The descriptions of this range behind hand-written members, for the checks

@@ -1,7 +1,6 @@
 // The members of model codes 2 to 59 that depart from the engine's scheme: the
 // composed type of code 31, the type rule of codes 35 and 42, the header read first
-// for codes 36, 53 and 60, and the load of code 56 that reads no header and shows
-// nothing.
+// for codes 36, 53 and 60, and the load of code 56 that shows nothing.
 #include "components/TvqSqliteQuery.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/OrdemColunas.h"
@@ -51,8 +50,7 @@ const TableDescription kTabela_qm134{.table = "receitas_qm134",
                                      .columns = kColunas_qm134,
                                      .modelOffset = offsetof(DadosRec_qm134, modelo),
                                      .type = HeaderType::Signed8,
-                                     .typeOffset = offsetof(DadosRec_qm134, tipo),
-                                     .headerLoad = HeaderLoad::Nothing};
+                                     .typeOffset = offsetof(DadosRec_qm134, tipo)};
 
 }  // namespace recipedb
 
@@ -66,9 +64,7 @@ bool ClManipulaDadosRec::IniciaGravacao(const TableDescription& table, const QSt
   if (!nome.isEmpty() && !ModeloDaTabela(table, modelo)) return false;
   if (!BeginSave()) return false;
   if (nome.isEmpty()) {
-    const bool substituido = DeleteRow(QString::fromLatin1(table.DeleteTable()), id) &&
-                             (!cabecalhoNaSubstituicao || AtualizaTipo(id, static_cast<std::uint8_t>(tipo)));
-    return substituido || FailStatement();
+    return DeleteRow(QString::fromLatin1(table.DeleteTable()), id) || FailStatement();
   }
   return InsereCabecalhoDaGravacao(modelo, -1, tipo, id, nome);
 }
@@ -134,12 +130,14 @@ bool ClManipulaDadosRec::Salva_qm134(const QString& nome, int id, const DadosRec
   return SaveTable(recipedb::kTabela_qm134, nome, id, &rec);
 }
 
-// Reads no header and shows nothing: a failure leaves its text and detail in the
-// object for the caller.
+// Shows nothing: a failure leaves its text and detail in the object for the
+// caller. The temperature unit that the save stored as the header's type comes
+// back with the row, so that a recipe saved in Fahrenheit reopens in Fahrenheit.
 bool ClManipulaDadosRec::Carrega_qm134(int id, DadosRec_qm134& rec) {
   if (!Aberto()) return false;
-  const Leitura linha = ReadRow(recipedb::kTabela_qm134, id, &rec);
+  Leitura linha = ReadRow(recipedb::kTabela_qm134, id, &rec);
   if (linha == Leitura::Ausente) return NotFound(id);
+  if (linha == Leitura::Lida && !ReadHeader(recipedb::kTabela_qm134, id, &rec)) linha = Leitura::Falhou;
   if (linha == Leitura::Falhou) KeepQueryError(*consulta);
   EndRead();
   return linha == Leitura::Lida;

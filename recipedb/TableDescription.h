@@ -71,6 +71,9 @@ enum class HeaderType : std::uint8_t {
   Unsigned8,  // 8-bit member read as unsigned; load keeps the low 8 bits
   Signed32,   // 32-bit member, whole
   Bit0,       // bit 0 of an 8-bit member; load sets only bit 0
+  // 16-bit member, whole: the low byte is the type that every installation
+  // reads (its load keeps the low 8 bits), the high byte what only this one does.
+  Unsigned16,
 };
 
 enum class HeaderVersion : std::uint8_t {
@@ -128,6 +131,7 @@ struct TableDescription {
 #define NEXILO_MEMBRO_I32(m) std::int32_t m = 0;
 #define NEXILO_MEMBRO_I8(m) std::int8_t m = 0;
 #define NEXILO_MEMBRO_U8(m) std::uint8_t m = 0;
+#define NEXILO_MEMBRO_U16(m) std::uint16_t m = 0;
 
 #define NEXILO_COLUNA(kind, ...) NEXILO_COLUNA_##kind(__VA_ARGS__)
 #define NEXILO_COLUNA_WITH(m, s, l, w, v) \
@@ -145,6 +149,7 @@ struct TableDescription {
 #define NEXILO_COLUNA_I32(m)
 #define NEXILO_COLUNA_I8(m)
 #define NEXILO_COLUNA_U8(m)
+#define NEXILO_COLUNA_U16(m)
 
 // Defines struct DadosRec_<sufixo> and its stored columns kColunas_<sufixo> from the
 // X-macro NEXILO_DADOSREC_<sufixo>.

@@ -439,7 +439,7 @@ void TfrmMainForm::AplicaModo(int modo) {
   for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, btnDesfazer, btnSetMin, btnSetMax, edValor})
     w->setEnabled(true);
   const bool novo = modo == kModoNovo;
-  for (OptionBox* caixa : caixasOpcao) caixa->SetHabilitada(novo);
+  controles->TravaOpcoes(!novo);
   edReceita->setReadOnly(modo == kModoGravada);
   txtModelo->setEnabled(novo);
   txtModeloBotao->setEnabled(novo);

@@ -109,9 +109,10 @@ TGrupo& NovoGrupo(Plano& plano, const ManipulaControles& controles, const Tabela
 
 void AplicaPlano(ManipulaControles& controles, int modelo, Plano& plano) {
   StringGridModel::Lote lote(*controles.grade);
-  // Only the builders that need it disable box 1; every build starts with it enabled.
+  // Only the builders that need it disable box 1; every build of a new recipe
+  // starts with it enabled. Locked options stay disabled whatever the builder says.
   if (controles.caixasOpcao[1] != nullptr)
-    controles.caixasOpcao[1]->SetHabilitada(plano.caixa1Habilitada.value_or(true));
+    controles.caixasOpcao[1]->SetHabilitada(!controles.OpcoesTravadas() && plano.caixa1Habilitada.value_or(true));
   controles.MontaCabecalho();
   controles.LimpaGrupos();
   int linha = 1;

@@ -666,6 +666,7 @@ enum class Unidade : std::uint8_t {
   Nenhuma,
   TipoUm,       // the type member is 1
   TipoNaoZero,  // the type member is not 0
+  ByteNaoZero,  // the type member's low byte is not 0
   Bit0,         // bit 0 of the type member is set
 };
 
@@ -693,7 +694,7 @@ enum class RegraTipo : std::uint8_t {
   Opcoes31,    // box 0 into the type member, box 1 into the second member
   Variante36,  // bit 0 the unit, bit 1 version 5 and above; the model member 36 or 53
   Versao43,    // bits 2-7 the version number, bit 1 box 0, bit 0 box 1
-  Sensor44,    // bit 1 box 0, bit 0 box 1, bits 2-7 kept
+  Sensor44,    // bit 1 box 0, bit 0 box 1, bits 2-7 kept, bit 8 box 1's bit 1
   Opcoes48,    // bit 0 box 0, bits 1-3 box 1, bits 4-7 the version number
   Versao63,    // bit 0 box 0, bits 4-7 the version (12 or 13), bits 1-3 kept
 };
@@ -726,9 +727,14 @@ struct Modelo2a63 {
   RegraTipo regra = RegraTipo::Mantem;
 };
 
+// Without a version chosen the builder shows every row, as for version 5.
+int Versao36(const Opcoes& k) {
+  return k[1] < 0 ? 2 : k[1];
+}
+
 std::span<const LinhaCopia> Escolhe36(const Contexto& c) {
   // Showing follows the rule by which the option boxes are set from the block.
-  const int versao = c.salvando ? c.k[1] : ((c.tipo & 2) != 0 ? 2 : (c.modeloBloco == 53 ? 1 : 0));
+  const int versao = c.salvando ? Versao36(c.k) : ((c.tipo & 2) != 0 ? 2 : (c.modeloBloco == 53 ? 1 : 0));
   if (versao >= 2) return kLinhas36;
   if (versao == 1) return kLinhas36v1;
   return kLinhas36v0;
@@ -847,7 +853,7 @@ const Modelo2a63 kModelos[] = {
     {.codigos = {43}, .bloco = "qm502", .escolha = &Escolhe43, .pressao = Pressao::Bit1Limpo,
      .reservados = {MEMBRO(qm502, livre2)}, .modelo = MEMBRO(qm502, modelo), .tipo = MEMBRO(qm502, tipo),
      .regra = RegraTipo::Versao43},
-    {.codigos = {44}, .bloco = "qm106v4", .linhas = kLinhas44, .unidade = Unidade::TipoNaoZero,
+    {.codigos = {44}, .bloco = "qm106v4", .linhas = kLinhas44, .unidade = Unidade::ByteNaoZero,
      .reservados = {MEMBRO(qm106v4, livre2), Membro{static_cast<std::int32_t>(offsetof(DadosRec_qm106v4, livre1)), 2}},
      .modelo = MEMBRO(qm106v4, modelo), .tipo = MEMBRO(qm106v4, tipo), .regra = RegraTipo::Sensor44},
     {.codigos = {46}, .bloco = "qm128", .linhas = kLinhas46, .unidade = Unidade::TipoUm,
@@ -931,6 +937,8 @@ bool Inteira(Unidade u, std::int64_t tipo) {
       return tipo == 1;
     case Unidade::TipoNaoZero:
       return tipo != 0;
+    case Unidade::ByteNaoZero:
+      return (tipo & 0xFF) != 0;
     case Unidade::Bit0:
       return (tipo & 1) != 0;
   }
@@ -1013,7 +1021,7 @@ void GravaFinais(const Modelo2a63& d, int modelo, const Contexto& c, std::span<s
   for (const Membro& r : d.reservados) Grava(bloco, r, 0);
   const Opcoes& k = c.k;
   // Versions 3 and above of model 36 are stored under 53, with the layout they were read in.
-  Grava(bloco, d.modelo, d.regra == RegraTipo::Variante36 && k[1] >= 1 ? 53 : modelo);
+  Grava(bloco, d.modelo, d.regra == RegraTipo::Variante36 && Versao36(k) >= 1 ? 53 : modelo);
   const std::int64_t antigo = Le(bloco, d.tipo) & 0xFF;
   switch (d.regra) {
     case RegraTipo::Mantem:
@@ -1032,13 +1040,14 @@ void GravaFinais(const Modelo2a63& d, int modelo, const Contexto& c, std::span<s
       Grava(bloco, d.tipo, k[1]);
       break;
     case RegraTipo::Variante36:
-      Grava(bloco, d.tipo, Bit0(k[0]) | (k[1] == 2 ? 2 : 0));
+      Grava(bloco, d.tipo, Bit0(k[0]) | (Versao36(k) == 2 ? 2 : 0));
       break;
     case RegraTipo::Versao43:
       Grava(bloco, d.tipo, ((k[2] + 1) & 63) << 2 | Bit0(k[0]) << 1 | Bit0(k[1]));
       break;
     case RegraTipo::Sensor44:
-      Grava(bloco, d.tipo, (antigo & 0xFC) | Bit0(k[0]) << 1 | Bit0(k[1]));
+      // PT-1000 (2) keeps bit 0 clear, as every installation reads it, and sets bit 8.
+      Grava(bloco, d.tipo, (antigo & 0xFC) | Bit0(k[0]) << 1 | Bit0(k[1]) | Bit0(k[1] >> 1) << 8);
       break;
     case RegraTipo::Opcoes48:
       Grava(bloco, d.tipo, Bit0(k[0]) | (k[1] & 7) << 1 | ((k[2] + 1) & 15) << 4);

@@ -64,7 +64,8 @@ constexpr Trecho k74[] = {RUN(qm147, Setpoint1, StandbyMode, 1)};
 constexpr auto a74 = Uma(k74, NoBloco({Bit(0, 0), Versao(1, 12)}));
 
 constexpr Trecho k78[] = {RUN(qm151, setpoint1, Tempo_Pat5, 1)};
-constexpr auto a78 = Uma(k78, NoBloco({Bit(1, 0), Bit(0, 1), Versao(2, 5)}));
+// The sensor's bit 1 (PT-1000) in bit 2, which no other reader of the byte looks at.
+constexpr auto a78 = Uma(k78, NoBloco({Bit(1, 0), Bit(0, 1), BitsDaCaixa(2, 1, 1, 0, 1), Versao(2, 5)}));
 
 constexpr Trecho k79[] = {RUN(qm152, HabOutputAin11, TimeInit, 1)};
 // Its two option selections in its status bits, as model 117 keeps them.

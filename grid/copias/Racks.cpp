@@ -130,13 +130,14 @@ const Rack& RackDe(int modelo) {
 
 using copia::Secao;
 
-// The rack's groups in grid order for a layout.
+// The rack's groups in grid order for a layout. A layout the rack lacks (none
+// chosen) shows the first circuit alone, as the builder lays it out.
 std::vector<Secao> SecoesDe(const Rack& r, std::span<std::byte> bloco, int layout) {
   const auto registro = [&bloco](const Trecho& t, int i) {
     return bloco.subspan(t.campo + static_cast<std::size_t>(i) * t.tamanho, t.tamanho);
   };
   std::vector<Secao> secoes;
-  const char* circuitos = kCircuitos[layout];
+  const char* circuitos = layout >= 0 && layout < r.layouts ? kCircuitos[layout] : "S";
   for (int i = 0; circuitos[i] != '\0'; ++i)
     secoes.push_back({registro(r.circuitos, i), circuitos[i] == 'S' ? r.succao : r.descarga});
   const int curvas = layout == 3 ? 2 * r.curvasPorLayout : r.curvasPorLayout;
@@ -150,12 +151,11 @@ std::uint8_t Tipo(std::span<const std::byte> bloco, const Rack& r) {
   return static_cast<std::uint8_t>(bloco[r.tipo]);
 }
 
-// The layout a copy uses: the type byte's when showing; when reading back,
-// option box 2's, where a rack without a layout chosen is read, and stored,
-// as layout 0.
+// The layout a copy uses: the type byte's when showing, option box 2's when
+// reading back (any index the rack lacks as the grid the builder made for it).
 int LayoutDe(const Rack& r, std::span<const std::byte> bloco, const Opcoes& k, bool salvando) {
   if (!salvando) return (Tipo(bloco, r) >> 2) & (r.layouts - 1);
-  return k[2] >= 0 && k[2] < r.layouts ? k[2] : 0;
+  return k[2];
 }
 
 }  // namespace
@@ -186,5 +186,7 @@ void SalvaRack(ManipulaControles& controles, int modelo) {
   std::memcpy(bloco.data() + r.reservado, &zero, sizeof zero);
   const std::int32_t codigo = modelo;
   std::memcpy(bloco.data() + r.modeloBloco, &codigo, sizeof codigo);
-  bloco[r.tipo] = static_cast<std::byte>((k[0] & 1) << 1 | (k[1] & 1) | layout << 2);
+  // A rack without a layout chosen is stored as layout 0, its second circuit empty.
+  const int guardado = layout >= 0 && layout < r.layouts ? layout : 0;
+  bloco[r.tipo] = static_cast<std::byte>((k[0] & 1) << 1 | (k[1] & 1) | guardado << 2);
 }

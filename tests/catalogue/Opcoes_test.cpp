@@ -232,7 +232,7 @@ const std::map<int, std::array<const char*, 3>> kPosicoes = {
     {89, {"b0"}},
     {91, {"b0"}},
     {94, {"b0"}},
-    {44, {"b1", "b0"}},
+    {44, {"b1", "s8"}},
     {79, {"b1", "b0"}},
     {117, {"b1", "b0"}},
     {43, {"b1", "b0", "v2"}},
@@ -259,7 +259,7 @@ const std::map<int, std::array<const char*, 3>> kPosicoes = {
     {73, {"b0", "v4"}},
     {75, {"v4"}},
     {76, {"b0", "v4"}},
-    {78, {"b1", "b0", "v4"}},
+    {78, {"b1", "s2", "v4"}},
     {80, {"b0", "v4"}},
     {84, {"l", "v4"}},
     {85, {"l", "v4"}},
@@ -281,8 +281,9 @@ int NumeroDoTexto(const QString& entrada) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// Whether each entry fits its place: a bit holds entries 0 and 1 only (the
-// third sensor of codes 44 and 78 has no place in their type member).
+// Whether each entry fits its place: a bit holds entries 0 and 1 only. The
+// sensor of codes 44 and 78 ("sN") keeps its bit 0 in bit 0 and its bit 1 in
+// bit N, so that its third entry (PT-1000) fits too.
 bool Cabe(const std::array<const char*, 3>& posicoes, const std::array<int, 3>& s) {
   for (int i = 0; i < 3; ++i) {
     if (posicoes[i] != nullptr && posicoes[i][0] == 'b' && s[i] > 1) return false;
@@ -299,6 +300,7 @@ std::int64_t Codifica(const std::array<const char*, 3>& posicoes, const OpcoesMo
     const int n = p.mid(1).toInt();
     if (p == "w" || p == "l") t |= s[i];
     if (p[0] == 'b') t |= std::int64_t{s[i]} << n;
+    if (p[0] == 's') t |= (s[i] & 1) | std::int64_t{(s[i] >> 1) & 1} << n;
     if (p[0] == 'v') {
       versao = NumeroDoTexto(o.opcoes[i][s[i]]);
       t |= std::int64_t{versao} << n;

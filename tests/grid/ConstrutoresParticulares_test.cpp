@@ -394,6 +394,23 @@ TEST_F(ConstrutoresParticulares, OptionBox1AfterTheBuildersThatSetIt) {
   }
 }
 
+// A stored or received recipe keeps its options: while they are locked no build
+// enables a box, not even those of the builders that enable box 1.
+TEST_F(ConstrutoresParticulares, LockedOptionsStayDisabledWhateverTheBuilderSays) {
+  const std::pair<int, Opcoes> casos[] = {{48, {0, 0, 2}}, {48, {0, 0, -1}}, {52, {0, 0, 1}}, {82, {0, 0, 0}},
+                                          {2, {0, -1, -1}}};
+  controles->TravaOpcoes(true);
+  for (const auto& [modelo, opcoes] : casos) {
+    Monta(modelo, opcoes);
+    for (const OptionBox* caixa : controles->caixasOpcao)
+      EXPECT_FALSE(caixa->Habilitada()) << modelo << " " << opcoes[2];
+  }
+  controles->TravaOpcoes(false);
+  for (const OptionBox* caixa : controles->caixasOpcao) EXPECT_TRUE(caixa->Habilitada());
+  Monta(98, {0, 0, -1});
+  EXPECT_FALSE(caixa1.Habilitada()) << "a new recipe's builder still disables box 1";
+}
+
 TEST_F(ConstrutoresParticulares, SplitCodesTakeTheTableOfTheResolvedGeneration) {
   // Nothing selected in the version box: the generation of an unknown version,
   // the one the load and the copies take as well.

@@ -309,8 +309,9 @@ const Le kLe[] = {
     {43, {1, 0, 2}, nullptr, 3, "2", CONFERE(EXPECT_EQ(i.qm502.operMode, 2); EXPECT_EQ(i.qm502.tipo, 0x0E))},
     {43, {0, 0, 0}, BLOCO(i.qm502.operMode = 9; i.qm502.DigIn = 8), 3, "2",
      CONFERE(EXPECT_EQ(i.qm502.ControlMode, 2); EXPECT_EQ(i.qm502.operMode, 9); EXPECT_EQ(i.qm502.DigIn, 8))},
+    // PT-1000 clears bit 0, as NTC does, and is told apart by bit 8.
     {44, {0, 2, -1}, BLOCO(i.qm106v4.tipo = 0xFD), 4, "1.5",
-     CONFERE(EXPECT_EQ(i.qm106v4.offset, 15); EXPECT_EQ(i.qm106v4.tipo, 0xFC))},
+     CONFERE(EXPECT_EQ(i.qm106v4.offset, 15); EXPECT_EQ(i.qm106v4.tipo, 0x1FC))},
     {44, {1, 1, -1}, BLOCO(i.qm106v4.tipo = 0x10), 1, "1", CONFERE(EXPECT_EQ(i.qm106v4.tipo, 0x13))},
     {46, {0, -1, -1}, nullptr, 46, "2.5", CONFERE(EXPECT_EQ(i.qm128.offset_v, 25))},
     {46, {0, -1, -1}, nullptr, 54, "06:00", CONFERE(EXPECT_EQ(i.qm128.h_pref_deg_seg, 36))},

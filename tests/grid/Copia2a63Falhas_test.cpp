@@ -93,12 +93,14 @@ TEST_F(Copia2a63Falhas, Modelo36EscolheAsLinhasPelaRegraDasOpcoes) {
   }
 }
 
+// Without a version chosen the builder shows all 46 rows: the copy reads them
+// all and stores them as version 5 (under 53), so they reopen in the same 46.
 TEST_F(Copia2a63Falhas, Modelo36SemVersaoEscolhidaGuardaAVersaoQueLeu) {
   Grade(36, {0, -1, -1}, "1");
   ASSERT_EQ(controles->SalvaValores(36), 0);
-  EXPECT_EQ(imagem->qm103super.modelo, 36);  // 42 rows read: reopened in the same 42
-  EXPECT_EQ(OpcoesLidas(36)[1], 0);
-  EXPECT_EQ(SecoesDaCopia(*controles, 36, false)[0].linhas.size(), 42U);
+  EXPECT_EQ(imagem->qm103super.modelo, 53);
+  EXPECT_EQ(OpcoesLidas(36)[1], 2);
+  EXPECT_EQ(SecoesDaCopia(*controles, 36, false)[0].linhas.size(), 46U);
 }
 
 TEST_F(Copia2a63Falhas, Modelo79GuardaAsOpcoesNosBitsDoTipo) {

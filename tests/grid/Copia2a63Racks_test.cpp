@@ -239,22 +239,25 @@ TEST_F(Copia2a63RacksLe, TrocarDeLayoutMantemOsRegistrosDeFora) {
   EXPECT_EQ(imagem->qm127.tipo, 0);
 }
 
-TEST_F(Copia2a63RacksLe, RackSemLayoutEscolhidoLidoEGuardadoNoLayout0) {
+// Without a layout chosen the builder shows the first circuit alone: the copy
+// reads just that one, and the rack is stored as layout 0 with its second
+// circuit empty.
+TEST_F(Copia2a63RacksLe, RackSemLayoutEscolhidoLeSoOPrimeiroCircuitoEGuardaLayout0) {
   for (const int modelo : {45, 51, 61}) {
     SCOPED_TRACE(modelo);
     *imagem = ImagemReceita{};
-    Le(modelo, {1, 0, -1}, {});
+    Le(modelo, {1, 0, -1}, {{1, "12.3"}});
     EXPECT_EQ(Tipo(modelo), 2);  // bar, Celsius, layout 0: never layout 3 from an index of -1
-    // Opened again, the grid of layout 0 is the one that was read.
     OpcoesModelo opcoes;
     modelos->GetOpcoes(modelo, opcoes);
     Receita receita;
     receita.modelo = modelo;
     modelos->LeOpcoes(opcoes, *imagem, receita);
     EXPECT_EQ(opcoes.selecionado[2], 0);
-    EXPECT_EQ(SecoesDaCopia(*controles, modelo, false).size(),
-              SecoesDaCopia(*controles, modelo, true).size());
+    EXPECT_EQ(SecoesDaCopia(*controles, modelo, true).size() + 1, SecoesDaCopia(*controles, modelo, false).size());
   }
+  EXPECT_EQ(imagem->qm138.circuitos[0].valores[0], 123);
+  EXPECT_EQ(imagem->qm138.circuitos[1].valores[0], 0);
 }
 
 }  // namespace

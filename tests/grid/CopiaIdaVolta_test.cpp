@@ -148,6 +148,7 @@ struct BitsEsperados {
   int largura;
   int caixa;  // -1: the constant `soma`
   int soma;
+  int desloca = 0;  // the box's value shifted right by this first
 };
 
 struct FinaisEsperados {
@@ -189,8 +190,8 @@ FinaisEsperados FinaisDe(int modelo, const std::string& geracao) {
       return {F::Lido, false, {bit(0, 0), versao(1, 2)}};
     case 77:
       return {F::Lido, false, {bit(0, 0), versao(1, 1)}};
-    case 78:
-      return {F::Lido, false, {bit(1, 0), bit(0, 1), versao(2, 5)}};
+    case 78:  // the sensor's bit 1 (PT-1000) in bit 2
+      return {F::Lido, false, {bit(1, 0), bit(0, 1), {2, 1, 1, 0, 1}, versao(2, 5)}};
     case 79:  // its options in its status bits, as model 117 keeps them
       return {F::Lido, false, {bit(1, 0), bit(0, 1)}};
     case 80:
@@ -370,7 +371,8 @@ void CopiaIdaVoltaTest::IdaVolta(int modelo, const Opcoes& o) {
     std::int64_t tipo = finais.limpa ? 0 : v->tipo(*esperada);
     for (const BitsEsperados& b : finais.bits) {
       const std::int64_t mascara = (std::int64_t{1} << b.largura) - 1;
-      const std::int64_t valor = b.caixa < 0 ? b.soma : o[static_cast<std::size_t>(b.caixa)] + b.soma;
+      const std::int64_t valor =
+          b.caixa < 0 ? b.soma : (std::int64_t{o[static_cast<std::size_t>(b.caixa)]} + b.soma) >> b.desloca;
       tipo = (tipo & ~(mascara << b.primeiro)) | ((valor & mascara) << b.primeiro);
     }
     v->gravaTipo(*esperada, tipo);

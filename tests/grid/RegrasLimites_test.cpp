@@ -12,6 +12,7 @@
 #include "grid/Construtores.h"
 #include "grid/ManipulaControles.h"
 #include "grid/RegrasLimites.h"
+#include "tests/windows/Sorteio.h"
 #include "grid/ValueBox.h"
 #include "tests/grid/RegrasFixture.h"
 
@@ -22,24 +23,7 @@ using Col = StringGridModel;
 class RegrasLimites : public RegrasFixture {
  protected:
   // Every combination of the model's option lists, -1 included.
-  std::vector<Opcoes> Combinacoes(int modelo) const {
-    OpcoesModelo lista;
-    modelos->GetOpcoes(modelo, lista);
-    std::vector<Opcoes> todas = {{-1, -1, -1}};
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (!lista.temOpcao[k]) continue;
-      std::vector<Opcoes> mais;
-      for (const Opcoes& o : todas) {
-        for (int i = -1; i < static_cast<int>(lista.opcoes[k].size()); ++i) {
-          Opcoes n = o;
-          n[k] = i;
-          mais.push_back(n);
-        }
-      }
-      todas = std::move(mais);
-    }
-    return todas;
-  }
+  std::vector<Opcoes> Combinacoes(int modelo) const { return windowtest::TodasAsSelecoes(*modelos, modelo); }
 
   void MontaCom(int modelo, const Opcoes& opcoes) { Monta(modelo, opcoes, true); }
 

@@ -188,7 +188,7 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
                               bool (ClManipulaDadosRec::*carrega)(int, Rec&)) {
   const CasoDisposicao& c = GetParam();
   const Rec salvo = Preenchido<Rec>(rack, 1000, c.tipo);
-  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, Preenchido<Rec>(rack, 3000, 12)));
+  ASSERT_TRUE(((*db).*salva)(QStringLiteral("rack"), 0, Preenchido<Rec>(rack, 3000, c.tipo)));
   ASSERT_TRUE(((*db).*salva)(QString(), 1, salvo)) << db->GetErro().toStdString();
   EXPECT_EQ(raw.Value("select modelo || ':' || tipo as c from receitas where id=1"),
             QStringLiteral("%1:%2").arg(Le<std::int32_t>(&salvo, rack.principal.modelOffset)).arg(c.tipo));
@@ -209,8 +209,8 @@ void DisposicaoTest::Verifica(const RackDescription& rack,
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
-// A recipe of the widest layout replaced by one of the case's layout: the file holds
-// just the rows of that layout, and the load gives them back.
+// A recipe of the case's layout replaced by other values: the file holds just the
+// rows of that layout, and the load gives them back.
 TEST_P(DisposicaoTest, LayoutChoosesTheSubRowsWrittenAndRead) {
   switch (GetParam().codigo) {
     case 45:
@@ -227,28 +227,20 @@ TEST_P(DisposicaoTest, LayoutChoosesTheSubRowsWrittenAndRead) {
 
 INSTANTIATE_TEST_SUITE_P(Racks, DisposicaoTest, ::testing::ValuesIn(kDisposicoes));
 
-// Replacing a recipe of four circuits and four curves by one of two circuits leaves
-// only the new rows, and the load reads them in the new layout.
-TEST_F(RackTest, ReplaceLeavesOnlyTheNewSubRows) {
+// A replace keeps the header, whose layout the load reads by: a block of another
+// layout is refused with its message, and the recipe stays as it was.
+TEST_F(RackTest, ReplaceInAnotherLayoutIsRefusedAndChangesNothing) {
+  ASSERT_TRUE(db->Salva_qm127("rack45", 0, Preenchido<DadosRec_qm127>(kRack_qm127, 1000, 4)));
   ASSERT_TRUE(db->Salva_qm138("rack", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 1000, 12)));
-  ASSERT_TRUE(db->Salva_qm138("outra", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 3000, 12)));
-  const DadosRec_qm138 novo = Preenchido<DadosRec_qm138>(kRack_qm138, 2000, 0);
-  ASSERT_TRUE(db->Salva_qm138(QString(), 1, novo));
-  EXPECT_EQ(Numeros(kRack_qm138.succao, 1), "1");
-  EXPECT_EQ(Numeros(kRack_qm138.descarga, 1), "2");
-  EXPECT_EQ(Numeros(kRack_qm138.curva, 1), "1,2");
-  EXPECT_EQ(Numeros(kRack_qm138.termostato, 1), "1,2,3,4,5,6");
-  EXPECT_EQ(Numeros(kRack_qm138.curva, 2), "1,2,3,4");
-  EXPECT_EQ(raw.Value("select count(*) as c from receitas_qm138 where id=1"), "1");
-  VerificaConteudo(raw, kRack_qm138.succao, kRack_qm138.circuitos, "1", 2000);
-  VerificaConteudo(raw, kRack_qm138.curva, kRack_qm138.curvas, "1,2", 2000);
-  EXPECT_EQ(raw.Value("select tipo as c from receitas where id=1"), "0");
-
-  DadosRec_qm138 lido;
-  std::memset(static_cast<void*>(&lido), kSentinela, sizeof lido);
-  const DadosRec_qm138 esperado = Esperado(kRack_qm138, novo, lido, kDisposicoes[12]);
-  ASSERT_TRUE(db->Carrega_qm138(1, lido));
-  EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0);
+  const QStringList antes138 = Linhas(kRack_qm138);
+  EXPECT_FALSE(db->Salva_qm138(QString(), 2, Preenchido<DadosRec_qm138>(kRack_qm138, 2000, 0)));
+  EXPECT_EQ(db->GetErro(), QString::fromUtf8("A disposição dos circuitos não é a gravada na receita 2"));
+  // Bits outside the layout do not count.
+  EXPECT_TRUE(db->Salva_qm127(QString(), 1, Preenchido<DadosRec_qm127>(kRack_qm127, 2000, 7)));
+  EXPECT_EQ(Mostrados().size(), 1);
+  EXPECT_EQ(Linhas(kRack_qm138), antes138);
+  EXPECT_EQ(raw.Value("select tipo as c from receitas where id=1"), "4");
+  VerificaConteudo(raw, kRack_qm127.succao, kRack_qm127.circuitos, "1,2", 2000);
 }
 
 // A sub-row insert that fails ends the save: a new recipe leaves nothing behind, a
@@ -265,9 +257,9 @@ TEST_F(RackTest, FailingSubRowLeavesTheRecipeAsItWas) {
                              .arg(t)));
   }
   EXPECT_FALSE(db->Salva_qm138("nova", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 5000, 0)));
-  EXPECT_FALSE(db->Salva_qm138(QString(), 1, Preenchido<DadosRec_qm138>(kRack_qm138, 5000, 0)));
+  EXPECT_FALSE(db->Salva_qm138(QString(), 1, Preenchido<DadosRec_qm138>(kRack_qm138, 5000, 12)));
   EXPECT_FALSE(db->Salva_qm127("nova45", 0, Preenchido<DadosRec_qm127>(kRack_qm127, 5000, 0)));
-  EXPECT_FALSE(db->Salva_qm127(QString(), 2, Preenchido<DadosRec_qm127>(kRack_qm127, 5000, 0)));
+  EXPECT_FALSE(db->Salva_qm127(QString(), 2, Preenchido<DadosRec_qm127>(kRack_qm127, 5000, 12)));
   EXPECT_EQ(Mostrados().size(), 4);
   EXPECT_TRUE(global->PendingDetail().contains("recusada"));
   Solta();

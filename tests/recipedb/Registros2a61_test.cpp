@@ -24,7 +24,8 @@ static_assert(std::is_same_v<decltype(DadosRec_qm123::DEM_Max_Ponta), std::uint1
 static_assert(std::is_same_v<decltype(DadosRec_qm123::DtLog_Tmr), std::uint16_t>);
 static_assert(std::is_same_v<decltype(DadosRec_qm123::HoraPonta), std::int16_t>);
 static_assert(std::is_same_v<decltype(DadosRec_qm502::tipo), std::uint8_t>);
-static_assert(std::is_same_v<decltype(DadosRec_qm106v4::tipo), std::uint8_t>);
+// Model 44's type keeps the sensor's bit 1 in bit 8, above the byte every installation reads.
+static_assert(std::is_same_v<decltype(DadosRec_qm106v4::tipo), std::uint16_t>);
 static_assert(std::is_same_v<decltype(DadosRec_qm128::tipo), std::int8_t>);
 static_assert(std::is_same_v<decltype(DadosRec_qm130::tipo), std::uint8_t>);
 static_assert(std::is_same_v<decltype(DadosRec_qm106log::tipo), std::uint8_t>);
@@ -345,7 +346,8 @@ TEST_F(ExcecoesTest, HeaderFirstForCodes36_53And60) {
   EXPECT_EQ(Mostrados().size(), 1);
 }
 
-// Code 56 reads no header and shows nothing: a failure stays in the object.
+// Code 56 takes its temperature unit back from the header and shows nothing: a
+// failure stays in the object.
 TEST_F(ExcecoesTest, LoadOfCode56) {
   DadosRec_qm134 rec;
   rec.modelo = 56;
@@ -356,7 +358,11 @@ TEST_F(ExcecoesTest, LoadOfCode56) {
   lido.tipo = 7;
   ASSERT_TRUE(db->Carrega_qm134(1, lido));
   EXPECT_EQ(lido.Heat_DifOn, 4);
-  EXPECT_EQ(lido.tipo, 7);
+  EXPECT_EQ(lido.tipo, 1);
+  ASSERT_TRUE(Altera("update receitas set tipo='y'"));
+  EXPECT_FALSE(db->Carrega_qm134(1, lido));
+  EXPECT_TRUE(db->GetErro().contains("'y'")) << db->GetErro().toStdString();
+  ASSERT_TRUE(Altera("update receitas set tipo=1"));
   ASSERT_TRUE(Altera("update receitas_qm134 set S1_Name='x'"));
   EXPECT_FALSE(db->Carrega_qm134(1, lido));
   EXPECT_TRUE(db->GetErro().contains("'x'")) << db->GetErro().toStdString();

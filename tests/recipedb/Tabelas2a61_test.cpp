@@ -108,6 +108,8 @@ TipoDado TipoDoCaso(const TableDescription& d, TipoLido regra) {
       return {0xC8, "200"};
     case HeaderType::Signed32:
       return {70001, "70001"};
+    case HeaderType::Unsigned16:
+      return {0x1C8, "456"};
     default:
       return {0, "null"};
   }
@@ -116,6 +118,7 @@ TipoDado TipoDoCaso(const TableDescription& d, TipoLido regra) {
 template <typename Rec>
 void TabelasTest::IdaEVolta(const TableDescription& d, Membros<Rec> m, TipoLido regra, int modelo) {
   const TipoDado tipo = TipoDoCaso(d, regra);
+  const auto largura = d.type == HeaderType::Signed32 ? 4 : d.type == HeaderType::Unsigned16 ? 2 : 1;
   Rec primeiro = Preenchido<Rec>(d, 1);
   Rec segundo = Preenchido<Rec>(d, 2);
   if (d.modelOffset != kNoMember) Escreve(&primeiro, static_cast<std::uint32_t>(d.modelOffset), modelo);
@@ -123,7 +126,6 @@ void TabelasTest::IdaEVolta(const TableDescription& d, Membros<Rec> m, TipoLido 
     Escreve(&primeiro, offsetof(DadosRec_qm119, opcao0), 1);
     Escreve(&primeiro, offsetof(DadosRec_qm119, opcao1), 0);
   } else if (d.typeOffset != kNoMember) {
-    const auto largura = d.type == HeaderType::Signed32 ? 4 : 1;
     std::memcpy(reinterpret_cast<char*>(&primeiro) + d.typeOffset, &tipo.valor, largura);
     std::memset(reinterpret_cast<char*>(&segundo) + d.typeOffset, 0x11, largura);
   }
@@ -138,8 +140,7 @@ void TabelasTest::IdaEVolta(const TableDescription& d, Membros<Rec> m, TipoLido 
   }
   Rec esperado = Preenchido<Rec>(d, 2);
   if (regra == TipoLido::Igual || regra == TipoLido::IgualEModelo) {
-    std::memcpy(reinterpret_cast<char*>(&esperado) + d.typeOffset, &tipo.valor,
-                d.type == HeaderType::Signed32 ? 4 : 1);
+    std::memcpy(reinterpret_cast<char*>(&esperado) + d.typeOffset, &tipo.valor, largura);
   }
   if (regra == TipoLido::IgualEModelo) Escreve(&esperado, static_cast<std::uint32_t>(d.modelOffset), modelo);
   if (regra == TipoLido::UmParaUmOuTres)

@@ -144,9 +144,10 @@ TEST_F(EditorSave, AStoredRecipeKeepsItsIdentifierNameAndVersion) {
   EXPECT_EQ(Count(), 1);
 }
 
-// The options of a stored recipe travel in its block's type member; a replace
-// must take them into the header, where the next load reads them from.
-TEST_F(EditorSave, AReplacedRecipeReopensWithTheOptionsItWasSavedWith) {
+// A stored recipe keeps the options it was made with: a replace leaves the
+// header alone, whatever type the block carries, and the recipe reopens with
+// the options it was stored with.
+TEST_F(EditorSave, AReplaceKeepsTheOptionsOfTheHeader) {
   Start();
   Modelos& modelos = *UdmNexilo->modelos;
   const VarianteReceita* v = ResolveVariante(kPlain, -1);
@@ -173,9 +174,8 @@ TEST_F(EditorSave, AReplacedRecipeReopensWithTheOptionsItWasSavedWith) {
   ASSERT_TRUE(modelos.SalvaReceita(kPlain, -1, *image, id, QString()));
   auto reread = std::make_unique<ImagemReceita>();
   ASSERT_TRUE(modelos.CarregaReceita(opcoes, *reread, Stored("Unidades")));
-  EXPECT_EQ(opcoes.selecionado[0], 1);
+  EXPECT_EQ(opcoes.selecionado[0], 0);
   EXPECT_EQ(Stored("Unidades").nome, "Unidades");
-  EXPECT_FALSE(modelos.dados->cabecalhoNaSubstituicao) << "only for the catalogue's replace";
 }
 
 TEST_F(EditorSave, AReplaceInAnotherGenerationIsRefusedWithItsMessageAndChangesNothing) {
@@ -271,31 +271,31 @@ TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-// The builder of 48's third version enables the supply range box even on a
-// stored recipe: a range changed there is stored with the values entered under
-// it, and the recipe reopens so.
-TEST_F(EditorSave, AStoredRecipeReopensWithTheOptionChangedInTheWindow) {
+// The builder of 48's third version enables the supply range box in a new
+// recipe; a stored one keeps its range, and reopens with it after a save.
+TEST_F(EditorSave, AStoredRecipeKeepsItsOptionsThroughASaveFromTheWindow) {
   Start();
   constexpr int kComFaixa = 48;
   TfrmMainForm& nova = NovoComNome(kComFaixa, "Faixa");
   QComboBox& versao = *nova.combosOpcao[2];
   versao.setCurrentIndex(2);
   emit versao.activated(2);
+  QComboBox& faixa = *nova.combosOpcao[1];
+  faixa.setCurrentIndex(1);
+  emit faixa.activated(1);
   nova.actionSave->trigger();
   ASSERT_FALSE(nova.isVisible());
   TfrmMainForm& editor = Gravada("Faixa");
   ASSERT_EQ(versao.currentIndex(), 2);
-  QComboBox& faixa = *editor.combosOpcao[1];
-  ASSERT_TRUE(faixa.isEnabled());
-  ASSERT_GT(faixa.count(), 1);
-  ASSERT_EQ(faixa.currentIndex(), 0);
-  faixa.setCurrentIndex(1);
-  emit faixa.activated(1);
+  ASSERT_EQ(faixa.currentIndex(), 1);
+  // The version's builder enables box 1 in a new recipe, never in a stored one.
+  EXPECT_FALSE(faixa.isEnabled());
   const QStringList valores = Coluna(StringGridModel::kColunaValor);
   editor.actionSave->trigger();
   ASSERT_FALSE(editor.isVisible()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
   Gravada("Faixa");
   EXPECT_EQ(faixa.currentIndex(), 1);
+  EXPECT_EQ(versao.currentIndex(), 2);
   EXPECT_EQ(Coluna(StringGridModel::kColunaValor), valores);
   EXPECT_TRUE(sink.messages.empty());
 }
