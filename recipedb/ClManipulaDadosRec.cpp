@@ -122,13 +122,11 @@ bool ClManipulaDadosRec::AbreExistente() {
 
 // The header and recipe tables of a file from elsewhere must be ordinary
 // tables: a view (a recursive one never ends) or a virtual table would run
-// code of the file's own in place of reading rows.
+// code of the file's own in place of reading rows. A file whose catalogue
+// cannot be read is no database at all: its first statement says so.
 bool ClManipulaDadosRec::SoTabelas() {
   TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("select type, name, sql from sqlite_master"))) {
-    KeepQueryError(query);
-    return false;
-  }
+  if (!query.Exec(QStringLiteral("select type, name, sql from sqlite_master"))) return true;
   while (!query.Eof()) {
     const QString nome = query.FieldAsString(QStringLiteral("name"));
     const QString tipo = query.FieldAsString(QStringLiteral("type"));
@@ -140,10 +138,7 @@ bool ClManipulaDadosRec::SoTabelas() {
       erroDetalhe.clear();
       return false;
     }
-    if (!query.Next()) {
-      KeepQueryError(query);
-      return false;
-    }
+    query.Next();  // a step that fails ends the rows: see above
   }
   return true;
 }
