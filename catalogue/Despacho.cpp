@@ -6,13 +6,6 @@
 
 namespace {
 
-// Firmware version in bits 4 to 7 of a type member, -1 for none, as the
-// header keeps it.
-int VersaoDoTipo(std::int64_t tipo) {
-  const int versao = static_cast<int>((tipo >> 4) & 0xF);
-  return versao == 0 ? -1 : versao;
-}
-
 // From firmware version 4 on, the active set point of model code 72 must be
 // enabled.
 bool PresetHabilitado(const DadosRec_qm101log& r) {
@@ -61,7 +54,7 @@ bool Modelos::SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id
 bool Modelos::MesmaGeracaoNaLeitura(const VarianteReceita& v, int modelo, const ImagemReceita& imagem, int id,
                                     const QString& nome) {
   if (v.Geracao() == 0) return true;
-  if (ResolveVariante(modelo, VersaoDoTipo(v.tipo(imagem))) != &v) return false;
+  if (!TipoDaGeracao(v, modelo, imagem)) return false;
   if (!nome.isEmpty()) return true;
   Receita gravada;
   if (!dados->GetReceitaPorId(id, gravada)) return true;  // the member reports what is wrong

@@ -139,3 +139,9 @@ const VarianteReceita* ResolveVariante(int modelo, int versao) {
   }
   return nullptr;
 }
+
+bool TipoDaGeracao(const VarianteReceita& v, int modelo, const ImagemReceita& imagem) {
+  if (v.Geracao() == 0) return true;
+  const int versao = static_cast<int>((v.tipo(imagem) >> 4) & 0xF);
+  return ResolveVariante(modelo, versao == 0 ? -1 : versao) == &v;
+}

@@ -49,3 +49,9 @@ std::span<const VarianteReceita> Variantes();
 // without a recipe table. The load, the save, the options and the grid all
 // choose the block through it.
 const VarianteReceita* ResolveVariante(int modelo, int versao);
+
+// Whether the firmware version that the block's type member carries (bits 4
+// to 7) resolves `modelo` to the generation `v` itself: a block read or
+// written in one generation while it says another would be taken in the
+// other's layout next time. Always true for a code that is not split.
+bool TipoDaGeracao(const VarianteReceita& v, int modelo, const ImagemReceita& imagem);

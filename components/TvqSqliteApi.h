@@ -40,6 +40,9 @@ struct TvqSqliteApi {
   double (*value_double)(sqlite3_value* value) = nullptr;
   const unsigned char* (*value_text)(sqlite3_value* value) = nullptr;
   int (*value_bytes)(sqlite3_value* value) = nullptr;
+  // Calls `callback` every `instructions` engine instructions of a running
+  // statement; a non-zero answer interrupts it.
+  void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
 
   // Calls bind(pointer, name) for every function, in the engine's order.
   template <typename Binder>
@@ -72,6 +75,7 @@ struct TvqSqliteApi {
     bind(value_double, "sqlite3_value_double");
     bind(value_text, "sqlite3_value_text");
     bind(value_bytes, "sqlite3_value_bytes");
+    bind(progress_handler, "sqlite3_progress_handler");
   }
 };
 
@@ -80,6 +84,7 @@ namespace TvqSqliteCode {
 inline constexpr int Ok = 0;
 inline constexpr int Busy = 5;
 inline constexpr int Locked = 6;
+inline constexpr int Interrupt = 9;
 inline constexpr int IoErr = 10;
 inline constexpr int CantOpen = 14;
 inline constexpr int Misuse = 21;

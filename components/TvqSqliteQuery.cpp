@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "components/TvqSqliteServer.h"
@@ -49,8 +50,10 @@ bool isRowStatement(const QByteArray& sql) {
   return containsWord(sql, "SELECT") || containsWord(sql, "PRAGMA");
 }
 
-// A plain decimal 32-bit integer with an optional sign; nothing else.
-bool parseInt32(const QString& text, int& value) {
+// A plain decimal integer of T with an optional sign; nothing else, an empty
+// text included.
+template <typename T>
+bool parseWhole(const QString& text, T& value) {
   const QByteArray bytes = text.toLatin1();
   const char* first = bytes.constData();
   const char* last = first + bytes.size();
@@ -58,6 +61,16 @@ bool parseInt32(const QString& text, int& value) {
   if (first == last || *first == '+') return false;
   const auto [end, ec] = std::from_chars(first, last, value);
   return ec == std::errc() && end == last;
+}
+
+// A real that is exactly a 64-bit integer.
+bool wholeReal(double real, std::int64_t& value) {
+  // 2^63 is exact as a double; every double below it in magnitude that has no
+  // fraction converts exactly.
+  constexpr double kLimite = 9223372036854775808.0;
+  if (!(real >= -kLimite && real < kLimite) || std::trunc(real) != real) return false;
+  value = static_cast<std::int64_t>(real);
+  return true;
 }
 
 QByteArray wholeContent(QIODevice* stream) {
@@ -157,13 +170,16 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   if (!prepare(bytes)) return false;
   if (!statement_) return true;  // nothing but blanks or comments
   const bool rowStatement = isRowStatement(bytes);
-  if (rowStatement) collectColumnNames();
   if (params && !bindParams(*params)) return false;
-  const int rc = retryWhileWaiting([this] { return api_.step(statement_); }, kStepRetryMs);
+  const int rc = retryWhileWaiting([this] { return step(); }, kStepRetryMs);
   if (code::primary(rc) != code::Row && code::primary(rc) != code::Done) {
     discardFailedStatement();
     return failStatement(rc);
   }
+  // Only now: a statement prepared on a schema that another connection has
+  // changed since is prepared again by its first step, and its columns are
+  // then the table's new ones.
+  if (rowStatement) collectColumnNames();
   eof_ = code::primary(rc) == code::Done;
   if (!rowStatement) {
     api_.finalize(statement_);
@@ -171,6 +187,12 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
     boundBlobs_.clear();
   }
   return true;
+}
+
+// Each step gets the whole of the connection's step bound, if it has one.
+int TvqSqliteQuery::step() {
+  server_->InicioDoPasso();
+  return api_.step(statement_);
 }
 
 bool TvqSqliteQuery::prepare(const QByteArray& sql) {
@@ -300,7 +322,7 @@ bool TvqSqliteQuery::Next() {
     eof_ = true;
     return true;
   }
-  const int rc = api_.step(statement_);
+  const int rc = step();
   if (code::primary(rc) == code::Row) return true;
   eof_ = true;
   if (code::primary(rc) == code::Done) return true;
@@ -391,12 +413,50 @@ bool TvqSqliteQuery::FieldAsInteger(const QString& name, int& value) {
     }
     text = textOf(column, type);
   }
-  if (text.isEmpty() || parseInt32(text, value)) return true;
+  if (text.isEmpty() || parseWhole(text, value)) return true;
   value = 0;
   fieldError_ = true;
   lastError_ = "'" + text + "' não é um valor inteiro válido";
   lastErrorDetail_ = sql_ + " (" + name + ")";
   return false;
+}
+
+TvqSqliteQuery::Inteiro TvqSqliteQuery::FieldAsStoredInteger(const QString& name, std::int64_t& value,
+                                                             QString* mostrado) {
+  value = 0;
+  const int i = columnIndex(name);
+  if (i < 0) return Inteiro::Ausente;
+  const ConnectionLock lock(api_, dbMutex_);
+  sqlite3_value* column = api_.column_value(statement_, i);
+  const int type = api_.value_type(column);
+  QString texto;
+  bool inteiro = false;
+  switch (type) {
+    case code::TypeNull:
+      texto = QStringLiteral("NULL");
+      break;
+    case code::TypeBlob:
+      texto = QStringLiteral("BLOB");
+      break;
+    case code::TypeInteger:
+      value = api_.value_int64(column);
+      inteiro = true;
+      texto = QString::number(value);
+      break;
+    case code::TypeFloat:
+      inteiro = wholeReal(api_.value_double(column), value);
+      texto = textOf(column, type);
+      break;
+    default:
+      texto = textOf(column, type);
+      inteiro = parseWhole(texto, value);
+      texto = QLatin1Char('\'') + texto + QLatin1Char('\'');
+      break;
+  }
+  if (mostrado) *mostrado = texto;
+  if (type == code::TypeNull) return Inteiro::Nulo;
+  if (!inteiro) value = 0;
+  return inteiro ? Inteiro::Valor : Inteiro::Invalido;
 }
 
 void TvqSqliteQuery::FieldAsStream(const QString& name, QIODevice* stream) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -59,6 +60,14 @@ class TvqSqliteQuery {
   int FieldAsInteger(const QString& name);
   // The same, answering whether the text was an integer (or empty).
   bool FieldAsInteger(const QString& name, int& value);
+  // How a column of the current row holds a whole number.
+  enum class Inteiro { Valor, Ausente, Nulo, Invalido };
+  // Reads the column as a stored whole number: Valor with `value` for an
+  // integer, or a text or real that is exactly one; Ausente when the
+  // statement has no such column; Nulo for NULL; Invalido for an empty text,
+  // a blob, or any other text or real. `mostrado` gets what the column holds
+  // as a message shows it. Keeps no error.
+  Inteiro FieldAsStoredInteger(const QString& name, std::int64_t& value, QString* mostrado = nullptr);
   // Whether a column read since the last statement was not an integer.
   bool HasFieldError() const { return fieldError_; }
   // Writes a blob column's bytes at the stream's position.
@@ -75,6 +84,7 @@ class TvqSqliteQuery {
   enum class Transaction { None, Open, Aborted };
 
   bool prepare(const QByteArray& sql);
+  int step();
   void collectColumnNames();
   void clearColumns();
   QStringView columnName(int i) const;

@@ -55,6 +55,30 @@ bool TvqSqliteServer::Open(const QString& fileName, bool readOnly) {
 void TvqSqliteServer::Disconnect() {
   connection_.reset();
   connected_ = false;
+  limiteChamadas_ = 0;
+}
+
+namespace {
+// Instructions between two calls of the progress callback.
+constexpr int kInstrucoesPorChamada = 1000;
+}  // namespace
+
+void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
+  if (!connection_) return;
+  limiteChamadas_ = instrucoes / kInstrucoesPorChamada + 1;
+  chamadas_ = 0;
+  if (instrucoes <= 0) {
+    limiteChamadas_ = 0;
+    api_.progress_handler(connection_->Handle(), 0, nullptr, nullptr);
+    return;
+  }
+  api_.progress_handler(
+      connection_->Handle(), kInstrucoesPorChamada,
+      [](void* servidor) {
+        auto* self = static_cast<TvqSqliteServer*>(servidor);
+        return ++self->chamadas_ > self->limiteChamadas_ ? 1 : 0;
+      },
+      this);
 }
 
 sqlite3* TvqSqliteServer::Handle() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "components/TvqSqliteApi.h"
@@ -36,6 +37,15 @@ class TvqSqliteServer {
   // Appends one line to the log file, when there is one.
   void Log(const QString& text) const;
 
+  // Bounds each step of a statement on the open connection to about
+  // `instrucoes` engine instructions: a step that runs longer is interrupted
+  // and fails. A file from elsewhere could otherwise hold a statement that
+  // never ends. 0 lifts the bound; a new connection starts without one.
+  void LimitaPassos(std::int64_t instrucoes);
+  // Starts the count of a step's instructions anew; a query calls it before
+  // each step.
+  void InicioDoPasso() { chamadas_ = 0; }
+
   const TvqSqliteApi& Api() const { return api_; }
   // The open connection's engine handle; nullptr when not connected.
   sqlite3* Handle() const;
@@ -51,4 +61,7 @@ class TvqSqliteServer {
   QString databaseName_;
   QString lastError_;
   bool connected_ = false;
+  // The step bound in calls of the progress callback, and the calls so far.
+  std::int64_t limiteChamadas_ = 0;
+  std::int64_t chamadas_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <string_view>
+
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
@@ -27,10 +29,48 @@ const LinhaTraducao kMensagens[] = {
      "Presets that could not be read and were left out of the list: %1",
      "Recetas que no se pudieron leer y quedaron fuera de la lista: %1",
      "Recettes qui n'ont pas pu être lues et sont restées hors de la liste : %1"},
+    {"VALOR_FORA_DO_CAMPO",
+     "A receita \"%1\" não pode ser lida: a coluna %2 da tabela %3 guarda %4, que o campo da receita não comporta.",
+     "The preset \"%1\" cannot be read: column %2 of table %3 holds %4, which the preset's field cannot hold.",
+     "La receta \"%1\" no se puede leer: la columna %2 de la tabla %3 guarda %4, que el campo de la receta no "
+     "admite.",
+     "La recette \"%1\" ne peut pas être lue : la colonne %2 de la table %3 contient %4, que le champ de la "
+     "recette ne peut pas contenir."},
+    {"COLUNA_AUSENTE", "A receita \"%1\" não pode ser lida: a tabela %3 não tem a coluna %2.",
+     "The preset \"%1\" cannot be read: table %3 has no column %2.",
+     "La receta \"%1\" no se puede leer: la tabla %3 no tiene la columna %2.",
+     "La recette \"%1\" ne peut pas être lue : la table %3 n'a pas de colonne %2."},
+    {"LINHAS_REPETIDAS", "A receita \"%1\" não pode ser lida: a tabela %3 tem mais de uma linha para ela.",
+     "The preset \"%1\" cannot be read: table %3 holds more than one row for it.",
+     "La receta \"%1\" no se puede leer: la tabla %3 tiene más de una fila para ella.",
+     "La recette \"%1\" ne peut pas être lue : la table %3 contient plus d'une ligne pour elle."},
+    {"SUBLINHAS_INCOERENTES",
+     "A receita \"%1\" não pode ser lida: as linhas da tabela %3 não correspondem aos circuitos e curvas que o "
+     "tipo %4 escolhe.",
+     "The preset \"%1\" cannot be read: the rows of table %3 do not match the circuits and curves that type %4 "
+     "selects.",
+     "La receta \"%1\" no se puede leer: las filas de la tabla %3 no corresponden a los circuitos y curvas que "
+     "elige el tipo %4.",
+     "La recette \"%1\" ne peut pas être lue : les lignes de la table %3 ne correspondent pas aux circuits et "
+     "courbes que le type %4 choisit."},
+    {"NAO_E_TABELA", "%1 não é uma tabela (%2)", "%1 is not a table (%2)", "%1 no es una tabla (%2)",
+     "%1 n'est pas une table (%2)"},
 };
 
 int IdiomaGlobal() {
   return dmGlobal ? dmGlobal->idioma : 1;
+}
+
+// The bound of one step of a statement on a file from elsewhere, in engine
+// instructions: far beyond what reading a recipe takes, and reached within
+// about a second.
+constexpr std::int64_t kInstrucoesPorPasso = std::int64_t{1} << 27;
+
+// Whether the loads read a table of that name (matched as the engine does).
+bool LidaPelaCarga(const QString& nome) {
+  const QByteArray bytes = nome.toLatin1();
+  const std::string_view n(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return recipedb::SameSqlName(n, "receitas") || recipedb::FindRecipeTable(n) != nullptr;
 }
 
 // How long a creation waits for another program that creates the same file.
@@ -75,7 +115,35 @@ bool ClManipulaDadosRec::AbreExistente() {
     return false;
   }
   if (!servidor->Connect(arquivo)) return KeepConnectionError(arquivo);
+  servidor->LimitaPassos(kInstrucoesPorPasso);
+  if (!SoTabelas()) {
+    servidor->Disconnect();
+    return false;
+  }
   CriaConsultas();
+  return true;
+}
+
+// The header and recipe tables of a file from elsewhere must be ordinary
+// tables: a view (a recursive one never ends) or a virtual table would run
+// code of the file's own in place of reading rows. A file whose catalogue
+// cannot be read is no database at all: its first statement says so.
+bool ClManipulaDadosRec::SoTabelas() {
+  TvqSqliteQuery query(servidor.get());
+  if (!query.Exec(QStringLiteral("select type, name, sql from sqlite_master"))) return true;
+  while (!query.Eof()) {
+    const QString nome = query.FieldAsString(QStringLiteral("name"));
+    const QString tipo = query.FieldAsString(QStringLiteral("type"));
+    const bool virtual_ = query.FieldAsString(QStringLiteral("sql"))
+                              .simplified()
+                              .startsWith(QStringLiteral("create virtual"), Qt::CaseInsensitive);
+    if ((tipo != QStringLiteral("table") || virtual_) && LidaPelaCarga(nome)) {
+      erro = Traduz("NAO_E_TABELA").arg(nome, virtual_ ? QStringLiteral("virtual table") : tipo);
+      erroDetalhe.clear();
+      return false;
+    }
+    query.Next();  // a step that fails ends the rows: see above
+  }
   return true;
 }
 
@@ -167,7 +235,10 @@ bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
   return false;
 }
 
+// A refusal of the recipe being read says more than the statement's error
+// that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
+  if (recusada) return;
   erro = query.GetLastError();
   erroDetalhe = query.GetLastErrorDetail();
 }

@@ -35,7 +35,10 @@ class ClManipulaDadosRec {
   bool AbreBanco();
   // Opens an existing file as it is, never creating or completing a schema:
   // for a file that another program or user handed over, which must already
-  // be a recipe file. False when the file is missing or cannot be opened.
+  // be a recipe file. False when the file is missing or cannot be opened, or
+  // when its header or a recipe table is not an ordinary table (a view, a
+  // virtual table). Every step of a statement on it is bounded (see
+  // TvqSqliteServer::LimitaPassos).
   bool AbreExistente();
   // Creates the file at `caminho` and its schema in one transaction and leaves
   // it open. A new file appears under its name only complete: it is built
@@ -47,6 +50,12 @@ class ClManipulaDadosRec {
   bool CriaBanco(const QString& caminho);
 
   QString GetErro() const { return erro; }
+  // Keeps `texto` as the error of a recipe that a caller refuses after its
+  // load (not shown); false.
+  bool RecusaReceita(const QString& texto);
+  // Whether the last load failed because the table holds no row of the
+  // recipe ("Preset ID 'n' not found").
+  bool NaoEncontrada() const { return naoEncontrada; }
   QString GetErroDetalhe() const { return erroDetalhe; }
   // Shows the last error with its detail, then forgets the detail.
   void MostraErro();
@@ -121,8 +130,33 @@ class ClManipulaDadosRec {
   bool SelectRow(const QString& table, std::int32_t id, const ExtraKey* key = nullptr);
   bool DeleteRow(const QString& table, std::int32_t id);
   // Reads the current row of the main query into the record's members (nothing
-  // when there is no row). False when a column holds text that is no integer.
+  // when there is no row). False, with the refusal kept, when a column holds
+  // what its member cannot hold exactly (a number out of its range, a text
+  // that is no integer, an empty text, a blob, NULL) or is missing; NULL and
+  // a missing column read as 0 only where the updater adds the column to
+  // older files.
   bool ReadColumns(const recipedb::TableDescription& table, void* rec);
+  // The stored values that a member holds exactly: from `minimo` to `maximo`,
+  // multiples of `passo` (a scaled column).
+  struct Faixa {
+    std::int64_t minimo;
+    std::int64_t maximo;
+    std::int64_t passo;
+  };
+  // Reads column `coluna` of table `tabela` from the main query's row into
+  // `valor` under the rules of ReadColumns; `nuloVale0` lets NULL read as 0.
+  bool LeInteiro(const char* tabela, const char* coluna, Faixa faixa, std::int32_t& valor,
+                 bool nuloVale0 = false);
+  // Steps past the row just read: false, with the refusal kept, when the
+  // key has a second row, or with the engine's error when the step fails.
+  bool UnicaLinha(const char* tabela);
+  // Keeps a refusal of the recipe being read: the message `chave` of the
+  // object's table, naming the recipe (%1), the column (%2), the table (%3)
+  // and the value (%4); FailLoad shows it. False.
+  bool Recusa(const char* chave, const char* tabela, const char* coluna = nullptr, const QString& valor = {});
+  // How many rows of the recipe `id` the table holds; false with the
+  // query's error when it cannot be counted.
+  bool ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& linhas);
   // Sets the record's members of the table's columns to 0.
   void ClearColumns(const recipedb::TableDescription& table, void* rec);
   // Selects the row of `id` (and `key`) in the table and reads it into the
@@ -138,6 +172,9 @@ class ClManipulaDadosRec {
   // A new recipe's model code must be one of its table's; otherwise the error
   // is kept and shown, false.
   bool ModeloDaTabela(const recipedb::TableDescription& table, std::int32_t modelo);
+  // A replace (empty name) must name a recipe: an identifier below 1 is
+  // refused, its error kept and shown.
+  bool ReceitaDaGravacao(const QString& nome, std::int32_t id);
   // Selects the header row of `id` and reads the type (and model) member from it
   // as the table describes; `lida` tells whether there was a header row to read.
   bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec, bool* lida = nullptr);
@@ -173,7 +210,9 @@ class ClManipulaDadosRec {
   bool Conecta(const QString& caminho);
   void CriaConsultas();
   bool TemTabelas(bool& tem);
+  bool SoTabelas();
   bool FimDaLista(bool falhou);
+  QString NomeDaReceita(std::int32_t id);
   QString Traduz(const char* chave) const;
 
   std::unique_ptr<Language> idioma;
@@ -188,6 +227,11 @@ class ClManipulaDadosRec {
   int ilegiveis = 0;
   QString erroIlegivel;
   QString detalheIlegivel;
+  // The recipe of the last row selected, and whether its load was refused
+  // (the error is then the refusal, not the query's) until the read ends.
+  std::int32_t idLido = 0;
+  bool recusada = false;
+  bool naoEncontrada = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
   QString diretorio;

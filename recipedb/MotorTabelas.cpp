@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/ColunasMigradas.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "recipedb/TabelasApaga.h"
 
@@ -51,8 +53,8 @@ std::int32_t StoredValue(const RecordColumn& column, const void* rec) {
   return column.value;
 }
 
-// A loaded value goes into its member: a 16-bit member keeps the low 16 bits (a
-// scaled column is divided first, cut toward zero).
+// A loaded value goes into its member; the load checked that the member holds
+// it exactly (a scaled column a multiple of its scale).
 void StoreValue(const RecordColumn& column, void* rec, std::int32_t value) {
   switch (column.width) {
     case Width::S16:
@@ -86,6 +88,43 @@ std::vector<const RecordColumn*> InsertOrder(const TableDescription& table) {
     });
   }
   return order;
+}
+
+// The values a column's member holds exactly, as stored.
+ClManipulaDadosRec::Faixa FaixaDaColuna(const RecordColumn& column) {
+  switch (column.width) {
+    case Width::S16:
+      return {INT16_MIN * std::int64_t{column.value}, INT16_MAX * std::int64_t{column.value}, column.value};
+    case Width::U16:
+      return {0, UINT16_MAX, 1};
+    case Width::S32:
+    case Width::Constant:
+      break;
+  }
+  return {INT32_MIN, INT32_MAX, 1};
+}
+
+// The header's type: an 8-bit member holds a byte, stored with or without
+// its sign.
+ClManipulaDadosRec::Faixa FaixaDoTipo(const TableDescription& table) {
+  if (table.type == HeaderType::Signed32) return {INT32_MIN, INT32_MAX, 1};
+  return {INT8_MIN, UINT8_MAX, 1};
+}
+
+// The text with %1 to %4 replaced in one pass: a part that holds "%2" stays
+// as it is, and a message need not name every part.
+QString Preenche(const QString& modelo, std::span<const QString, 4> partes) {
+  QString texto;
+  for (qsizetype i = 0; i < modelo.size(); ++i) {
+    const QChar c = modelo[i];
+    if (c == QLatin1Char('%') && i + 1 < modelo.size() && modelo[i + 1] >= QLatin1Char('1') &&
+        modelo[i + 1] <= QLatin1Char('4')) {
+      texto += partes[static_cast<std::size_t>(modelo[++i].unicode() - '1')];
+    } else {
+      texto += c;
+    }
+  }
+  return texto;
 }
 
 std::int32_t HeaderModel(const TableDescription& table, const void* rec) {
@@ -142,7 +181,7 @@ void StoreType(const TableDescription& table, void* rec, std::int32_t tipo) {
 
 bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString& nome, std::int32_t id,
                                    const void* rec) {
-  if (!Aberto()) return false;
+  if (!Aberto() || !ReceitaDaGravacao(nome, id)) return false;
   if (!nome.isEmpty() && !ModeloDaTabela(table, HeaderModel(table, rec))) return false;
   if (!BeginSave()) return false;
   std::int32_t rowId = id;
@@ -154,6 +193,16 @@ bool ClManipulaDadosRec::SaveTable(const TableDescription& table, const QString&
   }
   if (!InsertRow(table, rowId, rec)) return FailStatement();
   return CommitSave();
+}
+
+// Identifiers start at 1: a replace of identifier 0 (or below) names no
+// recipe, and would store a row that nothing lists or loads.
+bool ClManipulaDadosRec::ReceitaDaGravacao(const QString& nome, std::int32_t id) {
+  if (!nome.isEmpty() || id > 0) return true;
+  erro = QStringLiteral("Preset ID '%1' not found").arg(id);
+  erroDetalhe.clear();
+  MostraErro();
+  return false;
 }
 
 bool ClManipulaDadosRec::ModeloDaTabela(const TableDescription& table, std::int32_t modelo) {
@@ -243,11 +292,13 @@ bool ClManipulaDadosRec::FailRead(Leitura leitura, std::int32_t id) {
 bool ClManipulaDadosRec::NotFound(std::int32_t id) {
   EndRead();
   erro = QStringLiteral("Preset ID '%1' not found").arg(id);
+  naoEncontrada = true;
   return false;
 }
 
 void ClManipulaDadosRec::EndRead() {
   consulta->Finalize();
+  recusada = false;
 }
 
 bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t id, const void* rec,
@@ -262,6 +313,9 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
 }
 
 bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const ExtraKey* key) {
+  idLido = id;
+  recusada = false;
+  naoEncontrada = false;
   sql->Select(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
   if (key)
@@ -283,7 +337,8 @@ ClManipulaDadosRec::Leitura ClManipulaDadosRec::ReadRow(const TableDescription& 
     erroDetalhe = QString::fromLatin1(table.SelectTable());  // where the row is missing
     return Leitura::Ausente;
   }
-  return ReadColumns(table, rec) ? Leitura::Lida : Leitura::Falhou;
+  const bool lida = ReadColumns(table, rec) && UnicaLinha(table.SelectTable());
+  return lida ? Leitura::Lida : Leitura::Falhou;
 }
 
 void ClManipulaDadosRec::ClearColumns(const TableDescription& table, void* rec) {
@@ -292,29 +347,107 @@ void ClManipulaDadosRec::ClearColumns(const TableDescription& table, void* rec) 
   }
 }
 
+// Every value must fit its member exactly: nothing is cut, wrapped or made up.
+// Only a column that the updater adds to older files may be NULL or missing,
+// and reads as 0 then.
 bool ClManipulaDadosRec::ReadColumns(const TableDescription& table, void* rec) {
   if (consulta->Eof()) return true;
   for (const RecordColumn& column : table.columns) {
     if (!column.loadName) continue;
-    int value = 0;
-    if (!consulta->FieldAsInteger(QString::fromLatin1(column.loadName), value)) return false;
+    std::int32_t value = 0;
+    if (!LeInteiro(table.SelectTable(), column.loadName, FaixaDaColuna(column), value)) return false;
     StoreValue(column, rec, value);
   }
   return true;
 }
 
+bool ClManipulaDadosRec::LeInteiro(const char* tabela, const char* coluna, Faixa faixa, std::int32_t& valor,
+                                   bool nuloVale0) {
+  valor = 0;
+  std::int64_t lido = 0;
+  QString mostrado;
+  const QString nome = QString::fromLatin1(coluna);
+  switch (consulta->FieldAsStoredInteger(nome, lido, &mostrado)) {
+    case TvqSqliteQuery::Inteiro::Ausente:
+      return recipedb::EhColunaMigrada(tabela, coluna) || Recusa("COLUNA_AUSENTE", tabela, coluna);
+    case TvqSqliteQuery::Inteiro::Nulo:
+      return nuloVale0 || recipedb::EhColunaMigrada(tabela, coluna) ||
+             Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
+    case TvqSqliteQuery::Inteiro::Invalido:
+      return Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
+    case TvqSqliteQuery::Inteiro::Valor:
+      break;
+  }
+  if (lido < faixa.minimo || lido > faixa.maximo || lido % faixa.passo != 0) {
+    return Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
+  }
+  valor = static_cast<std::int32_t>(lido);
+  return true;
+}
+
+// A row read must be the only one of its key: of two, either could be taken.
+bool ClManipulaDadosRec::UnicaLinha(const char* tabela) {
+  if (!consulta->Next()) return false;
+  return consulta->Eof() || Recusa("LINHAS_REPETIDAS", tabela);
+}
+
+bool ClManipulaDadosRec::Recusa(const char* chave, const char* tabela, const char* coluna,
+                                const QString& valor) {
+  const QString partes[] = {NomeDaReceita(idLido), QString::fromLatin1(coluna ? coluna : ""),
+                            QString::fromLatin1(tabela), valor};
+  erro = Preenche(Traduz(chave), partes);
+  erroDetalhe = QStringLiteral("%1 (id %2)").arg(QString::fromLatin1(tabela)).arg(idLido);
+  recusada = true;
+  return false;
+}
+
+bool ClManipulaDadosRec::RecusaReceita(const QString& texto) {
+  erro = texto;
+  erroDetalhe.clear();
+  return false;
+}
+
+// The name of the recipe a refusal is about, read with a statement of its own
+// (the main query is in the middle of the recipe's rows); its identifier when
+// the header cannot tell it.
+QString ClManipulaDadosRec::NomeDaReceita(std::int32_t id) {
+  TvqSqliteQuery query(servidor.get());
+  sql->Select(kReceitas);
+  sql->AddField(QStringLiteral("nome"));
+  sql->WhereInt(kId, QStringLiteral("="), id);
+  if (query.Exec(sql->GetSql()) && !query.Eof()) {
+    const QString nome = query.FieldAsString(QStringLiteral("nome"));
+    if (!nome.isEmpty()) return nome;
+  }
+  return QStringLiteral("ID %1").arg(id);
+}
+
+// The type (and model) of a header written by this program: a type that the
+// header does not keep (NULL) reads as 0, as it always has.
 bool ClManipulaDadosRec::ReadHeader(const TableDescription& table, std::int32_t id, void* rec, bool* lida) {
   if (lida) *lida = false;
   if (table.headerLoad == HeaderLoad::Nothing || table.type == HeaderType::None) return true;
   if (!SelectRow(kReceitas, id)) return false;
   if (consulta->Eof()) return true;
+  std::int32_t tipo = 0;
+  if (!LeInteiro("receitas", "Tipo", FaixaDoTipo(table), tipo, true)) return false;
+  std::int32_t modelo = 0;
+  if (table.headerLoad == HeaderLoad::TypeAndModel &&
+      !LeInteiro("receitas", "Modelo", {INT32_MIN, INT32_MAX, 1}, modelo)) {
+    return false;
+  }
+  if (!UnicaLinha("receitas")) return false;
   if (lida) *lida = true;
-  int tipo = 0;
-  if (!consulta->FieldAsInteger(QStringLiteral("Tipo"), tipo)) return false;
   StoreType(table, rec, tipo);
-  if (table.headerLoad != HeaderLoad::TypeAndModel) return true;
-  int modelo = 0;
-  if (!consulta->FieldAsInteger(QStringLiteral("Modelo"), modelo)) return false;
-  WriteMember(rec, table.modelOffset, static_cast<std::int32_t>(modelo));
+  if (table.headerLoad == HeaderLoad::TypeAndModel) WriteMember(rec, table.modelOffset, modelo);
   return true;
+}
+
+bool ClManipulaDadosRec::ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& linhas) {
+  sql->Select(QString::fromLatin1(tabela));
+  sql->AddField(QStringLiteral("count(*) as linhas"));
+  sql->WhereInt(kId, QStringLiteral("="), id);
+  if (!consulta->Exec(sql->GetSql())) return false;
+  linhas = 0;
+  return consulta->FieldAsStoredInteger(QStringLiteral("linhas"), linhas) == TvqSqliteQuery::Inteiro::Valor;
 }

@@ -307,24 +307,43 @@ bool ClManipulaDadosRec::MesmaDisposicao(const RackDescription& rack, int id, st
   return false;
 }
 
-// The header's type first, since it chooses the sub-rows; then the sub-rows and the
-// main row. A sub-row that cannot be read shows its error and the load goes on with
-// the others, but answers false: the record then holds a slot of another recipe. A
-// missing sub-row leaves its slot empty rather than as another recipe had it; a
-// missing main row makes the recipe not found.
+// The header's type first, since it chooses the sub-rows; then the sub-rows and
+// the main row, whose absence makes the recipe not found. Each sub-table must
+// hold exactly the rows that the layout puts in use, one per slot: a missing,
+// repeated or extra sub-row (a damaged slot number) refuses the recipe, which
+// would otherwise come back with circuits it never had. The first failure
+// ends the load, with its error shown.
 bool ClManipulaDadosRec::CarregaRack(const RackDescription& rack, int id, void* rec) {
   if (!Aberto()) return false;
-  if (!ReadHeader(rack.principal, id, rec)) return FailLoad();
-  bool todas = true;
-  for (const SubLinha& linha : recipedb::SubLinhas(rack, recipedb::TipoRack(rack, rec))) {
+  bool cabecalho = false;
+  if (!ReadHeader(rack.principal, id, rec, &cabecalho)) return FailLoad();
+  const std::uint8_t tipo = recipedb::TipoRack(rack, rec);
+  const std::vector<SubLinha> linhas = recipedb::SubLinhas(rack, tipo);
+  const TableDescription* semLinha = nullptr;
+  for (const SubLinha& linha : linhas) {
     const ExtraKey chave{linha.sub.numero, linha.n};
-    void* slot = static_cast<char*>(rec) + linha.offset;
-    const Leitura lida = ReadRow(*linha.sub.table, id, slot, &chave);
-    if (lida == Leitura::Ausente) ClearColumns(*linha.sub.table, slot);
-    if (lida == Leitura::Falhou) todas = FailLoad();
+    const Leitura lida = ReadRow(*linha.sub.table, id, static_cast<char*>(rec) + linha.offset, &chave);
+    if (lida == Leitura::Falhou) return FailLoad();
+    if (lida == Leitura::Ausente && !semLinha) semLinha = linha.sub.table;
   }
   const Leitura principal = ReadRow(rack.principal, id, rec);
   if (principal != Leitura::Lida) return FailRead(principal, id);
+  if (semLinha) return RecusaSubLinhas(*semLinha, tipo);
+  // Without a header the layout is the record's, not the recipe's own: the
+  // rows beyond it are not the recipe's fault.
+  for (const recipedb::SubTabelaRack& sub : {rack.succao, rack.descarga, rack.curva, rack.termostato}) {
+    if (!sub.table || !cabecalho) continue;
+    const auto esperadas = std::count_if(linhas.begin(), linhas.end(),
+                                         [&sub](const SubLinha& l) { return l.sub.table == sub.table; });
+    std::int64_t guardadas = 0;
+    if (!ContaLinhas(sub.table->table, id, guardadas)) return FailLoad();
+    if (guardadas != esperadas) return RecusaSubLinhas(*sub.table, tipo);
+  }
   EndRead();
-  return todas;
+  return true;
+}
+
+bool ClManipulaDadosRec::RecusaSubLinhas(const TableDescription& sub, std::uint8_t tipo) {
+  Recusa("SUBLINHAS_INCOERENTES", sub.table, nullptr, QString::number(tipo));
+  return FailLoad();
 }

@@ -542,7 +542,8 @@ NEXILO_REGISTRO(qm121V2)
   bool LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo);                                       \
   bool SalvaRack(const ::recipedb::RackDescription& rack, const QString& nome, int id, const void* rec); \
   bool MesmaDisposicao(const ::recipedb::RackDescription& rack, int id, std::uint8_t tipo);              \
-  bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);
+  bool CarregaRack(const ::recipedb::RackDescription& rack, int id, void* rec);                          \
+  bool RecusaSubLinhas(const ::recipedb::TableDescription& sub, std::uint8_t tipo);
 
 // The descriptions of this range behind hand-written members, for the checks
 // against the schema.

@@ -60,7 +60,7 @@ using recipedb::TableDescription;
 // the header of a new recipe, which gives `id`. False after the failure path.
 bool ClManipulaDadosRec::IniciaGravacao(const TableDescription& table, const QString& nome, std::int32_t& id,
                                         std::int32_t modelo, std::int32_t tipo) {
-  if (!Aberto()) return false;
+  if (!Aberto() || !ReceitaDaGravacao(nome, id)) return false;
   if (!nome.isEmpty() && !ModeloDaTabela(table, modelo)) return false;
   if (!BeginSave()) return false;
   if (nome.isEmpty()) {
@@ -73,8 +73,8 @@ bool ClManipulaDadosRec::IniciaGravacao(const TableDescription& table, const QSt
 bool ClManipulaDadosRec::LeTipoCabecalho(int id, std::optional<std::int32_t>& tipo) {
   if (!SelectRow(QStringLiteral("receitas"), id)) return false;
   if (consulta->Eof()) return true;
-  int valor = 0;
-  if (!consulta->FieldAsInteger(QStringLiteral("Tipo"), valor)) return false;
+  std::int32_t valor = 0;
+  if (!LeInteiro("receitas", "Tipo", {INT32_MIN, INT32_MAX, 1}, valor, true)) return false;
   tipo = valor;
   return true;
 }

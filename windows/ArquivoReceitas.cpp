@@ -28,6 +28,21 @@ const LinhaTraducao kTextos[] = {
      "The preset \"%1\" is of a model that is not supported (%2).",
      "La receta \"%1\" es de un modelo no soportado (%2).",
      "La recette \"%1\" est d'un modèle non pris en charge (%2)."},
+    {"SEM_LINHA", "A receita \"%1\" não pode ser lida: a tabela %2, que a versão %3 do cabeçalho escolhe, não tem a "
+     "sua linha.",
+     "The preset \"%1\" cannot be read: table %2, which the header's version %3 selects, holds no row of it.",
+     "La receta \"%1\" no se puede leer: la tabla %2, que elige la versión %3 de la cabecera, no tiene su fila.",
+     "La recette \"%1\" ne peut pas être lue : la table %2, que choisit la version %3 de l'en-tête, n'a pas sa "
+     "ligne."},
+    {"GERACAO_DIFERENTE",
+     "A receita \"%1\" não pode ser lida: a versão %2 do cabeçalho escolhe outra tabela que a versão %3 do "
+     "seu tipo.",
+     "The preset \"%1\" cannot be read: the header's version %2 selects another table than its type's "
+     "version %3.",
+     "La receta \"%1\" no se puede leer: la versión %2 de la cabecera elige otra tabla que la versión %3 de su "
+     "tipo.",
+     "La recette \"%1\" ne peut pas être lue : la version %2 de l'en-tête choisit une autre table que la "
+     "version %3 de son type."},
 };
 
 }  // namespace

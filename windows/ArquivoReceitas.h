@@ -16,8 +16,10 @@ QString NomeDoArquivo(const QString& caminho);
 QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados);
 
 // Texts that the export and the import share, in the global language:
-// "ARQUIVO_INVALIDO" and "MODELO_NAO_SUPORTADO" (with %1 the recipe's name and
-// %2 its model code).
+// "ARQUIVO_INVALIDO", "MODELO_NAO_SUPORTADO" (with %1 the recipe's name and
+// %2 its model code), "SEM_LINHA" (%1 the name, %2 the table, %3 the
+// header's version) and "GERACAO_DIFERENTE" (%1 the name, %2 the header's
+// version, %3 the version of the recipe's type).
 QString TextoArquivo(const char* chave);
 
 // Shows that the file at `caminho` is no recipe file, and why.

@@ -4,6 +4,8 @@
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/VarianteReceita.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "windows/ArquivoReceitas.h"
 
 namespace {
 
@@ -24,7 +26,20 @@ bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, Imagem
   if (v == nullptr) return false;
   const auto bloco = v->bloco(imagem);
   std::fill(bloco.begin(), bloco.end(), std::byte{0});
-  return v->carrega(origem, receita.id, imagem);
+  if (!v->carrega(origem, receita.id, imagem)) {
+    if (!origem.NaoEncontrada()) return false;
+    // The load keeps the table that lacks the row as the error's detail.
+    return origem.RecusaReceita(
+        TextoArquivo("SEM_LINHA")
+            .arg(receita.nome, origem.GetErroDetalhe(), QString::number(receita.versao)));
+  }
+  // The save writes the version of the type into the target's header: a type
+  // of the other generation would have the copy read in that layout.
+  if (TipoDaGeracao(*v, CodigoDaTabela(receita.modelo), imagem)) return true;
+  const int versao = static_cast<int>((v->tipo(imagem) >> 4) & 0xF);
+  return origem.RecusaReceita(
+      TextoArquivo("GERACAO_DIFERENTE")
+          .arg(receita.nome, QString::number(receita.versao), QString::number(versao)));
 }
 
 bool SalvaPorModelo(ClManipulaDadosRec& destino, const Receita& receita, const QString& nome,

@@ -93,6 +93,23 @@ TEST_F(QueryRows, TextThatIsNoIntegerKeepsItsErrorUntilTheNextStatement) {
   EXPECT_FALSE(q.HasFieldError());
 }
 
+// Another connection changes the table between two reads: the second read's
+// columns are the table's new ones, found by their names.
+TEST_F(QueryRows, ColumnsFollowASchemaThatAnotherConnectionChanged) {
+  execAll({"create table m (a integer, b integer, c integer)", "insert into m values (1, 2, 3)"});
+  ASSERT_TRUE(q.Exec("select * from m"));
+  EXPECT_EQ(q.FieldAsInteger("c"), 3);
+  q.Finalize();
+  Connection outra(file);
+  ASSERT_TRUE(outra.exec("alter table m drop column b"));
+  ASSERT_TRUE(outra.exec("alter table m rename column a to z"));
+  ASSERT_TRUE(q.Exec("select * from m"));
+  EXPECT_EQ(q.FieldAsString("c"), "3");
+  EXPECT_EQ(q.FieldAsString("z"), "1");
+  EXPECT_EQ(q.FieldAsString("a"), "");
+  EXPECT_EQ(q.FieldAsString("b"), "");
+}
+
 TEST_F(QueryRows, NoRowsMeansEofAndEmptyColumns) {
   ASSERT_TRUE(q.Exec("select * from t where id = 99"));
   EXPECT_TRUE(q.Eof());

@@ -16,8 +16,8 @@ namespace {
 
 const char kCriaTeste[] =
     "create table receitas_qm103super (id smallint not null, simples smallint not null, semSinal smallint, "
-    "largo "
-    "integer, decimo smallint, fixa smallint, grafado smallint, soGrava smallint, soLe smallint)";
+    "largo integer, decimo smallint, fixa smallint, grafado smallint, soGrava smallint, "
+    "soLe smallint not null default 0)";
 
 class MotorTest : public RecipeDbTest {
  protected:
@@ -59,8 +59,8 @@ TEST_F(MotorTest, EachColumnKindIsWrittenAndReadAsDescribed) {
   rec.soGrava = 6;
   rec.soLe = 8;
   ASSERT_TRUE(db->SaveTable(Descricao(), "tipos", 0, &rec));
-  EXPECT_EQ(Linha(), "-2,65535,1234567,32760,7,5,6,null");
-  ASSERT_TRUE(raw.Exec("update receitas_qm103super set decimo=-25, soLe=11, soGrava=12"));
+  EXPECT_EQ(Linha(), "-2,65535,1234567,32760,7,5,6,0");
+  ASSERT_TRUE(raw.Exec("update receitas_qm103super set decimo=-20, soLe=11, soGrava=12"));
   DadosRec_teste lido;
   lido.soGrava = 3;
   ASSERT_TRUE(db->LoadTable(Descricao(), 1, &lido));
@@ -206,6 +206,75 @@ TEST_F(MotorTest, InsertFollowsTheSchemaOrder) {
       "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9);"))
       << global->PendingDetail().toStdString();
   EXPECT_EQ(db->ExisteReceita("ordem"), 0);
+}
+
+struct CasoValor {
+  const char* coluna;
+  const char* valor;
+  bool lido;
+};
+
+// A stored value that its member cannot hold exactly is refused, naming the
+// recipe and the column; nothing is cut, wrapped or made up (an empty text, a
+// blob or NULL is no 0 there).
+TEST_F(MotorTest, AValueItsMemberCannotHoldExactlyIsRefused) {
+  const CasoValor casos[] = {
+      {"simples", "32767", true},       {"simples", "-32768", true},   {"simples", "32768", false},
+      {"simples", "-32769", false},     {"simples", "70000", false},   {"simples", "'7'", true},
+      {"simples", "7.0", true},         {"simples", "7.5", false},     {"simples", "''", false},
+      {"simples", "x'07'", false},      {"simples", "'7x'", false},    {"semSinal", "65535", true},
+      {"semSinal", "-1", false},        {"semSinal", "65536", false},  {"semSinal", "NULL", false},
+      {"largo", "2147483647", true},    {"largo", "-2147483648", true}, {"largo", "2147483648", false},
+      {"decimo", "327670", true},       {"decimo", "-327680", true},   {"decimo", "327680", false},
+      {"decimo", "-25", false},         {"grafado", "NULL", false},
+  };
+  DadosRec_teste rec;
+  ASSERT_TRUE(db->SaveTable(Descricao(), "valores", 0, &rec));
+  for (const CasoValor& c : casos) {
+    SCOPED_TRACE(std::string(c.coluna) + " = " + c.valor);
+    Solta();
+    ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas_qm103super set simples = 0, semSinal = 0, largo = 0, "
+                                        "decimo = 0, grafado = 0, soLe = 0")));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas_qm103super set %1 = %2").arg(c.coluna, c.valor)));
+    sink.messages.clear();
+    DadosRec_teste lido;
+    EXPECT_EQ(db->LoadTable(Descricao(), 1, &lido), c.lido);
+    if (c.lido) continue;
+    EXPECT_TRUE(db->GetErro().contains(QStringLiteral("\"valores\""))) << db->GetErro().toStdString();
+    EXPECT_TRUE(db->GetErro().contains(QString::fromLatin1(c.coluna), Qt::CaseInsensitive))
+        << db->GetErro().toStdString();
+    EXPECT_EQ(Mostrados().size(), 1);
+  }
+}
+
+TEST_F(MotorTest, AMissingColumnAndASecondRowRefuseTheRecipe) {
+  DadosRec_teste rec;
+  ASSERT_TRUE(db->SaveTable(Descricao(), "linhas", 0, &rec));
+  Solta();
+  ASSERT_TRUE(raw.Exec("insert into receitas_qm103super select * from receitas_qm103super"));
+  DadosRec_teste lido;
+  EXPECT_FALSE(db->LoadTable(Descricao(), 1, &lido));
+  EXPECT_TRUE(db->GetErro().contains("\"linhas\"")) << db->GetErro().toStdString();
+  EXPECT_TRUE(db->GetErro().contains("receitas_qm103super")) << db->GetErro().toStdString();
+  Solta();
+  ASSERT_TRUE(raw.Exec("delete from receitas_qm103super where rowid > 1"));
+  ASSERT_TRUE(db->LoadTable(Descricao(), 1, &lido));
+  Solta();
+  ASSERT_TRUE(raw.Exec("alter table receitas_qm103super rename column grafado to outro"));
+  ASSERT_EQ(raw.Value("select count(*) as c from pragma_table_info('receitas_qm103super') where name = 'outro'"), "1");
+  EXPECT_FALSE(db->LoadTable(Descricao(), 1, &lido));
+  EXPECT_TRUE(db->GetErro().contains("GRAFADO")) << db->GetErro().toStdString();
+}
+
+// Identifiers start at 1: a replace of identifier 0 names no recipe.
+TEST_F(MotorTest, AReplaceOfIdentifierZeroFailsAndStoresNothing) {
+  DadosRec_teste rec;
+  rec.simples = 4;
+  EXPECT_FALSE(db->SaveTable(Descricao(), "", 0, &rec));
+  EXPECT_EQ(db->GetErro(), "Preset ID '0' not found");
+  EXPECT_EQ(Mostrados().size(), 1);
+  Solta();
+  EXPECT_EQ(raw.Value("select count(*) as c from receitas_qm103super"), "0");
 }
 
 }  // namespace

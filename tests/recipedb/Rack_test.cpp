@@ -94,6 +94,19 @@ class RackTest : public RecipeDbTest {
  protected:
   RackTest() : db(Abre()), raw(Caminho()) {}
   void Solta() { db->GetIdPorNome(QStringLiteral("\x01")); }
+  // Starts again on a new database file, with one fault put in place through
+  // another connection after the recipe is stored.
+  template <typename Rec>
+  void GravaEDanifica(const RackDescription& rack,
+                      bool (ClManipulaDadosRec::*salva)(const QString&, int, const Rec&), const char* dano) {
+    db.reset();
+    ASSERT_TRUE(QFile::remove(Caminho()));
+    db = Abre();
+    ASSERT_TRUE(((*db).*salva)("rack", 0, Preenchido<Rec>(rack, 1000, 0)));
+    Solta();
+    RawDb outra(Caminho());
+    ASSERT_TRUE(outra.Exec(dano));
+  }
   QString Numeros(const SubTabelaRack& sub, int id) {
     if (!sub.table) return {};
     return raw.Value(
@@ -286,13 +299,17 @@ TEST_F(RackTest, TakenNameStoresNothing) {
   EXPECT_EQ(Contagem("receitas_qm127_cur"), "1");
 }
 
-// The header's type, kept to its low 8 bits, chooses the rows read; without a header
-// the type the record held chooses them.
+// The header's type chooses the rows read; a type beyond its byte refuses the
+// recipe; without a header the type the record held chooses them.
 TEST_F(RackTest, HeaderTypeChoosesTheRowsRead) {
   ASSERT_TRUE(db->Salva_qm127("rack", 0, Preenchido<DadosRec_qm127>(kRack_qm127, 1000, 12)));
   Solta();
   ASSERT_TRUE(raw.Exec("update receitas set tipo=300"));
   DadosRec_qm127 lido{};
+  EXPECT_FALSE(db->Carrega_qm127(1, lido));
+  EXPECT_TRUE(db->GetErro().contains("300")) << db->GetErro().toStdString();
+  Solta();
+  ASSERT_TRUE(raw.Exec("update receitas set tipo=44"));
   ASSERT_TRUE(db->Carrega_qm127(1, lido));
   EXPECT_EQ(lido.tipo, 44);
   EXPECT_EQ(lido.curvas[1].Pres1, ValorSlot(1000, offsetof(DadosRec_qm127, curvas[1]), 0));
@@ -306,38 +323,46 @@ TEST_F(RackTest, HeaderTypeChoosesTheRowsRead) {
   EXPECT_EQ(semCabecalho.circuitos[1].valores[0], ValorSlot(1000, offsetof(DadosRec_qm127, circuitos[1]), 0));
 }
 
-// A sub-row that cannot be read shows its error; the rest is still read, and the load
-// answers false so that no caller takes the record for the stored recipe.
+// A sub-row that cannot be read shows its error once and fails the load, so that
+// no caller takes the record for the stored recipe.
 TEST_F(RackTest, SubRowThatCannotBeReadFailsTheLoad) {
   ASSERT_TRUE(db->Salva_qm127("rack", 0, Preenchido<DadosRec_qm127>(kRack_qm127, 1000, 12)));
   Solta();
   ASSERT_TRUE(raw.Exec("drop table receitas_qm127_cur"));
   DadosRec_qm127 lido{};
   EXPECT_FALSE(db->Carrega_qm127(1, lido));
-  EXPECT_EQ(Mostrados().size(), 2);
-  EXPECT_EQ(lido.DigMode1, -1000);
+  EXPECT_EQ(Mostrados().size(), 1);
   EXPECT_EQ(lido.circuitos[3].valores[0], ValorSlot(1000, offsetof(DadosRec_qm127, circuitos[3]), 0));
 }
 
-// Missing sub-rows are no failure, but their slots come back empty: they never
-// keep what another recipe left in them. A missing main row is not found.
-TEST_F(RackTest, MissingSubRowsLoadEmptyAndAMissingMainRowIsNotFound) {
-  ASSERT_TRUE(db->Salva_qm138("rack", 0, Preenchido<DadosRec_qm138>(kRack_qm138, 1000, 0)));
+// A sub-row that the layout puts in use and the file lacks, or one that it does
+// not use, refuses the recipe with a message naming it and the table: its
+// circuits would come back as they never were. A missing main row is not found.
+TEST_F(RackTest, MissingOrExtraSubRowsRefuseAndAMissingMainRowIsNotFound) {
+  const struct {
+    const char* statement;
+    const char* tabela;
+  } casos[] = {
+      {"delete from receitas_qm138_termostat where numTermostato > 4", "receitas_qm138_termostat"},
+      {"delete from receitas_qm138_pressdes", "receitas_qm138_pressdes"},
+      {"update receitas_qm138_presssuc set numPress = 7", "receitas_qm138_presssuc"},
+      {"update receitas_qm138_cur set numCurva = numCurva + 1 where numCurva = 2", "receitas_qm138_cur"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.statement);
+    GravaEDanifica(kRack_qm138, &ClManipulaDadosRec::Salva_qm138, c.statement);
+    sink.messages.clear();
+    DadosRec_qm138 lido{};
+    EXPECT_FALSE(db->Carrega_qm138(1, lido));
+    EXPECT_TRUE(db->GetErro().contains("\"rack\"")) << db->GetErro().toStdString();
+    EXPECT_TRUE(db->GetErro().contains(c.tabela)) << db->GetErro().toStdString();
+    EXPECT_EQ(Mostrados().size(), 1);
+  }
   Solta();
-  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_termostat where numTermostato > 4"));
-  ASSERT_TRUE(raw.Exec("delete from receitas_qm138_pressdes"));
+  RawDb outra(Caminho());
+  ASSERT_TRUE(outra.Exec("delete from receitas_qm138"));
+  sink.messages.clear();
   DadosRec_qm138 lido{};
-  lido.termostatos[5].Setpoint = 77;
-  lido.circuitos[1].valores[0] = 78;
-  lido.circuitos[1].valores[35] = 79;
-  ASSERT_TRUE(db->Carrega_qm138(1, lido));
-  EXPECT_EQ(lido.termostatos[5].Setpoint, 0);
-  EXPECT_EQ(lido.termostatos[4].Setpoint, 0);
-  EXPECT_EQ(lido.circuitos[1].valores[0], 0);
-  EXPECT_EQ(lido.circuitos[1].valores[35], 0);
-  EXPECT_EQ(lido.termostatos[3].Setpoint, ValorSlot(1000, offsetof(DadosRec_qm138, termostatos[3]), 0));
-  Solta();
-  ASSERT_TRUE(raw.Exec("delete from receitas_qm138"));
   EXPECT_FALSE(db->Carrega_qm138(1, lido));
   EXPECT_EQ(db->GetErro(), "Preset ID '1' not found");
   EXPECT_TRUE(Mostrados().isEmpty());
@@ -354,18 +379,12 @@ struct CasoTexto {
 TEST_F(RackTest, TextThatIsNoIntegerFailsTheLoadWithItsError) {
   const CasoTexto casos[] = {
       {"update receitas set tipo='x'", 7, 9},
-      {"update receitas_qm132_pressdes set OffsetTemp2='x'", -1000, 0},
+      {"update receitas_qm132_pressdes set OffsetTemp2='x'", 7, 0},
       {"update receitas_qm132 set AlrmRevMode3='x'", -1000, 0},
   };
   for (const CasoTexto& c : casos) {
     SCOPED_TRACE(c.statement);
-    db.reset();
-    ASSERT_TRUE(QFile::remove(Caminho()));
-    db = Abre();
-    ASSERT_TRUE(db->Salva_qm132("rack", 0, Preenchido<DadosRec_qm132>(kRack_qm132, 1000, 0)));
-    Solta();
-    RawDb outra(Caminho());
-    ASSERT_TRUE(outra.Exec(c.statement));
+    GravaEDanifica(kRack_qm132, &ClManipulaDadosRec::Salva_qm132, c.statement);
     DadosRec_qm132 lido{};
     lido.DigMode1 = 7;
     lido.tipo = 9;

@@ -209,7 +209,7 @@ struct CasoEscala {
 };
 
 // Code 27 keeps nine columns at ten times the member; a value edited in the file
-// that is no multiple of ten loses its last digit.
+// that is no multiple of ten is no member's value, and refuses the recipe.
 TEST_F(ExcecoesTest, FixedPointColumnsOfCode27) {
   const CasoEscala casos[] = {{-3276, "-32760"}, {3276, "32760"}, {0, "0"}, {-1, "-10"}};
   for (const CasoEscala& c : casos) {
@@ -225,12 +225,18 @@ TEST_F(ExcecoesTest, FixedPointColumnsOfCode27) {
     ASSERT_TRUE(db->Carrega_qm115(1, lido));
     EXPECT_EQ(lido.Setpoint, c.membro);
   }
-  const std::pair<const char*, std::int16_t> editados[] = {{"12345", 1234}, {"25", 2}, {"-25", -2}};
+  const std::pair<const char*, std::int16_t> editados[] = {{"12340", 1234}, {"-20", -2}};
   for (const auto& [texto, membro] : editados) {
     ASSERT_TRUE(Altera(QStringLiteral("update receitas_qm115 set LimSup=%1").arg(texto)));
     DadosRec_qm115 lido;
     ASSERT_TRUE(db->Carrega_qm115(1, lido));
     EXPECT_EQ(lido.LimSup, membro) << texto;
+  }
+  for (const char* texto : {"12345", "25", "-25", "327680"}) {
+    ASSERT_TRUE(Altera(QStringLiteral("update receitas_qm115 set LimSup=%1").arg(texto)));
+    DadosRec_qm115 lido;
+    EXPECT_FALSE(db->Carrega_qm115(1, lido)) << texto;
+    EXPECT_TRUE(db->GetErro().contains("LimSup")) << db->GetErro().toStdString();
   }
 }
 
@@ -459,7 +465,7 @@ TEST_F(ExcecoesTest, StatementsSpellAndOrderAsTheirTables) {
          DadosRec_qm138 r;
          return db.Carrega_qm138(1, r);
        },
-       "Select * from receitas_qm138_termostat where id=1 and numTermostato=6;"},
+       "Select * from receitas_qm138_termostat where id=1 and numTermostato=1;"},
   };
   for (const CasoEnunciado& c : casos) {
     SCOPED_TRACE(c.trecho);

@@ -149,8 +149,9 @@ struct CasoValor {
   std::int16_t loaded;
 };
 
-TEST_F(SalvaTest, StoredValuesLoadAsTheirLow16Bits) {
-  const CasoValor casos[] = {{"40000", -25536}, {"-32769", 32767}, {"65536", 0}, {"''", 0}, {"'12'", 12}};
+// A stored value is read only when the member holds it as it is: nothing wraps.
+TEST_F(SalvaTest, StoredValuesBeyondTheMemberRefuseTheLoad) {
+  const CasoValor casos[] = {{"-32768", -32768}, {"32767", 32767}, {"'12'", 12}};
   ASSERT_TRUE(db->Salva_qm101plus("wrap", 0, Exemplo(1)));
   for (const CasoValor& c : casos) {
     Solta();
@@ -158,6 +159,14 @@ TEST_F(SalvaTest, StoredValuesLoadAsTheirLow16Bits) {
     DadosRec_qm101plus lido = Exemplo(1);
     ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
     EXPECT_EQ(lido.setpoint, c.loaded) << c.stored;
+  }
+  for (const char* stored : {"40000", "-32769", "65536", "''"}) {
+    Solta();
+    ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint=%1").arg(stored)));
+    DadosRec_qm101plus lido = Exemplo(1);
+    EXPECT_FALSE(db->Carrega_qm101plus(1, lido)) << stored;
+    EXPECT_TRUE(db->GetErro().contains("\"wrap\"")) << db->GetErro().toStdString();
+    EXPECT_TRUE(db->GetErro().contains(QString::fromLatin1(stored))) << db->GetErro().toStdString();
   }
 }
 
@@ -168,7 +177,7 @@ TEST_F(SalvaTest, TextThatIsNoIntegerFailsTheLoadWithItsError) {
   EXPECT_FALSE(db->Carrega_qm101plus(1, lido));
   EXPECT_TRUE(db->GetErro().contains("'abc'")) << db->GetErro().toStdString();
   ASSERT_EQ(Mostrados().size(), 1);
-  EXPECT_EQ(Mostrados().front(), db->GetErro() + ".");
+  EXPECT_TRUE(Mostrados().front().startsWith(db->GetErro())) << Mostrados().front().toStdString();
   EXPECT_EQ(lido.offset, 99);
 }
 
@@ -242,16 +251,30 @@ TEST_F(SalvaTest, FailingCommitStoresNothing) {
   EXPECT_TRUE(db->Salva_qm101plus("segunda", 0, Exemplo(2)));
 }
 
+// A file from before the updater added a column loads it as 0 and refuses
+// saves; a column the updater never adds must be there.
 TEST_F(SalvaTest, FileMadeBeforeAColumnExistedLoadsItAsZeroAndRefusesSaves) {
-  ASSERT_TRUE(db->Salva_qm101plus("antiga", 0, Exemplo(1)));
+  DadosRec_qm105 rec;
+  rec.modelo = 10;
+  rec.setpoint = 23;
+  rec.Est_OnErro = 4;
+  ASSERT_TRUE(db->Salva_qm105("antiga", 0, rec));
+  Solta();
+  ASSERT_TRUE(raw.Exec("alter table receitas_qm105 drop column Est_OnErro"));
+  DadosRec_qm105 lido;
+  lido.Est_OnErro = 5;
+  ASSERT_TRUE(db->Carrega_qm105(1, lido)) << db->GetErro().toStdString();
+  EXPECT_EQ(lido.Est_OnErro, 0);
+  EXPECT_EQ(lido.setpoint, 23);
+  EXPECT_FALSE(db->Salva_qm105("nova", 0, rec));
+  EXPECT_EQ(Contagem("receitas"), "1");
+
+  ASSERT_TRUE(db->Salva_qm101plus("sem offset", 0, Exemplo(1)));
   Solta();
   ASSERT_TRUE(raw.Exec("alter table receitas_qm101plus drop column offset"));
-  DadosRec_qm101plus lido = Exemplo(5);
-  ASSERT_TRUE(db->Carrega_qm101plus(1, lido));
-  EXPECT_EQ(lido.offset, 0);
-  EXPECT_EQ(lido.setpoint, 23);
-  EXPECT_FALSE(db->Salva_qm101plus("nova", 0, Exemplo(1)));
-  EXPECT_EQ(Contagem("receitas"), "1");
+  DadosRec_qm101plus semOffset;
+  EXPECT_FALSE(db->Carrega_qm101plus(db->GetIdPorNome("sem offset"), semOffset));
+  EXPECT_TRUE(db->GetErro().contains("offset")) << db->GetErro().toStdString();
 }
 
 }  // namespace

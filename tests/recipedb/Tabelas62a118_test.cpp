@@ -558,8 +558,8 @@ TEST_F(Tabelas62a118Test, HeaderTypeIsReadBackByTheTablesRule) {
   const CasoLeitura casos[] = {
       {"62 signed", 62, "254", CarregaSobre(&C::Carrega_qm139, &DadosRec_qm139::tipo, 0), -2},
       {"63 null", 63, "null", CarregaSobre(&C::Carrega_qm140, &DadosRec_qm140::tipo, 0x77), 0},
-      {"74 low 8 bits", 74, "300", CarregaSobre(&C::Carrega_qm147, &DadosRec_qm147::tipo, 0), 44},
-      {"86 low 8 bits", 86, "371", CarregaSobre(&C::Carrega_qm157, &DadosRec_qm157::status, 0), 115},
+      {"74 beyond a byte", 74, "300", CarregaSobre(&C::Carrega_qm147, &DadosRec_qm147::tipo, 0), INT_MIN},
+      {"86 beyond a byte", 86, "371", CarregaSobre(&C::Carrega_qm157, &DadosRec_qm157::status, 0), INT_MIN},
       {"83 bit 0 clear", 83, "2", CarregaSobre(&C::Carrega_qm125, &DadosRec_qm125::status, 0xF1), 0xF0},
       {"87 bit 0 set", 87, "3", CarregaSobre(&C::Carrega_qm158, &DadosRec_qm158::status, 0x20), 0x21},
       {"87 null", 87, "null", CarregaSobre(&C::Carrega_qm158, &DadosRec_qm158::status, 0x21), 0x20},
@@ -567,7 +567,7 @@ TEST_F(Tabelas62a118Test, HeaderTypeIsReadBackByTheTablesRule) {
       {"68 version 1", 68, "2", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 18},
       {"68 versioned", 68, "53", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 53},
       {"68 null", 68, "null", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 16},
-      {"68 low 8 bits", 68, "256", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 16},
+      {"68 beyond a byte", 68, "256", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), INT_MIN},
       {"68 options kept", 68, "15", CarregaSobre(&C::Carrega_qm144, &DadosRec_qm144::tipo, 0x05), 31},
   };
   // Every header row and its table's row go in before the first load.
@@ -628,12 +628,12 @@ TEST_F(Tabelas62a118Test, HeaderModelComesFromTheTableOrTheRecord) {
   EXPECT_EQ(lido.codigoModelo, 7);
 }
 
-// A table of an older schema that lacks a column: the save fails and leaves
-// nothing; the load reads 0 for the missing member.
+// A table of an older schema that lacks a column the updater adds: the save
+// fails and leaves nothing; the load reads 0 for the missing member.
 TEST_F(Tabelas62a118Test, TableOfAnOlderSchemaFailsTheSaveAndLoadsZero) {
   QString create = EsquemaReceitas()[104];
   ASSERT_TRUE(create.contains(" AuxAlrmMode smallint not null,")) << create.toStdString();
-  create.replace(" AuxAlrmMode smallint not null,", QString()).replace(" not null", QString());
+  create.replace(" AuxAlrmMode smallint not null,", QString()).replace(" not null", " default 0");
   ASSERT_TRUE(Raw().Exec("drop table receitas_qm169log"));
   ASSERT_TRUE(Raw().Exec(create));
   DadosRec_qm169log rec;

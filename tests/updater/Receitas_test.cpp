@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/SqliteEngine.h"
+#include <QRegularExpression>
+#include <QSet>
+
+#include "recipedb/ColunasMigradas.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "tests/support/TempDir.h"
 #include "tests/updater/Banco.h"
@@ -63,6 +67,36 @@ TEST_F(RecipeMigration, EveryCreatedTableAndTriggerIsTheSchemasOwn) {
   // Every table, the header table among them, and every trigger can be created.
   for (const QString& comando : EsquemaReceitas())
     EXPECT_TRUE(criados.contains(comando)) << comando.toStdString();
+}
+
+// The recipe loads read NULL and a missing column as 0 only where this step
+// adds the column to older files: their list and the step's additions agree.
+TEST_F(RecipeMigration, TheLoadsKnowEveryColumnThatTheStepAdds) {
+  QSet<QString> adicionadas;
+  const QRegularExpression adiciona(QStringLiteral("^ALTER TABLE (\\w+) ADD +(\\w+)"),
+                                    QRegularExpression::CaseInsensitiveOption);
+  std::function<void(const std::vector<Sonda>&)> percorre = [&](const std::vector<Sonda>& sondas) {
+    for (const Sonda& sonda : sondas) {
+      for (const Ramo* ramo : {&sonda.seFalha, &sonda.seSucesso}) {
+        for (const auto* comandos : {&ramo->comandos, &ramo->depois}) {
+          for (const Comando& c : *comandos) {
+            if (c.origem != Comando::Origem::Texto) continue;
+            const QRegularExpressionMatch m = adiciona.match(QString::fromLatin1(c.texto));
+            if (m.hasMatch()) adicionadas << m.captured(1).toLower() + "." + m.captured(2).toLower();
+          }
+        }
+        percorre(ramo->sondas);
+      }
+    }
+  };
+  percorre(SondasReceitas());
+  QSet<QString> conhecidas;
+  for (const recipedb::ColunaMigrada& c : recipedb::ColunasMigradas()) {
+    conhecidas << QString::fromLatin1(c.tabela).toLower() + "." + QString::fromLatin1(c.coluna).toLower();
+    EXPECT_TRUE(recipedb::EhColunaMigrada(QByteArray(c.tabela).toUpper().toStdString(), c.coluna));
+  }
+  EXPECT_EQ(conhecidas, adicionadas);
+  EXPECT_FALSE(recipedb::EhColunaMigrada("receitas_qm105", "setpoint"));
 }
 
 TEST_F(RecipeMigration, TheCurveTableTriggerIsTheOneThePackageWrites) {

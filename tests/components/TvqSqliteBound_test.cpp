@@ -1,0 +1,84 @@
+// The step bound of a connection and the strict integer read of a column.
+#include <gtest/gtest.h>
+
+#include "tests/components/SqliteFixture.h"
+
+namespace {
+
+// A statement whose one step never ends: without a bound it runs forever.
+const char* const kSemFim =
+    "with recursive c(x) as (select 1 union all select x + 1 from c) select count(*) as n from c";
+
+using TvqSqliteBoundTest = SqliteTest;
+
+// The bound is counted in engine instructions, not in time: the step ends
+// after that many, whatever the machine's speed.
+TEST_F(TvqSqliteBoundTest, AStepBeyondTheBoundIsInterruptedAndFails) {
+  db.server.LimitaPassos(1'000'000);
+  EXPECT_FALSE(q.Exec(kSemFim));
+  EXPECT_NE(q.GetLastErrorDetail().indexOf("(9)"), -1) << str(q.GetLastErrorDetail());
+  // Each step has the whole bound: a long listing of short steps runs through.
+  execAll({"create table t (v integer)",
+           "insert into t with recursive c(x) as (select 1 union all select x + 1 from c where x < 3000) "
+           "select x from c"});
+  ASSERT_TRUE(q.Exec("select v from t"));
+  int linhas = 0;
+  while (!q.Eof()) {
+    ++linhas;
+    ASSERT_TRUE(q.Next());
+  }
+  EXPECT_EQ(linhas, 3000);
+  // Lifted, the same connection runs a long step again.
+  db.server.LimitaPassos(0);
+  EXPECT_TRUE(
+      q.Exec("with recursive c(x) as (select 1 union all select x + 1 from c where x < 200000) "
+             "select count(*) as n from c"));
+  EXPECT_EQ(q.FieldAsInteger("n"), 200000);
+}
+
+TEST_F(TvqSqliteBoundTest, AStepThatGoesOnAfterItsFirstRowsIsInterruptedToo) {
+  db.server.LimitaPassos(1'000'000);
+  ASSERT_TRUE(
+      q.Exec("with recursive c(x) as (select 1 union all select x + 1 from c) "
+             "select x from c where x = 1 or x < 0"));
+  EXPECT_FALSE(q.Eof());
+  EXPECT_FALSE(q.Next());
+  EXPECT_TRUE(q.Eof());
+}
+
+struct CasoInteiro {
+  const char* valor;
+  TvqSqliteQuery::Inteiro esperado;
+  std::int64_t inteiro;
+  const char* mostrado;
+};
+
+TEST_F(TvqSqliteBoundTest, AStoredIntegerIsReadOnlyWhenItIsExactlyOne) {
+  const CasoInteiro casos[] = {
+      {"70000", TvqSqliteQuery::Inteiro::Valor, 70000, "70000"},
+      {"-4294967296", TvqSqliteQuery::Inteiro::Valor, -4294967296, "-4294967296"},
+      {"'12'", TvqSqliteQuery::Inteiro::Valor, 12, "'12'"},
+      {"'+12'", TvqSqliteQuery::Inteiro::Valor, 12, "'+12'"},
+      {"3.0", TvqSqliteQuery::Inteiro::Valor, 3, "3"},
+      {"1.5", TvqSqliteQuery::Inteiro::Invalido, 0, "1.5"},
+      {"1e300", TvqSqliteQuery::Inteiro::Invalido, 0, "1e+300"},
+      {"''", TvqSqliteQuery::Inteiro::Invalido, 0, "''"},
+      {"'abc'", TvqSqliteQuery::Inteiro::Invalido, 0, "'abc'"},
+      {"'12abc'", TvqSqliteQuery::Inteiro::Invalido, 0, "'12abc'"},
+      {"' 12'", TvqSqliteQuery::Inteiro::Invalido, 0, "' 12'"},
+      {"x'3132'", TvqSqliteQuery::Inteiro::Invalido, 0, "BLOB"},
+      {"NULL", TvqSqliteQuery::Inteiro::Nulo, 0, "NULL"},
+  };
+  for (const CasoInteiro& c : casos) {
+    SCOPED_TRACE(c.valor);
+    ASSERT_TRUE(q.Exec(QStringLiteral("select %1 as v").arg(QString::fromLatin1(c.valor))));
+    std::int64_t lido = -1;
+    QString mostrado;
+    EXPECT_EQ(q.FieldAsStoredInteger("v", lido, &mostrado), c.esperado);
+    EXPECT_EQ(lido, c.inteiro);
+    EXPECT_EQ(mostrado, QString::fromLatin1(c.mostrado));
+    EXPECT_EQ(q.FieldAsStoredInteger("outra", lido), TvqSqliteQuery::Inteiro::Ausente);
+  }
+}
+
+}  // namespace

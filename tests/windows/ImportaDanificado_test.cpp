@@ -1,0 +1,102 @@
+// The import of damaged recipe files, one fault a file: each is refused with a
+// message that names the recipe and what is wrong, and the program's database
+// keeps every byte. The faults that older files hold legitimately import.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/windows/ExchangeFixture.h"
+#include "tests/windows/ReceitasDanificadas.h"
+#include "windows/TabelaImportacao.h"
+#include "windows/TfrmImportar.h"
+
+namespace exchange::test {
+namespace {
+
+class ImportaDanificadoTest : public ExchangeTest {
+ protected:
+  ImportaDanificadoTest() { Grava(Programa(), "minha", 77); }
+
+  static QByteArray Conteudo(const QString& caminho) {
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }
+
+  // A file with the base recipes and the fault.
+  QString ArquivoDanificado(const Dano& dano) {
+    const QString nome = QStringLiteral("dano%1.rec").arg(++arquivos_);
+    GravaReceitasBase(*Arquivo(nome));
+    Danifica(Caminho(nome), dano.comandos);
+    return Caminho(nome);
+  }
+
+  // Lists the file, ticks every row and imports; whether it was imported.
+  bool ImportaTudo(const QString& caminho) {
+    TfrmImportar d;
+    d.SetArquivo(caminho);
+    d.setResult(-1);
+    for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) d.cdsDados2->SetCheck(linha, true);
+    if (d.btnImportar->isEnabled()) QTest::mouseClick(d.btnImportar, Qt::LeftButton);
+    return d.result() == TfrmImportar::kImportado;
+  }
+
+  int arquivos_ = 0;
+};
+
+TEST_F(ImportaDanificadoTest, EachDamagedFileIsRefusedWithItsMessageAndChangesNothing) {
+  const QByteArray original = Conteudo(CaminhoPrograma());
+  for (const Dano& dano : Danos()) {
+    SCOPED_TRACE(dano.nome);
+    const QString caminho = ArquivoDanificado(dano);
+    sink.messages.clear();
+    EXPECT_FALSE(ImportaTudo(caminho));
+    const QString mostrado = Mostrados().join(QLatin1Char('\n'));
+    if (dano.receita) {
+      EXPECT_TRUE(mostrado.contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(dano.receita))))
+          << mostrado.toStdString();
+    }
+    for (const char* trecho : dano.trechos) {
+      EXPECT_TRUE(mostrado.contains(QString::fromLatin1(trecho), Qt::CaseInsensitive))
+          << trecho << " in " << mostrado.toStdString();
+    }
+    ASSERT_EQ(Conteudo(CaminhoPrograma()), original);
+  }
+}
+
+TEST_F(ImportaDanificadoTest, ColumnsThatOlderFilesLackImportAsZero) {
+  for (const Dano& dano : Tolerados()) {
+    SCOPED_TRACE(dano.nome);
+    const QString caminho = ArquivoDanificado(dano);
+    sink.messages.clear();
+    ASSERT_TRUE(ImportaTudo(caminho)) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Cabecalhos(CaminhoPrograma()).size(), 1 + kReceitasBase);
+    EXPECT_EQ(Setpoint(Programa(), "um"), 12);
+    DadosRec_qm105 vinte;
+    vinte.Est_OnErro = 5;
+    ASSERT_TRUE(Programa().Carrega_qm105(Programa().GetIdPorNome("vinte"), vinte));
+    EXPECT_EQ(vinte.setpoint, 100);
+    EXPECT_EQ(vinte.Est_OnErro, 0);
+    for (const char* nome : {"um", "rack", "v3", "vinte"}) {
+      ASSERT_TRUE(Programa().ApagaReceita(Programa().GetIdPorNome(nome)));
+    }
+  }
+}
+
+// A header table that never ends is refused when the file is opened, before
+// any of it is listed: the listing ends (ctest's time limit would catch one
+// that does not), with the file's rows never offered.
+TEST_F(ImportaDanificadoTest, AnEndlessHeaderViewIsRefusedBeforeItIsListed) {
+  const Dano& vista = Danos()[Danos().size() - 2];
+  ASSERT_STREQ(vista.nome, "a header table that is an endless recursive view");
+  TfrmImportar d;
+  d.SetArquivo(ArquivoDanificado(vista));
+  EXPECT_EQ(d.cdsDados2->Quantidade(), 0);
+  EXPECT_FALSE(d.btnImportar->isEnabled());
+  EXPECT_FALSE(sink.messages.empty());
+}
+
+}  // namespace
+}  // namespace exchange::test

@@ -1,0 +1,164 @@
+#include "tests/windows/ReceitasDanificadas.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+#include "catalogue/ImagemReceita.h"
+#include "recipedb/ClManipulaDadosRec.h"
+
+namespace exchange::test {
+
+void GravaReceitasBase(ClManipulaDadosRec& db) {
+  auto imagem = std::make_unique<ImagemReceita>();
+  DadosRec_qm101plus um;
+  um.modelo = 2;
+  um.setpoint = 12;
+  um.offset = 3;
+  ASSERT_TRUE(db.Salva_qm101plus("um", 0, um)) << db.GetErro().toStdString();
+  imagem->qm127.modelo = 45;
+  imagem->qm127.DigMode1 = 4;
+  imagem->qm127.tipo = 0x04;
+  ASSERT_TRUE(db.Salva_qm127("rack", 0, imagem->qm127)) << db.GetErro().toStdString();
+  imagem->qm146_VersaoAcima2.tipo = 0x31;
+  imagem->qm146_VersaoAcima2.Offset = -7;
+  ASSERT_TRUE(db.Salva_qm146_VersaoAcima2("v3", 0, imagem->qm146_VersaoAcima2)) << db.GetErro().toStdString();
+  imagem->qm105.modelo = 20;
+  imagem->qm105.setpoint = 100;
+  ASSERT_TRUE(db.Salva_qm105("vinte", 0, imagem->qm105)) << db.GetErro().toStdString();
+}
+
+namespace {
+
+// The table again without its constraints, so that it can hold NULL and
+// repeated rows.
+#define SEM_RESTRICOES(t) \
+  "create table semRestricoes as select * from " t, "drop table " t, "alter table semRestricoes rename to " t
+
+}  // namespace
+
+const std::vector<Dano>& Danos() {
+  static const std::vector<Dano> danos = {
+      {"a number beyond 16 bits",
+       {"update receitas_qm101plus set setpoint = 70000"},
+       "um",
+       {"setpoint", "70000"},
+       true},
+      {"a number just beyond 16 bits",
+       {"update receitas_qm101plus set setpoint = 32768"},
+       "um",
+       {"setpoint", "32768"},
+       true},
+      {"an empty text", {"update receitas_qm101plus set offset = ''"}, "um", {"offset", "''"}, true},
+      {"a blob", {"update receitas_qm101plus set setpoint = x'00ff'"}, "um", {"setpoint", "BLOB"}, true},
+      {"a text", {"update receitas_qm101plus set setpoint = '12abc'"}, "um", {"setpoint", "'12abc'"}, true},
+      {"a fraction", {"update receitas_qm101plus set setpoint = 1.5"}, "um", {"setpoint", "1.5"}, true},
+      {"NULL",
+       {SEM_RESTRICOES("receitas_qm101plus"), "update receitas_qm101plus set setpoint = NULL"},
+       "um",
+       {"setpoint", "NULL"},
+       true},
+      {"a missing column",
+       {"alter table receitas_qm101plus drop column offset"},
+       "um",
+       {"offset", "receitas_qm101plus"},
+       true},
+      {"a renamed column",
+       {"alter table receitas_qm101plus rename column setpoint to setponto"},
+       "um",
+       {"setpoint", "receitas_qm101plus"},
+       true},
+      {"two rows of one recipe",
+       {SEM_RESTRICOES("receitas_qm101plus"),
+        "insert into receitas_qm101plus select * from receitas_qm101plus"},
+       "um",
+       {"receitas_qm101plus"},
+       true},
+      {"no discharge row",
+       {"delete from receitas_qm127_pressdes"},
+       "rack",
+       {"receitas_qm127_pressdes"},
+       true},
+      {"a suction row missing",
+       {"delete from receitas_qm127_presssuc where numPress = 2"},
+       "rack",
+       {"receitas_qm127_presssuc"},
+       true},
+      {"no curve row", {"delete from receitas_qm127_cur"}, "rack", {"receitas_qm127_cur"}, true},
+      {"a damaged circuit number",
+       {"update receitas_qm127_presssuc set numPress = 9 where numPress = 2"},
+       "rack",
+       {"receitas_qm127_presssuc"},
+       true},
+      {"a damaged curve number",
+       {"update receitas_qm127_cur set numCurva = 'x'"},
+       "rack",
+       {"receitas_qm127_cur"},
+       true},
+      {"a curve row the layout does not use",
+       {"create temp table c as select * from receitas_qm127_cur", "update c set numCurva = 2",
+        "insert into receitas_qm127_cur select * from c"},
+       "rack",
+       {"receitas_qm127_cur"},
+       true},
+      {"a type beyond its byte",
+       {"update receitas set tipo = 300 where nome = 'rack'"},
+       "rack",
+       {"Tipo", "300"},
+       true},
+      {"a header whose version selects the other generation",
+       {"update receitas set versao = 1 where nome = 'v3'"},
+       "v3",
+       {"1", "3"},
+       false},
+      {"a header without its row", {"delete from receitas_qm105"}, "vinte", {"receitas_qm105"}, false},
+      {"a header table that is an endless recursive view",
+       {"alter table receitas rename to cabecalhos",
+        "create view receitas as with recursive c(id, nome, modelo, tipo, versao) as "
+        "(select 1, 'x', 2, 0, 1 union all select id + 1, 'x', 2, 0, 1 from c) select * from c"},
+       nullptr,
+       {"receitas", "view"},
+       false},
+      {"a recipe table that is a view",
+       {"alter table receitas_qm101plus rename to antiga",
+        "create view receitas_qm101plus as select * from antiga"},
+       nullptr,
+       {"receitas_qm101plus", "view"},
+       false},
+  };
+  return danos;
+}
+
+const std::vector<Dano>& Tolerados() {
+  static const std::vector<Dano> tolerados = {
+      {"a column the updater adds, missing",
+       {"alter table receitas_qm105 drop column Est_OnErro"},
+       "vinte",
+       {},
+       true},
+      {"a column the updater adds, NULL",
+       {SEM_RESTRICOES("receitas_qm105"), "update receitas_qm105 set Est_OnErro = NULL"},
+       "vinte",
+       {},
+       true},
+      {"no version in the header", {"update receitas set versao = NULL where nome = 'um'"}, "um", {}, true},
+  };
+  return tolerados;
+}
+
+void Danifica(const QString& caminho, const std::vector<const char*>& comandos) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(caminho.toUtf8().constData(), &db), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(db, sqlite3_close);
+  for (const char* comando : comandos) {
+    char* erro = nullptr;
+    const int rc = sqlite3_exec(db, comando, nullptr, nullptr, &erro);
+    const std::string texto = erro ? erro : "";
+    sqlite3_free(erro);
+    ASSERT_EQ(rc, SQLITE_OK) << comando << ": " << texto;
+  }
+}
+
+}  // namespace exchange::test
