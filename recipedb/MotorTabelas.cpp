@@ -105,9 +105,10 @@ ClManipulaDadosRec::Faixa FaixaDaColuna(const RecordColumn& column) {
 }
 
 // The header's type: an 8-bit member holds a byte, stored with or without
-// its sign.
+// its sign; a wider member holds what its width does.
 ClManipulaDadosRec::Faixa FaixaDoTipo(const TableDescription& table) {
   if (table.type == HeaderType::Signed32) return {INT32_MIN, INT32_MAX, 1};
+  if (table.type == HeaderType::Unsigned16) return {0, UINT16_MAX, 1};
   return {INT8_MIN, UINT8_MAX, 1};
 }
 
