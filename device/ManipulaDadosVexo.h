@@ -121,9 +121,10 @@ class ManipulaDadosVexo {
   // Firmware 4.4 or later keeps slot names of 200 bytes, earlier ones 50.
   bool Firmware44() const { return FirmwareDesde(4, 4); }
   int TamanhoNomeSlot() const;
-  // The extended data length of the header needs firmware 4.6 or later
-  // (5.0 is later than 4.6: major and minor are compared).
-  bool AceitaComprimentoEstendido() const { return FirmwareDesde(4, 6); }
+  // The extended data length of the header needs a minor number of 6 or more
+  // (3.6 and 3.7 take it too) or a major number above 4, so that 5.0 to 5.5,
+  // newer than every 4.x, are not refused.
+  bool AceitaComprimentoEstendido() const { return versaoMaior > 4 || versaoMenor >= 6; }
 
   std::vector<TGrupo*>* grupos = nullptr;  // borrowed from the editor window
 

@@ -40,11 +40,14 @@ TEST_F(CommandsTest, ConnectReadsTheFirmwareAndTheSizesThatFollowFromIt) {
     int slotName;
     bool extended;
   };
-  // The extended data length counts from 4.6 on, major before minor.
+  // The extended data length needs a minor number of 6 or more, or a major
+  // number above 4: 3.6 and 3.7 take it as 4.6 does, 5.0 to 5.5 too.
   const Case cases[] = {
-      {{3, 1}, false, 50, false}, {{3, 6}, false, 50, false}, {{4, 3}, false, 50, false},
-      {{4, 4}, true, 200, false}, {{4, 5}, true, 200, false}, {{4, 6}, true, 200, true},
-      {{4, 9}, true, 200, true},  {{5, 0}, true, 200, true},  {{5, 7}, true, 200, true},
+      {{3, 1}, false, 50, false}, {{3, 5}, false, 50, false}, {{3, 6}, false, 50, true},
+      {{3, 7}, false, 50, true},  {{4, 3}, false, 50, false}, {{4, 4}, true, 200, false},
+      {{4, 5}, true, 200, false}, {{4, 6}, true, 200, true},  {{4, 9}, true, 200, true},
+      {{5, 0}, true, 200, true},  {{5, 5}, true, 200, true},  {{5, 7}, true, 200, true},
+      {{6, 0}, true, 200, true},
   };
   Plug();
   for (const Case& c : cases) {

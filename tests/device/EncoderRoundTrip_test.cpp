@@ -286,15 +286,16 @@ struct FirmwareEstendido {
   emulator::Firmware firmware;
   bool aceita;
 };
-// From 4.6 on, 5.x included; 4.5 is older.
-const FirmwareEstendido kFirmwares[] = {{{4, 5}, false}, {{4, 6}, true}, {{5, 0}, true}};
+// A minor number of 6 or more, or a major number above 4.
+const FirmwareEstendido kFirmwares[] = {{{3, 5}, false}, {{3, 6}, true}, {{3, 7}, true}, {{4, 5}, false},
+                                        {{4, 6}, true},  {{5, 0}, true}, {{5, 5}, true}};
 
 class ExtendedLength : public DeviceFixture {
  protected:
   ManipulaDadosVexo vexo;
 };
 
-TEST_F(ExtendedLength, TakenFromFirmware46OnAndRefusedBeforeIt) {
+TEST_F(ExtendedLength, TakenWithAMinorNumberOf6OrMoreOrAMajorNumberAbove4) {
   constexpr std::uint8_t kSlotAlvo = 5;
   Plug();
   for (const FirmwareEstendido& f : kFirmwares) {

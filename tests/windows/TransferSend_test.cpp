@@ -78,9 +78,10 @@ TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100));
 }
 
-// The models with the extended data length need firmware 4.6 or later, 5.x
-// included: an older device refuses them before the slot name is written,
-// so the slot keeps what it had.
+// The models with the extended data length need a firmware whose minor
+// number is 6 or more (3.6, 4.6) or whose major number is above 4: another
+// device refuses them before the slot name is written, so the slot keeps
+// what it had.
 TEST_F(TransferSendTest, AModelTheFirmwareCannotHoldIsRefusedBeforeAnythingIsWritten) {
   StartNine({4, 5});
   for (const int code : {113, 116, 117, 118}) {
@@ -105,7 +106,7 @@ TEST_F(TransferSendTest, AModelTheFirmwareCannotHoldIsRefusedBeforeAnythingIsWri
     EXPECT_NE(TextColour(*Window().lblInfoExportar), kGreen);
   }
 
-  for (const emulator::Firmware firmware : {emulator::Firmware{4, 6}, emulator::Firmware{5, 0}}) {
+  for (const emulator::Firmware firmware : {emulator::Firmware{3, 6}, emulator::Firmware{4, 6}, emulator::Firmware{5, 0}}) {
     Emulated().setMemory(emulator::DeviceMemory(firmware));  // every slot erased
     Window().btnRefreshClick();
     for (const int code : {113, 116, 117, 118}) {
