@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -625,14 +626,15 @@ TEST(TabelasFuncoes, DecimalsAgreeWithTheDeviceFixedLayouts) {
 
 namespace {
 
-// A row's stated range in both unit systems; NAN where nothing is stated.
+// A stated range in both unit systems, on every row of a table of the kind it
+// speaks of, or on the one row `codigo` names; NAN where nothing is stated.
 struct Faixa {
   const TabelaFuncoes* tabela;
-  const char* codigo;
   int tipo;
   int decimais[2];
   double minimo[2];
   double maximo[2];
+  const char* codigo = nullptr;
 };
 
 const Funcao* PorCodigo(const TabelaFuncoes& tabela, const char* codigo) {
@@ -641,46 +643,67 @@ const Funcao* PorCodigo(const TabelaFuncoes& tabela, const char* codigo) {
   return nullptr;
 }
 
+// The limits of a row where they differ from its table's range: 82_1's F02,
+// a differential, starts lower.
+struct Excecao {
+  const TabelaFuncoes* tabela;
+  const char* codigo;
+  double minimo[2];
+};
+
 }  // namespace
 
-// The ranges that tell a model's sensor or version tables apart, on the rows
+// The ranges that tell a model's sensor or version tables apart, on every row
 // of the kind they speak of, and 69's supply rows by the supply box.
 TEST(TabelasFuncoes, SisterTablesHoldTheRangesThatTellThemApart) {
   constexpr double X = NAN;
   // clang-format off
   const Faixa faixas[] = {
-      {&FuncoesModelo10_1, "SET", 2, {0, 1}, {X, X}, {500, 34.4}},
-      {&FuncoesModelo10_2, "F07", 2, {0, 1}, {X, X}, {100, 6.9}},
-      {&FuncoesModelo12_1, "SP1", 1, {1, 1}, {-50.0, X}, {105.0, X}},
-      {&FuncoesModelo12_2, "F28", 1, {0, 0}, {-99, X}, {300, X}},
-      {&FuncoesModelo25_1, "SET4", 2, {0, 1}, {X, X}, {500, 34.4}},
-      {&FuncoesModelo25_2, "F20", 2, {0, 1}, {X, X}, {100, 6.9}},
-      {&FuncoesModelo43_1, "SET", 2, {0, 1}, {X, X}, {500, 34.4}},
-      {&FuncoesModelo43_2, "F09", 2, {0, 1}, {X, X}, {200, 13.8}},
-      {&FuncoesModelo44_1, "SP3", 1, {1, 0}, {-50.0, -58}, {105.0, 221}},
-      {&FuncoesModelo44_2, "F29", 1, {1, 0}, {-99.0, -99}, {300.0, 572}},
-      {&FuncoesModelo52_1, "SP1", 1, {1, 0}, {-50.0, -58}, {200.0, 392}},
-      {&FuncoesModelo52_2, "F19", 1, {1, 0}, {-99.0, -146}, {300.0, 572}},
-      {&FuncoesModelo78_1, "SP4", 1, {0, 0}, {-50, -58}, {200, 392}},
-      {&FuncoesModelo78_2, "F24", 1, {0, 0}, {-200, -328}, {300, 572}},
-      {&FuncoesModelo82_1, "F60", 1, {0, 0}, {-50, -58}, {200, 392}},
-      {&FuncoesModelo82_2, "F04", 1, {0, 0}, {-200, -328}, {300, 572}},
-      {&FuncoesModelo82_1, "F02", 1, {0, 0}, {-20, -36}, {X, X}},
-      {&FuncoesModelo97_1, "F05", 2, {0, 1}, {X, X}, {850, 58.6}},
-      {&FuncoesModelo97_2, "F46", 2, {1, 1}, {X, X}, {3191.0, 220.0}},
-      {&FuncoesModelo69, "U1", 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}},
-      {&FuncoesModelo69, "U2", 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}},
+      {&FuncoesModelo10_1, 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo10_2, 2, {0, 1}, {X, X}, {100, 6.9}},
+      {&FuncoesModelo12_1, 1, {1, 1}, {-50.0, X}, {105.0, X}},
+      {&FuncoesModelo12_2, 1, {0, 0}, {-99, X}, {300, X}},
+      {&FuncoesModelo25_1, 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo25_2, 2, {0, 1}, {X, X}, {100, 6.9}},
+      {&FuncoesModelo43_1, 2, {0, 1}, {X, X}, {500, 34.4}},
+      {&FuncoesModelo43_2, 2, {0, 1}, {X, X}, {200, 13.8}},
+      {&FuncoesModelo44_1, 1, {1, 0}, {-50.0, -58}, {105.0, 221}},
+      {&FuncoesModelo44_2, 1, {1, 0}, {-99.0, -99}, {300.0, 572}},
+      {&FuncoesModelo52_1, 1, {1, 0}, {-50.0, -58}, {200.0, 392}},
+      {&FuncoesModelo52_2, 1, {1, 0}, {-99.0, -146}, {300.0, 572}},
+      {&FuncoesModelo78_1, 1, {0, 0}, {-50, -58}, {200, 392}},
+      {&FuncoesModelo78_2, 1, {0, 0}, {-200, -328}, {300, 572}},
+      {&FuncoesModelo82_1, 1, {0, 0}, {-50, -58}, {200, 392}},
+      {&FuncoesModelo82_2, 1, {0, 0}, {-200, -328}, {300, 572}},
+      {&FuncoesModelo97_1, 2, {0, 1}, {X, X}, {850, 58.6}},
+      {&FuncoesModelo97_2, 2, {1, 1}, {X, X}, {3191.0, 220.0}},
+      {&FuncoesModelo69, 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}, "U1"},
+      {&FuncoesModelo69, 24, {1, 1}, {9.0, 18.0}, {15.0, 25.0}, "U2"},
   };
+  const Excecao excecoes[] = {{&FuncoesModelo82_1, "F02", {-20, -36}}};
   // clang-format on
   for (const Faixa& f : faixas) {
-    SCOPED_TRACE(std::string(f.tabela->nome) + " " + f.codigo);
-    const Funcao* r = PorCodigo(*f.tabela, f.codigo);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->tipoValor, f.tipo);
-    for (int u = 0; u < 2; ++u) {
-      EXPECT_EQ(r->decimais[u], f.decimais[u]) << "unit " << u;
-      if (!std::isnan(f.minimo[u])) EXPECT_DOUBLE_EQ(r->minimo[u], f.minimo[u]) << "unit " << u;
-      if (!std::isnan(f.maximo[u])) EXPECT_DOUBLE_EQ(r->maximo[u], f.maximo[u]) << "unit " << u;
+    int linhas = 0;
+    for (int i = 0; i < f.tabela->quantidade; ++i) {
+      const Funcao& r = f.tabela->funcoes[i];
+      if (f.codigo ? std::string_view(r.codigo) != f.codigo : r.tipoValor != f.tipo) continue;
+      SCOPED_TRACE(std::string(f.tabela->nome) + " " + r.codigo);
+      ++linhas;
+      EXPECT_EQ(r.tipoValor, f.tipo);
+      double minimo[2] = {f.minimo[0], f.minimo[1]};
+      for (const Excecao& e : excecoes)
+        if (e.tabela == f.tabela && std::string_view(r.codigo) == e.codigo) std::copy_n(e.minimo, 2, minimo);
+      for (int u = 0; u < 2; ++u) {
+        EXPECT_EQ(r.decimais[u], f.decimais[u]) << "unit " << u;
+        if (!std::isnan(minimo[u])) {
+          EXPECT_DOUBLE_EQ(r.minimo[u], minimo[u]) << "unit " << u;
+        }
+        if (!std::isnan(f.maximo[u])) {
+          EXPECT_DOUBLE_EQ(r.maximo[u], f.maximo[u]) << "unit " << u;
+        }
+      }
     }
+    EXPECT_GT(linhas, 0) << f.tabela->nome << (f.codigo ? f.codigo : "") << ": no row of the kind";
   }
+  for (const Excecao& e : excecoes) EXPECT_NE(PorCodigo(*e.tabela, e.codigo), nullptr) << e.codigo;
 }
