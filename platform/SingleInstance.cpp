@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -67,15 +68,41 @@ void SingleInstance::listen() {
 
 void SingleInstance::acceptConnections() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    const auto read = [this, socket] {
-      while (socket->canReadLine()) {
-        if (socket->readLine() == kRaise) emit raiseRequested();
-      }
-    };
-    connect(socket, &QLocalSocket::readyRead, this, read);
-    read();  // what arrived with the connection itself
+    if (connections_ >= kMaxConnections) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    serve(socket);
   }
+}
+
+void SingleInstance::serve(QLocalSocket* socket) {
+  ++connections_;
+  connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+  const auto finish = [socket] {
+    socket->abort();
+    socket->deleteLater();
+  };
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  // The connection has the silence limit to send its line, however slowly.
+  auto* silence = new QTimer(socket);
+  silence->setSingleShot(true);
+  connect(silence, &QTimer::timeout, socket, finish);
+  silence->start(silenceMs_);
+  // Qt stops reading from the connection once this much waits unread.
+  socket->setReadBufferSize(kMaxLine);
+  const auto read = [this, socket, finish] {
+    if (socket->canReadLine()) {
+      const bool raise = socket->readLine() == kRaise;
+      finish();
+      if (raise) emit raiseRequested();
+    } else if (socket->bytesAvailable() >= kMaxLine) {
+      finish();
+    }
+  };
+  connect(socket, &QLocalSocket::readyRead, this, read);
+  read();  // what arrived with the connection itself
 }
 
 }  // namespace platform

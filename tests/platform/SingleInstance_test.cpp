@@ -2,8 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -97,6 +102,86 @@ TEST(SingleInstance, WithoutAFolderGivenTheSocketLivesInTheUsersRuntimeFolder) {
   ASSERT_TRUE(first.claim());
   ExpectSecondStartRaises(first, runtime.path());
   qputenv("XDG_RUNTIME_DIR", old);
+}
+
+// Anything the user runs can connect; the running start keeps little for it.
+class SingleInstanceLimits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(running.claim());
+    // Only the rule under test closes a connection, unless a test scales this.
+    running.setSilenceLimit(3'600'000);
+  }
+  // A connection of some other program that writes `bytes`.
+  std::unique_ptr<QLocalSocket> Connect(const QByteArray& bytes = {}) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(running.socketPath());
+    EXPECT_TRUE(socket->waitForConnected(5000));
+    if (!bytes.isEmpty()) socket->write(bytes);
+    return socket;
+  }
+  // Waits for the running start to close the connection.
+  static bool ClosedByTheRunningStart(QLocalSocket& socket) {
+    return QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000);
+  }
+
+  QTemporaryDir runtime;
+  SingleInstance running{QStringLiteral("NexiloEditor"), runtime.path()};
+  QSignalSpy raised{&running, &SingleInstance::raiseRequested};
+};
+
+// A connection is closed after its one line; a line that is not the request,
+// or that grows past the short limit without its end, raises nothing.
+TEST_F(SingleInstanceLimits, OneShortLineIsReadAndTheConnectionClosed) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int raises;
+  } cases[] = {
+      {"the request", "raise\n", 1},
+      {"a second line after it", "raise\nraise\nraise\n", 1},
+      {"another line", "lower\n", 0},
+      {"the request at the limit's end", QByteArray(SingleInstance::kMaxLine - 6, ' ') + "raise\n", 0},
+      {"a line the limit cuts", QByteArray(SingleInstance::kMaxLine, 'x') + "raise\n", 0},
+      {"a line without end", QByteArray(SingleInstance::kMaxLine, 'x'), 0},
+      {"megabytes without a newline", QByteArray(8 << 20, 'x'), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    raised.clear();
+    const auto socket = Connect(c.bytes);
+    EXPECT_TRUE(ClosedByTheRunningStart(*socket));
+    EXPECT_EQ(raised.count(), c.raises);
+  }
+  ExpectSecondStartRaises(running, runtime.path());
+}
+
+TEST_F(SingleInstanceLimits, ASilentConnectionIsClosedAfterTheSilenceLimit) {
+  running.setSilenceLimit(20);
+  for (const QByteArray& bytes : {QByteArray(), QByteArray("rai")}) {
+    SCOPED_TRACE(bytes.constData());
+    const auto socket = Connect(bytes);
+    EXPECT_TRUE(ClosedByTheRunningStart(*socket));
+  }
+  EXPECT_EQ(raised.count(), 0);
+}
+
+// The connections beyond the few kept are closed as they arrive; the kept ones
+// are still heard, and once they are gone the next start is heard again.
+TEST_F(SingleInstanceLimits, OnlyAFewConnectionsAreKeptAtOnce) {
+  constexpr int kBeyond = 3;
+  std::vector<std::unique_ptr<QLocalSocket>> sockets;
+  for (int i = 0; i < SingleInstance::kMaxConnections + kBeyond; ++i) sockets.push_back(Connect());
+  for (int i = SingleInstance::kMaxConnections; i < static_cast<int>(sockets.size()); ++i)
+    EXPECT_TRUE(ClosedByTheRunningStart(*sockets[static_cast<std::size_t>(i)])) << "connection " << i;
+  for (int i = 0; i < SingleInstance::kMaxConnections; ++i) {
+    QLocalSocket& kept = *sockets[static_cast<std::size_t>(i)];
+    ASSERT_EQ(kept.state(), QLocalSocket::ConnectedState) << "connection " << i;
+    kept.write("raise\n");
+    EXPECT_TRUE(ClosedByTheRunningStart(kept)) << "connection " << i;
+  }
+  EXPECT_EQ(raised.count(), SingleInstance::kMaxConnections);
+  ExpectSecondStartRaises(running, runtime.path());
 }
 
 }  // namespace
