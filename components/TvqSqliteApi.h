@@ -41,10 +41,12 @@ struct TvqSqliteApi {
   const unsigned char* (*value_text)(sqlite3_value* value) = nullptr;
   int (*value_bytes)(sqlite3_value* value) = nullptr;
   // Calls `callback` every `instructions` engine instructions of a running
-  // statement; a non-zero answer interrupts it.
+  // statement; a non-zero answer interrupts it. An engine may be built
+  // without it: nullptr then.
   void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
 
-  // Calls bind(pointer, name) for every function, in the engine's order.
+  // Calls bind(pointer, name) for every function the system cannot do
+  // without, in the engine's order.
   template <typename Binder>
   void forEach(Binder&& bind) {
     bind(open, "sqlite3_open");
@@ -75,6 +77,11 @@ struct TvqSqliteApi {
     bind(value_double, "sqlite3_value_double");
     bind(value_text, "sqlite3_value_text");
     bind(value_bytes, "sqlite3_value_bytes");
+  }
+  // Calls bind(pointer, name) for every function that is used where the
+  // engine has it.
+  template <typename Binder>
+  void forEachOptional(Binder&& bind) {
     bind(progress_handler, "sqlite3_progress_handler");
   }
 };

@@ -32,6 +32,7 @@ void TvqSqliteServer::loadEngine(const QString& libraryName) {
     throw TvqSqliteError("Não foi possível carregar a função '" + missing + "' do arquivo '" + libraryName +
                          "'");
   }
+  api_.forEachOptional([&](auto& fn, const char* name) { library_.bind(fn, name); });
 }
 
 bool TvqSqliteServer::Connect(const QString& fileName) {
@@ -64,7 +65,7 @@ constexpr int kInstrucoesPorChamada = 1000;
 }  // namespace
 
 void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
-  if (!connection_) return;
+  if (!connection_ || !api_.progress_handler) return;
   limiteChamadas_ = instrucoes / kInstrucoesPorChamada + 1;
   chamadas_ = 0;
   if (instrucoes <= 0) {

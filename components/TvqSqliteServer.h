@@ -20,7 +20,8 @@ bool IsWow64();
 class TvqSqliteServer {
  public:
   // Raises TvqSqliteError when the library cannot be loaded or lacks one of
-  // the engine functions. An empty log file name keeps logging off.
+  // the engine functions it cannot do without (TvqSqliteApi::forEach). An
+  // empty log file name keeps logging off.
   explicit TvqSqliteServer(const QString& logFileName = {},
                            const QString& libraryName = QString::fromLatin1(platform::kSqliteEngineLibrary));
   ~TvqSqliteServer();
@@ -40,7 +41,8 @@ class TvqSqliteServer {
   // Bounds each step of a statement on the open connection to about
   // `instrucoes` engine instructions: a step that runs longer is interrupted
   // and fails. A file from elsewhere could otherwise hold a statement that
-  // never ends. 0 lifts the bound; a new connection starts without one.
+  // never ends. 0 lifts the bound; a new connection starts without one. An
+  // engine built without the progress handler keeps no bound.
   void LimitaPassos(std::int64_t instrucoes);
   // Starts the count of a step's instructions anew; a query calls it before
   // each step.

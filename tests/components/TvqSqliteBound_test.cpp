@@ -1,6 +1,8 @@
 // The step bound of a connection and the strict integer read of a column.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/components/SqliteFixture.h"
 
 namespace {
@@ -44,6 +46,32 @@ TEST_F(TvqSqliteBoundTest, AStepThatGoesOnAfterItsFirstRowsIsInterruptedToo) {
   EXPECT_FALSE(q.Eof());
   EXPECT_FALSE(q.Next());
   EXPECT_TRUE(q.Eof());
+}
+
+// An engine built without the progress handler still opens a database and
+// runs its statements; it only keeps no step bound.
+TEST(TvqSqliteWithoutProgress, AnEngineWithoutTheProgressHandlerOpensAndRunsADatabase) {
+  EXPECT_NE(TvqSqliteServer().Api().progress_handler, nullptr) << "the system's engine has it";
+  TempDir dir;
+  for (const char* vez : {"created", "opened again"}) {
+    SCOPED_TRACE(vez);
+    TvqSqliteServer server({}, QStringLiteral("libnexilo_engine_without_progress.so"));
+    EXPECT_EQ(server.Api().progress_handler, nullptr);
+    ASSERT_TRUE(server.Connect(dir.file("own.db"))) << str(server.GetLastError());
+    TvqSqliteQuery q(&server);
+    server.LimitaPassos(1'000'000);
+    ASSERT_TRUE(q.Exec("create table if not exists t (v integer)"));
+    ASSERT_TRUE(q.Exec("insert into t values (7)"));
+    ASSERT_TRUE(q.Exec("select count(*) as n, max(v) as v from t"));
+    EXPECT_EQ(q.FieldAsInteger("v"), 7);
+    EXPECT_EQ(q.FieldAsInteger("n"), std::string_view(vez) == "created" ? 1 : 2);
+    // Beyond the bound the system's engine keeps (see above), and it runs through.
+    ASSERT_TRUE(
+        q.Exec("with recursive c(x) as (select 1 union all select x + 1 from c where x < 200000) "
+               "select count(*) as n from c"))
+        << str(q.GetLastErrorDetail());
+    EXPECT_EQ(q.FieldAsInteger("n"), 200000);
+  }
 }
 
 struct CasoInteiro {
