@@ -1,8 +1,8 @@
 # Run by `cmake --install` after the files are in place (see Install.cmake):
 # links the programs into bin/, writes the desktop entry with the program's
 # full path and, on a real install whose rules folder udev does not read
-# (a prefix other than /usr), links the udev rule into /etc/udev/rules.d when
-# that folder can be written.
+# (a prefix other than /usr), copies the udev rule into /etc/udev/rules.d when
+# that folder can be written, and else says how.
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
 # The manifest names files without the staging folder, as for every other file.
@@ -35,21 +35,29 @@ set(entry_file "${root}/${NEXILO_DATADIR}/applications/nexilo-editor.desktop")
 file(WRITE "${entry_file}" "${entry}")
 nexilo_installed("${entry_file}")
 
-# udev reads /usr/lib/udev/rules.d and /etc/udev/rules.d only.
+# udev reads /usr/lib/udev/rules.d and /etc/udev/rules.d only. A rule there is
+# run by root, so it is a copy of its own, never a link into a prefix that a
+# user may own: whoever could change the rule could have root run anything.
 if(IS_ABSOLUTE "${NEXILO_UDEV_RULES_DIR}")
   set(rules "${NEXILO_UDEV_RULES_DIR}")
 else()
   set(rules "${CMAKE_INSTALL_PREFIX}/${NEXILO_UDEV_RULES_DIR}")
 endif()
+if(NOT DEFINED NEXILO_SYSTEM_RULES_DIR)
+  set(NEXILO_SYSTEM_RULES_DIR "/etc/udev/rules.d")
+endif()
 if("$ENV{DESTDIR}" STREQUAL "" AND NOT rules MATCHES "^(/usr/lib|/lib|/etc)/udev/rules\\.d/?$")
-  set(system_rule "/etc/udev/rules.d/60-nexilo.rules")
-  execute_process(COMMAND test -w /etc/udev/rules.d RESULT_VARIABLE not_writable)
+  set(system_rule "${NEXILO_SYSTEM_RULES_DIR}/60-nexilo.rules")
+  execute_process(COMMAND test -w "${NEXILO_SYSTEM_RULES_DIR}" RESULT_VARIABLE not_writable)
   if(not_writable EQUAL 0)
+    # Removed first: a link left there by an older install is replaced, not
+    # written through.
     file(REMOVE "${system_rule}")
-    file(CREATE_LINK "${rules}/60-nexilo.rules" "${system_rule}" SYMBOLIC)
+    file(COPY_FILE "${NEXILO_UDEV_RULE}" "${system_rule}")
+    file(CHMOD "${system_rule}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     nexilo_installed("${system_rule}")
   else()
-    message(STATUS "udev does not read ${rules}: link 60-nexilo.rules into /etc/udev/rules.d as root "
-                   "for access to the programming device")
+    message(STATUS "udev does not read ${rules}: for access to the programming device, run\n"
+                   "  sudo install -m 644 \"${rules}/60-nexilo.rules\" ${NEXILO_SYSTEM_RULES_DIR}/")
   endif()
 endif()
