@@ -101,12 +101,13 @@ void TfrmSobreRenomear::Dimensiona() {
   Label->setGeometry(kRotulo.left(), kRotulo.top(), largura, altura);
 
   const int topo = kRotulo.top() + altura + (kBotao.top() - kRotulo.bottom() - 1);
-  int esquerda = kBotao.left();
+  const std::initializer_list<QPushButton*> botoes = {btSobrescrever, btRenomear, btCancelar};
+  // One height for the row, the tallest any button needs.
   int alturaBotao = kBotao.height();
-  for (QPushButton* botao : {btSobrescrever, btRenomear, btCancelar}) {
-    const QSize dica = botao->sizeHint();
-    alturaBotao = std::max(alturaBotao, dica.height());
-    botao->setGeometry(esquerda, topo, std::max(kBotao.width(), dica.width()), alturaBotao);
+  for (QPushButton* botao : botoes) alturaBotao = std::max(alturaBotao, botao->sizeHint().height());
+  int esquerda = kBotao.left();
+  for (QPushButton* botao : botoes) {
+    botao->setGeometry(esquerda, topo, std::max(kBotao.width(), botao->sizeHint().width()), alturaBotao);
     esquerda += botao->width() + kEntreBotoes;
   }
   const QSize tamanho(std::max({kTamanho.width(), Label->geometry().right() + 1 + margemDireita,

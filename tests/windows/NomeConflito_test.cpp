@@ -1,6 +1,7 @@
 // The name-conflict question and the new-name dialog of the export.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,27 @@ TEST_F(NomeConflitoTest, ButtonsGiveTheirResultsAndEscapeDoesNothing) {
   d.show();
   QTest::mouseClick(d.btSobrescrever, Qt::LeftButton);
   EXPECT_EQ(d.result(), TfrmSobreRenomear::kSobrescrever);
+}
+
+// The row of buttons has one height, the tallest any of them needs, whichever
+// button needs it.
+TEST_F(NomeConflitoTest, TheButtonsShareOneHeight) {
+  for (int alto = 0; alto < 3; ++alto) {
+    SCOPED_TRACE(alto);
+    TfrmSobreRenomear d;
+    QPushButton* const botoes[] = {d.btSobrescrever, d.btRenomear, d.btCancelar};
+    QFont fonte = botoes[alto]->font();
+    fonte.setPixelSize(40);
+    botoes[alto]->setFont(fonte);
+    d.SetNome("Receita 1");
+    const int altura = botoes[alto]->sizeHint().height();
+    ASSERT_GT(altura, 25) << "taller than the designed height";
+    for (QPushButton* botao : botoes) {
+      EXPECT_EQ(botao->height(), altura) << botao->objectName().toStdString();
+      EXPECT_EQ(botao->y(), d.btSobrescrever->y());
+      EXPECT_LE(botao->geometry().bottom(), d.height());
+    }
+  }
 }
 
 struct CasoIdioma {
