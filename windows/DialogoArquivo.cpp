@@ -66,11 +66,12 @@ QString EscolheArquivo(QWidget* dono, ModoArquivo modo, const PedidoArquivo& ped
 }
 
 QString PastaExistente(const QString& pasta) {
-  for (QFileInfo info(pasta); !pasta.isEmpty(); info.setFile(info.absolutePath())) {
-    if (info.isDir()) return info.absoluteFilePath();
-    if (info.isRoot()) break;
+  if (pasta.isEmpty()) return QDir::homePath();
+  QFileInfo info(pasta);
+  for (; !info.isDir(); info.setFile(info.absolutePath())) {
+    if (info.isRoot()) return QDir::homePath();
   }
-  return QDir::homePath();
+  return info.absoluteFilePath();
 }
 
 QString PastaGuardada(const char* chave) {

@@ -2,6 +2,7 @@
 // the save dialogs' proposals.
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -87,6 +88,25 @@ TEST(FileDialogs, APdfIsProposedUnderItsNameAndAnExistingOneIsNotReplacedUnasked
   EXPECT_EQ(aberto.nome, "Forno 2.pdf");
   EXPECT_TRUE(aberto.confirmaSubstituicao);
   EXPECT_EQ(aberto.filtros, QStringList{"Adobe Acrobat (PDF) (*.pdf)"});
+}
+
+// A dialog opens in the folder asked for, or the nearest one above it that
+// exists, or the home folder when nothing is asked for.
+TEST(PastaExistente, TheNearestExistingFolderUpwards) {
+  TempDir temp;
+  ASSERT_TRUE(QDir().mkpath(temp.file("a/b")));
+  QFile arquivo(temp.file("a/receitas.rec"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  const struct {
+    QString pasta, esperada;
+  } casos[] = {
+      {temp.file("a/b"), temp.file("a/b")},
+      {temp.file("a/b/falta/falta também"), temp.file("a/b")},
+      {temp.file("a/receitas.rec"), temp.file("a")},
+      {QStringLiteral("/"), QStringLiteral("/")},
+      {QString(), QDir::homePath()},
+  };
+  for (const auto& c : casos) EXPECT_EQ(PastaExistente(c.pasta), c.esperada) << c.pasta.toStdString();
 }
 
 class ImportFolderTest : public MainWindowFixture {};
