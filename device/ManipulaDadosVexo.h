@@ -94,8 +94,8 @@ class ManipulaDadosVexo {
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   // Writes the recipe the grid's VALOR column holds into the slot the header
   // names: the header, then one block per group of `grupos`. 0 when sent;
-  // -1 for a model with the extended data length on a device older than
-  // firmware 4.6; -2 when a write failed (after the communication message).
+  // -1 for a model with the extended data length on a device that does not
+  // take it (AceitaComprimentoEstendido); -2 when a write failed (after the communication message).
   // Nothing is written when the recipe does not fit the device's layout
   // (codec::ErroEnvio), a cell is no number of its row (ErroConversao) or a
   // code the layout looks up is missing (std::runtime_error).

@@ -359,7 +359,7 @@ TEST(EncoderHeader, BytesByModelAndVersion) {
       EXPECT_EQ(h[static_cast<std::size_t>(3 + i)], c.bytes3a9[static_cast<std::size_t>(i)])
           << "byte " << 3 + i;
   }
-  // Exactly the four models of the extended length need a newer device.
+  // Exactly the four models of the extended length need a device that takes it.
   for (const ModeloEnvio& m : LayoutsEnvio()) {
     const CabecalhoSlot h = CabecalhoDeEnvio(Entrada(m.codigo, 2, 0));
     EXPECT_EQ(h[CabecalhoSlot::ComprimentoExtra] > 0, m.codigo >= 113) << int{m.codigo};
