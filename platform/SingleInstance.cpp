@@ -85,7 +85,8 @@ void SingleInstance::serve(QLocalSocket* socket) {
     socket->deleteLater();
   };
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  // The connection has the silence limit to send its line, however slowly.
+  // The whole line within the limit: dripping it byte by byte does not keep
+  // the connection.
   auto* silence = new QTimer(socket);
   silence->setSingleShot(true);
   connect(silence, &QTimer::timeout, socket, finish);

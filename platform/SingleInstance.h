@@ -14,7 +14,8 @@ namespace platform {
 //
 // Anything the user runs can reach the socket, so the running start keeps
 // little for it: a request is one short line, a connection is closed after its
-// line or after a second of silence, and only a few are kept at once.
+// line or a second after it came, silent or not, and only a few are kept at
+// once.
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -34,7 +35,8 @@ class SingleInstance : public QObject {
   bool claim();
   // The socket's full path; empty without a runtime folder.
   QString socketPath() const { return path_; }
-  // How long a connection may stay silent, one second unless a test scales it.
+  // How long a connection may take to send its line: one second, unless a
+  // test scales it.
   void setSilenceLimit(int ms) { silenceMs_ = ms; }
 
  signals:
