@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kMargemTexto = 4;
 constexpr int kAlturaLinha = 18;
+// Texts whose widths are kept: many more than the largest grid holds.
+constexpr qsizetype kTextosMedidos = 8192;
 constexpr std::array<int, StringGridModel::kColunas> kLargurasColunas = {66, 357, 64, 66, 48, 47};
 constexpr QChar kEnter(13);
 
@@ -156,10 +159,30 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   tabela_->setRowHidden(0, true);
   connect(grade, &QAbstractItemModel::rowsInserted, this, [this] { tabela_->setRowHidden(0, true); });
   connect(grade, &QAbstractItemModel::modelReset, this, [this] { tabela_->setRowHidden(0, true); });
-  for (const auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(grade, sinal, this, &ParameterGridView::AjustaColunas);
-  connect(grade, &QAbstractItemModel::modelReset, this, &ParameterGridView::AjustaColunas);
-  connect(grade, &QAbstractItemModel::dataChanged, this, &ParameterGridView::AjustaColunas);
+  connect(grade, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int primeira, int ultima) {
+            if (!largurasMinimas_) return;
+            medidas_.insert(medidas_.begin() + primeira, static_cast<std::size_t>(ultima - primeira + 1), {});
+            MedeLinhas(primeira, ultima);
+            AjustaColunas();
+          });
+  connect(grade, &QAbstractItemModel::rowsRemoved, this,
+          [this](const QModelIndex&, int primeira, int ultima) {
+            if (!largurasMinimas_) return;
+            medidas_.erase(medidas_.begin() + primeira, medidas_.begin() + ultima + 1);
+            AjustaColunas();
+          });
+  connect(grade, &QAbstractItemModel::modelReset, this, [this] {
+    if (!largurasMinimas_) return;
+    MedeTudo();
+    AjustaColunas();
+  });
+  connect(grade, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& de, const QModelIndex& ate) {
+            if (!largurasMinimas_) return;
+            MedeLinhas(de.row(), ate.row());
+            AjustaColunas();
+          });
   connect(grade, &QAbstractItemModel::headerDataChanged, this, &ParameterGridView::AjustaColunas);
   tabela_->installEventFilter(this);
   tabela_->horizontalHeader()->installEventFilter(this);
@@ -194,17 +217,40 @@ void ParameterGridView::LinhaSelecionada(int linha) {
   valor_->clear();
 }
 
+void ParameterGridView::MedeLinhas(int primeira, int ultima) {
+  const QFontMetrics metricas = tabela_->fontMetrics();
+  const StringGridModel& grade = *controles_.grade;
+  // Row 0 is the header, measured by the header itself.
+  for (int r = std::max(primeira, 1); r <= ultima && r < static_cast<int>(medidas_.size()); ++r) {
+    for (int c = 0; c < StringGridModel::kColunas; ++c) {
+      const QString texto = grade.Cell(c, r);
+      auto medida = largurasDosTextos_.constFind(texto);
+      if (medida == largurasDosTextos_.constEnd()) {
+        if (largurasDosTextos_.size() >= kTextosMedidos) largurasDosTextos_.clear();
+        medida = largurasDosTextos_.insert(texto, metricas.horizontalAdvance(texto) + 2 * kMargemTexto);
+      }
+      medidas_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *medida;
+    }
+  }
+}
+
+void ParameterGridView::MedeTudo() {
+  largurasDosTextos_.clear();
+  medidas_.assign(static_cast<std::size_t>(controles_.grade->RowCount()), {});
+  MedeLinhas(0, controles_.grade->RowCount() - 1);
+}
+
 void ParameterGridView::AjustaColunas() {
   if (!largurasMinimas_) return;
-  const QFontMetrics metricas = tabela_->fontMetrics();
   const QHeaderView& cabecalho = *tabela_->horizontalHeader();
-  const StringGridModel& grade = *controles_.grade;
   std::array<int, StringGridModel::kColunas> larguras = *largurasMinimas_;
+  for (int c = 0; c < StringGridModel::kColunas; ++c)
+    larguras[static_cast<std::size_t>(c)] =
+        std::max(larguras[static_cast<std::size_t>(c)], cabecalho.sectionSizeHint(c));
+  for (std::size_t r = 1; r < medidas_.size(); ++r)
+    for (std::size_t c = 0; c < larguras.size(); ++c) larguras[c] = std::max(larguras[c], medidas_[r][c]);
   for (int c = 0; c < StringGridModel::kColunas; ++c) {
-    int& largura = larguras[static_cast<std::size_t>(c)];
-    largura = std::max(largura, cabecalho.sectionSizeHint(c));
-    for (int r = 1; r < grade.RowCount(); ++r)
-      largura = std::max(largura, metricas.horizontalAdvance(grade.Cell(c, r)) + 2 * kMargemTexto);
+    const int largura = larguras[static_cast<std::size_t>(c)];
     if (tabela_->columnWidth(c) != largura) tabela_->setColumnWidth(c, largura);
   }
   // Room for every column beside the scroll bar, so that the window widens to show them.
@@ -220,6 +266,9 @@ bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
       largurasMinimas_.emplace();
       for (int c = 0; c < StringGridModel::kColunas; ++c)
         (*largurasMinimas_)[static_cast<std::size_t>(c)] = tabela_->columnWidth(c);
+      MedeTudo();
+    } else if (watched == tabela_) {
+      MedeTudo();  // the cells are drawn in the table's font
     }
     AjustaColunas();
     return false;

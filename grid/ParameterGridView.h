@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QString>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -6,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "grid/ManipulaControles.h"
 #include "grid/StringGridModel.h"
@@ -84,8 +87,13 @@ class ParameterGridView : public QWidget {
 
  private:
   // Each column as wide as its header and its widest text, never narrower
-  // than it was first shown.
+  // than it was first shown. A text is measured once, not at every change of
+  // the grid: a typed value must not measure the whole grid again.
   void AjustaColunas();
+  // Takes the widths of the texts of rows primeira to ultima.
+  void MedeLinhas(int primeira, int ultima);
+  // Measures every row again, as after a change of font.
+  void MedeTudo();
   void LinhaSelecionada(int linha);
   void MostraLinhaAtual();
   bool TeclaDoValor(QKeyEvent& evento);
@@ -100,4 +108,8 @@ class ParameterGridView : public QWidget {
   std::uint8_t tipoValidacao_ = 1;
   // Taken when the table is first polished, after any scaling of the window.
   std::optional<std::array<int, StringGridModel::kColunas>> largurasMinimas_;
+  // The widths of each model row's texts in the table's font (margins
+  // included), kept from the first polish on, and of the texts measured.
+  std::vector<std::array<int, StringGridModel::kColunas>> medidas_;
+  QHash<QString, int> largurasDosTextos_;
 };

@@ -10,6 +10,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 #include "grid/ParameterGridView.h"
 #include "tests/grid/Grade311.h"
 #include "tests/grid/GradeFixture.h"
@@ -95,6 +99,77 @@ TEST_F(ParameterGridViewTest, ShowsTheLargestGridAndTakesValues) {
   EXPECT_EQ(Valor(2), "12");
   EXPECT_EQ(vista.Valor()->selectedText(), "12.5");
   EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// What each column must be as wide as: its designed width, its header and the
+// widest text of the rows shown, each text with 4 pixels either side.
+std::array<int, Col::kColunas> LargurasEsperadas(const QTableView& tabela, const StringGridModel& grade,
+                                                 const std::array<int, Col::kColunas>& projetadas) {
+  std::array<int, Col::kColunas> larguras = projetadas;
+  const QFontMetrics metricas = tabela.fontMetrics();
+  for (int c = 0; c < Col::kColunas; ++c) {
+    int& largura = larguras[static_cast<std::size_t>(c)];
+    largura = std::max(largura, tabela.horizontalHeader()->sectionSizeHint(c));
+    for (int r = 1; r < grade.RowCount(); ++r)
+      largura = std::max(largura, metricas.horizontalAdvance(grade.Cell(c, r)) + 8);
+  }
+  return larguras;
+}
+
+std::array<int, Col::kColunas> Larguras(const QTableView& tabela) {
+  std::array<int, Col::kColunas> larguras{};
+  for (int c = 0; c < Col::kColunas; ++c) larguras[static_cast<std::size_t>(c)] = tabela.columnWidth(c);
+  return larguras;
+}
+
+// The columns follow every change of the grid's texts, measured only where
+// they changed: after the largest grid is built and after each of a long
+// drawn sequence of cell writes (alone and in batches), row count changes,
+// rebuilds and a change of font, every column is exactly as wide as its
+// widest text shown, no wider.
+TEST_F(ParameterGridViewTest, EveryColumnKeepsFittingItsTextsAsTheyChange) {
+  ParameterGridView vista(*controles, rotulo);
+  QTableView& tabela = *vista.Tabela();
+  const std::array<int, Col::kColunas> projetadas = Larguras(tabela);
+  MontaGradeRack(*controles);
+  vista.resize(800, 600);
+  vista.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+  ASSERT_EQ(Larguras(tabela), LargurasEsperadas(tabela, grade, projetadas));
+
+  std::mt19937 aleatorio(33);
+  const auto sorteia = [&aleatorio](int de, int ate) {
+    return std::uniform_int_distribution(de, ate)(aleatorio);
+  };
+  const auto texto = [&] { return QString(sorteia(0, 60), QChar(u'a' + sorteia(0, 25))).toUpper(); };
+  for (int passo = 0; passo < 150; ++passo) {
+    const int rodada = sorteia(0, 9);
+    QString feito;
+    if (rodada < 5) {
+      const int coluna = sorteia(0, Col::kColunas - 1);
+      const int linha = sorteia(0, grade.RowCount() + 5);
+      grade.SetCell(coluna, linha, texto());
+      feito = QString("cell %1,%2").arg(coluna).arg(linha);
+    } else if (rodada < 7) {
+      StringGridModel::Lote lote(grade);
+      for (int i = sorteia(1, 8); i > 0; --i)
+        grade.SetCell(sorteia(0, Col::kColunas - 1), sorteia(1, grade.RowCount() - 1), texto());
+      feito = "batch";
+    } else if (rodada < 9) {
+      grade.SetRowCount(sorteia(1, kLinhasRack + 1));
+      feito = QString("row count %1").arg(grade.RowCount());
+    } else {
+      MontaGradeRack(*controles);
+      feito = "rebuild";
+    }
+    ASSERT_EQ(Larguras(tabela), LargurasEsperadas(tabela, grade, projetadas))
+        << "step " << passo << ", " << feito.toStdString();
+  }
+
+  QFont maior = tabela.font();
+  maior.setPointSize(maior.pointSize() + 4);
+  tabela.setFont(maior);
+  EXPECT_EQ(Larguras(tabela), LargurasEsperadas(tabela, grade, projetadas)) << "larger font";
 }
 
 }  // namespace
