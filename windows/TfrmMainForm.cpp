@@ -34,6 +34,7 @@
 #include "windows/IdiomaGlobal.h"
 #include "windows/PrimeiroPlano.h"
 #include "windows/TSelectModelo.h"
+#include "windows/TeclasDeOutraJanela.h"
 #include "windows/TextosEditor.h"
 #include "windows/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
@@ -130,6 +131,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   Traduz();
   LigaAcoes();
   qApp->installEventFilter(this);
+  FiltraTeclasDeOutraJanela();
   frmMainForm = this;
 }
 

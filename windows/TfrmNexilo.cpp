@@ -26,6 +26,7 @@
 #include "windows/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/TeclasDeOutraJanela.h"
 #include "windows/TextosNexilo.h"
 #include "windows/UdmNexilo.h"
 
@@ -150,6 +151,7 @@ TfrmNexilo::TfrmNexilo(QWidget* owner)
   ModoRenomear(false);
   slotEscolhido = -1;
   new TeclasDoForm(this);
+  FiltraTeclasDeOutraJanela();
   frmNexilo = this;
 }
 
