@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "components/visual/TvqSkinListView.h"
+#include "tests/support/Grab.h"
 #include "tests/windows/TransferFixture.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TfrmNexiloReceitas.h"
@@ -80,6 +81,7 @@ TEST_F(OfertaTransferencia, CancelInTheSlotChooserLeavesTheOfferThatStillActs) {
     EXPECT_EQ(Window().lblInfoExportar->text(), "Transferir Nova\npara o Nexilo");
     PromptsComSuasSetas();
   }
+  SaveGrab(*Window().plnTransferCenter, "oferta-apos-cancelar");
   EXPECT_NE(SlotName(1), "Nova");
 }
 
@@ -93,6 +95,7 @@ TEST_F(OfertaTransferencia, TheReportOfASendStaysUntilTheNextAction) {
   EXPECT_TRUE(Window().lblInfoExportar->isVisible());
   EXPECT_EQ(Window().lblInfoExportar->text(), "A receita foi enviada com sucesso");
   PromptsComSuasSetas();
+  SaveGrab(*Window().plnTransferCenter, "relato-envio");
   NovoCancelado();
   EXPECT_FALSE(Window().lblInfoExportar->isVisible());
   PromptsComSuasSetas();
