@@ -114,6 +114,9 @@ class ManipulaControles {
   // Told once for each change of an option box's index (a user's choice or
   // code): the window builds the grid again there (MontaGrid).
   std::function<void()> aoMudarOpcao;
+  // Asked before a user's choice in an option box goes in (the build that
+  // follows replaces the values): false leaves the box as it was.
+  std::function<bool()> antesDeEscolherOpcao;
 
   // A stored or received recipe keeps the options it was made with: while
   // locked, every box is disabled and no build or builder rule enables one.

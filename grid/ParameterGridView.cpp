@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "catalogue/Funcao.h"
 #include "frame/TdmGlobal.h"
@@ -107,13 +109,16 @@ void LineEditValueBox::SelecionaTudo() {
   edit_.selectAll();
 }
 
-void LigaCaixa(QComboBox& combo, OptionBox& caixa) {
+void LigaCaixa(QComboBox& combo, OptionBox& caixa, std::function<bool()> podeEscolher) {
   MostraCaixa(combo, caixa);
   QObject::connect(&caixa, &OptionBox::changed, &combo, [&combo, &caixa] { MostraCaixa(combo, caixa); });
-  QObject::connect(&combo, &QComboBox::activated, &caixa, [&combo, &caixa](int indice) {
-    TdmGlobal::NaBorda([&] { caixa.Escolhe(indice); });
-    MostraCaixa(combo, caixa);
-  });
+  QObject::connect(&combo, &QComboBox::activated, &caixa,
+                   [&combo, &caixa, podeEscolher = std::move(podeEscolher)](int indice) {
+                     bool pode = indice == caixa.Indice() || !podeEscolher;
+                     if (!pode) TdmGlobal::NaBorda([&] { pode = podeEscolher(); });
+                     if (pode) TdmGlobal::NaBorda([&] { caixa.Escolhe(indice); });
+                     MostraCaixa(combo, caixa);
+                   });
 }
 
 ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& rotulo, QWidget* parent)
@@ -131,7 +136,9 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
     caixas_[k]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     caixas_[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     opcoes->addWidget(caixas_[k]);
-    if (controles_.caixasOpcao[k] != nullptr) LigaCaixa(*caixas_[k], *controles_.caixasOpcao[k]);
+    if (controles_.caixasOpcao[k] == nullptr) continue;
+    LigaCaixa(*caixas_[k], *controles_.caixasOpcao[k],
+              [this] { return !controles_.antesDeEscolherOpcao || controles_.antesDeEscolherOpcao(); });
   }
   opcoes->addStretch();
   rotulo_->setVisible(rotulo.Visivel());

@@ -55,8 +55,9 @@ class LineEditValueBox : public ValueBox {
 
 // Shows an option box in a combo box and hands the user's choices back to it.
 // An error raised by the box's owner (the rebuild) is shown through the
-// global data module.
-void LigaCaixa(QComboBox& combo, OptionBox& caixa);
+// global data module. A choice of another item goes in only when `podeEscolher`
+// (when given) agrees; otherwise the combo shows the box's item again.
+void LigaCaixa(QComboBox& combo, OptionBox& caixa, std::function<bool()> podeEscolher = {});
 
 // The parameter grid as the editor shows it: the option boxes with their
 // label, the value box and the six-column table over the controller's grid.

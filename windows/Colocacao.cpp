@@ -79,7 +79,8 @@ void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   const int largura = ini.ReadInteger(secao, "Width");
   if (largura >= 0) tamanho.setWidth(largura);
   janela.resize(tamanho);
-  if (posicao != MolduraEm(janela)) ColocaMoldura(janela, posicao);
+  // A window shown before is placed again even where it already is (see ColocaMoldura).
+  if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
   TrazParaATela(janela);
 }
 
@@ -99,9 +100,20 @@ QPoint MolduraEm(const QWidget& janela) {
 // Before the window exists a position given is the frame's; after, the
 // window is placed inside its frame.
 void ColocaMoldura(QWidget& janela, const QPoint& p) {
-  if (!janela.windowHandle()) return janela.move(p);
+  QWindow* nativa = janela.windowHandle();
+  if (!nativa) return janela.move(p);
   const QMargins m = Margens(janela);
-  janela.setGeometry(QRect(p + QPoint(m.left(), m.top()), janela.size()));
+  const QRect cliente(p + QPoint(m.left(), m.top()), janela.size());
+  if (!janela.isVisible()) {
+    // A hidden window keeps the rule of its first placement, that its position
+    // is the frame's: shown again, its client area would go where the frame
+    // was, a title bar lower each time. A geometry set on the native window
+    // makes the position the client area's; one equal to the native window's
+    // own would be ignored, hence the step aside.
+    if (nativa->geometry() == cliente) nativa->setGeometry(cliente.translated(1, 0));
+    nativa->setGeometry(cliente);
+  }
+  janela.setGeometry(cliente);
 }
 
 void TrazParaATela(QWidget& janela) {

@@ -34,6 +34,7 @@
 #include "windows/IdiomaGlobal.h"
 #include "windows/PrimeiroPlano.h"
 #include "windows/TSelectModelo.h"
+#include "windows/TeclasDeOutraJanela.h"
 #include "windows/TextosEditor.h"
 #include "windows/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
@@ -122,6 +123,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   controles =
       std::make_unique<ManipulaControles>(imagem.get(), grade_.get(), caixasOpcao, &grupos, Catalogo());
   controles->aoMudarOpcao = [this] { cmbTipoClick(); };
+  controles->antesDeEscolherOpcao = [this] { return DescartaValoresDaGrade(); };
   CriaControles();
   TdmGlobal::AjustaDpiForm(this);
   TdmGlobal::AjustaDpiGrid(ConfigPainel);
@@ -130,6 +132,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   Traduz();
   LigaAcoes();
   qApp->installEventFilter(this);
+  FiltraTeclasDeOutraJanela();
   frmMainForm = this;
 }
 
@@ -324,6 +327,8 @@ void TfrmMainForm::Roda(QWidget* receptor, QWheelEvent& roda) {
 
 void TfrmMainForm::Traduz() {
   idioma->Translate(this);
+  // The label names the box under it, whatever the mode: the name of one recipe.
+  lblReceitas->setText(Texto("NOME"));
   setWindowTitle(Texto("FRM_CAPTION"));
   visao->SetTitulo(windowTitle());
   btnSalvar->setToolTip(Texto("BTN_SALVAR_HINT"));
@@ -368,6 +373,7 @@ void TfrmMainForm::ExibeReceita(const Receita& receita) {
   indiceModelo = GetIndiceModelo(receita.modelo);
   txtModelo->setText(Catalogo().Linha(indiceModelo).nome);
   edReceita->setText(receita.nome);
+  edReceita->setCursorPosition(0);  // a long name shows its start
   AplicaModo(kModoGravada);
 }
 
@@ -423,6 +429,7 @@ void TfrmMainForm::SelecionaModelo(const QString& nome) {
     modelos.GetOpcoes(l.codigo, opcoes);
     controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
     valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
+    valoresDaGrade = ValoresDaGrade();
     return;
   }
 }
@@ -444,8 +451,8 @@ void TfrmMainForm::AplicaModo(int modo) {
   txtModelo->setEnabled(novo);
   txtModeloBotao->setEnabled(novo);
   btnImprimir->setEnabled(!novo);
+  lblReceitas->setText(Texto("NOME"));
   if (novo) {
-    lblReceitas->setText(Texto("NOME"));
     // Through the label's state, so that the next showing of the boxes shows it again.
     rotuloTipo->SetVisivel(false);
   }
@@ -472,6 +479,8 @@ void TfrmMainForm::FormShow() {
       break;
     case kModoRecebida:
       CarregaReceitaRecebida(receitaAtual);
+      // The name is what the technician must give a received recipe.
+      edReceita->setFocus();
       break;
     default:
       break;
@@ -481,29 +490,46 @@ void TfrmMainForm::FormShow() {
   visao->SetModelo(CodigoModelo());
   controles->LimpaReceita(CodigoModelo());
   nomeMostrado = edReceita->text();
+  nomeAntesDaEdicao = nomeMostrado;
   valoresMostrados = EstadoDosValores();
+  valoresDaGrade = ValoresDaGrade();
+}
+
+QStringList TfrmMainForm::ValoresDaGrade() const {
+  QStringList valores;
+  for (int linha = 1; linha < grade_->RowCount(); ++linha)
+    valores << grade_->Cell(StringGridModel::kColunaValor, linha);
+  return valores;
 }
 
 // The option selections and the value column: what a save would store.
 QStringList TfrmMainForm::EstadoDosValores() const {
   QStringList estado;
   for (const QComboBox* caixa : combosOpcao) estado << QString::number(caixa->currentIndex());
-  for (int linha = 1; linha < grade_->RowCount(); ++linha)
-    estado << grade_->Cell(StringGridModel::kColunaValor, linha);
-  return estado;
+  return estado + ValoresDaGrade();
 }
 
+// The name typed counts as much as a value: a close would lose it as well.
 bool TfrmMainForm::ValoresAlterados() const {
-  return isVisible() && EstadoDosValores() != valoresMostrados;
+  if (!isVisible()) return false;
+  return EstadoDosValores() != valoresMostrados || (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
+}
+
+bool TfrmMainForm::ConfirmaDescarte() const {
+  return TdmGlobal::Mensagem(Texto("MSG_DESCARTAR_ALTERACOES"), windowTitle(), platform::MessageKind::Confirmation,
+                             platform::Ok | platform::Cancel) == platform::Ok;
 }
 
 // Every close but the save's comes here: edited values go only when the user says so.
 void TfrmMainForm::reject() {
-  if (ValoresAlterados() && TdmGlobal::Mensagem(Texto("MSG_DESCARTAR_ALTERACOES"), windowTitle(),
-                                                platform::MessageKind::Confirmation,
-                                                platform::Ok | platform::Cancel) != platform::Ok)
-    return;
+  if (ValoresAlterados() && !ConfirmaDescarte()) return;
   QDialog::reject();
+}
+
+// Another option builds the grid again with the defaults: values edited since
+// the last build go only when the user says so.
+bool TfrmMainForm::DescartaValoresDaGrade() const {
+  return !isVisible() || ValoresDaGrade() == valoresDaGrade || ConfirmaDescarte();
 }
 
 void TfrmMainForm::IniciaNovaReceita() {
@@ -582,10 +608,39 @@ void TfrmMainForm::SelecionaLinha(int linha) {
 }
 
 void TfrmMainForm::edValorKeyDown(QKeyEvent& evento) {
-  if (evento.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+  const int linha = LinhaDaTecla(evento);
+  if (linha > 0) SelecionaLinha(linha);
+}
+
+// The grid's row that a key of the value box moves to, as the grid's own keys
+// would: Up and Down one row, PageUp and PageDown a page, Ctrl+Home and
+// Ctrl+End the first and last. -1 where the key would leave the grid, 0 for a
+// key that is no move.
+int TfrmMainForm::LinhaDaTecla(const QKeyEvent& tecla) const {
+  const Qt::KeyboardModifiers modificadores = tecla.modifiers() & ~Qt::KeypadModifier;
   const int linha = grade_->Row();
-  if (evento.key() == Qt::Key_Up && linha > 1) SelecionaLinha(linha - 1);
-  if (evento.key() == Qt::Key_Down && linha < grade_->RowCount() - 1) SelecionaLinha(linha + 1);
+  const int ultima = grade_->RowCount() - 1;
+  const auto dentro = [ultima](int alvo) { return alvo >= 1 && alvo <= ultima ? alvo : -1; };
+  if (modificadores == Qt::ControlModifier) {
+    if (tecla.key() == Qt::Key_Home) return dentro(1);
+    if (tecla.key() == Qt::Key_End) return dentro(ultima);
+    return 0;
+  }
+  if (modificadores != Qt::NoModifier) return 0;
+  const int altura = std::max(1, ConfigPainel->rowHeight(std::clamp(linha, 1, std::max(ultima, 1))));
+  const int pagina = std::max(1, ConfigPainel->viewport()->height() / altura - 1);
+  switch (tecla.key()) {
+    case Qt::Key_Up:
+      return dentro(linha - 1);
+    case Qt::Key_Down:
+      return dentro(linha + 1);
+    case Qt::Key_PageUp:
+      return dentro(std::max(1, linha - pagina));
+    case Qt::Key_PageDown:
+      return dentro(std::min(ultima, linha + pagina));
+    default:
+      return 0;
+  }
 }
 
 void TfrmMainForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -632,7 +687,7 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
       if (objeto == txtModelo && !tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape) return true;
-      if (objeto == edValor && (tecla.key() == Qt::Key_Up || tecla.key() == Qt::Key_Down)) {
+      if (objeto == edValor && LinhaDaTecla(tecla) != 0) {
         TdmGlobal::NaBorda([&] { edValorKeyDown(tecla); });
         return true;
       }
@@ -652,6 +707,14 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       }
       break;
     }
+    case QEvent::FocusIn: {
+      // An editing of the name starts when the box gets the focus from the
+      // user, not back from a message box or a menu.
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+      if (objeto == edReceita && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        nomeAntesDaEdicao = edReceita->text();
+      break;
+    }
     default:
       break;
   }
@@ -663,13 +726,13 @@ bool TfrmMainForm::TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) c
   if (tecla.matches(QKeySequence::SelectAll) || tecla.matches(QKeySequence::Copy)) return true;
   if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier) return false;
   const auto* caixa = static_cast<const QLineEdit*>(objeto);
-  return caixa->text() != (caixa == edValor ? valorMostrado : nomeMostrado);
+  return caixa->text() != (caixa == edValor ? valorMostrado : nomeAntesDaEdicao);
 }
 
 void TfrmMainForm::TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla) {
   if (tecla.matches(QKeySequence::SelectAll)) return caixa.selectAll();
   if (tecla.matches(QKeySequence::Copy)) return caixa.copy();
-  caixa.setText(&caixa == edValor ? valorMostrado : nomeMostrado);
+  caixa.setText(&caixa == edValor ? valorMostrado : nomeAntesDaEdicao);
 }
 
 void TfrmMainForm::txtModeloRightButtonClick() {
@@ -679,8 +742,12 @@ void TfrmMainForm::txtModeloRightButtonClick() {
   edReceita->setFocus();
 }
 
+// The value box's text was meant for a row of the grid that is gone.
 void TfrmMainForm::cmbTipoClick() {
   controles->MontaGrid(CodigoModelo(), indiceModelo);
+  valoresDaGrade = ValoresDaGrade();
+  edValor->clear();
+  valorMostrado.clear();
 }
 
 // --- Minimum and maximum buttons ---

@@ -172,7 +172,12 @@ class TfrmMainForm : public QDialog {
   bool TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const;
   void TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla);
   QStringList EstadoDosValores() const;
+  QStringList ValoresDaGrade() const;
   bool ValoresAlterados() const;
+  // Asks whether edited values may go; true on OK.
+  bool ConfirmaDescarte() const;
+  bool DescartaValoresDaGrade() const;
+  int LinhaDaTecla(const QKeyEvent& tecla) const;
   void LePosicao();
   void AplicaLimites(bool minimo);
   void SelecionaLinha(int linha);
@@ -199,6 +204,10 @@ class TfrmMainForm : public QDialog {
   QString nomeMostrado;
   QString valorMostrado;
   QStringList valoresMostrados;
+  // The name as it was when its box last got the focus: what Esc there puts back.
+  QString nomeAntesDaEdicao;
+  // The value column as the last build of the grid gave it.
+  QStringList valoresDaGrade;
   int contadorRoda = 0;
   std::unique_ptr<StringGridModel> grade_;
   std::unique_ptr<ManipulaControles> controles;

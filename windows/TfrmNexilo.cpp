@@ -26,6 +26,7 @@
 #include "windows/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/TeclasDeOutraJanela.h"
 #include "windows/TextosNexilo.h"
 #include "windows/UdmNexilo.h"
 
@@ -150,6 +151,7 @@ TfrmNexilo::TfrmNexilo(QWidget* owner)
   ModoRenomear(false);
   slotEscolhido = -1;
   new TeclasDoForm(this);
+  FiltraTeclasDeOutraJanela();
   frmNexilo = this;
 }
 
@@ -264,6 +266,8 @@ QWidget* TfrmNexilo::CriaPainelNexilo(QWidget* pai) {
   btnEditar->setObjectName("btnEditar");
   btnCancelar = new QPushButton("Cancelar", pai);
   btnCancelar->setObjectName("btnCancelar");
+  // Cancelar appears beside Editar without moving it: Editar becomes the confirm in its place.
+  MantemLugar(btnCancelar);
   btnRefresh = new QToolButton(pai);
   btnRefresh->setObjectName("btnRefresh");
   btnRefresh->setIcon(DesenhaFigura(Figura::Atualizar));
@@ -358,6 +362,7 @@ void TfrmNexilo::Liga(QObject* botao, void (TfrmNexilo::*handler)()) {
 
 void TfrmNexilo::Executa(const std::function<void()>& acao) {
   if (ocupado) return;
+  EncerraResultados();
   try {
     acao();
   } catch (const ErroDispositivo& e) {

@@ -175,6 +175,11 @@ class TfrmNexilo : public QMainWindow {
   // Connects a button's click to a handler through Executa.
   void Liga(QObject* botao, void (TfrmNexilo::*handler)());
   void HabilitaAcoes(bool habilita);
+  // The text over a disabled arrow tells how the last transfer ended; the
+  // next action ends it, so that it never stands for a later one.
+  void EncerraResultados();
+  // The arrow disabled and its prompt hidden.
+  static void Retira(QToolButton* seta, QLabel* prompt);
   // The send offered for the selected PC recipe, the receive for the
   // selected slot: prompt and enabled arrow always name the selected row.
   void OfereceEnvio();

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
 #include "device/ManipulaDadosVexo.h"
@@ -173,10 +175,11 @@ void TfrmNexilo::MostraSemDispositivo() {
   lblInfoImportar->hide();
 }
 
+// Both offers end with their prompts: a prompt shows only over an arrow that acts.
 void TfrmNexilo::AtualizaBotoes() {
   btnEditar->setEnabled(conectado);
-  btnImportar->setEnabled(false);
-  btnExportar->setEnabled(false);
+  Retira(btnImportar, lblInfoImportar);
+  Retira(btnExportar, lblInfoExportar);
 }
 
 void TfrmNexilo::TrataErroUSB(QObject*, const QString& chave, platform::MessageKind tipo) {
@@ -222,7 +225,7 @@ void TfrmNexilo::ApagaSlot(const QTreeWidgetItem& linha) {
   platform::clock().sleepMs(kPausaApagaSlotMs);
   if (!LeNomeDispositivo()) return;
   CarregaSlots();
-  btnImportar->setEnabled(false);
+  Retira(btnImportar, lblInfoImportar);
 }
 
 void TfrmNexilo::lvwReceitasExit() {
@@ -231,9 +234,17 @@ void TfrmNexilo::lvwReceitasExit() {
   lblInfoImportar->clear();
 }
 
+// Editar and its confirm are one button, as wide as the wider caption, so that
+// a second click on the same spot confirms.
 void TfrmNexilo::ModoRenomear(bool renomeando) {
   tagEditar = renomeando ? 1 : 0;
   edNexilo->setReadOnly(!renomeando);
+  int largura = 0;
+  for (const char* chave : {"btnEditar", "ENVIAR"}) {
+    btnEditar->setText(Texto(chave));
+    largura = std::max(largura, btnEditar->sizeHint().width());
+  }
+  btnEditar->setMinimumWidth(largura);
   btnEditar->setText(renomeando ? Texto("ENVIAR") : Texto("btnEditar"));
   btnCancelar->setVisible(renomeando);
 }

@@ -15,11 +15,11 @@
 bool TfrmNexilo::Oferece(const QTreeWidgetItem* linha, int colunaCheia, int colunaNome, QToolButton* seta,
                          QLabel* prompt, const char* destino) {
   const bool oferece = linha && !linha->text(colunaCheia).isEmpty();
-  seta->setEnabled(oferece);
   if (!oferece) {
-    prompt->hide();
+    Retira(seta, prompt);
     return false;
   }
+  seta->setEnabled(true);
   MostraStatus(prompt, Texto("TRANSFERIR") + linha->text(colunaNome) + Texto(destino), kCorAviso);
   return true;
 }
@@ -41,8 +41,15 @@ void TfrmNexilo::btnExportarClick() {
                platform::Ok | platform::Cancel) != platform::Ok)
     return;
   if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
-  if (TransfereReceita()) MostraStatus(lblInfoExportar, lblInfoExportar->text(), kCorSucesso);
+  const bool enviou = TransfereReceita();
   AtualizaBotoes();
+  if (enviou) {
+    MostraStatus(lblInfoExportar, lblInfoExportar->text(), kCorSucesso);
+  } else if (conectado && lblInfo->isHidden()) {
+    // Nothing was written and the panel tells of no failure (the slot
+    // chooser cancelled, a refusal said in a box): the offer stands.
+    OfereceEnvio();
+  }
 }
 
 int TfrmNexilo::EscolheSlot() {
@@ -74,9 +81,19 @@ void TfrmNexilo::btnImportarClick() {
   Ocupacao ocupacao(*this);
   if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
   const bool leu = RecebeSlot();
+  AtualizaBotoes();
   MostraStatus(lblInfoImportar, Texto(leu ? "LEITURA_RECEITA_SUCESSO" : "LEITURA_RECEITA_ERRO"),
                leu ? kCorSucesso : kCorErro);
-  AtualizaBotoes();
+}
+
+void TfrmNexilo::Retira(QToolButton* seta, QLabel* prompt) {
+  seta->setEnabled(false);
+  prompt->hide();
+}
+
+void TfrmNexilo::EncerraResultados() {
+  if (!btnImportar->isEnabled()) lblInfoImportar->hide();
+  if (!btnExportar->isEnabled()) lblInfoExportar->hide();
 }
 
 void TfrmNexilo::lvwReceitasDblClick() {

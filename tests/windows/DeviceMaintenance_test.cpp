@@ -110,6 +110,44 @@ TEST_F(DeviceMaintenanceTest, RenameSendsTheNewNameAndCancelRestoresTheOldOne) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+class RenameInPlaceTest : public DeviceMaintenanceTest, public ::testing::WithParamInterface<int> {};
+
+// Editar becomes the confirm where it stands, Cancelar shows beside it: a
+// second click on the same spot sends the name, in every language.
+TEST_P(RenameInPlaceTest, TheButtonThatStartsTheRenameStaysWhereItIsAndConfirms) {
+  const int lang = GetParam();
+  const char* const enviar[] = {"Enviar", "Send", "Enviar", "Envoyer"};
+  Plug(Memory("Bancada", {{"Primeira", Header(100, 1)}}));
+  Start(lang);
+  ReadDevice();
+  TfrmNexilo& w = Window();
+  const QRect editar = w.btnEditar->geometry();
+  const QRect nome = w.edNexilo->geometry();
+  const QPoint ponto = w.btnEditar->rect().center();
+  QTest::mouseClick(w.btnEditar, Qt::LeftButton, {}, ponto);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.btnEditar->text(), QString::fromUtf8(enviar[lang - 1]));
+  EXPECT_EQ(w.btnEditar->geometry(), editar) << "the confirm is where Editar was";
+  EXPECT_EQ(w.edNexilo->geometry(), nome);
+  ASSERT_TRUE(w.btnCancelar->isVisible());
+  EXPECT_FALSE(w.btnCancelar->geometry().intersects(editar));
+  EXPECT_FALSE(w.btnCancelar->geometry().intersects(nome));
+  EXPECT_LE(w.btnEditar->fontMetrics().horizontalAdvance(w.btnEditar->text()), w.btnEditar->width());
+  SaveGrab(*w.gbNexilo, QStringLiteral("renomear-%1").arg(lang));
+
+  w.edNexilo->setText("Outra");
+  const QPoint mesmoLugar = w.btnEditar->parentWidget()->mapTo(&w, editar.center());
+  QWidget* alvo = w.childAt(mesmoLugar);
+  ASSERT_NE(alvo, nullptr);
+  QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(&w, mesmoLugar));
+  EXPECT_TRUE(w.edNexilo->isReadOnly());
+  EXPECT_EQ(w.edNexilo->text(), "Outra") << "sent and read back";
+  EXPECT_EQ(w.btnEditar->geometry(), editar);
+  EXPECT_FALSE(w.btnCancelar->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, RenameInPlaceTest, ::testing::Values(1, 2, 3, 4));
+
 TEST_F(DeviceMaintenanceTest, RenameConfirmedWithoutTheDeviceEndsInTheNoDeviceState) {
   StartNine();
   TfrmNexilo& w = Window();

@@ -79,7 +79,7 @@ TEST_F(EditorWindow, AStoredRecipeOpensReadOnlyWithItsModelFixed) {
   EXPECT_FALSE(editor.combosOpcao[0]->isEnabled());
   EXPECT_TRUE(editor.btnImprimir->isEnabled());
   EXPECT_EQ(editor.txtModelo->text(), Nome(kPlain));
-  EXPECT_EQ(editor.lblReceitas->text(), "Lista de Receitas") << "mode 2 leaves the label";
+  EXPECT_EQ(editor.lblReceitas->text(), "Nome") << "the label names the name box in every mode";
   EXPECT_GT(Grade().RowCount(), 2);
 }
 
@@ -240,8 +240,10 @@ TEST_F(EditorWindow, ChangingAnOptionBuildsTheGridAgainWithDefaults) {
   QComboBox& units = *editor.combosOpcao[0];
   ASSERT_GE(units.count(), 2);
   const QString celsiusMaximum = Grade().Cell(StringGridModel::kColunaMaximo, 1);
+  sink.answers.push_back(platform::Ok);  // the edited value may go
   units.setCurrentIndex(1);
   emit units.activated(1);
+  EXPECT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(Grade().Cell(StringGridModel::kColunaValor, 1), "7777");
   units.setCurrentIndex(0);
   emit units.activated(0);

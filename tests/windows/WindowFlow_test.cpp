@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/IniFile.h"
@@ -308,6 +309,56 @@ TEST_F(PlacementTest, TheEditorComesBackWhereItWasAndOntoAScreen) {
   TfrmMainForm& editor = Novo(kPlain);
   EXPECT_TRUE(OnOneScreen(editor));
   editor.reject();
+}
+
+// Shown again and again, each window opens exactly where it was, frame and
+// client area alike, however it was closed.
+TEST_F(PlacementTest, TheEditorAndTheSlotChooserOpenAtTheSamePlaceEveryTime) {
+  Start();
+  Place("Main", 240, 130, 760, 700);
+  Place("VexoReceitas", 420, 310, 480, 400);
+  auto* chooser = new TfrmNexiloReceitas(&Window());
+  QRect editorFrame;
+  QRect editorClient;
+  QRect chooserFrame;
+  QRect chooserClient;
+  for (int show = 1; show <= 4; ++show) {
+    SCOPED_TRACE(show);
+    TfrmMainForm& editor = Novo(kPlain);
+    QCoreApplication::processEvents();
+    if (show == 1) {
+      editorFrame = editor.frameGeometry();
+      editorClient = editor.geometry();
+      EXPECT_EQ(editorFrame.topLeft(), QPoint(240, 130));
+    }
+    EXPECT_EQ(editor.frameGeometry(), editorFrame);
+    EXPECT_EQ(editor.geometry(), editorClient);
+    EXPECT_EQ(editor.windowHandle()->framePosition(), QPoint(240, 130));
+    if (show % 2) {
+      editor.reject();
+    } else {
+      editor.close();
+    }
+    EXPECT_EQ(Ini().ReadInteger("Main", "Top"), 130);
+
+    chooser->show();
+    QCoreApplication::processEvents();
+    if (show == 1) {
+      chooserFrame = chooser->frameGeometry();
+      chooserClient = chooser->geometry();
+      EXPECT_EQ(chooserFrame.topLeft(), QPoint(420, 310));
+    }
+    EXPECT_EQ(chooser->frameGeometry(), chooserFrame);
+    EXPECT_EQ(chooser->geometry(), chooserClient);
+    EXPECT_EQ(chooser->windowHandle()->framePosition(), QPoint(420, 310));
+    if (show % 2) {
+      chooser->reject();
+    } else {
+      chooser->btnCancelarClick();
+    }
+    EXPECT_EQ(Ini().ReadInteger("VexoReceitas", "Top"), 310);
+    EXPECT_EQ(Ini().ReadInteger("VexoReceitas", "Left"), 420);
+  }
 }
 
 TEST_F(PlacementTest, TheSlotChooserComesBackWhereItWasAndOntoAScreen) {

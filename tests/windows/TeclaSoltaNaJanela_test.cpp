@@ -1,0 +1,242 @@
+// A key that opens a window belongs to the window it went down in: the
+// window opened does not take its release, nor its auto-repeats, as its own.
+// The keys go through the platform's key path to the focused window, press
+// and release apart, with the events between them processed, as a keyboard
+// delivers them.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include "components/visual/TvqSkinListView.h"
+#include "frame/DialogMessageSink.h"
+#include "tests/windows/TransferFixture.h"
+#include "windows/TfrmNexiloReceitas.h"
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+QT_END_NAMESPACE
+
+namespace windowtest {
+namespace {
+
+// Where the key goes down, and what it opens.
+enum class Onde {
+  Novo,
+  ImportarArquivo,
+  ExportarArquivo,
+  Sobre,
+  SetaEnvio,
+  SetaEnvioUmSlot,
+  SetaRecepcao,
+  EnterNaListaPC,
+  DeleteNaListaPC,
+  Modificar,
+};
+
+struct Caso {
+  const char* nome;
+  Onde onde;
+  int tecla;
+  const char* abre;  // the class of the window opened; null: the key opens none
+};
+
+const Caso kCasos[] = {
+    {"Novo", Onde::Novo, Qt::Key_Return, "TSelectModelo"},
+    {"ImportarArquivo", Onde::ImportarArquivo, Qt::Key_Return, "QFileDialog"},
+    {"ExportarArquivo", Onde::ExportarArquivo, Qt::Key_Return, "TfrmExportar"},
+    {"Sobre", Onde::Sobre, Qt::Key_Return, "TSobreNexilo"},
+    {"SetaEnvio", Onde::SetaEnvio, Qt::Key_Return, "TfrmNexiloReceitas"},
+    {"SetaEnvioUmSlot", Onde::SetaEnvioUmSlot, Qt::Key_Return, "QMessageBox"},
+    {"SetaRecepcao", Onde::SetaRecepcao, Qt::Key_Return, "TfrmMainForm"},
+    {"EnterNaListaPC", Onde::EnterNaListaPC, Qt::Key_Return, "TfrmMainForm"},
+    {"DeleteNaListaPC", Onde::DeleteNaListaPC, Qt::Key_Delete, "QMessageBox"},
+    {"Modificar", Onde::Modificar, Qt::Key_Return, nullptr},
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) {
+  *os << caso.nome;
+}
+
+QString TextoDaTecla(int tecla) {
+  if (tecla == Qt::Key_Return) return QStringLiteral("\r");
+  if (tecla == Qt::Key_Delete) return QString(QChar(0x7f));
+  return {};
+}
+
+// One key event to the focused window, through the platform's key path.
+void Tecla(QEvent::Type tipo, int tecla, bool repeticao) {
+  QWindow* janela = QGuiApplication::focusWindow();
+  ASSERT_NE(janela, nullptr);
+  qt_handleKeyEvent(janela, tipo, tecla, Qt::NoModifier, TextoDaTecla(tecla), repeticao, 1);
+  QCoreApplication::processEvents();
+}
+
+// A held key: the platform repeats it as a release and a press, each marked.
+void Repeticoes(int tecla, int vezes) {
+  for (int i = 0; i < vezes; ++i) {
+    Tecla(QEvent::KeyRelease, tecla, true);
+    Tecla(QEvent::KeyPress, tecla, true);
+  }
+}
+
+// What a window shows that a key could change: texts, current and selected
+// rows, cell texts, ticks and choices.
+QStringList Estado(const QWidget& janela) {
+  QStringList estado{janela.isVisible() ? "visível" : "oculta"};
+  for (const QLineEdit* e : janela.findChildren<QLineEdit*>()) estado << e->objectName() + '=' + e->text();
+  for (const QAbstractItemView* v : janela.findChildren<QAbstractItemView*>()) {
+    estado << v->objectName() + '@' + QString::number(v->currentIndex().row());
+    if (v->selectionModel()) {
+      for (const QModelIndex& i : v->selectionModel()->selectedIndexes())
+        estado << QStringLiteral("%1+%2,%3").arg(v->objectName()).arg(i.row()).arg(i.column());
+    }
+  }
+  for (const QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+    if (b->isCheckable()) estado << b->objectName() + (b->isChecked() ? "[x]" : "[ ]");
+  }
+  for (const QComboBox* c : janela.findChildren<QComboBox*>())
+    estado << c->objectName() + '#' + QString::number(c->currentIndex());
+  return estado;
+}
+
+class TeclaSoltaNaJanela : public TransferFixture,
+                           public ::testing::WithParamInterface<std::tuple<Caso, bool>> {
+ protected:
+  void TearDown() override {
+    platform::setMessageSink(&sink);
+    TransferFixture::TearDown();
+  }
+
+  // The window in the state where the key acts; answers the control that has the focus.
+  QWidget* Prepara(const Caso& caso) {
+    if (caso.onde == Onde::SetaEnvioUmSlot) {
+      StartWithDevice(Memory("Unica", {{"Primeira", Header(100, 1)}}, {3, 1}));
+    } else {
+      StartNine();
+    }
+    Store(100, -1, "Camara");
+    Choose("Camara");
+    TfrmNexilo& w = Window();
+    if (caso.abre && QByteArray(caso.abre) == "QMessageBox") platform::setMessageSink(&caixas);
+    switch (caso.onde) {
+      case Onde::Novo:
+        return w.btnNovo;
+      case Onde::ImportarArquivo:
+        return w.btnImportarArquivo;
+      case Onde::ExportarArquivo:
+        return w.btnExportarArquivo;
+      case Onde::Sobre:
+        return w.btnSobre;
+      case Onde::SetaEnvio:
+      case Onde::SetaEnvioUmSlot:
+        return w.btnExportar;
+      case Onde::SetaRecepcao:
+        Send(2);  // a slot whose data reads back whole
+        ClickAt(*w.lvwReceitas, 2, ColumnLeft(*w.lvwReceitas, TfrmNexilo::kNomeSlot) + 5);
+        return w.btnImportar;
+      case Onde::EnterNaListaPC:
+      case Onde::DeleteNaListaPC:
+        return w.gridReceitas;
+      case Onde::Modificar:
+        return w.btnEditar;
+    }
+    return nullptr;
+  }
+
+  // Puts the focus on the control in the active main window.
+  void Foca(QWidget& controle) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Window(); }));
+    controle.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }));
+    ASSERT_TRUE(controle.isEnabled()) << controle.objectName().toStdString();
+  }
+
+  // Every window that shows from now on is closed, so that a window that
+  // took the key wrongly does not wait for a person.
+  void FechaQualquerJanela() {
+    fechador.setInterval(0);
+    QObject::connect(&fechador, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      if (auto* dialogo = qobject_cast<QDialog*>(modal)) return dialogo->done(QDialog::Rejected);
+      modal->close();
+    });
+    fechador.start();
+  }
+
+  DialogMessageSink caixas;
+  QTimer fechador;
+};
+
+TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepeats) {
+  const auto [caso, repete] = GetParam();
+  QWidget* foco = Prepara(caso);
+  ASSERT_NE(foco, nullptr);
+  Foca(*foco);
+  const int repeticoes = repete ? 3 : 0;
+
+  if (caso.abre == nullptr) {
+    // Modify starts the rename on the press; the rest of the key changes nothing.
+    const QString nome = Window().edNexilo->text();
+    Tecla(QEvent::KeyPress, caso.tecla, false);
+    Repeticoes(caso.tecla, repeticoes);
+    Tecla(QEvent::KeyRelease, caso.tecla, false);
+    EXPECT_EQ(Window().btnEditar->text(), "Enviar");
+    EXPECT_TRUE(Window().btnCancelar->isVisible());
+    EXPECT_FALSE(Window().edNexilo->isReadOnly());
+    EXPECT_EQ(Window().edNexilo->text(), nome);
+    EXPECT_EQ(SlotName(0), "Primeira");
+    return;
+  }
+
+  QPointer<QWidget> aberta;
+  QStringList antes;
+  QStringList depois;
+  bool ativa = false;
+  OnModal([&](QWidget& janela) {
+    aberta = &janela;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+    // The window settles with the focus in it before the key comes up.
+    EXPECT_TRUE(QTest::qWaitFor([&janela] {
+      const QWidget* foco = QApplication::focusWidget();
+      return foco != nullptr && foco->window() == &janela;
+    }));
+    QCoreApplication::processEvents();
+    antes = Estado(janela);
+    Repeticoes(caso.tecla, repeticoes);
+    Tecla(QEvent::KeyRelease, caso.tecla, false);
+    ativa = aberta && aberta->isVisible() && QApplication::activeModalWidget() == aberta;
+    if (aberta) depois = Estado(*aberta);
+    FechaQualquerJanela();
+  });
+  Tecla(QEvent::KeyPress, caso.tecla, false);
+  fechador.stop();
+
+  ASSERT_FALSE(antes.isEmpty()) << "no window opened";
+  EXPECT_TRUE(aberta == nullptr || aberta->inherits(caso.abre)) << aberta->metaObject()->className();
+  EXPECT_TRUE(ativa) << "the window opened closed or gave way to another";
+  EXPECT_EQ(depois, antes);
+  EXPECT_EQ(Window().slotEscolhido, -1);
+}
+
+std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, bool>>& info) {
+  return std::string(std::get<0>(info.param).nome) + (std::get<1>(info.param) ? "Repetida" : "Solta");
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSoltaNaJanela,
+                         ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Bool()), NomeDoCaso);
+
+}  // namespace
+}  // namespace windowtest
