@@ -210,7 +210,9 @@ class TfrmNexilo : public QMainWindow {
   // Loads the recipe for its options and settles whether the device takes
   // it, before anything is written; false after saying why not.
   bool PreparaEnvioDaReceita(const Receita& receita, PreparoEnvio& envio);
-  void AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, int modelo);
+  void AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, const CabecalhoSlot& gravado);
+  // A filled slot's model text from the header the device keeps.
+  QString TextoModeloSlot(const CabecalhoSlot& gravado) const;
   void MostraErroEnvio();
   bool EnvioInterrompido();
   // Name, header and data of slot 0..8 into cabecalho and imagemReceita.
