@@ -79,12 +79,15 @@ TEST_F(TransferSendTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
     editor.edReceita->setText(name);
     editor.actionSave->trigger();
     ASSERT_FALSE(editor.isVisible()) << "not saved";
+    Window().CarregaReceitas();
+    Window().gridReceitas->scrollToItem(
+        Window().gridReceitas->findItems(name, Qt::MatchExactly, TfrmNexilo::kNome).first());
     Choose(name);
     sink.messages.clear();
     Send(Window().lvwReceitas->indexOfTopLevelItem(slot3()));
     if (SlotName(2) != name) {
       // A model the device refuses says so and writes nothing.
-      EXPECT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages.size(), 1u) << Window().lblInfo->text().toStdString();
       continue;
     }
     ++enviados;
