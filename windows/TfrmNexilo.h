@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "recipedb/Receita.h"
 
+class ColunasQueCedem;
 class ManipulaDadosVexo;
 class QAbstractButton;
 class QFileDialog;
@@ -90,6 +91,8 @@ class TfrmNexilo : public QMainWindow {
   QTimer* timerVexo;
   QTimer* ajusteLarguras;
   int larguraDosTextos = 0;  // what both lists need to show their texts whole
+  ColunasQueCedem* colunasPcs;
+  ColunasQueCedem* colunasSlots;
 
   void Traduz();
   // The device read of the timer and of Refresh.
@@ -117,8 +120,8 @@ class TfrmNexilo : public QMainWindow {
   void FormShow();
   void FormClose();
   void FormResize();
-  // The model columns as wide as their texts, and the window wide enough for
-  // both lists to show them; run once after the lists change.
+  // The name and model columns measured again, and the window grown for both
+  // lists to show them whole; run once after the lists change.
   void AjustaLarguras();
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   void timerVexoTimer();
@@ -166,6 +169,7 @@ class TfrmNexilo : public QMainWindow {
   QWidget* CriaBarra(QWidget* pai);
   QWidget* CriaPainelNexilo(QWidget* pai);
   QWidget* CriaPainelTransferencia(QWidget* pai);
+  void PoeTransferencia(int largura, int altura);
   void LePosicao();
   void GravaPosicao();
   void AjustaMinimo();
