@@ -1,7 +1,48 @@
 #include "catalogue/TextoValor.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
+
+#include "frame/Language.h"
+#include "frame/TdmGlobal.h"
+
+namespace {
+
+// clang-format off
+const LinhaTraducao kTextosConversao[] = {
+    {"Numero", "'%1' não é um número válido", "'%1' is not a valid number", "'%1' no es un número válido",
+     "'%1' n'est pas un nombre valide"},
+    {"Inteiro", "'%1' não é um número inteiro válido", "'%1' is not a valid integer value",
+     "'%1' no es un número entero válido", "'%1' n'est pas un nombre entier valide"},
+    {"Hora", "'%1' não é uma hora válida", "'%1' is not a valid time", "'%1' no es una hora válida",
+     "'%1' n'est pas une heure valide"},
+    {"ForaDaFaixa", "'%1' está fora da faixa", "'%1' is out of range", "'%1' está fuera del rango",
+     "'%1' est hors limites"},
+    {"Invalido", "Valor inválido", "Invalid value", "Valor no válido", "Valeur non valide"},
+};
+// clang-format on
+
+constexpr int kIngles = 2;
+
+QString TextoConversao(ErroConversao::Tipo tipo, const QString& valor, int idioma) {
+  const LinhaTraducao& linha = kTextosConversao[static_cast<int>(tipo)];
+  const QString modelo = QString::fromUtf8(linha.Coluna(IdiomaValido(idioma)));
+  return tipo == ErroConversao::Tipo::Invalido ? modelo : modelo.arg(valor);
+}
+
+}  // namespace
+
+ErroConversao::ErroConversao(Tipo tipo, const QString& valor)
+    : std::runtime_error(TextoConversao(tipo, valor, kIngles).toStdString()), tipo_(tipo), valor_(valor) {}
+
+QString ErroConversao::Texto() const {
+  return Texto(dmGlobal != nullptr ? dmGlobal->idioma : 1);
+}
+
+QString ErroConversao::Texto(int idioma) const {
+  return TextoConversao(tipo_, valor_, idioma);
+}
 
 namespace catalogue {
 

@@ -5,10 +5,18 @@
 #include <stdexcept>
 
 // A text of the parameter grid that is no number or time of its row's format.
+// what() says it in English; Texto() in the program's language.
 class ErroConversao : public std::runtime_error {
  public:
-  explicit ErroConversao(const QString& texto) : std::runtime_error(texto.toStdString()) {}
-  QString Texto() const { return QString::fromStdString(what()); }
+  enum class Tipo { Numero, Inteiro, Hora, ForaDaFaixa, Invalido };
+  ErroConversao(Tipo tipo, const QString& valor);
+  QString Texto() const;
+  // 1 Portuguese, 2 English, 3 Spanish, 4 French.
+  QString Texto(int idioma) const;
+
+ private:
+  Tipo tipo_;
+  QString valor_;
 };
 
 namespace catalogue {

@@ -26,15 +26,15 @@ bool FormatoHoraMinuto(std::uint8_t formato) {
 }
 
 [[noreturn]] void ValorInvalido() {
-  throw ErroConversao(QStringLiteral("Invalid value"));
+  throw ErroConversao(ErroConversao::Tipo::Invalido, {});
 }
 
 [[noreturn]] void NaoEhNumero(const QString& texto) {
-  throw ErroConversao(QStringLiteral("'%1' is not a valid number").arg(texto));
+  throw ErroConversao(ErroConversao::Tipo::Numero, texto);
 }
 
 [[noreturn]] void NaoEhHora(const QString& texto) {
-  throw ErroConversao(QStringLiteral("'%1' is not a valid time").arg(texto));
+  throw ErroConversao(ErroConversao::Tipo::Hora, texto);
 }
 
 // The limit texts are the grid's own: times in minutes, four-digit times as

@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "frame/LarguraTitulo.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 
@@ -45,10 +49,36 @@ QMessageBox::Icon IconOf(platform::MessageKind kind) {
   return QMessageBox::Information;
 }
 
+// Qt sizes a message box to its text, leaving its caption to be cut by the
+// title bar: the box is widened after each of Qt's sizings until it shows.
+class CaixaMensagem : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* evento) override {
+    const bool tratado = QMessageBox::event(evento);
+    if (evento->type() == QEvent::LayoutRequest) Alarga();
+    return tratado;
+  }
+  void showEvent(QShowEvent* evento) override {
+    QMessageBox::showEvent(evento);
+    Alarga();
+  }
+
+ private:
+  void Alarga() {
+    const int largura = LarguraDoTitulo(*this, windowTitle());
+    if (!isVisible() || width() >= largura) return;
+    const int altura = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura) : height();
+    setFixedSize(largura, std::max(altura, minimumSizeHint().height()));
+  }
+};
+
 }  // namespace
 
 platform::MessageButton DialogMessageSink::show(const platform::Message& message) {
-  QMessageBox box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton,
+  CaixaMensagem box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton,
                   QApplication::activeWindow());
   for (const ButtonRow& row : kButtons) {
     if (!(message.buttons & row.button)) continue;

@@ -147,8 +147,11 @@ void TdmGlobal::MostraErro(const QString& texto, const QString& detalhe) {
 }
 
 void TdmGlobal::ExibeExcecao(const QString& texto) {
-  platform::showMessage(platform::MessageKind::Error, TituloAplicacao(),
-                        ComPonto(texto), platform::Ok);
+  ExibeExcecao(texto, TituloAplicacao());
+}
+
+void TdmGlobal::ExibeExcecao(const QString& texto, const QString& titulo) {
+  platform::showMessage(platform::MessageKind::Error, titulo, ComPonto(texto), platform::Ok);
 }
 
 platform::MessageButton TdmGlobal::Mensagem(const QString& texto, const QString& titulo,

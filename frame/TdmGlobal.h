@@ -33,6 +33,8 @@ class TdmGlobal : public QObject {
   // The application's exception display: an error box captioned with the
   // application's title; a text that ends after "." gets a full stop.
   static void ExibeExcecao(const QString& texto);
+  // The same, captioned with the title of the window whose work failed.
+  static void ExibeExcecao(const QString& texto, const QString& titulo);
   // A message box: the skin's when the data module has one, else the plain one.
   static platform::MessageButton Mensagem(const QString& texto, const QString& titulo,
                                           platform::MessageKind tipo, unsigned botoes = platform::Ok);

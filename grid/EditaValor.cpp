@@ -100,7 +100,7 @@ void ManipulaControles::ConfirmaValor(ValueBox& caixa, const QString& titulo, in
     }
     valor = ReformataValor(caixa.Texto(), tipoValidacao);
   } catch (const ErroConversao& e) {
-    TdmGlobal::ExibeExcecao(e.Texto());
+    TdmGlobal::ExibeExcecao(e.Texto(), titulo);
     caixa.SelecionaTudo();
     return;
   }
@@ -126,7 +126,7 @@ bool ManipulaControles::ValidaValores(const ListaGrupos& grupos, int modelo, con
         aceito = modelos.ValidaValor(*grade, linha, versao, funcao.TipoValidacao(),
                                      grade->Cell(StringGridModel::kColunaValor, linha), modelo, titulo, true);
       } catch (const ErroConversao& e) {
-        TdmGlobal::ExibeExcecao(e.Texto());
+        TdmGlobal::ExibeExcecao(e.Texto(), titulo);
       }
       if (!aceito) {
         grade->SetRow(linha);

@@ -324,7 +324,7 @@ QString HoraMinuto(int v) {
 }
 
 [[noreturn]] void ForaDaPalavra(const QString& texto) {
-  throw ErroConversao(QStringLiteral("'%1' is out of range").arg(texto));
+  throw ErroConversao(ErroConversao::Tipo::ForaDaFaixa, texto);
 }
 
 // A signed 16-bit field holds -32768 to 32767; one shown unsigned also takes

@@ -132,7 +132,7 @@ void ContextoRegras::SetUnidades(std::initializer_list<const char*> codigos, con
 long ContextoRegras::Int(const char* codigo) const {
   const QString texto = Valor(codigo);
   const auto valor = catalogue::InteiroCompleto(texto);
-  if (!valor) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+  if (!valor) throw ErroConversao(ErroConversao::Tipo::Inteiro, texto);
   return *valor;
 }
 

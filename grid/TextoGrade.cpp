@@ -8,7 +8,7 @@ namespace grid {
 namespace {
 
 [[noreturn]] void NaoEhNumero(const QString& texto) {
-  throw ErroConversao(QStringLiteral("'%1' is not a valid number").arg(texto));
+  throw ErroConversao(ErroConversao::Tipo::Numero, texto);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ long InteiroTolerante(const QString& texto) {
 
 std::int64_t InteiroEstrito(const QString& texto) {
   const auto valor = catalogue::InteiroCompleto(texto);
-  if (!valor) throw ErroConversao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+  if (!valor) throw ErroConversao(ErroConversao::Tipo::Inteiro, texto);
   return *valor;
 }
 

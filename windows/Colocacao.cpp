@@ -1,6 +1,7 @@
 #include "windows/Colocacao.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -116,20 +117,70 @@ void ColocaMoldura(QWidget& janela, const QPoint& p) {
   janela.setGeometry(cliente);
 }
 
-void TrazParaATela(QWidget& janela) {
+namespace {
+
+// Fits the window's size to the free area of its nearest screen (the minimum
+// giving way), and, when `dentro` or its title bar shows on no screen, puts
+// its frame inside that area; true when anything changed.
+bool Ajusta(QWidget& janela, bool dentro) {
   const QScreen* tela = TelaMaisProxima(Moldura(janela));
-  if (tela == nullptr) return;
+  if (tela == nullptr) return false;
   const QRect livre = tela->availableGeometry();
   const QSize cabe = janela.size().boundedTo(livre.size().shrunkBy(Margens(janela)));
-  if (cabe != janela.size()) janela.resize(cabe);
+  if (janela.minimumWidth() > cabe.width() || janela.minimumHeight() > cabe.height())
+    janela.setMinimumSize(janela.minimumSize().boundedTo(cabe));
+  const bool redimensionada = cabe != janela.size();
+  if (redimensionada) janela.resize(cabe);
   const QRect moldura = Moldura(janela);
-  if (TituloVisivel(moldura)) return;
-  ColocaMoldura(janela, {Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
-                         Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())});
+  if (!dentro && TituloVisivel(moldura)) return redimensionada;
+  const QPoint lugar(Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
+                     Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height()));
+  if (lugar == moldura.topLeft()) return redimensionada;
+  ColocaMoldura(janela, lugar);
+  return true;
+}
+
+// A window fitted before it first showed did not know its frame yet: once
+// shown, it is fitted again with the frame, inside the free area.
+class AjusteAoMostrar : public QObject {
+ public:
+  static constexpr const char* kNome = "ajusteAoMostrar";
+  explicit AjusteAoMostrar(QWidget& janela) : QObject(&janela), janela_(janela) {
+    setObjectName(kNome);
+    janela.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != &janela_ || evento->type() != QEvent::Show) return false;
+    janela_.removeEventFilter(this);
+    Ajusta(janela_, true);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+};
+
+}  // namespace
+
+void TrazParaATela(QWidget& janela) {
+  const bool semMoldura = Margens(janela).isNull();
+  if (Ajusta(janela, false) && semMoldura && !janela.isVisible() && 
+      !janela.findChild<QObject*>(AjusteAoMostrar::kNome, Qt::FindDirectChildrenOnly))
+    new AjusteAoMostrar(janela);
 }
 
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo) {
   const QScreen* tela = TelaMaisProxima(Moldura(janela));
   if (tela == nullptr) return minimo;
   return minimo.boundedTo(tela->availableGeometry().size().shrunkBy(Margens(janela)));
+}
+
+int LarguraAteABorda(const QWidget& janela) {
+  const QRect moldura = Moldura(janela);
+  const QScreen* tela = TelaMaisProxima(moldura);
+  if (tela == nullptr) return janela.width();
+  return tela->availableGeometry().right() + 1 - moldura.left() - (moldura.width() - janela.width());
 }

@@ -14,13 +14,18 @@ class QWidget;
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela);
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela);
 
-// A window larger than the free area of its screen is made to fit it, and one
+// A window larger than the free area of its screen is made to fit it (its
+// minimum size giving way), and one
 // whose title bar no screen shows any more (a screen gone, a saved position
 // off every screen) moves onto the free area of the nearest screen. A window
-// that a screen shows keeps its place to the pixel.
+// that a screen shows keeps its place to the pixel. A window fitted before it
+// first shows is fitted again once its frame is known, inside the free area.
 void TrazParaATela(QWidget& janela);
 // `minimo`, no larger than the free area of the window's screen.
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);
+// The widest the window may grow without its frame passing the right edge of
+// its screen's free area.
+int LarguraAteABorda(const QWidget& janela);
 // The frame's top left corner, and a move that puts it there, whether the
 // window is shown, hidden or not made yet.
 QPoint MolduraEm(const QWidget& janela);

@@ -4,12 +4,13 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+
+#include "windows/Colocacao.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ class Crescimento : public QObject {
       layout->activate();
       tamanho = tamanho.expandedTo(layout->totalMinimumSize());
     }
-    if (const QScreen* tela = janela_.screen())
-      tamanho = tamanho.boundedTo(tela->availableGeometry().size()).expandedTo(projetado_);
+    // On a screen smaller than that, the window gives way: its lists and grid scroll.
+    tamanho = MinimoNaTela(janela_, tamanho);
     if (fixo_) {
       janela_.setFixedSize(tamanho);
     } else {

@@ -7,8 +7,9 @@ class QWidget;
 
 // A window's designed size is its minimum: a window with a layout grows to
 // what the layout needs to show every text whole in the language and font of
-// the moment, and follows as its texts change, within the available screen. A
-// fixed window keeps exactly that size.
+// the moment, and follows as its texts change, within the available screen,
+// where even the designed size gives way. A fixed window keeps exactly that
+// size.
 void CresceComTexto(QWidget& janela, QSize projetado, bool fixo = false);
 
 // A line edit that shows the program's own text (not what the user types)

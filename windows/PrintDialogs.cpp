@@ -16,9 +16,34 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frame/Language.h"
+#include "frame/LarguraTitulo.h"
 #include "windows/DialogoArquivo.h"
+#include "windows/IdiomaGlobal.h"
 
 using namespace textos_impressao;
+
+namespace {
+
+// clang-format off
+const LinhaTraducao kTextosDialogos[] = {
+    {"ENVIAR_PARA", "Enviar relatório para", "Send report to", "Enviar informe a", "Envoyer le rapport vers"},
+    {"VISUALIZAR", "Visualizar", "Preview", "Vista previa", "Aperçu"},
+    {"IMPRESSORA", "Impressora", "Printer", "Impresora", "Imprimante"},
+    {"ARQUIVO", "Arquivo", "File", "Archivo", "Fichier"},
+    {"FORMATO", "Formato", "Format", "Formato", "Format"},
+    {"OK", "OK", "OK", "Aceptar", "OK"},
+    {"CANCELAR", "Cancelar", "Cancel", "Cancelar", "Annuler"},
+    {"SALVAR_PDF", "Salvar relatório em PDF", "Save report as PDF", "Guardar informe en PDF",
+     "Enregistrer le rapport en PDF"},
+};
+// clang-format on
+
+QString Texto(const char* chave) {
+  return Language(kTextosDialogos, IdiomaGlobal()).Lookup(chave);
+}
+
+}  // namespace
 
 QString TextoStatus(const char* modelo, int pagina) {
   return QString::fromUtf8(modelo).replace(QLatin1String("%p"), QString::number(pagina));
@@ -27,16 +52,17 @@ QString TextoStatus(const char* modelo, int pagina) {
 std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) {
   QDialog dialogo(parent);
   dialogo.setWindowTitle(QString::fromUtf8(kTituloOpcoes));
-  auto* grupo = new QGroupBox(QString::fromUtf8(kEnviarPara), &dialogo);
+  CabeOTitulo(dialogo);
+  auto* grupo = new QGroupBox(Texto("ENVIAR_PARA"), &dialogo);
   auto* botoes = new QButtonGroup(&dialogo);
   auto* colunaDestinos = new QVBoxLayout(grupo);
   const std::pair<const char*, DestinoImpressao> destinos[] = {
-      {kDestinoVisualizar, DestinoImpressao::Visualizar},
-      {kDestinoImpressora, DestinoImpressao::Impressora},
-      {kDestinoArquivo, DestinoImpressao::Arquivo},
+      {"VISUALIZAR", DestinoImpressao::Visualizar},
+      {"IMPRESSORA", DestinoImpressao::Impressora},
+      {"ARQUIVO", DestinoImpressao::Arquivo},
   };
   for (const auto& [texto, destino] : destinos) {
-    auto* radio = new QRadioButton(QString::fromUtf8(texto), grupo);
+    auto* radio = new QRadioButton(Texto(texto), grupo);
     botoes->addButton(radio, static_cast<int>(destino));
     colunaDestinos->addWidget(radio);
   }
@@ -45,15 +71,15 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
   auto* formato = new QComboBox(&dialogo);
   formato->addItem(QString::fromUtf8(kNomePdf));
   auto* formulario = new QFormLayout;
-  formulario->addRow(QString::fromUtf8(kFormato), formato);
+  formulario->addRow(Texto("FORMATO"), formato);
   const auto atualiza = [botoes, formato] {
     formato->setEnabled(botoes->checkedId() == static_cast<int>(DestinoImpressao::Arquivo));
   };
   QObject::connect(botoes, &QButtonGroup::idClicked, &dialogo, atualiza);
   atualiza();
 
-  auto* ok = new QPushButton(QString::fromUtf8(kOk), &dialogo);
-  auto* cancelar = new QPushButton(QString::fromUtf8(kCancelar), &dialogo);
+  auto* ok = new QPushButton(Texto("OK"), &dialogo);
+  auto* cancelar = new QPushButton(Texto("CANCELAR"), &dialogo);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
   QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
@@ -79,7 +105,7 @@ bool QtPrintDialogs::ConfiguraImpressora(QPrinter& impressora, QWidget* parent) 
 
 QString QtPrintDialogs::ArquivoPdf(QWidget* parent, const QString& proposto) {
   PedidoArquivo pedido;
-  pedido.titulo = QString::fromUtf8(kTituloOpcoes);
+  pedido.titulo = Texto("SALVAR_PDF");
   pedido.pasta = QFileInfo(proposto).path();
   pedido.filtro = QString::fromUtf8(kNomePdf) + QLatin1Char('|') + QString::fromUtf8(kExtensaoPdf);
   pedido.nome = QFileInfo(proposto).fileName();

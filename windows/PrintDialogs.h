@@ -9,7 +9,9 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
-// The report system's own texts: fixed Portuguese, whatever the interface language.
+// The report system's own texts: fixed Portuguese, whatever the interface
+// language. The setup dialog's choices and buttons and the PDF file dialog's
+// title follow the interface language (PrintDialogs.cpp).
 namespace textos_impressao {
 inline constexpr const char* kTituloOpcoes = "Opções de impressão";
 inline constexpr const char* kTituloStatus = "Status do relatório";
@@ -19,14 +21,6 @@ inline constexpr const char* kStatusImpressora = "Imprimindo página %p";
 inline constexpr const char* kTituloTrabalho = "Relatório Receitas";
 inline constexpr const char* kNomePdf = "Adobe Acrobat (PDF)";
 inline constexpr const char* kExtensaoPdf = "*.pdf";
-// The setup dialog's choices and buttons.
-inline constexpr const char* kEnviarPara = "Enviar relatório para";
-inline constexpr const char* kDestinoVisualizar = "Visualizar";
-inline constexpr const char* kDestinoImpressora = "Impressora";
-inline constexpr const char* kDestinoArquivo = "Arquivo";
-inline constexpr const char* kFormato = "Formato";
-inline constexpr const char* kOk = "OK";
-inline constexpr const char* kCancelar = "Cancelar";
 // Failures of a run.
 inline constexpr const char* kErroArquivo = "Não foi possível gravar o arquivo \"%1\": %2";
 inline constexpr const char* kErroImpressora = "Não foi possível imprimir o relatório.";

@@ -28,7 +28,8 @@ const LinhaTraducao kTextos[] = {
      "contrat de licence.rtf"},
     {"ARQ_LICENCA_NAO_ENC", "Arquivo de licença não encontrado", "License file not found",
      "Archivo de licencia no encontrado", "Fichier de licence pas trouvé"},
-    {"VERSAOCOMPILADA", "Versão compilada: ", "Compiled version: ", "Versión compilada: ", "Version compilée :"},
+    // The French prefix has its space before the version too.
+    {"VERSAOCOMPILADA", "Versão compilada: ", "Compiled version: ", "Versión compilada: ", "Version compilée : "},
     {"lblSite", "https://www.brivant.com.br", "https://www.brivant.com/en", "https://www.brivant.com/es",
      "https://www.brivant.com/en"},
     {"linkTelvix", "https://www.telvix.com.br", "https://www.telvix.com/en", "https://www.telvix.com/es",
@@ -40,20 +41,18 @@ const LinhaTraducao kTextos[] = {
 
 constexpr const char* kTitulo = "Telvix";
 
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int tamanhoFonte) {
+// The skin's style sheet sets every control's font: a label's own size and
+// style go into its own style sheet, which comes before the skin's.
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int tamanhoFonte,
+               const QString& estilo = {}) {
   auto* rotulo = new QLabel(texto, pai);
   rotulo->setObjectName(nome);
-  QFont fonte = rotulo->font();
-  fonte.setPixelSize(tamanhoFonte);
-  rotulo->setFont(fonte);
+  rotulo->setStyleSheet(QString("font-size: %1px; %2").arg(tamanhoFonte).arg(estilo));
   return rotulo;
 }
 
 QLabel* Link(QWidget* pai, const char* nome, const QString& texto) {
-  QLabel* link = Rotulo(pai, nome, texto, 16);
-  QFont fonte = link->font();
-  fonte.setUnderline(true);
-  link->setFont(fonte);
+  QLabel* link = Rotulo(pai, nome, texto, 16, "text-decoration: underline;");
   link->setForegroundRole(QPalette::Highlight);
   link->setCursor(Qt::PointingHandCursor);
   return link;
@@ -74,11 +73,7 @@ TSobreNexilo::TSobreNexilo(QWidget* owner)
   setModal(true);
   resize(kLarguraMinima, kAlturaMinima);
 
-  lblTitulo = Rotulo(this, "lblTitulo", "Nexilo Editor", 56);
-  QFont titulo = lblTitulo->font();
-  titulo.setBold(true);
-  titulo.setItalic(true);
-  lblTitulo->setFont(titulo);
+  lblTitulo = Rotulo(this, "lblTitulo", "Nexilo Editor", 56, "font-weight: bold; font-style: italic;");
   lblTitulo->setAlignment(Qt::AlignCenter);
   lblTitulo->setFixedHeight(79);
   lblMade = Rotulo(this, "lblMade", "Fabricado no Brasil por Brivant", 15);

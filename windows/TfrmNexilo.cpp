@@ -23,6 +23,7 @@
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "windows/Colocacao.h"
+#include "windows/ColunasQueCedem.h"
 #include "windows/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
@@ -43,6 +44,15 @@ constexpr int kTopoPaineis = 70;
 constexpr int kMargem = 10;
 constexpr int kLarguraTransferencia = 400;
 constexpr int kAlturaTransferencia = 300;
+// Below the panels, and between the device panel and the transfer panel.
+constexpr int kMargemInferior = 53;
+constexpr int kEntrePaineis = 14;
+// On a short screen the device panel keeps room for a few slot rows; the
+// transfer panel gives way first, its picture before its texts.
+constexpr int kAlturaMinimaNexilo = 230;
+constexpr int kAlturaFigura = 44;
+constexpr int kAlturaSeta = 60;
+constexpr int kLarguraSeta = 165;
 
 QString PastaDados() {
   return dmGlobal ? dmGlobal->pastaDados : QString();
@@ -183,6 +193,9 @@ void TfrmNexilo::CriaControles() {
   gbNexilo = new QGroupBox("  Nexilo ", fundo);
   gbNexilo->setObjectName("gbNexilo");
   CriaPainelNexilo(gbNexilo);
+
+  colunasPcs = new ColunasQueCedem(*gridReceitas, kNome, kModelo);
+  colunasSlots = new ColunasQueCedem(*lvwReceitas, kNomeSlot, kModeloSlot);
 
   plnTransferCenter = new QFrame(fundo);
   plnTransferCenter->setObjectName("plnTransferCenter");
@@ -344,14 +357,46 @@ QWidget* TfrmNexilo::CriaPainelTransferencia(QWidget* pai) {
   Image1->setPixmap(DesenhaDispositivo());
   Image1->setAlignment(Qt::AlignCenter);
 
-  const int centro = (kLarguraTransferencia - 165) / 2;
-  lblInfo->setGeometry(0, 0, kLarguraTransferencia, 36);
-  lblInfoImportar->setGeometry(0, 36, kLarguraTransferencia, 44);
-  btnImportar->move(centro, 82);
-  Image1->setGeometry(0, 144, kLarguraTransferencia, 44);
-  btnExportar->move(centro, 190);
-  lblInfoExportar->setGeometry(0, 252, kLarguraTransferencia, 48);
+  PoeTransferencia(kLarguraTransferencia, kAlturaTransferencia);
   return pai;
+}
+
+// The transfer panel's texts, arrows and picture top to bottom in the room
+// given: the designed places when there is room for them, else the picture
+// shrinks and then the texts, down to a line for the status and two for each
+// prompt.
+void TfrmNexilo::PoeTransferencia(int largura, int altura) {
+  plnTransfer->resize(largura, altura);
+  struct Faixa {
+    QWidget* w;
+    int projetada;
+    int minima;
+  };
+  const int linha = lblInfo->fontMetrics().lineSpacing();
+  Faixa faixas[] = {{lblInfo, 36, linha + 2},          {lblInfoImportar, 44, 2 * linha + 2},
+                    {nullptr, 2, 0},                   {btnImportar, kAlturaSeta, kAlturaSeta},
+                    {nullptr, 2, 0},                   {Image1, kAlturaFigura, 0},
+                    {nullptr, 2, 0},                   {btnExportar, kAlturaSeta, kAlturaSeta},
+                    {nullptr, 2, 0},                   {lblInfoExportar, 48, 2 * linha + 2}};
+  int falta = kAlturaTransferencia - altura;
+  // The picture first, then the texts.
+  for (const bool figura : {true, false}) {
+    for (Faixa& f : faixas) {
+      if (falta <= 0 || (f.w == Image1) != figura) continue;
+      const int cede = std::min(falta, std::max(0, f.projetada - f.minima));
+      f.projetada -= cede;
+      falta -= cede;
+    }
+  }
+  int y = 0;
+  for (const Faixa& f : faixas) {
+    if (f.w == btnImportar || f.w == btnExportar)
+      f.w->move((largura - kLarguraSeta) / 2, y);
+    else if (f.w)
+      f.w->setGeometry(0, y, largura, f.projetada);
+    y += f.projetada;
+  }
+  Image1->setVisible(Image1->height() >= linha);
 }
 
 void TfrmNexilo::Liga(QObject* botao, void (TfrmNexilo::*handler)()) {
@@ -445,16 +490,19 @@ void TfrmNexilo::FormResize() {
     PoeHorizontal(grupReceitas, kMargem, metade);
     PoeHorizontal(gbNexilo, metade + 30, metade);
     PoeHorizontal(plnTransferCenter, metade + 30, metade);
-    plnTransfer->move((plnTransferCenter->width() - plnTransfer->width()) / 2, plnTransfer->y());
   }
   if (height() < minimumHeight()) {
     resize(width(), minimumHeight());
   } else {
-    PoeVertical(grupReceitas, kTopoPaineis, height() - 123);
-    PoeVertical(gbNexilo, kTopoPaineis, height() - 437);
-    PoeVertical(plnTransferCenter, height() - 353, kAlturaTransferencia);
-    plnTransfer->move(plnTransfer->x(), (plnTransferCenter->height() - plnTransfer->height()) / 2);
+    const int base = height() - kMargemInferior;
+    PoeVertical(grupReceitas, kTopoPaineis, base - kTopoPaineis);
+    const int direita = base - kTopoPaineis - kEntrePaineis;
+    const int transferencia = std::min(kAlturaTransferencia, std::max(0, direita - kAlturaMinimaNexilo));
+    PoeVertical(gbNexilo, kTopoPaineis, direita - transferencia);
+    PoeVertical(plnTransferCenter, base - transferencia, transferencia);
   }
+  PoeTransferencia(std::min(kLarguraTransferencia, plnTransferCenter->width()), plnTransferCenter->height());
+  plnTransfer->move((plnTransferCenter->width() - plnTransfer->width()) / 2, 0);
 }
 
 // The placement is applied before the window first appears: a position given
@@ -489,8 +537,7 @@ void TfrmNexilo::LePosicao() {
 }
 
 void TfrmNexilo::AjustaMinimo() {
-  const int largura = std::max(kLarguraMinima, larguraDosTextos);
-  setMinimumSize(MinimoNaTela(*this, QSize(largura, kAlturaMinima)));
+  setMinimumSize(MinimoNaTela(*this, QSize(kLarguraMinima, kAlturaMinima)));
 }
 
 // While maximised only the state is written.

@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "recipedb/Receita.h"
 
+class ColunasQueCedem;
 class ManipulaDadosVexo;
 class QAbstractButton;
 class QFileDialog;
@@ -90,6 +91,8 @@ class TfrmNexilo : public QMainWindow {
   QTimer* timerVexo;
   QTimer* ajusteLarguras;
   int larguraDosTextos = 0;  // what both lists need to show their texts whole
+  ColunasQueCedem* colunasPcs;
+  ColunasQueCedem* colunasSlots;
 
   void Traduz();
   // The device read of the timer and of Refresh.
@@ -117,8 +120,8 @@ class TfrmNexilo : public QMainWindow {
   void FormShow();
   void FormClose();
   void FormResize();
-  // The model columns as wide as their texts, and the window wide enough for
-  // both lists to show them; run once after the lists change.
+  // The name and model columns measured again, and the window grown for both
+  // lists to show them whole; run once after the lists change.
   void AjustaLarguras();
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   void timerVexoTimer();
@@ -166,6 +169,7 @@ class TfrmNexilo : public QMainWindow {
   QWidget* CriaBarra(QWidget* pai);
   QWidget* CriaPainelNexilo(QWidget* pai);
   QWidget* CriaPainelTransferencia(QWidget* pai);
+  void PoeTransferencia(int largura, int altura);
   void LePosicao();
   void GravaPosicao();
   void AjustaMinimo();
@@ -215,7 +219,9 @@ class TfrmNexilo : public QMainWindow {
   // Loads the recipe for its options and settles whether the device takes
   // it, before anything is written; false after saying why not.
   bool PreparaEnvioDaReceita(const Receita& receita, PreparoEnvio& envio);
-  void AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, int modelo);
+  void AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, const CabecalhoSlot& gravado);
+  // A filled slot's model text from the header the device keeps.
+  QString TextoModeloSlot(const CabecalhoSlot& gravado) const;
   void MostraErroEnvio();
   bool EnvioInterrompido();
   // Name, header and data of slot 0..8 into cabecalho and imagemReceita.

@@ -145,23 +145,23 @@ void TfrmNexilo::CarregaSlots() {
       linha->setText(kModeloSlot, QString());
     } else {
       cabecalho = lido.cabecalho;
-      const int modelo = cabecalho[CabecalhoSlot::Modelo];
-      const int versao = cabecalho[CabecalhoSlot::Versao];
-      QString textoModelo;
-      if (Modelos::ReceitaCompativel(modelo, versao)) {
-        textoModelo = UdmNexilo->modelos->GetNome(modelo);
-        if (versao > 0) textoModelo += " v." + QString::number(versao);
-      } else {
-        textoModelo = FormataTexto(Texto("MODELO_NAO_SUPORTADO"), modelo);
-      }
       linha->setText(kNomeSlot, lido.nome);
-      linha->setText(kModeloSlot, textoModelo);
+      linha->setText(kModeloSlot, TextoModeloSlot(cabecalho));
       linha->setText(kIconeSlot, QString());
       linha->setIcon(kIconeSlot, DesenhaFigura(Figura::Apagar));
       lblInfoImportar->setText(Texto("lblInfo"));
     }
     lvwReceitas->addTopLevelItem(linha);
   }
+}
+
+QString TfrmNexilo::TextoModeloSlot(const CabecalhoSlot& gravado) const {
+  const int modelo = gravado[CabecalhoSlot::Modelo];
+  const int versao = gravado[CabecalhoSlot::Versao];
+  if (!Modelos::ReceitaCompativel(modelo, versao)) return FormataTexto(Texto("MODELO_NAO_SUPORTADO"), modelo);
+  QString texto = UdmNexilo->modelos->GetNome(modelo);
+  if (versao > 0) texto += " v." + QString::number(versao);
+  return texto;
 }
 
 void TfrmNexilo::MostraSemDispositivo() {

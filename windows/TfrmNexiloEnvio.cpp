@@ -120,7 +120,8 @@ bool TfrmNexilo::GravaReceitaNoSlot(int linhaSlot) {
 
   QString lido;
   if (!d.LeNomeReceita(slot, lido)) return EnvioInterrompido();
-  AtualizaLinhaSlot(*linhaDoSlot, lido, envio.cabecalho[CabecalhoSlot::Modelo]);
+  // The header as the device keeps it, so that the row reads as a later listing shows it.
+  AtualizaLinhaSlot(*linhaDoSlot, lido, codec::CabecalhoDeEnvio(envio.cabecalho));
   if (lido != receita.nome) {
     MostraErroEnvio();
     return false;
@@ -129,9 +130,9 @@ bool TfrmNexilo::GravaReceitaNoSlot(int linhaSlot) {
   return true;
 }
 
-void TfrmNexilo::AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, int modelo) {
+void TfrmNexilo::AtualizaLinhaSlot(QTreeWidgetItem& linha, const QString& nome, const CabecalhoSlot& gravado) {
   linha.setText(kNomeSlot, nome);
-  linha.setText(kModeloSlot, EditorReceitas().GetNomeModelo(modelo));
+  linha.setText(kModeloSlot, TextoModeloSlot(gravado));
   if (linha.icon(kIconeSlot).isNull()) {
     linha.setText(kIconeSlot, QString());
     linha.setIcon(kIconeSlot, DesenhaFigura(Figura::Apagar));

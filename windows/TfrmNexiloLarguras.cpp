@@ -1,11 +1,12 @@
-// The main window's lists show their model names whole.
+// The main window's lists share their width between recipe names and models.
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QScrollBar>
 
 #include <algorithm>
 
 #include "components/visual/TvqSkinListView.h"
+#include "windows/Colocacao.h"
+#include "windows/ColunasQueCedem.h"
 #include "windows/TfrmNexilo.h"
 
 namespace {
@@ -20,14 +21,6 @@ void AjustaColuna(TvqSkinListView& lista, int coluna) {
   lista.header()->resizeSection(coluna, largura);
 }
 
-// The list's columns, the one that takes the rest of the list at its header's width.
-int LarguraLista(const TvqSkinListView& lista, int esticada) {
-  int soma = 0;
-  for (int c = 0; c < lista.columnCount(); ++c)
-    soma += c == esticada ? lista.HeaderWidth(c) : lista.header()->sectionSize(c);
-  return soma + lista.verticalScrollBar()->sizeHint().width() + 2 * lista.frameWidth();
-}
-
 // The list with the frame around it, as the window lays it out now.
 int ComMoldura(const QWidget& metade, const QWidget& lista, int largura) {
   return largura + std::max(0, metade.width() - lista.width());
@@ -35,12 +28,15 @@ int ComMoldura(const QWidget& metade, const QWidget& lista, int largura) {
 
 }  // namespace
 
+// The window grows (up to its screen's right edge) to show every name and
+// model whole; made narrower by the user, the columns give way.
 void TfrmNexilo::AjustaLarguras() {
-  AjustaColuna(*gridReceitas, kModelo);
-  AjustaColuna(*lvwReceitas, kModeloSlot);
-  const int pcs = ComMoldura(*grupReceitas, *gridReceitas, LarguraLista(*gridReceitas, kNome));
-  const int dispositivo = ComMoldura(*gbNexilo, *lvwReceitas, LarguraLista(*lvwReceitas, kNomeSlot));
+  AjustaColuna(*gridReceitas, kVersao);
+  colunasPcs->Mede();
+  colunasSlots->Mede();
+  const int pcs = ComMoldura(*grupReceitas, *gridReceitas, colunasPcs->LarguraInteira());
+  const int dispositivo = ComMoldura(*gbNexilo, *lvwReceitas, colunasSlots->LarguraInteira());
   larguraDosTextos = 2 * std::max(pcs, dispositivo) + kEntreMetades;
-  AjustaMinimo();
-  if (width() < minimumWidth()) resize(minimumWidth(), height());
+  const int largura = std::min(larguraDosTextos, LarguraAteABorda(*this));
+  if (width() < largura) resize(largura, height());
 }

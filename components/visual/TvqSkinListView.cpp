@@ -1,8 +1,11 @@
 #include "components/visual/TvqSkinListView.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <algorithm>
 
 #include "components/visual/Bitmaps.h"
@@ -169,4 +172,23 @@ void TvqSkinListView::DrawHeader(QPainter& painter, int column, bool /*pressed*/
   }
   painter.setClipRect(layout.clip);
   painter.drawText(layout.textAt + QPoint(0, metrics.ascent()), layout.text);
+}
+
+bool TvqSkinListView::TextCut(const QModelIndex& index) const {
+  if (!index.isValid() || index.data().toString().isEmpty()) return false;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = visualRect(index);
+  const QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+  return delegate != nullptr && delegate->sizeHint(option, index).width() > header()->sectionSize(index.column());
+}
+
+bool TvqSkinListView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString own = index.data(Qt::ToolTipRole).toString();
+  if (!own.isEmpty() || !TextCut(index)) return QTreeWidget::viewportEvent(event);
+  QToolTip::showText(help->globalPos(), index.data().toString(), viewport());
+  return true;
 }

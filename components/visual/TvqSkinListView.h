@@ -44,9 +44,15 @@ class TvqSkinListView : public QTreeWidget {
   // The narrowest header section that shows the column's caption, image and
   // sort arrow whole, in the header's font.
   int HeaderWidth(int column) const;
+  // Whether the cell's text is drawn cut (elided) in its column's width; such
+  // a cell shows its whole text as a tooltip.
+  bool TextCut(const QModelIndex& index) const;
 
  signals:
   void columnClick(int column);
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
 
  private:
   bool hasColumn(int column) const { return column >= 0 && column < columnCount(); }

@@ -93,7 +93,7 @@ std::int32_t LePalavraDupla(std::span<std::byte> bloco, std::uint32_t campo) {
 std::int32_t InteiroDe32Bits(const QString& texto) {
   const std::int64_t v = grid::InteiroEstrito(texto);
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-    throw ErroConversao(QStringLiteral("'%1' is out of range").arg(texto));
+    throw ErroConversao(ErroConversao::Tipo::ForaDaFaixa, texto);
   return static_cast<std::int32_t>(v);
 }
 

@@ -282,12 +282,47 @@ TEST_F(ValidaValorTest, TextsThatAreNoNumberOrTimeRaise) {
       ADD_FAILURE() << "accepted " << c.valor;
     } catch (const ErroConversao& e) {
       if (c.erro) {
-        EXPECT_EQ(e.Texto(), c.erro);
+        EXPECT_EQ(e.Texto(2), c.erro);
+        EXPECT_STREQ(e.what(), c.erro);
       }
       EXPECT_FALSE(e.Texto().isEmpty());
     }
   }
   EXPECT_TRUE(sink.messages.empty());
+}
+
+// The texts that are no number or time are told in the interface language;
+// the English text is also the error's own.
+TEST_F(ValidaValorTest, TextsThatAreNoNumberOrTimeAreToldInTheInterfaceLanguage) {
+  const struct {
+    std::uint8_t formato;
+    const char* minimo;
+    const char* maximo;
+    const char* valor;
+    const char* textos[4];
+  } casos[] = {
+      {3, "0", "100", "", {"'' não é um número válido", "'' is not a valid number", "'' no es un número válido",
+               "'' n'est pas un nombre valide"}},
+      {1, "0", "100", "-", {"'-' não é um número válido", "'-' is not a valid number", "'-' no es un número válido",
+                "'-' n'est pas un nombre valide"}},
+      {5, "00:00", "23:59", "12:75", {"'12:75' não é uma hora válida", "'12:75' is not a valid time", "'12:75' no es una hora válida",
+                    "'12:75' n'est pas une heure valide"}},
+      {6, "00:00", "99:59", "100.00", {"Valor inválido", "Invalid value", "Valor no válido", "Valeur non valide"}},
+  };
+  for (const auto& c : casos) {
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(std::string(c.valor) + ", language " + std::to_string(idioma));
+      global->idioma = static_cast<std::uint8_t>(idioma);
+      Linha(1, c.minimo, c.maximo);
+      try {
+        Valida(2, 1, c.formato, c.valor);
+        ADD_FAILURE() << "accepted";
+      } catch (const ErroConversao& e) {
+        EXPECT_EQ(e.Texto(), QString::fromUtf8(c.textos[idioma - 1]));
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.textos[1]));
+      }
+    }
+  }
 }
 
 TEST_F(ValidaValorTest, WarningsSpeakTheInterfaceLanguage) {

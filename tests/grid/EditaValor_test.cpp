@@ -137,17 +137,20 @@ struct RecusaCaso {
 
 TEST_F(EditaValorTest, ARefusedOrUnreadableValueLeavesTheGrid) {
   const RecusaCaso casos[] = {
-      {1, "101", "Valor fora dos limites"}, {4, "23.60", "is not a valid time"},
-      {4, "24.00", "is not a valid time"},  {1, "-", "is not a valid number"},
-      {2, ".", "is not a valid number"},    {2, "1-", "is not a valid number"},
-      {5, "100.00", "Invalid value"},       {7, "60.00", "Invalid value"},
-      {9, "1.75", "is not a valid time"},   {11, "2", "Valor fora dos limites"},
+      {1, "101", "Valor fora dos limites"},       {4, "23.60", "'23:60' não é uma hora válida."},
+      {4, "24.00", "'24:00' não é uma hora válida."}, {1, "-", "'-' não é um número válido."},
+      {1, "", "'' não é um número válido."},        {2, ".", "'.' não é um número válido."},
+      {2, "1-", "'1-' não é um número válido."},    {5, "100.00", "Valor inválido."},
+      {7, "60.00", "Valor inválido."},              {9, "1.75", "'1:75' não é uma hora válida."},
+      {11, "2", "Valor fora dos limites"},
   };
   for (const RecusaCaso& c : casos) {
     const QString antes = Valor(c.linha);
     Enter(c.linha, c.texto);
     EXPECT_EQ(Valor(c.linha), antes) << c.texto;
     EXPECT_EQ(caixa.selecionado, caixa.texto) << c.texto;
+    ASSERT_EQ(sink.messages.size(), 1u) << c.texto;
+    EXPECT_EQ(sink.messages[0].caption, kTitulo) << "the editor's box: " << c.texto;
     const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1) << c.texto;
     EXPECT_TRUE(mensagens[0].contains(c.mensagem)) << mensagens[0].toStdString();

@@ -96,6 +96,32 @@ TEST_F(AboutBoxTest, VersionLineAndMinimumSize) {
   SaveGrab(box, "about-box");
 }
 
+// Under the skin's style sheet too: the banner in its large bold italic face,
+// the version after its prefix and one space, in every language.
+TEST_F(AboutBoxTest, TheTitleIsTheLargeBannerAndTheVersionFollowsASpace) {
+  for (int lang = 1; lang <= 4; ++lang) {
+    SCOPED_TRACE(lang);
+    TearDown();
+    TSobreNexilo& box = Box(lang);
+    box.show();
+    const QFont banner = box.lblTitulo->font();
+    EXPECT_EQ(banner.pixelSize(), 56);
+    EXPECT_TRUE(banner.bold());
+    EXPECT_TRUE(banner.italic());
+    EXPECT_EQ(box.lblTitulo->height(), 79);
+    EXPECT_GT(box.lblTitulo->fontMetrics().horizontalAdvance("Nexilo Editor"),
+              3 * box.lblMade->fontMetrics().horizontalAdvance("Nexilo Editor"));
+    EXPECT_EQ(box.lblMade->font().pixelSize(), 15);
+    EXPECT_TRUE(box.lblSite->font().underline());
+    const QString linha = box.VersaoCompilada->text();
+    const qsizetype dois = linha.indexOf(':');
+    ASSERT_GT(dois, 0) << linha.toStdString();
+    EXPECT_EQ(linha.at(dois + 1), QChar(' ')) << linha.toStdString();
+    EXPECT_NE(linha.at(dois + 2), QChar(' ')) << linha.toStdString();
+    SaveGrab(box, QString("about-box-%1").arg(lang));
+  }
+}
+
 TEST_F(AboutBoxTest, TheToolbarOpensTheBoxOnceAndKeepsIt) {
   Start();
   OnModal([](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });

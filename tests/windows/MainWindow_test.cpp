@@ -2,6 +2,8 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include "windows/TfrmExportar.h"
 #include "windows/TfrmImportar.h"
 #include "recipedb/ClManipulaDadosRec.h"
+
+#include <algorithm>
 
 namespace windowtest {
 namespace {
@@ -195,6 +199,7 @@ TEST_F(PcListTest, ListsEveryStoredRecipeWithItsColumns) {
   ASSERT_TRUE(
       ExecSql("UPDATE receitas SET modelo = 53 WHERE nome = 'Antigo'"));  // as older programs stored it
   Window().CarregaReceitas();
+  QCoreApplication::processEvents();  // the widths follow the list
   TvqSkinListView& list = *Window().gridReceitas;
   ASSERT_EQ(list.topLevelItemCount(), 3);
   EXPECT_EQ(list.headerItem()->text(TfrmNexilo::kNome), "Nome");
@@ -216,9 +221,65 @@ TEST_F(PcListTest, ListsEveryStoredRecipeWithItsColumns) {
   EXPECT_EQ(antigo.text(TfrmNexilo::kModelo), UdmNexilo->modelos->GetNome(36));
   for (int c : {TfrmNexilo::kId, TfrmNexilo::kModeloCodigo, TfrmNexilo::kVersaoCodigo})
     EXPECT_EQ(list.header()->sectionSize(c), 1);
-  EXPECT_EQ(list.header()->sectionSize(TfrmNexilo::kVersao), 75);
+  // The version column as wide as its header and digits, the name keeping the rest.
+  EXPECT_EQ(list.header()->sectionSize(TfrmNexilo::kVersao),
+            std::max(list.HeaderWidth(TfrmNexilo::kVersao),
+                     static_cast<QAbstractItemView&>(list).sizeHintForColumn(TfrmNexilo::kVersao)));
+  EXPECT_LT(list.header()->sectionSize(TfrmNexilo::kVersao), 75);
   EXPECT_EQ(list.header()->sectionSize(TfrmNexilo::kIconeApagar), 30);
   EXPECT_EQ(list.header()->sectionSize(TfrmNexilo::kIconeEditar), 30);
+}
+
+// Narrowed, each list keeps its names whole while the model column gives
+// way, elided, with the whole model name as the cell's tooltip; a cell shown
+// whole has none. Wider again, the model names show whole too.
+TEST_F(MainWindowTest, NamesKeepTheirRoomAndACutModelShowsWholeAsTooltip) {
+  Start();
+  std::vector<int> codigos(ModelosDispositivo.begin(), ModelosDispositivo.end());
+  const QFontMetrics metricas = Window().gridReceitas->fontMetrics();
+  const auto largura = [&](int c) { return metricas.horizontalAdvance(UdmNexilo->modelos->GetNome(c)); };
+  const int largo = *std::max_element(codigos.begin(), codigos.end(),
+                                      [&](int a, int b) { return largura(a) < largura(b); });
+  const char* const nome = "Expositor de congelados 000001";
+  Plug(Memory("Bancada", {{nome, Header(largo, 0)}}));
+  ReadDevice();
+  Store(largo, 0, nome);
+  Window().CarregaReceitas();
+  QCoreApplication::processEvents();  // the widths follow the lists
+  Window().resize(Window().minimumWidth(), Window().height());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Window().width(), TfrmNexilo::kLarguraMinima);
+  const struct {
+    TvqSkinListView* lista;
+    int nome;
+    int modelo;
+  } listas[] = {{Window().gridReceitas, TfrmNexilo::kNome, TfrmNexilo::kModelo},
+                {Window().lvwReceitas, TfrmNexilo::kNomeSlot, TfrmNexilo::kModeloSlot}};
+  for (const auto& l : listas) {
+    SCOPED_TRACE(l.lista->objectName().toStdString());
+    const QModelIndex nomeIdx = l.lista->model()->index(0, l.nome);
+    const QModelIndex modeloIdx = l.lista->model()->index(0, l.modelo);
+    ASSERT_EQ(nomeIdx.data().toString(), nome);
+    EXPECT_FALSE(l.lista->TextCut(nomeIdx)) << "the name shows whole";
+    ASSERT_TRUE(l.lista->TextCut(modeloIdx)) << "the model gives way";
+    const auto dica = [&](const QModelIndex& i) {
+      const QPoint p = l.lista->visualRect(i).center();
+      QHelpEvent evento(QEvent::ToolTip, p, l.lista->viewport()->mapToGlobal(p));
+      QCoreApplication::sendEvent(l.lista->viewport(), &evento);
+      const QString texto = QToolTip::text();
+      QToolTip::hideText();
+      return texto;
+    };
+    EXPECT_EQ(dica(modeloIdx), modeloIdx.data().toString());
+    EXPECT_NE(dica(nomeIdx), nome) << "a name shown whole has no tooltip";
+  }
+  SaveGrab(Window(), "main-window-narrow-long-names");
+  Window().resize(1270, Window().height());
+  QCoreApplication::processEvents();
+  for (const auto& l : listas) {
+    EXPECT_FALSE(l.lista->TextCut(l.lista->model()->index(0, l.nome)));
+    EXPECT_FALSE(l.lista->TextCut(l.lista->model()->index(0, l.modelo)));
+  }
 }
 
 TEST_F(PcListTest, TheIconsAreHitOnlyStrictlyInsideTheirSixteenPixels) {

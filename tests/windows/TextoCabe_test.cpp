@@ -1,21 +1,29 @@
 // Every window shows its texts whole in each of the four languages, whatever
-// the font: no label, button, box, header section or first-column cell cut.
+// the font: no label, button, box, header section or cell cut.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
+#include "frame/DialogMessageSink.h"
+#include "frame/LarguraTitulo.h"
+#include "grid/StringGridModel.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "windows/PrintDialogs.h"
 #include "windows/TSelectModelo.h"
 #include "windows/TSobreNexilo.h"
 #include "windows/TfrmEditarNome.h"
@@ -43,6 +51,24 @@ class TextoCabe : public EditorFixture, public ::testing::WithParamInterface<int
     SaveGrab(janela, QString("texto-%1-%2").arg(nome).arg(Idioma()));
   }
 
+  // A box or dialog at least as wide as the title bar needs for its caption.
+  void VerificaTitulo(QWidget& janela, const QString& nome) {
+    EXPECT_GE(janela.width(), LarguraDoTitulo(janela, janela.windowTitle()))
+        << "language " << Idioma() << ", " << nome.toStdString() << ": \"" << janela.windowTitle().toStdString()
+        << "\"";
+  }
+
+  // Shows the message through the program's own message box, checked as a window.
+  void VerificaMensagem(const platform::Message& mensagem, const QString& nome) {
+    OnModal([&](QWidget& caixa) {
+      EXPECT_EQ(caixa.windowTitle(), mensagem.caption);
+      Verifica(caixa, nome);
+      VerificaTitulo(caixa, nome);
+      static_cast<QDialog&>(caixa).reject();
+    });
+    DialogMessageSink().show(mensagem);
+  }
+
   // The device models whose catalogue names are the widest in the list's font.
   static std::vector<int> ModelosMaisLargos(const QFontMetrics& metricas, std::size_t quantos) {
     std::vector<int> codigos(ModelosDispositivo.begin(), ModelosDispositivo.end());
@@ -54,16 +80,21 @@ class TextoCabe : public EditorFixture, public ::testing::WithParamInterface<int
 };
 
 TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
-  // The main window with recipes and slots of the models with the widest names.
+  // The main window at its default size with recipes and slots of the models
+  // with the widest names, named with 30 characters.
   Start(Idioma());
   const std::vector<int> largos = ModelosMaisLargos(Window().lvwReceitas->fontMetrics(), 3);
   for (int codigo : largos) Store(codigo, 0, QString("Receita %1").arg(codigo));
+  for (int codigo : largos) Store(codigo, 0, QString("Camara fria linha %1 - MWWW").arg(codigo, 5, 10, QChar('0')));
   Window().CarregaReceitas();
   Plug(Memory("Bancada de testes 3", {{"Camara fria", Header(kUmaTabela, 3)},
-                                      {"Estufa", Header(largos[0], 4)},
+                                      {"Estufa de maturacao numero 004", Header(largos[0], 4)},
                                       {"Forno", Header(largos[1], 1)},
                                       {"Antigo", Header(largos[2], 2)}}));
   ReadDevice();
+  QCoreApplication::processEvents();
+  for (int r = 0; r < Window().gridReceitas->topLevelItemCount(); ++r)
+    ASSERT_LE(Window().gridReceitas->topLevelItem(r)->text(TfrmNexilo::kNome).size(), 30);
   Verifica(Window(), "principal");
 
   for (int codigo : {kMaiorLayout, kRack, kUmaTabela}) {
@@ -71,6 +102,59 @@ TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
     Verifica(editor, QString("editor-%1").arg(codigo));
     editor.hide();
   }
+
+  // The print options dialog: its title is the report system's, the rest speaks the language.
+  TfrmMainForm& editor = Novo(kUmaTabela, Idioma());
+  OnModal([&](QWidget& dialogo) {
+    Verifica(dialogo, "opcoes-impressao");
+    VerificaTitulo(dialogo, "opcoes-impressao");
+    const QStringList esperados[] = {{"Enviar relatório para", "Visualizar", "Formato", "Cancelar"},
+                                     {"Send report to", "Preview", "Format", "Cancel"},
+                                     {"Enviar informe a", "Vista previa", "Formato", "Cancelar"},
+                                     {"Envoyer le rapport vers", "Aperçu", "Format", "Annuler"}};
+    QStringList textos;
+    for (const QGroupBox* g : dialogo.findChildren<QGroupBox*>()) textos << g->title();
+    for (const QRadioButton* b : dialogo.findChildren<QRadioButton*>()) textos << b->text();
+    for (const QLabel* l : dialogo.findChildren<QLabel*>()) textos << l->text();
+    for (const QPushButton* b : dialogo.findChildren<QPushButton*>()) textos << b->text();
+    for (const QString& esperado : esperados[Idioma() - 1])
+      EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << " in " << textos.join(", ").toStdString();
+    EXPECT_EQ(dialogo.windowTitle(), "Opções de impressão");
+    static_cast<QDialog&>(dialogo).reject();
+  });
+  QtPrintDialogs impressao;
+  EXPECT_FALSE(impressao.EscolheDestino(&editor).has_value());
+  const char* const titulosPdf[] = {"Salvar relatório em PDF", "Save report as PDF", "Guardar informe en PDF",
+                                    "Enregistrer le rapport en PDF"};
+  OnModal([&](QWidget& dialogo) {
+    EXPECT_EQ(dialogo.windowTitle(), QString::fromUtf8(titulosPdf[Idioma() - 1]));
+    static_cast<QDialog&>(dialogo).reject();
+  });
+  EXPECT_TRUE(impressao.ArquivoPdf(&editor, dir.file("Camara.pdf")).isEmpty());
+
+  // The value box's errors, captioned with the editor's title, and the
+  // editor's question, each in the program's message box.
+  sink.messages.clear();
+  Digita(1, "");
+  Digita(1, "-");
+  for (int linha = 1; linha < Grade().RowCount(); ++linha) {
+    if (Grade().Cell(StringGridModel::kColunaMaximo, linha) != "23:59") continue;
+    Digita(linha, "12:75");
+    break;
+  }
+  ASSERT_GE(sink.messages.size(), 2u);
+  std::vector<platform::Message> mensagens = sink.messages;
+  for (const platform::Message& m : mensagens) {
+    EXPECT_EQ(m.caption, editor.windowTitle()) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains("is not a valid") && Idioma() != 2) << m.text.toStdString();
+  }
+  editor.btnSetMaxClick();
+  sink.messages.clear();
+  editor.reject();  // the recording sink answers Cancel: the editor stays
+  ASSERT_EQ(sink.messages.size(), 1u);
+  mensagens.push_back(sink.messages[0]);
+  editor.hide();
+  for (std::size_t i = 0; i < mensagens.size(); ++i) VerificaMensagem(mensagens[i], QString("mensagem-%1").arg(i));
 
   auto* escolha = new TSelectModelo(&Window());
   Verifica(*escolha, "modelos");

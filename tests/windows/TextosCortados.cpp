@@ -148,10 +148,9 @@ class Coletor {
       const int precisa = lista ? lista->HeaderWidth(c) : cabecalho->sectionSizeHint(c);
       Mede(v, QString("header %1").arg(c), texto, precisa, cabecalho->sectionSize(c));
     }
-    const int colunas = tabela ? std::min(1, modelo->columnCount()) : modelo->columnCount();
     for (int r = 0; r < modelo->rowCount(); ++r) {
       if (tabela ? tabela->isRowHidden(r) : arvore->isRowHidden(r, {})) continue;
-      for (int c = 0; c < colunas; ++c) {
+      for (int c = 0; c < modelo->columnCount(); ++c) {
         const QModelIndex indice = modelo->index(r, c);
         const QString texto = indice.data().toString();
         if (texto.isEmpty() || !mostrada(c)) continue;

@@ -18,8 +18,8 @@ struct TextoCortado {
 };
 
 // Every visible label, button, combo box's current text, line edit, header
-// section and item-view cell of the window (a table's first column, every
-// column of a tree) whose text does not fit. Sections and columns narrower
+// section and item-view cell of the window (every column of a table or a
+// tree) whose text does not fit. Sections and columns narrower
 // than 4 pixels are hidden ones and are skipped.
 std::vector<TextoCortado> TextosCortados(QWidget& janela);
 

@@ -36,7 +36,8 @@ TEST_F(TransferSendTest, ASendIntoAnEmptySlotWritesNameHeaderAndDataAndShowsTheS
   EXPECT_FALSE(Window().lblInfoExportar->isHidden());
   EXPECT_EQ(TextColour(*Window().lblInfoExportar), kGreen);
   QTreeWidgetItem& row = *Window().lvwReceitas->topLevelItem(1);
-  EXPECT_EQ(RowTexts(row), QStringList({"2", "Camara fria", Nome(100), ""}));
+  EXPECT_EQ(RowTexts(row), QStringList({"2", "Camara fria", Nome(100) + " v.1", ""}))
+      << "the model text as the device's listing shows it";
   EXPECT_FALSE(row.icon(TfrmNexilo::kIconeSlot).isNull()) << "the filled slot gets its delete icon";
   EXPECT_EQ(Window().slotEscolhido, -1);
   EXPECT_EQ(Device().grupos, nullptr) << "the editor's groups are lent for the send only";
@@ -62,6 +63,43 @@ TEST_F(TransferSendTest, TheSlotShownInASortedListIsTheSlotWrittenAndReadBack) {
   }
 }
 
+// Every model the device takes, saved with the editor's defaults and sent:
+// its slot reads right after the send as the next listing of the device shows it.
+TEST_F(TransferSendTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
+  StartNine({5, 0});
+  const auto slot3 = [this] {
+    return Window().lvwReceitas->findItems("3", Qt::MatchExactly, TfrmNexilo::kPosicao).first();
+  };
+  int comVersao = 0;
+  int enviados = 0;
+  for (const int code : ModelosCompletos(true)) {
+    SCOPED_TRACE(code);
+    TfrmMainForm& editor = Novo(code);
+    const QString name = QString("Modelo %1").arg(code);
+    editor.edReceita->setText(name);
+    editor.actionSave->trigger();
+    ASSERT_FALSE(editor.isVisible()) << "not saved";
+    Window().CarregaReceitas();
+    Window().gridReceitas->scrollToItem(
+        Window().gridReceitas->findItems(name, Qt::MatchExactly, TfrmNexilo::kNome).first());
+    Choose(name);
+    sink.messages.clear();
+    Send(Window().lvwReceitas->indexOfTopLevelItem(slot3()));
+    if (SlotName(2) != name) {
+      // A model the device refuses says so and writes nothing.
+      EXPECT_EQ(sink.messages.size(), 1u) << Window().lblInfo->text().toStdString();
+      continue;
+    }
+    ++enviados;
+    const QStringList sent = RowTexts(*slot3());
+    Window().btnRefreshClick();
+    EXPECT_EQ(RowTexts(*slot3()), sent);
+    comVersao += sent.at(TfrmNexilo::kModeloSlot).contains(" v.");
+  }
+  EXPECT_GT(comVersao, 0) << "some model shows its version";
+  EXPECT_GT(enviados, static_cast<int>(ModelosCompletos(true).size()) / 2);
+}
+
 TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   StartNine({4, 3});
   const QString name(60, QChar('N'));
@@ -75,7 +113,7 @@ TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   EXPECT_TRUE(Window().lblInfoImportar->isHidden());
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kNomeSlot), name.left(50))
       << "the row shows what the device kept";
-  EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100));
+  EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100) + " v.1");
 }
 
 // The models with the extended data length need a firmware whose minor

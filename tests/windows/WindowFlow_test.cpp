@@ -218,10 +218,12 @@ class PlacementTest : public EditorFixture {
   static QRect Screen(int i) { return QGuiApplication::screens().at(i)->availableGeometry(); }
 };
 
-TEST_F(PlacementTest, TheTestsRunOnALargeAndASmallScreen) {
-  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+TEST_F(PlacementTest, TheTestsRunOnALargeAndThreeSmallScreens) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 4);
   EXPECT_EQ(Screen(0), QRect(0, 0, 1280, 1024));
   EXPECT_EQ(Screen(1), QRect(1280, 0, 800, 600));
+  EXPECT_EQ(Screen(2), QRect(0, 1024, 1093, 614));
+  EXPECT_EQ(Screen(3), QRect(1093, 1024, 1024, 600));
 }
 
 TEST_F(PlacementTest, TheMainWindowComesBackExactlyWhereItWasStartAfterStart) {
@@ -255,7 +257,9 @@ TEST_F(PlacementTest, AMainWindowPlaceNoScreenShowsComesBackOntoAScreen) {
     SCOPED_TRACE(c.what);
     Place("Vexo", c.place.x(), c.place.y(), 900, 760);
     Restart();
-    EXPECT_TRUE(OnOneScreen(Window())) << Window().frameGeometry().x() << "," << Window().frameGeometry().y();
+    EXPECT_TRUE(OnOneScreen(Window())) << Window().frameGeometry().x() << "," << Window().frameGeometry().y() << " "
+                                       << Window().frameGeometry().width() << "x"
+                                       << Window().frameGeometry().height();
   }
   // A window partly off its screen whose title bar shows stays where it was.
   Place("Vexo", 700, 500, 900, 760);
