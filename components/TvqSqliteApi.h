@@ -43,6 +43,9 @@ struct TvqSqliteApi {
   // Calls `callback` every `instructions` engine instructions of a running
   // statement; a non-zero answer interrupts it.
   void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
+  // Whether the connection is outside an explicit transaction (non-zero).
+  int (*get_autocommit)(sqlite3* db) = nullptr;
+  int (*file_control)(sqlite3* db, const char* dbName, int op, void* arg) = nullptr;
 
   // Calls bind(pointer, name) for every function, in the engine's order.
   template <typename Binder>
@@ -76,6 +79,8 @@ struct TvqSqliteApi {
     bind(value_text, "sqlite3_value_text");
     bind(value_bytes, "sqlite3_value_bytes");
     bind(progress_handler, "sqlite3_progress_handler");
+    bind(get_autocommit, "sqlite3_get_autocommit");
+    bind(file_control, "sqlite3_file_control");
   }
 };
 
@@ -91,6 +96,8 @@ inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
 inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
+// File control: the version of a database's contents (an unsigned 32-bit number).
+inline constexpr int FcntlDataVersion = 35;
 
 inline constexpr int TypeInteger = 1;
 inline constexpr int TypeFloat = 2;
