@@ -44,6 +44,9 @@ struct TvqSqliteApi {
   // statement; a non-zero answer interrupts it. An engine may be built
   // without it: nullptr then.
   void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
+  // Whether the connection is outside an explicit transaction (non-zero).
+  int (*get_autocommit)(sqlite3* db) = nullptr;
+  int (*file_control)(sqlite3* db, const char* dbName, int op, void* arg) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -83,6 +86,8 @@ struct TvqSqliteApi {
   template <typename Binder>
   void forEachOptional(Binder&& bind) {
     bind(progress_handler, "sqlite3_progress_handler");
+    bind(get_autocommit, "sqlite3_get_autocommit");
+    bind(file_control, "sqlite3_file_control");
   }
 };
 
@@ -98,6 +103,8 @@ inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
 inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
+// File control: the version of a database's contents (an unsigned 32-bit number).
+inline constexpr int FcntlDataVersion = 35;
 
 inline constexpr int TypeInteger = 1;
 inline constexpr int TypeFloat = 2;

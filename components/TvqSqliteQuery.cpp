@@ -429,34 +429,44 @@ TvqSqliteQuery::Inteiro TvqSqliteQuery::FieldAsStoredInteger(const QString& name
   const ConnectionLock lock(api_, dbMutex_);
   sqlite3_value* column = api_.column_value(statement_, i);
   const int type = api_.value_type(column);
-  QString texto;
-  bool inteiro = false;
+  Inteiro lido = Inteiro::Invalido;
   switch (type) {
     case code::TypeNull:
-      texto = QStringLiteral("NULL");
+      lido = Inteiro::Nulo;
       break;
     case code::TypeBlob:
-      texto = QStringLiteral("BLOB");
       break;
     case code::TypeInteger:
       value = api_.value_int64(column);
-      inteiro = true;
-      texto = QString::number(value);
+      lido = Inteiro::Valor;
       break;
     case code::TypeFloat:
-      inteiro = wholeReal(api_.value_double(column), value);
-      texto = textOf(column, type);
+      if (wholeReal(api_.value_double(column), value)) lido = Inteiro::Valor;
       break;
     default:
-      texto = textOf(column, type);
-      inteiro = parseWhole(texto, value);
-      texto = QLatin1Char('\'') + texto + QLatin1Char('\'');
+      if (parseWhole(textOf(column, type), value)) lido = Inteiro::Valor;
       break;
   }
-  if (mostrado) *mostrado = texto;
-  if (type == code::TypeNull) return Inteiro::Nulo;
-  if (!inteiro) value = 0;
-  return inteiro ? Inteiro::Valor : Inteiro::Invalido;
+  // Only a message needs the text: a value read well builds none.
+  if (mostrado) *mostrado = shownText(column, type);
+  if (lido != Inteiro::Valor) value = 0;
+  return lido;
+}
+
+// A value of the current row as a message shows it; the connection's lock is
+// held.
+QString TvqSqliteQuery::shownText(sqlite3_value* value, int type) {
+  switch (type) {
+    case code::TypeNull:
+      return QStringLiteral("NULL");
+    case code::TypeBlob:
+      return QStringLiteral("BLOB");
+    case code::TypeInteger:
+    case code::TypeFloat:
+      return textOf(value, type);
+    default:
+      return QLatin1Char('\'') + textOf(value, type) + QLatin1Char('\'');
+  }
 }
 
 void TvqSqliteQuery::FieldAsStream(const QString& name, QIODevice* stream) {

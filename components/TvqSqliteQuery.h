@@ -89,6 +89,7 @@ class TvqSqliteQuery {
   void clearColumns();
   QStringView columnName(int i) const;
   QString textOf(sqlite3_value* value, int type);
+  QString shownText(sqlite3_value* value, int type);
   bool bindParams(const TvqStreamList& params);
   bool failStatement(int code);
   void discardFailedStatement();

@@ -82,6 +82,15 @@ void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
       this);
 }
 
+bool TvqSqliteServer::VersaoDosDados(std::uint32_t& versao) const {
+  sqlite3* db = Handle();
+  if (!db || api_.get_autocommit(db) == 0) return false;
+  unsigned int lida = 0;
+  if (api_.file_control(db, "main", TvqSqliteCode::FcntlDataVersion, &lida) != TvqSqliteCode::Ok) return false;
+  versao = lida;
+  return true;
+}
+
 sqlite3* TvqSqliteServer::Handle() const {
   return connection_ ? connection_->Handle() : nullptr;
 }

@@ -48,6 +48,13 @@ class TvqSqliteServer {
   // each step.
   void InicioDoPasso() { chamadas_ = 0; }
 
+  // The version of the open database's contents as the connection's read
+  // transaction sees them: it changes with every commit to the file, this
+  // connection's or another's. Asked while a statement of the connection has
+  // a current row (a read transaction is open). False, and no version, inside
+  // an explicit transaction, whose changes count only once committed.
+  bool VersaoDosDados(std::uint32_t& versao) const;
+
   const TvqSqliteApi& Api() const { return api_; }
   // The open connection's engine handle; nullptr when not connected.
   sqlite3* Handle() const;

@@ -147,7 +147,9 @@ bool ClManipulaDadosRec::SoTabelas() {
   return true;
 }
 
+// A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas() {
+  repetidas.clear();
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
 }

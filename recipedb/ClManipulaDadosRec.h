@@ -3,7 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "recipedb/Receita.h"
 #include "recipedb/Tabelas2a61.h"
@@ -147,9 +151,10 @@ class ClManipulaDadosRec {
   // `valor` under the rules of ReadColumns; `nuloVale0` lets NULL read as 0.
   bool LeInteiro(const char* tabela, const char* coluna, Faixa faixa, std::int32_t& valor,
                  bool nuloVale0 = false);
-  // Steps past the row just read: false, with the refusal kept, when the
-  // key has a second row, or with the engine's error when the step fails.
-  bool UnicaLinha(const char* tabela);
+  // Proves the row just read the only one of its key (`id`, and `key` where
+  // the select named one): false, with the refusal kept, when the key has a
+  // second row, or with the engine's error when a step fails.
+  bool UnicaLinha(const char* tabela, const ExtraKey* key = nullptr);
   // Keeps a refusal of the recipe being read: the message `chave` of the
   // object's table, naming the recipe (%1), the column (%2), the table (%3)
   // and the value (%4); FailLoad shows it. False.
@@ -213,6 +218,10 @@ class ClManipulaDadosRec {
   bool SoTabelas();
   bool FimDaLista(bool falhou);
   QString NomeDaReceita(std::int32_t id);
+  enum class Prova { Unica, Repetida, Nenhuma };
+  Prova ProvaUnica(const char* tabela, const ExtraKey* key);
+  bool LeChavesRepetidas(const char* tabela, const ExtraKey* key,
+                         std::vector<std::pair<std::int64_t, std::int64_t>>& chaves);
   QString Traduz(const char* chave) const;
 
   std::unique_ptr<Language> idioma;
@@ -232,6 +241,18 @@ class ClManipulaDadosRec {
   std::int32_t idLido = 0;
   bool recusada = false;
   bool naoEncontrada = false;
+  // Per table (and sub-row key column): the keys that more than one row
+  // holds, as of one version of the file's contents; `vistas` once a load
+  // saw that version, `lidas` once the keys were asked for, `provam` when
+  // they were read and prove a key unique by its absence.
+  struct ChavesRepetidas {
+    std::uint32_t versao = 0;
+    bool vistas = false;
+    bool lidas = false;
+    bool provam = false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
+  };
+  std::map<std::string, ChavesRepetidas> repetidas;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
   QString diretorio;

@@ -338,7 +338,7 @@ ClManipulaDadosRec::Leitura ClManipulaDadosRec::ReadRow(const TableDescription& 
     erroDetalhe = QString::fromLatin1(table.SelectTable());  // where the row is missing
     return Leitura::Ausente;
   }
-  const bool lida = ReadColumns(table, rec) && UnicaLinha(table.SelectTable());
+  const bool lida = ReadColumns(table, rec) && UnicaLinha(table.SelectTable(), key);
   return lida ? Leitura::Lida : Leitura::Falhou;
 }
 
@@ -366,30 +366,100 @@ bool ClManipulaDadosRec::LeInteiro(const char* tabela, const char* coluna, Faixa
                                    bool nuloVale0) {
   valor = 0;
   std::int64_t lido = 0;
-  QString mostrado;
   const QString nome = QString::fromLatin1(coluna);
-  switch (consulta->FieldAsStoredInteger(nome, lido, &mostrado)) {
+  switch (consulta->FieldAsStoredInteger(nome, lido)) {
     case TvqSqliteQuery::Inteiro::Ausente:
       return recipedb::EhColunaMigrada(tabela, coluna) || Recusa("COLUNA_AUSENTE", tabela, coluna);
     case TvqSqliteQuery::Inteiro::Nulo:
-      return nuloVale0 || recipedb::EhColunaMigrada(tabela, coluna) ||
-             Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
+      if (nuloVale0 || recipedb::EhColunaMigrada(tabela, coluna)) return true;
+      break;
     case TvqSqliteQuery::Inteiro::Invalido:
-      return Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
+      break;
     case TvqSqliteQuery::Inteiro::Valor:
+      if (lido >= faixa.minimo && lido <= faixa.maximo && lido % faixa.passo == 0) {
+        valor = static_cast<std::int32_t>(lido);
+        return true;
+      }
       break;
   }
-  if (lido < faixa.minimo || lido > faixa.maximo || lido % faixa.passo != 0) {
-    return Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
-  }
-  valor = static_cast<std::int32_t>(lido);
-  return true;
+  // Only a refusal shows the value, so only a refusal reads its text.
+  QString mostrado;
+  consulta->FieldAsStoredInteger(nome, lido, &mostrado);
+  return Recusa("VALOR_FORA_DO_CAMPO", tabela, coluna, mostrado);
 }
 
 // A row read must be the only one of its key: of two, either could be taken.
-bool ClManipulaDadosRec::UnicaLinha(const char* tabela) {
+// Stepping on to prove it reads to the end of a table that has no index on
+// the key, once per recipe; so from the second load at one version of the
+// file on, the table's repeated keys are read once and looked up instead.
+bool ClManipulaDadosRec::UnicaLinha(const char* tabela, const ExtraKey* key) {
+  switch (ProvaUnica(tabela, key)) {
+    case Prova::Unica:
+      return true;
+    case Prova::Repetida:
+      return Recusa("LINHAS_REPETIDAS", tabela);
+    case Prova::Nenhuma:
+      break;
+  }
   if (!consulta->Next()) return false;
   return consulta->Eof() || Recusa("LINHAS_REPETIDAS", tabela);
+}
+
+// The version is asked while the row just selected keeps the read open, so
+// the keys read now are those of the same contents. Inside a transaction of
+// this connection the version does not count its own changes yet: nothing is
+// kept then.
+ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, const ExtraKey* key) {
+  std::uint32_t versao = 0;
+  if (!servidor->VersaoDosDados(versao)) return Prova::Nenhuma;
+  std::string nome = tabela;
+  if (key) nome.append(1, ' ').append(key->column);
+  ChavesRepetidas& chaves = repetidas[nome];
+  if (!chaves.vistas || chaves.versao != versao) {
+    // A single load steps on: reading every repeated key would cost it more.
+    chaves = {versao, true, false, false, {}};
+    return Prova::Nenhuma;
+  }
+  if (!chaves.lidas) {
+    chaves.lidas = true;
+    chaves.provam = LeChavesRepetidas(tabela, key, chaves.chaves);
+  }
+  if (!chaves.provam) return Prova::Nenhuma;
+  const std::pair<std::int64_t, std::int64_t> esta{idLido, key ? key->value : 0};
+  return std::binary_search(chaves.chaves.begin(), chaves.chaves.end(), esta) ? Prova::Repetida : Prova::Unica;
+}
+
+// The keys of the table that more than one row holds, sorted. A key that the
+// select's "=" could match otherwise than as a plain integer (a text, a real)
+// leaves the proof to stepping on: false, as when the statement fails. A NULL
+// key matches no "=" and is left out.
+bool ClManipulaDadosRec::LeChavesRepetidas(const char* tabela, const ExtraKey* key,
+                                           std::vector<std::pair<std::int64_t, std::int64_t>>& chaves) {
+  chaves.clear();
+  const QString segunda = key ? QString::fromLatin1(key->column) : QStringLiteral("0");
+  const QString grupo = key ? QStringLiteral("id, ") + segunda : kId;
+  TvqSqliteQuery query(servidor.get());
+  if (!query.Exec(QStringLiteral("select id as a, %2 as b, typeof(id) as ta, typeof(%2) as tb from %1 "
+                                 "group by %3 having count(*) > 1")
+                      .arg(QString::fromLatin1(tabela), segunda, grupo))) {
+    return false;
+  }
+  const QString integer = QStringLiteral("integer");
+  const QString null = QStringLiteral("null");
+  while (!query.Eof()) {
+    const QString ta = query.FieldAsString(QStringLiteral("ta"));
+    const QString tb = query.FieldAsString(QStringLiteral("tb"));
+    if (ta != null && tb != null) {
+      if (ta != integer || tb != integer) return false;
+      std::pair<std::int64_t, std::int64_t> chave;
+      query.FieldAsStoredInteger(QStringLiteral("a"), chave.first);
+      query.FieldAsStoredInteger(QStringLiteral("b"), chave.second);
+      chaves.push_back(chave);
+    }
+    if (!query.Next()) return false;
+  }
+  std::sort(chaves.begin(), chaves.end());
+  return true;
 }
 
 bool ClManipulaDadosRec::Recusa(const char* chave, const char* tabela, const char* coluna,

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
 
 #include "tests/components/SqliteFixture.h"
 
@@ -124,6 +125,44 @@ TEST_F(TvqSqliteServerTest, ExtendedResultCodesAreOn) {
   ASSERT_TRUE(q.Exec("insert into t values (1)"));
   EXPECT_FALSE(q.Exec("insert into t values (1)"));
   EXPECT_TRUE(q.GetLastErrorDetail().contains(" (1555) ")) << str(q.GetLastErrorDetail());
+}
+
+// The version seen while a row is current: the same until a commit, of this
+// connection or another; none inside this connection's own transaction.
+TEST_F(TvqSqliteServerTest, DataVersionChangesWithEveryCommitAndIsNotToldInsideATransaction) {
+  const QString file = dir.file("v.db");
+  ASSERT_TRUE(server.Connect(file));
+  TvqSqliteQuery escrita(&server);
+  ASSERT_TRUE(escrita.Exec("create table t (a)"));
+  ASSERT_TRUE(escrita.Exec("insert into t values (1)"));
+  auto versao = [this]() -> std::optional<std::uint32_t> {
+    TvqSqliteQuery leitura(&server);
+    EXPECT_TRUE(leitura.Exec("select a from t"));
+    EXPECT_FALSE(leitura.Eof());
+    std::uint32_t v = 0;
+    if (!server.VersaoDosDados(v)) return std::nullopt;
+    return v;
+  };
+  const auto primeira = versao();
+  ASSERT_TRUE(primeira);
+  EXPECT_EQ(versao(), primeira);
+  Connection outra(file);
+  ASSERT_TRUE(outra.exec("insert into t values (2)"));
+  const auto depoisDaOutra = versao();
+  ASSERT_TRUE(depoisDaOutra);
+  EXPECT_NE(*depoisDaOutra, *primeira);
+  EXPECT_EQ(versao(), depoisDaOutra);
+  ASSERT_TRUE(escrita.Exec("insert into t values (3)"));
+  const auto depoisDestaConexao = versao();
+  ASSERT_TRUE(depoisDestaConexao);
+  EXPECT_NE(*depoisDestaConexao, *depoisDaOutra);
+  ASSERT_TRUE(escrita.BeginTransaction());
+  ASSERT_TRUE(escrita.Exec("insert into t values (4)"));
+  EXPECT_EQ(versao(), std::nullopt);
+  ASSERT_TRUE(escrita.Commit());
+  const auto depoisDoCommit = versao();
+  ASSERT_TRUE(depoisDoCommit);
+  EXPECT_NE(*depoisDoCommit, *depoisDestaConexao);
 }
 
 TEST(TvqSqliteServerLog, WritesOneLinePerEntryOnlyWhenNamed) {

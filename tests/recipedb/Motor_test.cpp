@@ -266,6 +266,42 @@ TEST_F(MotorTest, AMissingColumnAndASecondRowRefuseTheRecipe) {
   EXPECT_TRUE(db->GetErro().contains("GRAFADO")) << db->GetErro().toStdString();
 }
 
+// Rows that the select's "id = 1" matches decide, whatever else the key column
+// holds: in a column without a type a text '1' is not the number 1, a real 1.0
+// is, and NULL matches nothing. Each answer holds at every load, the first
+// (which steps on past the row) and those after it (which look the key up).
+TEST_F(MotorTest, ASecondRowIsOneThatTheSelectMatches) {
+  const struct {
+    const char* ids;
+    bool lido;
+  } casos[] = {
+      {"1", true},           {"1, 1", false},      {"1, '1'", true},         {"'1', '1', 1", true},
+      {"1, 1.0", false},     {"NULL, NULL, 1", true}, {"2, 2, 1", true},   {"'1', 1, 2, 2", true},
+  };
+  DadosRec_teste rec;
+  ASSERT_TRUE(db->SaveTable(Descricao(), "chaves", 0, &rec));
+  Solta();
+  ASSERT_TRUE(raw.Exec("drop table receitas_qm103super"));
+  ASSERT_TRUE(raw.Exec(QString::fromLatin1(kCriaTeste).replace("id smallint not null", "id")));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ids);
+    Solta();
+    ASSERT_TRUE(raw.Exec("delete from receitas_qm103super"));
+    for (const QString& id : QString::fromLatin1(c.ids).split(QStringLiteral(", "))) {
+      ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas_qm103super values (%1, 1, 1, 1, 10, 7, 1, 1, 1)")
+                               .arg(id)));
+    }
+    for (int vez = 0; vez < 3; ++vez) {
+      SCOPED_TRACE(vez);
+      DadosRec_teste lido;
+      EXPECT_EQ(db->LoadTable(Descricao(), 1, &lido), c.lido) << db->GetErro().toStdString();
+      if (!c.lido) {
+        EXPECT_TRUE(db->GetErro().contains("mais de uma linha")) << db->GetErro().toStdString();
+      }
+    }
+  }
+}
+
 // Identifiers start at 1: a replace of identifier 0 names no recipe.
 TEST_F(MotorTest, AReplaceOfIdentifierZeroFailsAndStoresNothing) {
   DadosRec_teste rec;
