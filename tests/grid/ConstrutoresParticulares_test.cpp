@@ -323,7 +323,7 @@ TEST_F(ConstrutoresParticulares, PressureRacksShowTheirCaptionedGroupsByCircuitL
   const Caso casos[] = {
       {45, 0, V{"PRES1", "PRES2", "C1 ", "DIG ", "Alrm "}},
       {45, 3, V{"PRES1", "PRES2", "PRES3", "PRES4", "C1 ", "C2 ", "DIG ", "Alrm "}},
-      {45, -1, V{"PRES1", "C1 ", "DIG ", "Alrm "}},
+      {45, -1, V{"PRES1", "PRES2", "C1 ", "DIG ", "Alrm "}},  // none chosen: layout 0
       {51, 1, V{"PRES1", "PRES2", "PRES3", "C1 ", "DIG ", "Alrm "}},
       {61, 2,
        V{"PRES1 ", "PRES2 ", "PRES3 ", "PRES4 ", "C1 SUPER ", "C1 SUB ", "THERM_1 ", "THERM_2 ", "THERM_3 ",
