@@ -66,6 +66,7 @@ const Mudanca kMudancas[] = {
     {67, {1, 1, 1}, "F14", Campo::Padrao, 1.0},
     {67, {1, 0, 1}, "F11", Campo::Descricao, 0, 0},
     {68, {0, 0, 0}, "F23", Campo::Max, 2.0},
+    {68, {0, 0, -1}, "F23", Campo::Max, 2.0},  // no version chosen: stored as version 1
     {69, {0, 0, 0}, "S5", Campo::Ausente, 0},
     {69, {0, 0, 0}, "S2", Campo::Tipo, 0},
     {69, {0, 0, 0}, "S2", Campo::Max, 9.0},
