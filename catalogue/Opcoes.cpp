@@ -272,7 +272,7 @@ std::int32_t LeCampo(const Campo& c, const VarianteReceita& v, const ImagemRecei
     case Fonte::Palavra:
       return static_cast<std::int32_t>(t);
     case Fonte::Bits:
-      if (c.zeroSemVersao && ((t >> 4) & 0xF) == 0) return 0;
+      if (c.zeroSemVersao && v.VersaoDoTipo(imagem) == 0) return 0;
       return static_cast<std::int32_t>(((t >> c.desloc) & mascara) - c.menos);
     case Fonte::Quarto:
       return static_cast<std::int32_t>(t / 4 - c.menos);
@@ -299,8 +299,7 @@ const LeituraOpcoes* ProcuraLeitura(int modelo, const VarianteReceita& v) {
 
 // A code-67 block saved before the firmware version was kept reads as version 4.
 void CompletaVersaoQm502v4(int modelo, const VarianteReceita& v, ImagemReceita& imagem) {
-  const std::int64_t t = v.tipo(imagem);
-  if (modelo == 67 && ((t >> 4) & 0xF) == 0) v.gravaTipo(imagem, (t & 0xF) + 64);
+  if (modelo == 67 && v.VersaoDoTipo(imagem) == 0) v.gravaTipo(imagem, (v.tipo(imagem) & 0xF) + 64);
 }
 
 bool CombinaUnidades(int modelo) {
@@ -322,6 +321,8 @@ void Modelos::GetOpcoes(int modelo, OpcoesModelo& opcoes) const {
     opcoes.temOpcao[i] = true;
     opcoes.opcoes[i] = MontaLista(linha->listas[i], *this);
     opcoes.padrao[i] = linha->padrao[i];
+    const Lista tipo = linha->listas[i].tipo;
+    opcoes.sempreEscolhida[i] = tipo != Lista::Variante && tipo != Lista::Versoes && tipo != Lista::Modos;
   }
 }
 

@@ -13,6 +13,9 @@ struct OpcoesModelo {
   std::array<QStringList, kListas> opcoes;
   std::array<std::int32_t, kListas> padrao{};
   std::array<std::int32_t, kListas> selecionado{-1, -1, -1};
+  // Lists of which one entry always holds (units, range, sensor, supply), as
+  // opposed to versions and modes, which a recipe may leave unnamed.
+  std::array<bool, kListas> sempreEscolhida{};
 
   // Back to no list at all, every selection -1.
   void Limpa() { *this = OpcoesModelo{}; }

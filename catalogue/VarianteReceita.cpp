@@ -117,6 +117,10 @@ const auto kVariantes = std::to_array<VarianteReceita>({NEXILO_VARIANTES(NEXILO_
 
 }  // namespace
 
+int VarianteReceita::VersaoDoTipo(const ImagemReceita& imagem) const {
+  return static_cast<int>((tipo(imagem) >> 4) & 0xF);
+}
+
 bool VarianteReceita::Serve(int codigo) const {
   return codigo > 0 && std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
@@ -142,6 +146,6 @@ const VarianteReceita* ResolveVariante(int modelo, int versao) {
 
 bool TipoDaGeracao(const VarianteReceita& v, int modelo, const ImagemReceita& imagem) {
   if (v.Geracao() == 0) return true;
-  const int versao = static_cast<int>((v.tipo(imagem) >> 4) & 0xF);
+  const int versao = v.VersaoDoTipo(imagem);
   return ResolveVariante(modelo, versao == 0 ? -1 : versao) == &v;
 }

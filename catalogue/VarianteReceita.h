@@ -35,6 +35,10 @@ struct VarianteReceita {
   // The block's bytes, for resetting or copying it whole.
   std::span<std::byte> (*bloco)(ImagemReceita& imagem);
 
+  // The firmware version the block's type member carries in bits 4 to 7; 0
+  // when it carries none.
+  int VersaoDoTipo(const ImagemReceita& imagem) const;
+
   bool Serve(int codigo) const;
   // 1 for the first generation of a split code, 2 for the second, 0 when the
   // code is not split by firmware version.

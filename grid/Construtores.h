@@ -17,3 +17,9 @@ using ConstrutorGrade = void (*)(ManipulaControles& controles, int modelo, int l
 // The builder of a model code; nullptr for a code without one, for which
 // MontaGrid leaves the grid, the groups and the header as they are.
 ConstrutorGrade ConstrutorDoModelo(int modelo);
+
+// The circuit layout of a pressure rack for the index of its layout box, of
+// `layouts` the rack offers. An index the rack lacks (none chosen) is layout 0,
+// the layout a reset block holds and the one such a rack is stored with: the
+// grid shows, reads back and stores the same circuits.
+int LayoutDoRack(int indice, int layouts);

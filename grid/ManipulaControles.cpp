@@ -140,7 +140,12 @@ void ManipulaControles::MostraOpcoes(bool usaPadrao, int caixas, LabelState& rot
       if (!opcoes.temOpcao[k] || caixa == nullptr) continue;
       caixa->SetVisivel(true);
       caixa->AdicionaItens(opcoes.opcoes[k]);
-      caixa->SetIndice(usaPadrao ? opcoes.padrao[k] : opcoes.selecionado[k]);
+      // A unit the recipe's type does not name is shown as the list's default:
+      // the grid is built, read back and stored in one unit, not half in one
+      // and half in another.
+      int indice = usaPadrao ? opcoes.padrao[k] : opcoes.selecionado[k];
+      if (opcoes.sempreEscolhida[k] && (indice < 0 || indice >= opcoes.opcoes[k].size())) indice = opcoes.padrao[k];
+      caixa->SetIndice(indice);
       ++mostradas;
     }
     rotulo.SetVisivel(mostradas == 1);

@@ -36,10 +36,9 @@ bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, Imagem
   // The save writes the version of the type into the target's header: a type
   // of the other generation would have the copy read in that layout.
   if (TipoDaGeracao(*v, CodigoDaTabela(receita.modelo), imagem)) return true;
-  const int versao = static_cast<int>((v->tipo(imagem) >> 4) & 0xF);
   return origem.RecusaReceita(
       TextoArquivo("GERACAO_DIFERENTE")
-          .arg(receita.nome, QString::number(receita.versao), QString::number(versao)));
+          .arg(receita.nome, QString::number(receita.versao), QString::number(v->VersaoDoTipo(imagem))));
 }
 
 bool SalvaPorModelo(ClManipulaDadosRec& destino, const Receita& receita, const QString& nome,

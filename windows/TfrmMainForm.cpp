@@ -596,7 +596,6 @@ void TfrmMainForm::ConfigPainelSelectCell(int linha) {
   if (linha <= 0) return;
   if (const Funcao* funcao = GetFuncaoLinha(linha - 1)) tipoValidacao = funcao->TipoValidacao();
   edValor->clear();
-  valorMostrado.clear();
   if (edValor->isEnabled() && isVisible()) edValor->setFocus();
 }
 
@@ -726,13 +725,13 @@ bool TfrmMainForm::TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) c
   if (tecla.matches(QKeySequence::SelectAll) || tecla.matches(QKeySequence::Copy)) return true;
   if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier) return false;
   const auto* caixa = static_cast<const QLineEdit*>(objeto);
-  return caixa->text() != (caixa == edValor ? valorMostrado : nomeAntesDaEdicao);
+  return caixa->text() != (caixa == edValor ? QString() : nomeAntesDaEdicao);
 }
 
 void TfrmMainForm::TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla) {
   if (tecla.matches(QKeySequence::SelectAll)) return caixa.selectAll();
   if (tecla.matches(QKeySequence::Copy)) return caixa.copy();
-  caixa.setText(&caixa == edValor ? valorMostrado : nomeAntesDaEdicao);
+  caixa.setText(&caixa == edValor ? QString() : nomeAntesDaEdicao);
 }
 
 void TfrmMainForm::txtModeloRightButtonClick() {
@@ -747,7 +746,6 @@ void TfrmMainForm::cmbTipoClick() {
   controles->MontaGrid(CodigoModelo(), indiceModelo);
   valoresDaGrade = ValoresDaGrade();
   edValor->clear();
-  valorMostrado.clear();
 }
 
 // --- Minimum and maximum buttons ---

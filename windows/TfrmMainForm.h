@@ -200,9 +200,9 @@ class TfrmMainForm : public QDialog {
   // failed): saving it would put another recipe's values under its name.
   bool gradeDaReceita = true;
   Receita receitaAtual;
-  // What the name box, the value box and the values were shown with.
+  // What the name box and the values were shown with; the value box is
+  // shown empty on every row.
   QString nomeMostrado;
-  QString valorMostrado;
   QStringList valoresMostrados;
   // The name as it was when its box last got the focus: what Esc there puts back.
   QString nomeAntesDaEdicao;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/Estruturasfuncoes.h"
+#include "grid/Construtores.h"
 #include "grid/TabelaCodigos.h"
 #include "grid/construtores/DescricoesSubstitutas.h"
 #include "grid/construtores/Plano.h"
@@ -85,7 +86,7 @@ void Plano67(Plano& plano, const ManipulaControles& controles, const Contexto& c
 // --- Pressure racks ---
 
 // The circuits after the first by the circuit layout (option 2): 'S' a
-// suction circuit, 'D' a discharge circuit; a layout the rack lacks adds none.
+// suction circuit, 'D' a discharge circuit.
 constexpr const char* kCircuitos[] = {"D", "SD", "SSD", "DSD"};
 
 struct Rack {
@@ -103,12 +104,9 @@ void Circuitos(Plano& plano, const ManipulaControles& controles, const Contexto&
                    kPressaoPor0TemperaturaPor1, c);
   };
   acrescenta(r.succao, 1);
-  const int layout = c.Opcao(2);
-  if (layout >= 0 && layout < r.layouts) {
-    int n = 2;
-    for (const char* k = kCircuitos[layout]; *k != '\0'; ++k)
-      acrescenta(*k == 'S' ? r.succao : r.descarga, n++);
-  }
+  const int layout = LayoutDoRack(c.Opcao(2), r.layouts);
+  int n = 2;
+  for (const char* k = kCircuitos[layout]; *k != '\0'; ++k) acrescenta(*k == 'S' ? r.succao : r.descarga, n++);
   // The fourth layout has two compressor sets, each with its curves.
   const int conjuntos = layout == 3 ? 2 : 1;
   for (int conjunto = 1; conjunto <= conjuntos; ++conjunto) {
@@ -162,6 +160,10 @@ const ModeloDeGrupos kModelos[] = {
 };
 
 }  // namespace
+
+int LayoutDoRack(int indice, int layouts) {
+  return indice >= 0 && indice < layouts ? indice : 0;
+}
 
 ConstrutorGrade ConstrutorDeGrupos(int modelo) {
   const ModeloDeGrupos* m = LinhaDoCodigo(std::span<const ModeloDeGrupos>(kModelos), modelo);

@@ -178,8 +178,9 @@ void Antes66(Edita& e, const Contexto& c, Plano&) {
   if (c.Opcao(1) <= 1) e.Max("F56", 2.0);
 }
 
+// Without a version chosen the recipe is stored as version 1, and shown so.
 void Depois68(Edita& e, const Contexto& c, Plano&) {
-  if (c.Opcao(2) == 0) e.Max("F23", 2.0);
+  if (c.Opcao(2) <= 0) e.Max("F23", 2.0);
 }
 
 void Depois69(Edita& e, const Contexto& c, Plano&) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/ImagemReceita.h"
+#include "grid/Construtores.h"
 #include "grid/ManipulaControles.h"
 #include "grid/MotorCopia.h"
 #include "grid/copias/CopiaLinhas.h"
@@ -130,14 +131,13 @@ const Rack& RackDe(int modelo) {
 
 using copia::Secao;
 
-// The rack's groups in grid order for a layout. A layout the rack lacks (none
-// chosen) shows the first circuit alone, as the builder lays it out.
+// The rack's groups in grid order for a layout.
 std::vector<Secao> SecoesDe(const Rack& r, std::span<std::byte> bloco, int layout) {
   const auto registro = [&bloco](const Trecho& t, int i) {
     return bloco.subspan(t.campo + static_cast<std::size_t>(i) * t.tamanho, t.tamanho);
   };
   std::vector<Secao> secoes;
-  const char* circuitos = layout >= 0 && layout < r.layouts ? kCircuitos[layout] : "S";
+  const char* circuitos = kCircuitos[layout];
   for (int i = 0; circuitos[i] != '\0'; ++i)
     secoes.push_back({registro(r.circuitos, i), circuitos[i] == 'S' ? r.succao : r.descarga});
   const int curvas = layout == 3 ? 2 * r.curvasPorLayout : r.curvasPorLayout;
@@ -152,10 +152,10 @@ std::uint8_t Tipo(std::span<const std::byte> bloco, const Rack& r) {
 }
 
 // The layout a copy uses: the type byte's when showing, option box 2's when
-// reading back (any index the rack lacks as the grid the builder made for it).
+// reading back, as the builder made the grid for it.
 int LayoutDe(const Rack& r, std::span<const std::byte> bloco, const Opcoes& k, bool salvando) {
   if (!salvando) return (Tipo(bloco, r) >> 2) & (r.layouts - 1);
-  return k[2];
+  return LayoutDoRack(k[2], r.layouts);
 }
 
 }  // namespace
@@ -186,7 +186,5 @@ void SalvaRack(ManipulaControles& controles, int modelo) {
   std::memcpy(bloco.data() + r.reservado, &zero, sizeof zero);
   const std::int32_t codigo = modelo;
   std::memcpy(bloco.data() + r.modeloBloco, &codigo, sizeof codigo);
-  // A rack without a layout chosen is stored as layout 0, its second circuit empty.
-  const int guardado = layout >= 0 && layout < r.layouts ? layout : 0;
-  bloco[r.tipo] = static_cast<std::byte>((k[0] & 1) << 1 | (k[1] & 1) | guardado << 2);
+  bloco[r.tipo] = static_cast<std::byte>((k[0] & 1) << 1 | (k[1] & 1) | layout << 2);
 }

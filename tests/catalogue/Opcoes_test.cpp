@@ -133,6 +133,17 @@ TEST_F(OpcoesTest, TranslatedListsFollowTheLanguage) {
   EXPECT_EQ(Opcoes(6).opcoes[0], QStringList({"Celsius", "Fahrenheit"}));
 }
 
+// Units, ranges, sensors and supplies always have an entry chosen; versions,
+// modes and model 36's variants may be left without.
+TEST_F(OpcoesTest, ListsThatAlwaysHaveAnEntryChosen) {
+  const std::pair<int, std::array<bool, 3>> casos[] = {
+      {6, {true, false, false}},  {25, {true, true, false}},  {44, {true, true, false}}, {45, {true, true, false}},
+      {48, {true, true, false}},  {36, {true, false, false}}, {75, {false, false, false}}, {82, {true, true, false}},
+      {118, {true, false, false}}, {5, {false, false, false}},
+  };
+  for (const auto& [modelo, sempre] : casos) EXPECT_EQ(Opcoes(modelo).sempreEscolhida, sempre) << modelo;
+}
+
 TEST_F(OpcoesTest, FillingAgainReplacesTheEarlierLists) {
   OpcoesModelo o;
   modelos->GetOpcoes(48, o);

@@ -66,6 +66,7 @@ const Mudanca kMudancas[] = {
     {67, {1, 1, 1}, "F14", Campo::Padrao, 1.0},
     {67, {1, 0, 1}, "F11", Campo::Descricao, 0, 0},
     {68, {0, 0, 0}, "F23", Campo::Max, 2.0},
+    {68, {0, 0, -1}, "F23", Campo::Max, 2.0},  // no version chosen: stored as version 1
     {69, {0, 0, 0}, "S5", Campo::Ausente, 0},
     {69, {0, 0, 0}, "S2", Campo::Tipo, 0},
     {69, {0, 0, 0}, "S2", Campo::Max, 9.0},
@@ -323,7 +324,7 @@ TEST_F(ConstrutoresParticulares, PressureRacksShowTheirCaptionedGroupsByCircuitL
   const Caso casos[] = {
       {45, 0, V{"PRES1", "PRES2", "C1 ", "DIG ", "Alrm "}},
       {45, 3, V{"PRES1", "PRES2", "PRES3", "PRES4", "C1 ", "C2 ", "DIG ", "Alrm "}},
-      {45, -1, V{"PRES1", "C1 ", "DIG ", "Alrm "}},
+      {45, -1, V{"PRES1", "PRES2", "C1 ", "DIG ", "Alrm "}},  // none chosen: layout 0
       {51, 1, V{"PRES1", "PRES2", "PRES3", "C1 ", "DIG ", "Alrm "}},
       {61, 2,
        V{"PRES1 ", "PRES2 ", "PRES3 ", "PRES4 ", "C1 SUPER ", "C1 SUB ", "THERM_1 ", "THERM_2 ", "THERM_3 ",

@@ -90,7 +90,7 @@ int LinhasDoModelo(int modelo, const Opcoes& k) {
     case 44:
       return 36;
     case 45:
-      return k[2] == 1 ? 155 : k[2] == 2 ? 187 : k[2] == 3 ? 211 : k[2] == 0 ? 123 : 87;  // none: one circuit
+      return k[2] == 1 ? 155 : k[2] == 2 ? 187 : k[2] == 3 ? 211 : 123;  // none: layout 0
     case 46:
       return 67;
     case 47:
@@ -100,7 +100,7 @@ int LinhasDoModelo(int modelo, const Opcoes& k) {
     case 49:
       return 21;
     case 51:
-      return k[2] == 1 ? 156 : k[2] == 0 ? 122 : 84;
+      return k[2] == 1 ? 156 : 122;
     case 52:
       return k[2] == 0 ? 44 : 49;
     case 54:
@@ -118,7 +118,7 @@ int LinhasDoModelo(int modelo, const Opcoes& k) {
     case 60:
       return 43;
     case 61:
-      return k[2] == 1 ? 235 : k[2] == 2 ? 270 : k[2] == 3 ? 311 : k[2] == 0 ? 200 : 164;
+      return k[2] == 1 ? 235 : k[2] == 2 ? 270 : k[2] == 3 ? 311 : 200;
     case 62:
       return 58;
     case 63:

@@ -111,13 +111,6 @@ TEST_F(Copia2a63IdaVolta, CadaModeloECombinacaoDeOpcoesVoltaAoBloco) {
       const std::vector<copia::Secao> mostradas = SecoesDaCopia(*controles, modelo, false);
       const std::set<std::size_t> ligadosMostrados = BytesLigados(*imagem, mostradas);
       const std::set<std::size_t> ligadosLidos = BytesLigados(*imagem, lidas);
-      if ((modelo == 45 || modelo == 51 || modelo == 61) && k[2] < 0) {
-        // A rack without a layout reads its first circuit alone and is stored, and
-        // shown again, as layout 0, whose second circuit stays empty.
-        EXPECT_TRUE(std::includes(ligadosMostrados.begin(), ligadosMostrados.end(), ligadosLidos.begin(),
-                                  ligadosLidos.end()));
-        continue;
-      }
       ASSERT_EQ(ligadosMostrados, ligadosLidos);
       ASSERT_EQ(controles->CarregaValores(modelo), 0);
       QStringList textos;

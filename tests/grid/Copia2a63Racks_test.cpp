@@ -239,14 +239,19 @@ TEST_F(Copia2a63RacksLe, TrocarDeLayoutMantemOsRegistrosDeFora) {
   EXPECT_EQ(imagem->qm127.tipo, 0);
 }
 
-// Without a layout chosen the builder shows the first circuit alone: the copy
-// reads just that one, and the rack is stored as layout 0 with its second
-// circuit empty.
-TEST_F(Copia2a63RacksLe, RackSemLayoutEscolhidoLeSoOPrimeiroCircuitoEGuardaLayout0) {
-  for (const int modelo : {45, 51, 61}) {
+// Without a layout chosen the rack is shown, read back and stored as layout 0:
+// the circuit the grid shows second is the discharge circuit that is stored.
+TEST_F(Copia2a63RacksLe, RackSemLayoutEscolhidoEMostradoLidoEGuardadoComoLayout0) {
+  // Each model's rows of a suction circuit, after which circuit 2 starts.
+  const std::pair<int, int> racks[] = {{45, 32}, {51, 34}, {61, 35}};
+  for (const auto& [modelo, succao] : racks) {
     SCOPED_TRACE(modelo);
     *imagem = ImagemReceita{};
-    Le(modelo, {1, 0, -1}, {{1, "12.3"}});
+    Seleciona(modelo, {1, 0, 0});
+    MontaGrade(modelo);
+    const int linhasLayout0 = grade.RowCount();
+    Le(modelo, {1, 0, -1}, {{1, "12.3"}, {succao + 1, "4.5"}});
+    EXPECT_EQ(grade.RowCount(), linhasLayout0);
     EXPECT_EQ(Tipo(modelo), 2);  // bar, Celsius, layout 0: never layout 3 from an index of -1
     OpcoesModelo opcoes;
     modelos->GetOpcoes(modelo, opcoes);
@@ -254,10 +259,13 @@ TEST_F(Copia2a63RacksLe, RackSemLayoutEscolhidoLeSoOPrimeiroCircuitoEGuardaLayou
     receita.modelo = modelo;
     modelos->LeOpcoes(opcoes, *imagem, receita);
     EXPECT_EQ(opcoes.selecionado[2], 0);
-    EXPECT_EQ(SecoesDaCopia(*controles, modelo, true).size() + 1, SecoesDaCopia(*controles, modelo, false).size());
+    EXPECT_EQ(SecoesDaCopia(*controles, modelo, true).size(), SecoesDaCopia(*controles, modelo, false).size());
+    const std::int16_t segundo = modelo == 45   ? imagem->qm127.circuitos[1].valores[0]
+                                 : modelo == 51 ? imagem->qm132.circuitos[1].valores[0]
+                                                : imagem->qm138.circuitos[1].valores[0];
+    EXPECT_EQ(segundo, 45);
   }
   EXPECT_EQ(imagem->qm138.circuitos[0].valores[0], 123);
-  EXPECT_EQ(imagem->qm138.circuitos[1].valores[0], 0);
 }
 
 }  // namespace

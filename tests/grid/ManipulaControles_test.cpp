@@ -133,6 +133,26 @@ TEST_F(ManipulaControlesTest, OptionBoxesShowTheModelsLists) {
   }
 }
 
+// A unit that the recipe's type does not name (none, or an index past the
+// list) is shown as the list's default, so that the grid is built, read back
+// and stored in one unit; a version or mode may stay without a selection.
+TEST_F(ManipulaControlesTest, AUnitBoxNeverStaysWithoutASelection) {
+  struct Caso {
+    std::array<int, 3> selecionado;
+    std::array<int, 3> indices;  // expected
+  };
+  const Caso casos[] = {
+      {{-1, -1, -1}, {1, 2, -1}}, {{5, 3, 7}, {1, 2, -1}}, {{0, 1, 2}, {0, 1, 2}}, {{2, 0, -1}, {2, 0, -1}}};
+  for (const Caso& c : casos) {
+    OpcoesModelo listas = Listas({true, true, true}, {1, 2, 0}, c.selecionado);
+    listas.sempreEscolhida = {true, true, false};
+    controles->MostraOpcoes(false, 3, rotulo, listas);
+    EXPECT_EQ(caixa0.Indice(), c.indices[0]) << c.selecionado[0];
+    EXPECT_EQ(caixa1.Indice(), c.indices[1]) << c.selecionado[1];
+    EXPECT_EQ(caixa2.Indice(), c.indices[2]) << c.selecionado[2];
+  }
+}
+
 TEST_F(ManipulaControlesTest, OnlyTheBoxesToClearAreCleared) {
   controles->MostraOpcoes(true, 3, rotulo, Listas({true, true, true}));
   controles->MostraOpcoes(true, 1, rotulo, Listas({false, false, false}));

@@ -39,6 +39,27 @@ const char* const kTitulo = "Editor";
 // first table holds F81 at 0.
 const std::set<std::pair<int, std::string>> kValorUnico = {{116, "F81"}};
 
+// The rows the value entry leaves as they are: model 62's fixed rows, and the
+// rows that a firmware version leaves out of models 84, 85, 86 and 90. Every
+// other row takes its limits.
+bool SemEntrada(int modelo, int linha, int versao) {
+  switch (modelo) {
+    case 62:
+      return (linha >= 6 && linha <= 27) || linha == 31 || linha == 32 || linha == 35 || linha == 55 ||
+             linha == 56;
+    case 84:
+      return (linha == 29 && versao == 1) || (linha == 33 && versao >= 3);
+    case 85:
+      return (linha == 27 && versao == 1) || (linha == 29 && versao >= 3);
+    case 86:
+      return linha == 30;
+    case 90:
+      return (linha == 19 && versao == 1) || (linha == 20 && versao == 2) || (linha == 17 && versao == 4);
+    default:
+      return false;
+  }
+}
+
 std::vector<int> Modelos() {
   std::vector<int> codigos;
   for (int c = 0; c <= 118; ++c)
@@ -122,9 +143,8 @@ class NovaReceitaTest : public CopiaFixture, public ::testing::WithParamInterfac
 
   // Enter on `texto` in row `linha`; empty when it was accepted and stands in
   // the row's VALOR cell, else why not. A row that the entry leaves without a
-  // word (one its firmware version or model does not let the technician
-  // edit) answers kSemEntrada.
-  static constexpr const char* kSemEntrada = "no entry";
+  // word answers kSemEntrada, which only the rows that take no entry may.
+  static constexpr const char* kSemEntrada = "left unchanged without a word";
   std::string Digita(int linha, const QString& texto) {
     const Funcao& registro = controles->RegistroDaLinha(linha);
     const QString antes = Valor(linha);
@@ -159,7 +179,8 @@ class NovaReceitaTest : public CopiaFixture, public ::testing::WithParamInterfac
       if (modelo() == 46 && linha == 10) Digita(9, "0");
       const QString texto = Limite(linha, minimo);
       const std::string erro = Digita(linha, texto);
-      if (!erro.empty() && erro != kSemEntrada)
+      const bool semEntrada = SemEntrada(modelo(), linha, controles->GetVersao(modelo()));
+      if (!erro.empty() && !(semEntrada && erro == kSemEntrada))
         ADD_FAILURE() << Nome(o) << ", row " << linha << " (" << Codigo(linha) << "): "
                       << (minimo ? "minimum " : "maximum ") << Texto(texto) << " " << erro;
     }
@@ -190,7 +211,6 @@ TEST_P(NovaReceitaTest, EveryOptionSelectionMakesARecipeThatCanBeEditedAndSaved)
       (void)controles->SalvaValores(modelo());
     } catch (const ENotSupportedException&) {
       continue;  // a version this program cannot edit
-    } catch (const std::exception&) {
     }
     Monta(o);
     Mensagens();

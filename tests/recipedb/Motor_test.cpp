@@ -71,6 +71,14 @@ TEST_F(MotorTest, EachColumnKindIsWrittenAndReadAsDescribed) {
   EXPECT_EQ(lido.grafado, 5);
   EXPECT_EQ(lido.soGrava, 3);
   EXPECT_EQ(lido.soLe, 11);
+  // A scaled column that is no multiple of its step holds no member's value:
+  // the recipe is refused, not cut to -2.
+  ASSERT_TRUE(raw.Exec("update receitas_qm103super set decimo=-25"));
+  DadosRec_teste recusado;
+  EXPECT_FALSE(db->LoadTable(Descricao(), 1, &recusado));
+  EXPECT_EQ(db->GetErro(),
+            "A receita \"tipos\" não pode ser lida: a coluna decimo da tabela receitas_qm103super guarda -25, "
+            "que o campo da receita não comporta.");
 }
 
 struct CasoCabecalho {

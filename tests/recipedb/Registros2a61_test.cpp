@@ -236,7 +236,8 @@ TEST_F(ExcecoesTest, FixedPointColumnsOfCode27) {
     ASSERT_TRUE(Altera(QStringLiteral("update receitas_qm115 set LimSup=%1").arg(texto)));
     DadosRec_qm115 lido;
     EXPECT_FALSE(db->Carrega_qm115(1, lido)) << texto;
-    EXPECT_TRUE(db->GetErro().contains("LimSup")) << db->GetErro().toStdString();
+    EXPECT_TRUE(db->GetErro().contains(QStringLiteral("a coluna LimSup da tabela receitas_qm115 guarda %1,").arg(texto)))
+        << db->GetErro().toStdString();
   }
 }
 

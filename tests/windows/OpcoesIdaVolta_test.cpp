@@ -1,9 +1,11 @@
 // Property: for every model code the editor can build and copy, every option
-// selection (none included) and values drawn inside each row's limits, the
+// selection (none included) and values drawn over each row's whole limits, the
 // grid copied into the recipe image, saved, reopened and shown again gives the
-// texts the copy shows for those values and the same option selections; and
-// the same once more after the recipes went through the export into a recipe
-// file and the import from it.
+// texts the copy shows for those values and the same option selections; values
+// drawn anew into the reopened recipe and saved over it (the editor's replace)
+// come back the same way; and so does every recipe after the export into a
+// recipe file and the import from it. The seed is printed; NEXILO_SEMENTE
+// replays one.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,9 +15,11 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <exception>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -25,6 +29,7 @@
 #include "grid/Construtores.h"
 #include "grid/CopiaValores.h"
 #include "grid/ManipulaControles.h"
+#include "grid/MotorCopia.h"
 #include "grid/OptionBox.h"
 #include "grid/StringGridModel.h"
 #include "tests/windows/ExchangeFixture.h"
@@ -81,16 +86,29 @@ class Grade {
   ManipulaControles controles;
 };
 
-// Every row that still shows its default gets a value drawn between its
-// limits at its decimals; rows the builder wrote itself keep their text. The
-// rules may change a row's decimals by the values of others: the values are
-// written once more in the rows' final form.
-void Sorteia(Grade& g, int modelo, std::mt19937& aleatorio) {
+// The rows a drawn value may go into: those a grid newly built for these
+// options shows with their default (rows the builder wrote itself, as model
+// 39's markers, keep their text).
+std::vector<int> LinhasSorteaveis(const Modelos& modelos, int modelo, const Opcoes& opcoes) {
+  Grade nova(modelos);
+  nova.Monta(modelo, opcoes);
+  std::vector<int> linhas;
+  for (int linha = 1; linha < nova.grade.RowCount(); ++linha) {
+    const Funcao* f = nova.controles.FuncaoDaLinha(linha - 1);
+    if (f != nullptr && nova.grade.Cell(StringGridModel::kColunaValor, linha) == QString::fromStdString(f->PadraoTexto()))
+      linhas.push_back(linha);
+  }
+  return linhas;
+}
+
+// Each of those rows gets a value drawn between its limits at its decimals.
+// The rules may change a row's decimals by the values of others: the values
+// are written once more in the rows' final form.
+void Sorteia(Grade& g, int modelo, const std::vector<int>& linhas, std::mt19937& aleatorio) {
   std::vector<std::pair<int, double>> sorteados;
-  for (int linha = 1; linha < g.grade.RowCount(); ++linha) {
+  for (const int linha : linhas) {
     Funcao* f = g.controles.FuncaoDaLinha(linha - 1);
     if (f == nullptr) continue;
-    if (g.grade.Cell(StringGridModel::kColunaValor, linha) != QString::fromStdString(f->PadraoTexto())) continue;
     const std::optional<double> valor = windowtest::ValorSorteado(*f, aleatorio);
     if (!valor) continue;
     sorteados.emplace_back(linha, *valor);
@@ -125,47 +143,83 @@ class OpcoesIdaVolta : public ExchangeTest, public ::testing::WithParamInterface
     ASSERT_TRUE(modelos.CarregaReceita(lista, *g.imagem, r)) << nome.toStdString();
     g.Monta(r.modelo, lista);
     ASSERT_EQ(g.controles.CarregaValores(r.modelo), 0);
+    g.controles.AjustaLimites(r.modelo);  // as the editor does after loading
   }
 
+  // The texts as they were; the selections too, but for a box left without
+  // one, which may come back with the selection the type member holds.
   static void Compara(const Esperado& e, const Grade& g, const std::string& onde) {
-    EXPECT_EQ(Texto(g.controles.OpcoesAtuais()), Texto(e.opcoes)) << onde;
+    const Opcoes atuais = g.controles.OpcoesAtuais();
+    Opcoes esperadas = e.opcoes;
+    for (std::size_t k = 0; k < esperadas.size(); ++k)
+      if (esperadas[k] < 0) esperadas[k] = atuais[k];
+    EXPECT_EQ(Texto(atuais), Texto(esperadas)) << onde << " (shown with " << Texto(e.opcoes) << ")";
     const QStringList textos = g.Textos();
     ASSERT_EQ(textos.size(), e.textos.size()) << onde;
     for (qsizetype l = 0; l < textos.size(); ++l)
       EXPECT_EQ(textos[l].toStdString(), e.textos[l].toStdString()) << onde << " row " << l;
   }
 
-  // The grid's values into a reset image: false when the copy fails (but for
-  // a version the program does not support, which the copy refuses).
-  static bool Copia(Grade& g, int modelo, const std::string& caso) {
+  // The grid's values into a reset image, as the editor's save copies them,
+  // and the grid as that image shows it; false only for a version the program
+  // does not support, which the copy refuses.
+  static bool Copia(Grade& g, int modelo, const std::string& caso, Esperado& esperado) {
     g.controles.LimpaReceita(modelo);
     try {
-      if (g.controles.SalvaValores(modelo) == 0) return true;
-      ADD_FAILURE() << caso << ": no copy";
-    } catch (const std::exception& e) {
-      if (std::string(e.what()) != "Not implemented") ADD_FAILURE() << caso << ": " << e.what();
+      EXPECT_EQ(g.controles.SalvaValores(modelo), 0) << caso << ": no copy";
+    } catch (const ENotSupportedException&) {
+      return false;
     }
-    return false;
+    EXPECT_EQ(g.controles.CarregaValores(modelo), 0) << caso;
+    g.controles.AjustaLimites(modelo);
+    esperado = {modelo, g.controles.OpcoesAtuais(), g.Textos()};
+    return true;
   }
 
-  // The grid's values stored as a new recipe; false when the copy or the save
-  // fails (model 72's own rule may refuse the values drawn).
-  bool Grava(Grade& g, int modelo, const QString& nome, const std::string& caso) {
+  // The image stored as a new recipe (`nome`) or over recipe `id`; false when
+  // model 72's own rule refuses the values drawn (an active set point that is
+  // off), any other refusal a failure.
+  bool Grava(Grade& g, int modelo, const QString& nome, int id, const std::string& caso) {
     Modelos& modelos = *udm->modelos;
-    if (!Copia(g, modelo, caso)) return false;
-    if (modelos.SalvaReceita(modelo, g.controles.GetVersao(modelo), *g.imagem, 0, nome)) return true;
-    // Model 72's own rule refuses an active set point that is off.
+    if (modelos.SalvaReceita(modelo, g.controles.GetVersao(modelo), *g.imagem, id, nome)) return true;
     const bool regra = modelo == 72 && !modelos.mensagemPendente.isEmpty();
     modelos.mensagemPendente.clear();
     EXPECT_TRUE(regra) << caso << ": " << modelos.GetErro().toStdString();
     return false;
   }
 
+  // The editor's replace: the stored recipe reopened, values drawn anew into
+  // its rows, saved over it and reopened; what it must come back as, or
+  // nothing when it was not saved.
+  std::optional<Esperado> Substitui(int modelo, const QString& nome, const std::string& caso,
+                                    std::mt19937& aleatorio) {
+    Modelos& modelos = *udm->modelos;
+    Grade g(modelos);
+    Reabre(Programa(), modelos, nome, g);
+    Sorteia(g, modelo, LinhasSorteaveis(modelos, modelo, g.controles.OpcoesAtuais()), aleatorio);
+    Esperado esperado;
+    if (!Copia(g, modelo, caso, esperado)) return std::nullopt;
+    if (!Grava(g, modelo, QString(), Programa().GetIdPorNome(nome), caso)) return std::nullopt;
+    Grade reaberta(modelos);
+    Reabre(Programa(), modelos, nome, reaberta);
+    Compara(esperado, reaberta, caso + " replaced and reopened");
+    return esperado;
+  }
+
   std::map<QString, Esperado> gravadas;
 };
 
-TEST_P(OpcoesIdaVolta, ShownSavedReopenedExportedAndImportedTheSame) {
-  const unsigned semente = kSemente + static_cast<unsigned>(GetParam());
+unsigned Semente(int parte) {
+  const char* dada = std::getenv("NEXILO_SEMENTE");
+  const unsigned base = dada != nullptr ? static_cast<unsigned>(std::strtoul(dada, nullptr, 10)) : kSemente;
+  return base + static_cast<unsigned>(parte);
+}
+
+TEST_P(OpcoesIdaVolta, ShownSavedReplacedReopenedExportedAndImportedTheSame) {
+  const unsigned semente = Semente(GetParam());
+  std::cout << "[   SEED   ] " << semente << " (NEXILO_SEMENTE=" << semente - static_cast<unsigned>(GetParam())
+            << " replays it)" << std::endl;
+  RecordProperty("seed", static_cast<int>(semente));
   SCOPED_TRACE("seed " + std::to_string(semente));
   std::mt19937 aleatorio(semente);
   Modelos& modelos = *udm->modelos;
@@ -180,35 +234,32 @@ TEST_P(OpcoesIdaVolta, ShownSavedReopenedExportedAndImportedTheSame) {
       const QString nome = QStringLiteral("%1 %2").arg(modelo).arg(QString::fromStdString(Texto(opcoes)));
       Grade g(modelos);
       g.Monta(modelo, opcoes);
-      Sorteia(g, modelo, aleatorio);
+      Sorteia(g, modelo, LinhasSorteaveis(modelos, modelo, opcoes), aleatorio);
       // What the recipe must come back as: the values as the copy shows them.
-      if (!Copia(g, modelo, caso)) continue;
-      try {
-        ASSERT_EQ(g.controles.CarregaValores(modelo), 0) << caso;
-      } catch (const std::exception&) {
-        // A rack without a layout is stored as layout 0, which is not the grid shown.
-        ASSERT_TRUE((modelo == 45 || modelo == 51 || modelo == 61) && opcoes[2] < 0) << caso;
-      }
-      const Esperado esperado{modelo, g.controles.OpcoesAtuais(), g.Textos()};
-      if (!Grava(g, modelo, nome, caso)) continue;
+      Esperado esperado;
+      if (!Copia(g, modelo, caso, esperado)) continue;
+      if (!Grava(g, modelo, nome, 0, caso)) continue;
       Grade reaberta(modelos);
       Reabre(Programa(), modelos, nome, reaberta);
+      Compara(esperado, reaberta, caso + " reopened");
       const Esperado lido{modelo, reaberta.controles.OpcoesAtuais(), reaberta.Textos()};
       gravadas[nome] = lido;
-      const bool semSelecao =
-          std::find(esperado.opcoes.begin(), esperado.opcoes.end(), -1) != esperado.opcoes.end();
-      if (!semSelecao || lido.opcoes == esperado.opcoes) {
-        Compara(esperado, reaberta, caso + " reopened");
-        continue;
+      if (lido.opcoes != esperado.opcoes) {
+        // A box left without a selection came back with the one the type
+        // member holds: from there on the recipe stays as it is.
+        const QString outro = nome + QStringLiteral(" outra vez");
+        Esperado deNovo;
+        ASSERT_TRUE(Copia(reaberta, modelo, caso + " saved again", deNovo));
+        Compara(lido, reaberta, caso + " copied again");
+        if (Grava(reaberta, modelo, outro, 0, caso + " saved again")) {
+          Grade terceira(modelos);
+          Reabre(Programa(), modelos, outro, terceira);
+          Compara(lido, terceira, caso + " reopened again");
+          gravadas[outro] = lido;
+        }
       }
-      // A box left without a selection may have no place in the type member:
-      // the recipe reopens with a selection, and from there on it stays as it is.
-      const QString outro = nome + QStringLiteral(" outra vez");
-      if (!Grava(reaberta, modelo, outro, caso + " saved again")) continue;
-      Grade terceira(modelos);
-      Reabre(Programa(), modelos, outro, terceira);
-      Compara(lido, terceira, caso + " reopened again");
-      gravadas[outro] = lido;
+      if (const std::optional<Esperado> substituida = Substitui(modelo, nome, caso, aleatorio))
+        gravadas[nome] = *substituida;
     }
   }
   ASSERT_FALSE(gravadas.empty());

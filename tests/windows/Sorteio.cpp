@@ -8,10 +8,6 @@
 
 namespace windowtest {
 
-namespace {
-constexpr double kMaiorEmDecimos = 3276.0;
-}  // namespace
-
 std::vector<Opcoes> TodasAsSelecoes(const Modelos& modelos, int modelo) {
   OpcoesModelo lista;
   modelos.GetOpcoes(modelo, lista);
@@ -33,12 +29,23 @@ std::vector<Opcoes> TodasAsSelecoes(const Modelos& modelos, int modelo) {
 
 std::optional<double> ValorSorteado(const Funcao& f, std::mt19937& aleatorio) {
   const double escala = std::pow(10.0, f.GetDecimais());
-  const double minimo = std::max(f.GetMinimo(), -kMaiorEmDecimos);
-  const double maximo = std::min(f.GetMaximo(), kMaiorEmDecimos);
-  const auto de = static_cast<long>(std::ceil(minimo * escala - 1e-6));
-  const auto ate = static_cast<long>(std::floor(maximo * escala + 1e-6));
+  const auto de = static_cast<long>(std::ceil(f.GetMinimo() * escala - 1e-6));
+  const auto ate = static_cast<long>(std::floor(f.GetMaximo() * escala + 1e-6));
   if (ate < de) return std::nullopt;
-  return static_cast<double>(std::uniform_int_distribution<long>(de, ate)(aleatorio)) / escala;
+  // The edges, where sign and scaling faults show, come up one draw in four.
+  long sorteado = 0;
+  switch (std::uniform_int_distribution<int>(0, 7)(aleatorio)) {
+    case 0:
+      sorteado = de;
+      break;
+    case 1:
+      sorteado = ate;
+      break;
+    default:
+      sorteado = std::uniform_int_distribution<long>(de, ate)(aleatorio);
+      break;
+  }
+  return static_cast<double>(sorteado) / escala;
 }
 
 QString TextoDoValor(Funcao& f, double valor) {

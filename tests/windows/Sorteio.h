@@ -17,9 +17,9 @@ namespace windowtest {
 // Every selection of the option boxes the model has, none (-1) included.
 std::vector<Opcoes> TodasAsSelecoes(const Modelos& modelos, int modelo);
 
-// A value between the row's limits at the row's decimals, kept within what a
-// 16-bit field holds in tenths (a row shown in whole units may be stored in
-// tenths); nothing when the limits hold no value.
+// A value between the row's limits at the row's decimals, anywhere from one
+// limit to the other, the limits themselves often; nothing when the limits
+// hold no value.
 std::optional<double> ValorSorteado(const Funcao& f, std::mt19937& aleatorio);
 
 // The text the row shows for a value: its own text for the value once it is
