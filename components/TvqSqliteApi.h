@@ -43,6 +43,9 @@ struct TvqSqliteApi {
   // Calls `callback` every `instructions` engine instructions of a running
   // statement; a non-zero answer interrupts it.
   void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
+  // Sets one of the connection's limits (a negative value only reads it) and
+  // answers the one before. Optional: nullptr when the engine lacks it.
+  int (*limit)(sqlite3* db, int id, int newValue) = nullptr;
 
   // Calls bind(pointer, name) for every function, in the engine's order.
   template <typename Binder>
@@ -77,6 +80,13 @@ struct TvqSqliteApi {
     bind(value_bytes, "sqlite3_value_bytes");
     bind(progress_handler, "sqlite3_progress_handler");
   }
+
+  // Calls bind(pointer, name) for every function that an engine may lack:
+  // what uses one does without it there.
+  template <typename Binder>
+  void forEachOptional(Binder&& bind) {
+    bind(limit, "sqlite3_limit");
+  }
 };
 
 // Result and type codes of the engine that the system tests.
@@ -91,6 +101,8 @@ inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
 inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
+// The limit of the length of a string or blob (sqlite3_limit).
+inline constexpr int LimitLength = 0;
 
 inline constexpr int TypeInteger = 1;
 inline constexpr int TypeFloat = 2;

@@ -42,9 +42,18 @@ class TvqSqliteServer {
   // and fails. A file from elsewhere could otherwise hold a statement that
   // never ends. 0 lifts the bound; a new connection starts without one.
   void LimitaPassos(std::int64_t instrucoes);
-  // Starts the count of a step's instructions anew; a query calls it before
-  // each step.
-  void InicioDoPasso() { chamadas_ = 0; }
+  // Bounds each step of a statement on the open connection to `ms`
+  // milliseconds of the machine's time as well, checked with the instruction
+  // count: a step that runs longer is interrupted and fails. 0 lifts it; a
+  // new connection starts without one.
+  void LimitaTempoDoPasso(std::int64_t ms);
+  // Starts the count of a step's instructions and its time anew; a query
+  // calls it before each step.
+  void InicioDoPasso();
+  // Bounds every string or blob that a statement on the open connection
+  // builds or reads to `bytes`: one function call cannot make more. False
+  // when the engine cannot be told (it lacks sqlite3_limit) or nothing is open.
+  bool LimitaTamanho(int bytes);
 
   const TvqSqliteApi& Api() const { return api_; }
   // The open connection's engine handle; nullptr when not connected.
@@ -52,6 +61,7 @@ class TvqSqliteServer {
 
  private:
   void loadEngine(const QString& libraryName);
+  void Vigia();
 
   // The library outlives the functions bound from it, and they the connection.
   platform::DynamicLibrary library_;
@@ -64,4 +74,7 @@ class TvqSqliteServer {
   // The step bound in calls of the progress callback, and the calls so far.
   std::int64_t limiteChamadas_ = 0;
   std::int64_t chamadas_ = 0;
+  // The step's time bound and the clock at the step's start, in milliseconds.
+  std::int64_t prazoMs_ = 0;
+  std::int64_t inicioMs_ = 0;
 };
