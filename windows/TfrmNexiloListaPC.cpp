@@ -1,8 +1,10 @@
 // The main window's PC recipe list and toolbar actions.
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 #include "catalogue/Modelos.h"
@@ -21,10 +23,41 @@ namespace {
 
 constexpr int kModeloAntigo = 53;  // listed under the code that names it
 constexpr int kModeloAtual = 36;
+constexpr int kPapelDanificada = Qt::UserRole + 1;
+
+// A listing's load of a recipe: what the load refuses is kept, not shown, and
+// its reason answered (empty when the recipe was read, or when the load
+// failed without a reason of the database's).
+QString MotivoDaRecusa(Modelos& modelos, OpcoesModelo& opcoes, ImagemReceita& imagem,
+                       const Receita& receita) {
+  ClManipulaDadosRec& dados = *modelos.dados;
+  struct Calado {
+    ClManipulaDadosRec& dados;
+    ~Calado() { dados.CalaErros(false); }
+  } calado{dados};
+  dados.CalaErros(true);
+  if (modelos.CarregaReceita(opcoes, imagem, receita) || !dados.ErroCalado()) return {};
+  return dados.GetErro();
+}
+
+// A recipe that the load refuses stays listed, marked, with the reason as its
+// tip: the technician sees which it is, gets the whole reason when opening it
+// and can delete it; its editor keeps Save off.
+void MarcaDanificada(QTreeWidgetItem& linha, const QString& motivo) {
+  linha.setIcon(TfrmNexilo::kNome, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  linha.setData(TfrmNexilo::kNome, kPapelDanificada, true);
+  for (int coluna = TfrmNexilo::kId; coluna <= TfrmNexilo::kIconeEditar; ++coluna)
+    linha.setToolTip(coluna, motivo);
+}
 
 }  // namespace
 
+bool TfrmNexilo::Danificada(const QTreeWidgetItem& linha) {
+  return linha.data(kNome, kPapelDanificada).toBool();
+}
+
 // Every stored recipe is loaded to show the version that its options give.
+// The damaged ones are said once a start, all in one message.
 void TfrmNexilo::CarregaReceitas() {
   // The recipe selected before is selected again, and offered again.
   const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
@@ -41,6 +74,7 @@ void TfrmNexilo::CarregaReceitas() {
   const QIcon editar(DesenhaFigura(Figura::Editar));
   const auto imagem = std::make_unique<ImagemReceita>();
   QList<QTreeWidgetItem*> linhas;
+  QStringList danificadas;
   Receita receita;
   while (modelos.ProximaReceita(receita)) {
     if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
@@ -51,7 +85,11 @@ void TfrmNexilo::CarregaReceitas() {
     linha->setText(kNome, receita.nome);
     linha->setText(kModelo, modelos.GetNome(receita.modelo));
     OpcoesModelo opcoes;
-    modelos.CarregaReceita(opcoes, *imagem, receita);
+    const QString motivo = MotivoDaRecusa(modelos, opcoes, *imagem, receita);
+    if (!motivo.isEmpty()) {
+      MarcaDanificada(*linha, motivo);
+      danificadas << motivo;
+    }
     const int versao = Modelos::GetVersao(opcoes, receita);
     linha->setText(kVersao, versao < 1 ? QString() : QString::number(versao));
     linha->setText(kIconeApagar, QString());
@@ -61,12 +99,15 @@ void TfrmNexilo::CarregaReceitas() {
     linhas << linha;
   }
   gridReceitas->addTopLevelItems(linhas);
-  if (idAnterior.isEmpty()) return;
   for (QTreeWidgetItem* linha : linhas) {
-    if (linha->text(kId) != idAnterior) continue;
+    if (idAnterior.isEmpty() || linha->text(kId) != idAnterior) continue;
     gridReceitas->setCurrentItem(linha);
     break;
   }
+  if (danificadas.isEmpty() || danificadasAvisadas) return;
+  danificadasAvisadas = true;
+  Mensagem(Texto("RECEITAS_DANIFICADAS") + QLatin1Char('\n') + danificadas.join(QLatin1Char('\n')),
+           kTituloCatalogo, platform::MessageKind::Warning, platform::Ok);
 }
 
 Receita TfrmNexilo::ReceitaDaLinha(const QTreeWidgetItem& linha) const {
