@@ -166,5 +166,32 @@ TEST_F(ImportaDanificadoTest, AValueBeyondTheLengthBoundRefusesTheFile) {
   EXPECT_EQ(Conteudo(CaminhoPrograma()), original);
 }
 
+// The bounds of a file from elsewhere are per step: a file of 3,000 whole
+// recipes imports whole.
+TEST_F(ImportaDanificadoTest, AFileOfThreeThousandRecipesImportsWhole) {
+  const QString caminho = ArquivoDanificado(
+      {"2,996 copies of the recipe \"um\"",
+       {"insert into receitas (id, nome, modelo, tipo, versao) with recursive c(x) as "
+        "(select 5 union all select x + 1 from c where x < 3000) "
+        "select x, 'copia' || x, modelo, tipo, versao from receitas, c where nome = 'um'",
+        "create temp table linhas as select * from receitas_qm101plus, "
+        "(select id as novo from receitas where nome like 'copia%') where id = 1",
+        "update linhas set id = novo", "alter table linhas drop column novo",
+        "insert into receitas_qm101plus select * from linhas"},
+       nullptr,
+       {},
+       false});
+  {
+    RawDb raw(caminho);
+    ASSERT_EQ(raw.Value("select count(*) as c from receitas").toInt(), 3000);
+    ASSERT_EQ(raw.Value("select count(*) as c from receitas_qm101plus").toInt(), 2997);
+  }
+  sink.messages.clear();
+  ASSERT_TRUE(ImportaTudo(caminho)) << Mostrados().join('\n').toStdString();
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()).size(), 1 + 3000);
+  EXPECT_EQ(Setpoint(Programa(), "copia3000"), 12);
+}
+
 }  // namespace
 }  // namespace exchange::test
