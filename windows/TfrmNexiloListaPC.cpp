@@ -11,6 +11,7 @@
 #include "components/visual/TvqSkinListView.h"
 #include "frame/Geral.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/CargaCalada.h"
 #include "windows/CoresStatus.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/Figuras.h"
@@ -24,21 +25,6 @@ namespace {
 constexpr int kModeloAntigo = 53;  // listed under the code that names it
 constexpr int kModeloAtual = 36;
 constexpr int kPapelDanificada = Qt::UserRole + 1;
-
-// A listing's load of a recipe: what the load refuses is kept, not shown, and
-// its reason answered (empty when the recipe was read, or when the load
-// failed without a reason of the database's).
-QString MotivoDaRecusa(Modelos& modelos, OpcoesModelo& opcoes, ImagemReceita& imagem,
-                       const Receita& receita) {
-  ClManipulaDadosRec& dados = *modelos.dados;
-  struct Calado {
-    ClManipulaDadosRec& dados;
-    ~Calado() { dados.CalaErros(false); }
-  } calado{dados};
-  dados.CalaErros(true);
-  if (modelos.CarregaReceita(opcoes, imagem, receita) || !dados.ErroCalado()) return {};
-  return dados.GetErro();
-}
 
 // A recipe that the load refuses stays listed, marked, with the reason as its
 // tip: the technician sees which it is, gets the whole reason when opening it
@@ -85,8 +71,9 @@ void TfrmNexilo::CarregaReceitas() {
     linha->setText(kNome, receita.nome);
     linha->setText(kModelo, modelos.GetNome(receita.modelo));
     OpcoesModelo opcoes;
-    const QString motivo = MotivoDaRecusa(modelos, opcoes, *imagem, receita);
-    if (!motivo.isEmpty()) {
+    bool recusada = false;
+    if (!CarregaCalada(modelos, opcoes, *imagem, receita, recusada) && recusada) {
+      const QString motivo = modelos.GetErro();
       MarcaDanificada(*linha, motivo);
       danificadas << motivo;
     }
