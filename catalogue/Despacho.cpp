@@ -30,7 +30,13 @@ bool Modelos::CarregaReceita(OpcoesModelo& opcoes, ImagemReceita& imagem, Receit
   GetOpcoes(receita.modelo, opcoes);
   if (receita.id == 0) return false;
   const VarianteReceita* v = ResolveVariante(receita.modelo, GetVersao(opcoes, receita));
-  if (v == nullptr || !v->carrega(*dados, receita.id, imagem)) return false;
+  if (v == nullptr) return false;
+  if (!v->carrega(*dados, receita.id, imagem)) {
+    // A stored recipe whose table holds no row of it is damaged, and said so
+    // as the load says every other damage.
+    if (dados->NaoEncontrada()) dados->RecusaSemLinha();
+    return false;
+  }
   LeOpcoes(opcoes, imagem, receita);
   return true;
 }

@@ -47,6 +47,9 @@ struct TvqSqliteApi {
   // Whether the connection is outside an explicit transaction (non-zero).
   int (*get_autocommit)(sqlite3* db) = nullptr;
   int (*file_control)(sqlite3* db, const char* dbName, int op, void* arg) = nullptr;
+  // Sets one of the connection's limits (a negative value only reads it) and
+  // answers the one before. Optional: nullptr when the engine lacks it.
+  int (*limit)(sqlite3* db, int id, int newValue) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -81,13 +84,14 @@ struct TvqSqliteApi {
     bind(value_text, "sqlite3_value_text");
     bind(value_bytes, "sqlite3_value_bytes");
   }
-  // Calls bind(pointer, name) for every function that is used where the
-  // engine has it.
+  // Calls bind(pointer, name) for every function that an engine may lack:
+  // what uses one does without it there.
   template <typename Binder>
   void forEachOptional(Binder&& bind) {
     bind(progress_handler, "sqlite3_progress_handler");
     bind(get_autocommit, "sqlite3_get_autocommit");
     bind(file_control, "sqlite3_file_control");
+    bind(limit, "sqlite3_limit");
   }
 };
 
@@ -105,6 +109,8 @@ inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
 // File control: the version of a database's contents (an unsigned 32-bit number).
 inline constexpr int FcntlDataVersion = 35;
+// The limit of the length of a string or blob (sqlite3_limit).
+inline constexpr int LimitLength = 0;
 
 inline constexpr int TypeInteger = 1;
 inline constexpr int TypeFloat = 2;

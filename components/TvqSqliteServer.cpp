@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
+
 bool IsWow64() {
   return false;
 }
@@ -27,6 +30,7 @@ void TvqSqliteServer::loadEngine(const QString& libraryName) {
   api_.forEach([&](auto& fn, const char* name) {
     if (!library_.bind(fn, name) && missing.isEmpty()) missing = QString::fromLatin1(name);
   });
+  api_.forEachOptional([&](auto& fn, const char* name) { library_.bind(fn, name); });
   if (!missing.isEmpty()) {
     library_.unload();
     throw TvqSqliteError("Não foi possível carregar a função '" + missing + "' do arquivo '" + libraryName +
@@ -57,19 +61,46 @@ void TvqSqliteServer::Disconnect() {
   connection_.reset();
   connected_ = false;
   limiteChamadas_ = 0;
+  prazoMs_ = 0;
 }
 
 namespace {
 // Instructions between two calls of the progress callback.
 constexpr int kInstrucoesPorChamada = 1000;
+
+// The machine's own time: the process clock that tests replace moves with
+// their waits, not with the engine's work.
+std::int64_t AgoraMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 }  // namespace
 
 void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
-  if (!connection_ || !api_.progress_handler) return;
-  limiteChamadas_ = instrucoes / kInstrucoesPorChamada + 1;
+  if (!connection_) return;
+  limiteChamadas_ = instrucoes <= 0 ? 0 : instrucoes / kInstrucoesPorChamada + 1;
+  Vigia();
+}
+
+void TvqSqliteServer::LimitaTempoDoPasso(std::int64_t ms) {
+  if (!connection_) return;
+  prazoMs_ = std::max<std::int64_t>(ms, 0);
+  Vigia();
+}
+
+void TvqSqliteServer::InicioDoPasso() {
   chamadas_ = 0;
-  if (instrucoes <= 0) {
-    limiteChamadas_ = 0;
+  if (prazoMs_ > 0) inicioMs_ = AgoraMs();
+}
+
+// One progress callback watches both bounds of a step; without either the
+// connection runs without one.
+void TvqSqliteServer::Vigia() {
+  chamadas_ = 0;
+  inicioMs_ = AgoraMs();
+  if (!api_.progress_handler) return;
+  if (limiteChamadas_ == 0 && prazoMs_ == 0) {
     api_.progress_handler(connection_->Handle(), 0, nullptr, nullptr);
     return;
   }
@@ -77,17 +108,24 @@ void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
       connection_->Handle(), kInstrucoesPorChamada,
       [](void* servidor) {
         auto* self = static_cast<TvqSqliteServer*>(servidor);
-        return ++self->chamadas_ > self->limiteChamadas_ ? 1 : 0;
+        if (self->limiteChamadas_ > 0 && ++self->chamadas_ > self->limiteChamadas_) return 1;
+        return self->prazoMs_ > 0 && AgoraMs() - self->inicioMs_ >= self->prazoMs_ ? 1 : 0;
       },
       this);
 }
 
 bool TvqSqliteServer::VersaoDosDados(std::uint32_t& versao) const {
   sqlite3* db = Handle();
-  if (!db || api_.get_autocommit(db) == 0) return false;
+  if (!db || !api_.get_autocommit || !api_.file_control || api_.get_autocommit(db) == 0) return false;
   unsigned int lida = 0;
   if (api_.file_control(db, "main", TvqSqliteCode::FcntlDataVersion, &lida) != TvqSqliteCode::Ok) return false;
   versao = lida;
+  return true;
+}
+
+bool TvqSqliteServer::LimitaTamanho(int bytes) {
+  if (!connection_ || api_.limit == nullptr) return false;
+  api_.limit(connection_->Handle(), TvqSqliteCode::LimitLength, bytes);
   return true;
 }
 

@@ -44,9 +44,18 @@ class TvqSqliteServer {
   // never ends. 0 lifts the bound; a new connection starts without one. An
   // engine built without the progress handler keeps no bound.
   void LimitaPassos(std::int64_t instrucoes);
-  // Starts the count of a step's instructions anew; a query calls it before
-  // each step.
-  void InicioDoPasso() { chamadas_ = 0; }
+  // Bounds each step of a statement on the open connection to `ms`
+  // milliseconds of the machine's time as well, checked with the instruction
+  // count: a step that runs longer is interrupted and fails. 0 lifts it; a
+  // new connection starts without one.
+  void LimitaTempoDoPasso(std::int64_t ms);
+  // Starts the count of a step's instructions and its time anew; a query
+  // calls it before each step.
+  void InicioDoPasso();
+  // Bounds every string or blob that a statement on the open connection
+  // builds or reads to `bytes`: one function call cannot make more. False
+  // when the engine cannot be told (it lacks sqlite3_limit) or nothing is open.
+  bool LimitaTamanho(int bytes);
 
   // The version of the open database's contents as the connection's read
   // transaction sees them: it changes with every commit to the file, this
@@ -61,6 +70,7 @@ class TvqSqliteServer {
 
  private:
   void loadEngine(const QString& libraryName);
+  void Vigia();
 
   // The library outlives the functions bound from it, and they the connection.
   platform::DynamicLibrary library_;
@@ -73,4 +83,7 @@ class TvqSqliteServer {
   // The step bound in calls of the progress callback, and the calls so far.
   std::int64_t limiteChamadas_ = 0;
   std::int64_t chamadas_ = 0;
+  // The step's time bound and the clock at the step's start, in milliseconds.
+  std::int64_t prazoMs_ = 0;
+  std::int64_t inicioMs_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QLockFile>
 
 #include <string_view>
+#include <utility>
 
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
@@ -30,9 +31,12 @@ const LinhaTraducao kMensagens[] = {
      "Recetas que no se pudieron leer y quedaron fuera de la lista: %1",
      "Recettes qui n'ont pas pu être lues et sont restées hors de la liste : %1"},
     {"VALOR_FORA_DO_CAMPO",
-     "A receita \"%1\" não pode ser lida: a coluna %2 da tabela %3 guarda %4, que o campo da receita não comporta.",
-     "The preset \"%1\" cannot be read: column %2 of table %3 holds %4, which the preset's field cannot hold.",
-     "La receta \"%1\" no se puede leer: la columna %2 de la tabla %3 guarda %4, que el campo de la receta no "
+     "A receita \"%1\" não pode ser lida: a coluna %2 da tabela %3 guarda %4, que o campo da receita não "
+     "comporta.",
+     "The preset \"%1\" cannot be read: column %2 of table %3 holds %4, which the preset's field cannot "
+     "hold.",
+     "La receta \"%1\" no se puede leer: la columna %2 de la tabla %3 guarda %4, que el campo de la receta "
+     "no "
      "admite.",
      "La recette \"%1\" ne peut pas être lue : la colonne %2 de la table %3 contient %4, que le champ de la "
      "recette ne peut pas contenir."},
@@ -45,14 +49,22 @@ const LinhaTraducao kMensagens[] = {
      "La receta \"%1\" no se puede leer: la tabla %3 tiene más de una fila para ella.",
      "La recette \"%1\" ne peut pas être lue : la table %3 contient plus d'une ligne pour elle."},
     {"SUBLINHAS_INCOERENTES",
-     "A receita \"%1\" não pode ser lida: as linhas da tabela %3 não correspondem aos circuitos e curvas que o "
+     "A receita \"%1\" não pode ser lida: as linhas da tabela %3 não correspondem aos circuitos e curvas que "
+     "o "
      "tipo %4 escolhe.",
-     "The preset \"%1\" cannot be read: the rows of table %3 do not match the circuits and curves that type %4 "
+     "The preset \"%1\" cannot be read: the rows of table %3 do not match the circuits and curves that type "
+     "%4 "
      "selects.",
-     "La receta \"%1\" no se puede leer: las filas de la tabla %3 no corresponden a los circuitos y curvas que "
+     "La receta \"%1\" no se puede leer: las filas de la tabla %3 no corresponden a los circuitos y curvas "
+     "que "
      "elige el tipo %4.",
-     "La recette \"%1\" ne peut pas être lue : les lignes de la table %3 ne correspondent pas aux circuits et "
+     "La recette \"%1\" ne peut pas être lue : les lignes de la table %3 ne correspondent pas aux circuits "
+     "et "
      "courbes que le type %4 choisit."},
+    {"LINHA_AUSENTE", "A receita \"%1\" não pode ser lida: a tabela %3 não tem a sua linha.",
+     "The preset \"%1\" cannot be read: table %3 holds no row of it.",
+     "La receta \"%1\" no se puede leer: la tabla %3 no tiene su fila.",
+     "La recette \"%1\" ne peut pas être lue : la table %3 n'a pas sa ligne."},
     {"NAO_E_TABELA", "%1 não é uma tabela (%2)", "%1 is not a table (%2)", "%1 no es una tabla (%2)",
      "%1 n'est pas une table (%2)"},
 };
@@ -65,6 +77,11 @@ int IdiomaGlobal() {
 // instructions: far beyond what reading a recipe takes, and reached within
 // about a second.
 constexpr std::int64_t kInstrucoesPorPasso = std::int64_t{1} << 27;
+// One function call of a statement is no instruction count: a column of such
+// a file could build a string of any size at each read, and the time of each
+// step is bounded as well. A recipe holds short names and numbers.
+constexpr int kBytesPorValor = 1'000'000;
+std::int64_t msPorPasso = 2000;
 
 // Whether the loads read a table of that name (matched as the engine does).
 bool LidaPelaCarga(const QString& nome) {
@@ -109,6 +126,10 @@ bool ClManipulaDadosRec::AbreBanco() {
   return true;
 }
 
+std::int64_t ClManipulaDadosRec::DefinePrazoDoPasso(std::int64_t ms) {
+  return std::exchange(msPorPasso, ms);
+}
+
 bool ClManipulaDadosRec::AbreExistente() {
   if (!QFile::exists(arquivo)) {
     erro = QStringLiteral("file not found");
@@ -116,6 +137,8 @@ bool ClManipulaDadosRec::AbreExistente() {
   }
   if (!servidor->Connect(arquivo)) return KeepConnectionError(arquivo);
   servidor->LimitaPassos(kInstrucoesPorPasso);
+  servidor->LimitaTempoDoPasso(msPorPasso);
+  servidor->LimitaTamanho(kBytesPorValor);
   if (!SoTabelas()) {
     servidor->Disconnect();
     return false;
@@ -126,19 +149,18 @@ bool ClManipulaDadosRec::AbreExistente() {
 
 // The header and recipe tables of a file from elsewhere must be ordinary
 // tables: a view (a recursive one never ends) or a virtual table would run
-// code of the file's own in place of reading rows. A file whose catalogue
-// cannot be read is no database at all: its first statement says so.
+// code of the file's own in place of reading rows. The engine says what each
+// table is ("table", "view", "virtual", "shadow"); the text of its statement
+// could hide it behind a comment. A file whose catalogue cannot be read is
+// no database at all: its first statement says so.
 bool ClManipulaDadosRec::SoTabelas() {
   TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("select type, name, sql from sqlite_master"))) return true;
+  if (!query.Exec(QStringLiteral("pragma table_list"))) return true;
   while (!query.Eof()) {
     const QString nome = query.FieldAsString(QStringLiteral("name"));
     const QString tipo = query.FieldAsString(QStringLiteral("type"));
-    const bool virtual_ = query.FieldAsString(QStringLiteral("sql"))
-                              .simplified()
-                              .startsWith(QStringLiteral("create virtual"), Qt::CaseInsensitive);
-    if ((tipo != QStringLiteral("table") || virtual_) && LidaPelaCarga(nome)) {
-      erro = Traduz("NAO_E_TABELA").arg(nome, virtual_ ? QStringLiteral("virtual table") : tipo);
+    if (tipo != QStringLiteral("table") && LidaPelaCarga(nome)) {
+      erro = Traduz("NAO_E_TABELA").arg(nome, tipo);
       erroDetalhe.clear();
       return false;
     }
@@ -226,8 +248,17 @@ bool ClManipulaDadosRec::RunSchema() {
 }
 
 void ClManipulaDadosRec::MostraErro() {
+  if (calado) {
+    erroCalado = true;
+    return;
+  }
   if (dmGlobal) dmGlobal->MostraErro(erro, erroDetalhe);
   erroDetalhe.clear();
+}
+
+void ClManipulaDadosRec::CalaErros(bool cala) {
+  calado = cala;
+  if (cala) erroCalado = false;
 }
 
 // The connection's error names the file, so that whoever reads it knows

@@ -41,9 +41,13 @@ class ClManipulaDadosRec {
   // for a file that another program or user handed over, which must already
   // be a recipe file. False when the file is missing or cannot be opened, or
   // when its header or a recipe table is not an ordinary table (a view, a
-  // virtual table). Every step of a statement on it is bounded (see
-  // TvqSqliteServer::LimitaPassos).
+  // virtual table). Every step of a statement on it is bounded in engine
+  // instructions and in time, and every string or blob it builds in length
+  // (see TvqSqliteServer).
   bool AbreExistente();
+  // The time bound of one step on a file that AbreExistente opens, in
+  // milliseconds (2000); answers the one before. Tests set a tiny one.
+  static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
   // Creates the file at `caminho` and its schema in one transaction and leaves
   // it open. A new file appears under its name only complete: it is built
   // beside it as `caminho` + ".novo" while the lock file `caminho` + ".lock"
@@ -61,8 +65,18 @@ class ClManipulaDadosRec {
   // recipe ("Preset ID 'n' not found").
   bool NaoEncontrada() const { return naoEncontrada; }
   QString GetErroDetalhe() const { return erroDetalhe; }
-  // Shows the last error with its detail, then forgets the detail.
+  // Shows the last error with its detail, then forgets the detail; while the
+  // errors are kept quiet it only notes that one would have been shown.
   void MostraErro();
+  // From CalaErros(true) to CalaErros(false) the errors are kept, not shown:
+  // the caller says what went wrong in its own way. ErroCalado tells whether
+  // one was kept so since the last CalaErros(true).
+  void CalaErros(bool cala);
+  bool ErroCalado() const { return erroCalado; }
+  // After a load that answered not found for a recipe that the caller lists
+  // (its header is there): keeps and shows that the table named in the
+  // detail holds no row of it, naming the recipe. False.
+  bool RecusaSemLinha();
   QString Arquivo() const { return arquivo; }
   bool Aberto() const;
 
@@ -253,6 +267,8 @@ class ClManipulaDadosRec {
     std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
   };
   std::map<std::string, ChavesRepetidas> repetidas;
+  bool calado = false;
+  bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
   QString diretorio;

@@ -472,6 +472,16 @@ bool ClManipulaDadosRec::Recusa(const char* chave, const char* tabela, const cha
   return false;
 }
 
+// The read has ended: the refusal stays as the error, and what runs next on
+// the query keeps its own.
+bool ClManipulaDadosRec::RecusaSemLinha() {
+  const QByteArray tabela = erroDetalhe.toLatin1();
+  Recusa("LINHA_AUSENTE", tabela.constData());
+  recusada = false;
+  MostraErro();
+  return false;
+}
+
 bool ClManipulaDadosRec::RecusaReceita(const QString& texto) {
   erro = texto;
   erroDetalhe.clear();

@@ -15,6 +15,13 @@ int CodigoDaTabela(int modelo) {
   return modelo == 53 ? 36 : modelo;
 }
 
+// A refusal of the copy's own, shown as the load shows its refusals.
+bool Recusa(ClManipulaDadosRec& origem, const QString& texto) {
+  origem.RecusaReceita(texto);
+  origem.MostraErro();
+  return false;
+}
+
 }  // namespace
 
 const VarianteReceita* VarianteDaCopia(const Receita& receita) {
@@ -27,18 +34,17 @@ bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, Imagem
   const auto bloco = v->bloco(imagem);
   std::fill(bloco.begin(), bloco.end(), std::byte{0});
   if (!v->carrega(origem, receita.id, imagem)) {
-    if (!origem.NaoEncontrada()) return false;
+    if (!origem.NaoEncontrada()) return false;  // the load has shown why
     // The load keeps the table that lacks the row as the error's detail.
-    return origem.RecusaReceita(
-        TextoArquivo("SEM_LINHA")
-            .arg(receita.nome, origem.GetErroDetalhe(), QString::number(receita.versao)));
+    return Recusa(origem, TextoArquivo("SEM_LINHA")
+                              .arg(receita.nome, origem.GetErroDetalhe(), QString::number(receita.versao)));
   }
   // The save writes the version of the type into the target's header: a type
   // of the other generation would have the copy read in that layout.
   if (TipoDaGeracao(*v, CodigoDaTabela(receita.modelo), imagem)) return true;
-  return origem.RecusaReceita(
-      TextoArquivo("GERACAO_DIFERENTE")
-          .arg(receita.nome, QString::number(receita.versao), QString::number(v->VersaoDoTipo(imagem))));
+  return Recusa(origem, TextoArquivo("GERACAO_DIFERENTE")
+                            .arg(receita.nome, QString::number(receita.versao),
+                                 QString::number(v->VersaoDoTipo(imagem))));
 }
 
 bool SalvaPorModelo(ClManipulaDadosRec& destino, const Receita& receita, const QString& nome,

@@ -19,10 +19,10 @@ const VarianteReceita* VarianteDaCopia(const Receita& receita);
 
 // Empties the block of the recipe's table, then reads the recipe `receita.id`
 // of `origem` into it, so that nothing of an earlier recipe stays in it. False
-// for a code without a table (nothing read), when the load fails (a recipe
-// whose table has no row of it with a message naming it), and when the
-// recipe's type carries a version of the code's other table generation (the
-// error kept in `origem`, not shown).
+// for a code without a table (nothing read, nothing shown), when the load
+// fails (a recipe whose table has no row of it with a message naming it), and
+// when the recipe's type carries a version of the code's other table
+// generation; each refusal is kept in `origem` and shown once.
 bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, ImagemReceita& imagem);
 
 // Sets the block's model member to the recipe's code and stores the block in

@@ -71,6 +71,12 @@ const LinhaTraducao kTextosNexilo[] = {
      "Do you really want to erase the whole memory of the Nexilo '%s'?",
      "¿Desea realmente borrar toda la memoria de la Nexilo '%s'?",
      "Voulez-vous vraiment effacer toute la mémoire de la Nexilo '%s' ?"},
+    {"RECEITAS_DANIFICADAS",
+     "Estas receitas estão danificadas e não podem ser lidas. Estão marcadas na lista; podem ser apagadas.",
+     "These presets are damaged and cannot be read. They are marked in the list; they can be deleted.",
+     "Estas recetas están dañadas y no se pueden leer. Están marcadas en la lista; se pueden borrar.",
+     "Ces recettes sont endommagées et ne peuvent pas être lues. Elles sont marquées dans la liste ; elles "
+     "peuvent être supprimées."},
 };
 // clang-format on
 

@@ -23,6 +23,7 @@
 #include "windows/CopiaReceita.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
+#include "windows/ProgressoCopia.h"
 #include "windows/TfrmSelecExportacao.h"
 #include "windows/TfrmSobreRenomear.h"
 #include "windows/UdmNexilo.h"
@@ -209,17 +210,18 @@ void TfrmExportar::Exporta() {
   copiando = true;
   btExportar->setEnabled(false);
   btCancelar->setEnabled(false);
-  pbProgresso->setRange(0, marcadas);
-  pbProgresso->setValue(0);
-  pbProgresso->show();
-  for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
-    const QListWidgetItem* item = bsSkinCheckListBox->item(i);
-    if (item->checkState() != Qt::Checked) continue;
-    for (const Receita& receita : listaReceitas) {
-      if (receita.nome == item->text()) ExportaReceita(receita);
+  {
+    // A cancel keeps what the file has taken so far: each recipe is stored
+    // whole or not at all.
+    ProgressoCopia progresso(*this, *pbProgresso, marcadas);
+    for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
+      const QListWidgetItem* item = bsSkinCheckListBox->item(i);
+      if (item->checkState() != Qt::Checked) continue;
+      for (const Receita& receita : listaReceitas) {
+        if (receita.nome == item->text()) ExportaReceita(receita);
+      }
+      if (!progresso.Avanca()) break;
     }
-    pbProgresso->setValue(pbProgresso->value() + 1);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   copiando = false;
   done(QDialog::Accepted);
@@ -292,9 +294,7 @@ bool TfrmExportar::LeReceita(const Receita& receita) {
     MostraModeloNaoSuportado(receita.nome, receita.modelo);
     return false;
   }
-  if (CarregaPorModelo(*modelos->dados, receita, *imagem)) return true;
-  modelos->MostraErro();
-  return false;
+  return CarregaPorModelo(*modelos->dados, receita, *imagem);
 }
 
 bool TfrmExportar::GravaReceita(const Receita& receita, const QString& nome) {

@@ -27,6 +27,7 @@
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
+#include "windows/ProgressoCopia.h"
 #include "windows/TabelaImportacao.h"
 #include "windows/UdmNexilo.h"
 
@@ -273,7 +274,6 @@ void TfrmImportar::btnImportarClick() {
 
 void TfrmImportar::TerminaCopia() {
   copiando = false;
-  pbProgresso->hide();
   btnImportar->setEnabled(true);
   btnCancelar->setEnabled(true);
 }
@@ -320,18 +320,22 @@ bool TfrmImportar::ImportaReceitas() {
   copiando = true;
   btnImportar->setEnabled(false);
   btnCancelar->setEnabled(false);
-  pbProgresso->setRange(0, static_cast<int>(pendentes.size()) * 2);
-  pbProgresso->setValue(0);
-  pbProgresso->show();
-  // Every recipe is read before the first is written, so that a damaged file
-  // changes nothing; then all are written in one transaction.
-  const bool ok = LeTodas(pendentes) && GravaTodas(pendentes);
+  bool ok = false;
+  bool cancelada = false;
+  {
+    ProgressoCopia progresso(*this, *pbProgresso, static_cast<int>(pendentes.size()) * 2);
+    // Every recipe is read before the first is written, so that a damaged file
+    // changes nothing; then all are written in one transaction. A cancel
+    // on the way writes nothing either.
+    ok = LeTodas(pendentes, progresso) && GravaTodas(pendentes, progresso);
+    cancelada = progresso.Cancelada();
+  }
   TerminaCopia();
-  if (!ok) MostraFalhaImportacao();
+  if (!ok && !cancelada) MostraFalhaImportacao();
   return ok;
 }
 
-bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes) {
+bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso) {
   for (Pendente& p : pendentes) {
     p.variante = VarianteDaCopia(p.receita);
     if (!LeReceita(p.receita)) {
@@ -343,19 +347,16 @@ bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes) {
     }
     const auto bloco = p.variante->bloco(*imagem);
     p.bloco.assign(bloco.begin(), bloco.end());
-    pbProgresso->setValue(pbProgresso->value() + 1);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!progresso.Avanca()) return false;
   }
   return true;
 }
 
-bool TfrmImportar::GravaTodas(std::vector<Pendente>& pendentes) {
+bool TfrmImportar::GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso) {
   ClManipulaDadosRec& dados = *Programa()->dados;
   return dados.EmUmaTransacao([&] {
     for (Pendente& p : pendentes) {
-      if (!Copia(p)) return false;
-      pbProgresso->setValue(pbProgresso->value() + 1);
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      if (!Copia(p) || !progresso.Avanca()) return false;
     }
     return true;
   });
@@ -392,9 +393,7 @@ bool TfrmImportar::LeReceita(const Receita& receita) {
     MostraModeloNaoSuportado(receita.nome, receita.modelo);
     return false;
   }
-  if (CarregaPorModelo(*dadosOrigem, receita, *imagem)) return true;
-  dadosOrigem->MostraErro();
-  return false;
+  return CarregaPorModelo(*dadosOrigem, receita, *imagem);
 }
 
 bool TfrmImportar::GravaReceita(const Receita& receita, const QString& nome) {

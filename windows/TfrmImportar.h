@@ -13,6 +13,7 @@ class ClManipulaDadosRec;
 class Modelos;
 class QLabel;
 class QLineEdit;
+class ProgressoCopia;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -68,12 +69,12 @@ class TfrmImportar : public QDialog {
 
  private:
   struct Pendente;
-  bool LeTodas(std::vector<Pendente>& pendentes);
-  bool GravaTodas(std::vector<Pendente>& pendentes);
+  bool LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
+  bool GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool Copia(Pendente& pendente);
   bool Falha(int linha, const QString& status);
   void MostraFalhaImportacao();
-  // The buttons back and the progress bar away, after the copy or its failure.
+  // The buttons back after the copy or its failure.
   void TerminaCopia();
   Modelos* Programa() const;
 

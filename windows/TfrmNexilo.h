@@ -101,6 +101,8 @@ class TfrmNexilo : public QMainWindow {
   bool Conecta();
   void CarregaSlots();
   void CarregaReceitas();
+  // Whether the PC list's row is a stored recipe that its load refuses.
+  static bool Danificada(const QTreeWidgetItem& linha);
   void MostraSemDispositivo();
   void AtualizaBotoes();
   void TrataErroUSB(QObject* sender, const QString& chave, platform::MessageKind tipo);
@@ -239,7 +241,8 @@ class TfrmNexilo : public QMainWindow {
   bool mostrado = false;  // FormShow has started
   bool exibido = false;   // FormShow has finished
   bool ocupado = false;
-  int tagEditar = 0;  // 1 while the device name is being renamed
+  int tagEditar = 0;                 // 1 while the device name is being renamed
+  bool danificadasAvisadas = false;  // the damaged recipes have been named this start
 };
 
 // The main window of the running program; set while a TfrmNexilo exists.

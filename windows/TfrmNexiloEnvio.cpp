@@ -14,6 +14,7 @@
 #include "frame/TdmGlobal.h"
 #include "grid/Construtores.h"
 #include "grid/CopiaValores.h"
+#include "windows/CargaCalada.h"
 #include "windows/CoresStatus.h"
 #include "windows/Figuras.h"
 #include "windows/TfrmMainForm.h"
@@ -54,8 +55,10 @@ bool TfrmNexilo::PreparaEnvioDaReceita(const Receita& receita, PreparoEnvio& env
   Modelos& modelos = *UdmNexilo->modelos;
   OpcoesModelo opcoes;
   {
+    // A refused load is said once, here.
     const auto imagem = std::make_unique<ImagemReceita>();
-    if (!modelos.CarregaReceita(opcoes, *imagem, receita)) {
+    bool recusada = false;
+    if (!CarregaCalada(modelos, opcoes, *imagem, receita, recusada)) {
       modelos.MostraErro();
       return false;
     }

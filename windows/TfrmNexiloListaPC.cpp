@@ -1,14 +1,17 @@
 // The main window's PC recipe list and toolbar actions.
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
 #include "frame/Geral.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/CargaCalada.h"
 #include "windows/CoresStatus.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/Figuras.h"
@@ -21,10 +24,26 @@ namespace {
 
 constexpr int kModeloAntigo = 53;  // listed under the code that names it
 constexpr int kModeloAtual = 36;
+constexpr int kPapelDanificada = Qt::UserRole + 1;
+
+// A recipe that the load refuses stays listed, marked, with the reason as its
+// tip: the technician sees which it is, gets the whole reason when opening it
+// and can delete it; its editor keeps Save off.
+void MarcaDanificada(QTreeWidgetItem& linha, const QString& motivo) {
+  linha.setIcon(TfrmNexilo::kNome, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  linha.setData(TfrmNexilo::kNome, kPapelDanificada, true);
+  for (int coluna = TfrmNexilo::kId; coluna <= TfrmNexilo::kIconeEditar; ++coluna)
+    linha.setToolTip(coluna, motivo);
+}
 
 }  // namespace
 
+bool TfrmNexilo::Danificada(const QTreeWidgetItem& linha) {
+  return linha.data(kNome, kPapelDanificada).toBool();
+}
+
 // Every stored recipe is loaded to show the version that its options give.
+// The damaged ones are said once a start, all in one message.
 void TfrmNexilo::CarregaReceitas() {
   // The recipe selected before is selected again, and offered again.
   const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
@@ -41,6 +60,7 @@ void TfrmNexilo::CarregaReceitas() {
   const QIcon editar(DesenhaFigura(Figura::Editar));
   const auto imagem = std::make_unique<ImagemReceita>();
   QList<QTreeWidgetItem*> linhas;
+  QStringList danificadas;
   Receita receita;
   while (modelos.ProximaReceita(receita)) {
     if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
@@ -51,7 +71,12 @@ void TfrmNexilo::CarregaReceitas() {
     linha->setText(kNome, receita.nome);
     linha->setText(kModelo, modelos.GetNome(receita.modelo));
     OpcoesModelo opcoes;
-    modelos.CarregaReceita(opcoes, *imagem, receita);
+    bool recusada = false;
+    if (!CarregaCalada(modelos, opcoes, *imagem, receita, recusada) && recusada) {
+      const QString motivo = modelos.GetErro();
+      MarcaDanificada(*linha, motivo);
+      danificadas << motivo;
+    }
     const int versao = Modelos::GetVersao(opcoes, receita);
     linha->setText(kVersao, versao < 1 ? QString() : QString::number(versao));
     linha->setText(kIconeApagar, QString());
@@ -61,12 +86,15 @@ void TfrmNexilo::CarregaReceitas() {
     linhas << linha;
   }
   gridReceitas->addTopLevelItems(linhas);
-  if (idAnterior.isEmpty()) return;
   for (QTreeWidgetItem* linha : linhas) {
-    if (linha->text(kId) != idAnterior) continue;
+    if (idAnterior.isEmpty() || linha->text(kId) != idAnterior) continue;
     gridReceitas->setCurrentItem(linha);
     break;
   }
+  if (danificadas.isEmpty() || danificadasAvisadas) return;
+  danificadasAvisadas = true;
+  Mensagem(Texto("RECEITAS_DANIFICADAS") + QLatin1Char('\n') + danificadas.join(QLatin1Char('\n')),
+           kTituloCatalogo, platform::MessageKind::Warning, platform::Ok);
 }
 
 Receita TfrmNexilo::ReceitaDaLinha(const QTreeWidgetItem& linha) const {

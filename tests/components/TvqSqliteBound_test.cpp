@@ -109,4 +109,43 @@ TEST_F(TvqSqliteBoundTest, AStoredIntegerIsReadOnlyWhenItIsExactlyOne) {
   }
 }
 
+// The time bound is the machine's: a step that never ends is interrupted by
+// it alone, and a step too short for the engine to look at the time runs.
+TEST_F(TvqSqliteBoundTest, AStepBeyondItsTimeIsInterruptedAndFails) {
+  db.server.LimitaTempoDoPasso(1);
+  EXPECT_FALSE(q.Exec(kSemFim));
+  EXPECT_NE(q.GetLastErrorDetail().indexOf("(9)"), -1) << str(q.GetLastErrorDetail());
+  EXPECT_TRUE(q.Exec("select 1 as n"));
+  // Lifting one bound keeps the other.
+  db.server.LimitaPassos(1'000'000);
+  db.server.LimitaTempoDoPasso(0);
+  EXPECT_FALSE(q.Exec(kSemFim));
+  db.server.LimitaTempoDoPasso(1);
+  db.server.LimitaPassos(0);
+  EXPECT_FALSE(q.Exec(kSemFim));
+  db.server.LimitaTempoDoPasso(0);
+  EXPECT_TRUE(
+      q.Exec("with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) "
+             "select count(*) as n from c"));
+  EXPECT_EQ(q.FieldAsInteger("n"), 100000);
+}
+
+// The length bound holds for what a function builds in one call, which no
+// instruction count sees; a new connection starts without it.
+TEST_F(TvqSqliteBoundTest, AStringOrBlobBeyondTheLengthBoundFails) {
+  ASSERT_TRUE(db.server.LimitaTamanho(1000));
+  EXPECT_TRUE(q.Exec("select length(hex(zeroblob(400))) as n"));
+  EXPECT_EQ(q.FieldAsInteger("n"), 800);
+  for (const char* texto :
+       {"select length(hex(zeroblob(600))) as n", "select length(zeroblob(20000000)) as n",
+        "select length(replace(hex(zeroblob(300)), '0', 'xyz')) as n"}) {
+    SCOPED_TRACE(texto);
+    EXPECT_FALSE(q.Exec(texto));
+    EXPECT_NE(q.GetLastErrorDetail().indexOf("too big"), -1) << str(q.GetLastErrorDetail());
+  }
+  Connection outra(file);
+  EXPECT_TRUE(outra.exec("select length(hex(zeroblob(500000))) as n"));
+  EXPECT_EQ(outra.query->FieldAsInteger("n"), 1000000);
+}
+
 }  // namespace

@@ -126,6 +126,34 @@ TEST_F(SalvaTest, LoadWithoutRowIsNotFound) {
   EXPECT_EQ(Contagem("receitas"), "0");
 }
 
+// A caller that lists the recipe says why it cannot be read: the recipe and
+// the table that lacks its row, shown once; kept quiet, it is only noted.
+TEST_F(SalvaTest, ARowMissingUnderAListedHeaderIsRefusedByName) {
+  ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (12, 'sem linha', 2)"));
+  DadosRec_qm101plus lido = Exemplo(4);
+  const QString esperado = QStringLiteral(
+      "A receita \"sem linha\" não pode ser lida: a tabela receitas_qm101plus não tem a sua linha.");
+  EXPECT_FALSE(db->Carrega_qm101plus(12, lido));
+  EXPECT_FALSE(db->RecusaSemLinha());
+  EXPECT_EQ(db->GetErro(), esperado);
+  EXPECT_EQ(Mostrados(), QStringList{esperado});
+  sink.messages.clear();
+  db->CalaErros(true);
+  EXPECT_FALSE(db->ErroCalado());
+  EXPECT_FALSE(db->Carrega_qm101plus(12, lido));
+  EXPECT_FALSE(db->ErroCalado()) << "not found alone is no error to show";
+  EXPECT_FALSE(db->RecusaSemLinha());
+  EXPECT_TRUE(db->ErroCalado());
+  db->CalaErros(false);
+  EXPECT_TRUE(db->ErroCalado());
+  EXPECT_EQ(db->GetErro(), esperado);
+  EXPECT_TRUE(Mostrados().isEmpty());
+  // The next statement's own error is kept again, not the refusal.
+  EXPECT_TRUE(db->ApagaReceita(12));
+  EXPECT_FALSE(db->ApagaReceita(12));
+  EXPECT_EQ(db->GetErro(), "Preset ID '12' not found");
+}
+
 // The header insert fails for another reason than the name: the save shows the
 // insert's own error and detail, and nothing is stored.
 TEST_F(SalvaTest, HeaderInsertThatFailsIsShownWithItsOwnError) {

@@ -1,9 +1,13 @@
 #include "tests/windows/ExchangeFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "recipedb/EsquemaReceitas.h"
+#include "windows/ProgressoCopia.h"
 
 namespace exchange::test {
 
@@ -114,6 +118,25 @@ std::function<int(QDialog&)> ExchangeTest::Clica(std::function<QAbstractButton*(
     QTest::mouseClick(botao(dialogo), Qt::LeftButton);
     return dialogo.result();
   };
+}
+
+CancelaProgresso::CancelaProgresso()
+    : esperaAnterior(ProgressoCopia::DefineEspera(0)), vigia(std::make_unique<QTimer>()) {
+  vigia->setInterval(0);
+  QObject::connect(vigia.get(), &QTimer::timeout, [this] {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+      auto* caixa = qobject_cast<QProgressDialog*>(janela);
+      if (caixa == nullptr || !caixa->isVisible() || caixa->wasCanceled()) continue;
+      titulo = caixa->windowTitle();
+      caixa->cancel();
+      ++cancelados;
+    }
+  });
+  vigia->start();
+}
+
+CancelaProgresso::~CancelaProgresso() {
+  ProgressoCopia::DefineEspera(esperaAnterior);
 }
 
 }  // namespace exchange::test

@@ -21,6 +21,7 @@
 #include "windows/UdmNexilo.h"
 
 class QAbstractButton;
+class QTimer;
 
 namespace exchange::test {
 
@@ -85,6 +86,22 @@ class ExchangeTest : public ::testing::Test {
  private:
   EscolhaArquivo escolhaAnterior;
   ExecutorModal executorAnterior;
+};
+
+// While it lives, the progress box of a copy appears at its first step and is
+// cancelled as soon as it shows: the copy's next step sees the cancel.
+class CancelaProgresso {
+ public:
+  CancelaProgresso();
+  ~CancelaProgresso();
+  CancelaProgresso(const CancelaProgresso&) = delete;
+  CancelaProgresso& operator=(const CancelaProgresso&) = delete;
+  int cancelados = 0;  // boxes cancelled
+  QString titulo;      // the title of the last one
+
+ private:
+  int esperaAnterior;
+  std::unique_ptr<QTimer> vigia;
 };
 
 }  // namespace exchange::test

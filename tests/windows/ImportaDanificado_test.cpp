@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/ReceitasDanificadas.h"
 #include "windows/TabelaImportacao.h"
@@ -96,6 +98,99 @@ TEST_F(ImportaDanificadoTest, AnEndlessHeaderViewIsRefusedBeforeItIsListed) {
   EXPECT_EQ(d.cdsDados2->Quantidade(), 0);
   EXPECT_FALSE(d.btnImportar->isEnabled());
   EXPECT_FALSE(sink.messages.empty());
+}
+
+// A refused recipe is said once, then the import's own failure: no message
+// twice.
+TEST_F(ImportaDanificadoTest, ARefusedRecipeIsSaidOnceThenTheFailure) {
+  for (const Dano& dano : Danos()) {
+    if (dano.receita == nullptr) continue;
+    SCOPED_TRACE(dano.nome);
+    const QString caminho = ArquivoDanificado(dano);
+    sink.messages.clear();
+    EXPECT_FALSE(ImportaTudo(caminho));
+    const QStringList mostrados = Mostrados();
+    ASSERT_EQ(mostrados.size(), 2) << mostrados.join('\n').toStdString();
+    EXPECT_TRUE(mostrados[0].contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(dano.receita))))
+        << mostrados[0].toStdString();
+    EXPECT_EQ(mostrados[1], "Ocorreu alguma falha. Detalhes abaixo da receita.");
+  }
+}
+
+// Each step on the file is bounded in time too. A recipe table without its
+// key makes each load scan a long table: with a tiny bound the step is
+// interrupted and the file changes nothing; with the usual one it imports
+// whole.
+TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
+  const Dano longa{"a recipe table without its key, with 200,000 rows of no recipe",
+                   {"create table semChave as select * from receitas_qm101plus",
+                    "drop table receitas_qm101plus", "alter table semChave rename to receitas_qm101plus",
+                    "insert into receitas_qm101plus (id) with recursive c(x) as "
+                    "(select 1000 union all select x + 1 from c where x < 201000) select x from c"},
+                   "um",
+                   {},
+                   false};
+  const QString caminho = ArquivoDanificado(longa);
+  const QByteArray original = Conteudo(CaminhoPrograma());
+  {
+    struct Prazo {
+      std::int64_t anterior = ClManipulaDadosRec::DefinePrazoDoPasso(1);
+      ~Prazo() { ClManipulaDadosRec::DefinePrazoDoPasso(anterior); }
+    } prazo;
+    sink.messages.clear();
+    EXPECT_FALSE(ImportaTudo(caminho));
+    EXPECT_FALSE(Mostrados().isEmpty());
+    EXPECT_TRUE(global->PendingDetail().contains(QStringLiteral("interrupt"), Qt::CaseInsensitive))
+        << global->PendingDetail().toStdString();
+    ASSERT_EQ(Conteudo(CaminhoPrograma()), original);
+  }
+  sink.messages.clear();
+  ASSERT_TRUE(ImportaTudo(caminho)) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()).size(), 1 + kReceitasBase);
+  EXPECT_EQ(Setpoint(Programa(), "um"), 12);
+}
+
+// What one function call builds is bounded in length: a header column that
+// builds 40 MB at each read fails at once, with the engine's reason.
+TEST_F(ImportaDanificadoTest, AValueBeyondTheLengthBoundRefusesTheFile) {
+  const auto dano = std::find_if(Danos().begin(), Danos().end(), [](const Dano& d) {
+    return QString::fromLatin1(d.nome).contains(QStringLiteral("40 MB"));
+  });
+  ASSERT_NE(dano, Danos().end());
+  const QByteArray original = Conteudo(CaminhoPrograma());
+  sink.messages.clear();
+  EXPECT_FALSE(ImportaTudo(ArquivoDanificado(*dano)));
+  EXPECT_FALSE(Mostrados().isEmpty());
+  EXPECT_TRUE(global->PendingDetail().contains(QStringLiteral("too big")))
+      << global->PendingDetail().toStdString();
+  EXPECT_EQ(Conteudo(CaminhoPrograma()), original);
+}
+
+// The bounds of a file from elsewhere are per step: a file of 3,000 whole
+// recipes imports whole.
+TEST_F(ImportaDanificadoTest, AFileOfThreeThousandRecipesImportsWhole) {
+  const QString caminho = ArquivoDanificado(
+      {"2,996 copies of the recipe \"um\"",
+       {"insert into receitas (id, nome, modelo, tipo, versao) with recursive c(x) as "
+        "(select 5 union all select x + 1 from c where x < 3000) "
+        "select x, 'copia' || x, modelo, tipo, versao from receitas, c where nome = 'um'",
+        "create temp table linhas as select * from receitas_qm101plus, "
+        "(select id as novo from receitas where nome like 'copia%') where id = 1",
+        "update linhas set id = novo", "alter table linhas drop column novo",
+        "insert into receitas_qm101plus select * from linhas"},
+       nullptr,
+       {},
+       false});
+  {
+    RawDb raw(caminho);
+    ASSERT_EQ(raw.Value("select count(*) as c from receitas").toInt(), 3000);
+    ASSERT_EQ(raw.Value("select count(*) as c from receitas_qm101plus").toInt(), 2997);
+  }
+  sink.messages.clear();
+  ASSERT_TRUE(ImportaTudo(caminho)) << Mostrados().join('\n').toStdString();
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()).size(), 1 + 3000);
+  EXPECT_EQ(Setpoint(Programa(), "copia3000"), 12);
 }
 
 }  // namespace

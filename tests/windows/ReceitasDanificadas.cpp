@@ -37,6 +37,12 @@ namespace {
 #define SEM_RESTRICOES(t) \
   "create table semRestricoes as select * from " t, "drop table " t, "alter table semRestricoes rename to " t
 
+// The header table as a virtual table holding the same rows.
+#define VIRTUAL_RECEITAS                                                          \
+  "alter table receitas rename to cabecalhos",                                    \
+      "create virtual table receitas using fts4(id, nome, modelo, tipo, versao)", \
+      "insert into receitas select id, nome, modelo, tipo, versao from cabecalhos"
+
 }  // namespace
 
 const std::vector<Dano>& Danos() {
@@ -113,7 +119,26 @@ const std::vector<Dano>& Danos() {
        "v3",
        {"1", "3"},
        false},
-      {"a header without its row", {"delete from receitas_qm105"}, "vinte", {"receitas_qm105"}, false},
+      {"a header without its row", {"delete from receitas_qm105"}, "vinte", {"receitas_qm105"}, true},
+      {"a header table that is a virtual table", {VIRTUAL_RECEITAS}, nullptr, {"receitas", "virtual"}, false},
+      {"a header table that is a virtual table whose statement holds a comment",
+       {VIRTUAL_RECEITAS, "pragma writable_schema = 1",
+        "update sqlite_master set sql = "
+        "'CREATE /**/ VIRTUAL TABLE receitas USING fts4(id, nome, modelo, tipo, versao)' "
+        "where name = 'receitas'"},
+       nullptr,
+       {"receitas", "virtual"},
+       false},
+      {"a header column that builds 40 MB at each read",
+       {"alter table receitas rename to antiga",
+        "create table receitas (id integer primary key, nome varchar(20), modelo integer, tipo integer, "
+        "versao integer generated always as (case when modelo = 71 then 3 end + "
+        "0 * length(hex(zeroblob(20000000)))))",
+        "insert into receitas (id, nome, modelo, tipo) select id, nome, modelo, tipo from antiga",
+        "drop table antiga"},
+       nullptr,
+       {},
+       false},
       {"a header table that is an endless recursive view",
        {"alter table receitas rename to cabecalhos",
         "create view receitas as with recursive c(id, nome, modelo, tipo, versao) as "

@@ -314,5 +314,21 @@ TEST_F(ExportarTest, EntryPointLeavesNoDialogBehind) {
   EXPECT_EQ(dialogos, (QStringList{"TfrmExportar", "TfrmExportar", "TfrmExportar"}));
 }
 
+// A long export shows its progress in a box with Cancel; a cancel stops
+// before the next recipe, and the file keeps the recipes written whole.
+TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
+  Grava(Programa(), "primeira", 10);
+  Grava(Programa(), "segunda", 20);
+  Grava(Programa(), "terceira", 30);
+  CancelaProgresso cancela;
+  EXPECT_EQ(Exporta({"primeira", "segunda", "terceira"}, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(cancela.titulo, "Exportar");
+  EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), QStringList{"1:primeira:2"});
+  auto arquivo = Arquivo("novo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "primeira"), 10);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace exchange::test

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -373,6 +374,33 @@ TEST_F(ImportarTest, EntryPointAnswersWhetherRecipesCameIn) {
   EXPECT_FALSE(ExecutaImportacao(nullptr, Caminho("arquivo.rec")));
   EXPECT_EQ(frmImportar, nullptr);
   EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:c:2"});
+}
+
+// A long import shows its progress in a box with Cancel; a cancel, whether
+// the recipes are being read or written, leaves the program's database as
+// it was, and nothing is said about a failure.
+TEST_F(ImportarTest, ACancelledImportChangesNothingAndSaysNothing) {
+  ArquivoABC();
+  Grava(Programa(), "minha", 9);
+  const QByteArray antes = [&] {
+    QFile f(CaminhoPrograma());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  auto d = Dialogo();
+  for (const char* nome : {"a", "b", "c"}) Marca(*d, nome, "ADICIONAR");
+  CancelaProgresso cancela;
+  Importa(*d);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(cancela.titulo, "Importar Receitas");
+  EXPECT_NE(d->result(), TfrmImportar::kImportado);
+  EXPECT_TRUE(d->btnImportar->isEnabled());
+  EXPECT_TRUE(d->btnCancelar->isEnabled());
+  EXPECT_FALSE(d->pbProgresso->isVisible());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
+  QFile f(CaminhoPrograma());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), antes);
 }
 
 }  // namespace

@@ -116,6 +116,24 @@ TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100) + " v.1");
 }
 
+// A damaged recipe chosen for a send is refused with its reason, said once,
+// before anything is written.
+TEST_F(TransferSendTest, ADamagedRecipeIsRefusedWithItsReasonOnce) {
+  StartNine();
+  Store(100, -1, "Estragada");
+  ASSERT_TRUE(ExecSql("update receitas_qm165 set SP_R1 = 70000"));
+  Window().CarregaReceitas();
+  sink.messages.clear();
+  Emulated().clearLog();
+  Choose("Estragada");
+  Send(1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.contains("\"Estragada\"")) << sink.messages[0].text.toStdString();
+  EXPECT_TRUE(sink.messages[0].text.contains("70000")) << sink.messages[0].text.toStdString();
+  for (const Bytes& m : Emulated().messages()) EXPECT_EQ(m, Bytes{','}) << "alive checks only";
+  EXPECT_EQ(Window().slotEscolhido, -1);
+}
+
 // The models with the extended data length need a firmware whose minor
 // number is 6 or more (3.6, 4.6) or whose major number is above 4: another
 // device refuses them before the slot name is written, so the slot keeps
