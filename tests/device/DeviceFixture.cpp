@@ -19,8 +19,9 @@ SkippingClock::SkippingClock() : last_(std::chrono::steady_clock::now()) {
 std::int64_t SkippingClock::nowMs() {
   using namespace std::chrono;
   std::lock_guard guard(lock_);
-  const TimePoint now = steady_clock::now();
+  // Asked first: the device may keep the answer waiting, and its "now" must not lie ahead of ours.
   const TimePoint busyFrom = busyFrom_ ? busyFrom_() : TimePoint::max();
+  const TimePoint now = steady_clock::now();
   const TimePoint slowFrom = busyFromThen_ == TimePoint::max() ? (busyFrom <= now ? last_ : now)
                                                                : std::clamp(busyFromThen_, last_, now);
   elapsed_ +=
