@@ -402,6 +402,8 @@ bool Emulator::waitForPackets(std::size_t count, int timeoutMs) const {
 Clock::time_point Emulator::busyFrom() const {
   std::lock_guard guard(lock_);
   const auto now = Clock::now();
+  pollfd waiting{listenFd_, POLLIN, 0};
+  if (listenFd_ >= 0 && poll(&waiting, 1, 0) > 0) return now;  // a host to take in
   auto from = Clock::time_point::max();
   for (const auto& [fd, c] : clients_) {
     if (unread(fd) > 0 || untaken(fd) > 0) return now;

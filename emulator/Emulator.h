@@ -73,8 +73,9 @@ class Emulator {
   bool waitForConnections(int count, int timeoutMs) const;
   // For a host's clock in tests, which must not count the time the device
   // takes to answer when the machine is busy: the time from which the device
-  // has work in hand for its hosts. That is now while a host's report waits
-  // to be read, a report sent waits to be taken by its host, or a report is
+  // has work in hand for its hosts. That is now while a host waits to be
+  // taken in, a host's report waits to be read, a report sent waits to be
+  // taken by its host, or a report is
   // due; the end of a gap while the device holds the rest of a reply back on
   // purpose; never (time_point::max()) when it has nothing to do.
   std::chrono::steady_clock::time_point busyFrom() const;
