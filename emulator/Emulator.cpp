@@ -1,7 +1,9 @@
 #include "emulator/Emulator.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -27,6 +29,18 @@ const std::vector<Report> kJunkReports = {
     {kReplyCode, 6, 0xE7},
 };
 const Report kStatusWithData = {0xA0, 2, 0x5A, 0x5B, 0, 0, 0, 0};
+
+// Bytes of the host's reports that wait to be read, and of the reports sent
+// that the host has not taken yet.
+int unread(int fd) {
+  int n = 0;
+  return ioctl(fd, SIOCINQ, &n) == 0 ? n : 0;
+}
+
+int untaken(int fd) {
+  int n = 0;
+  return ioctl(fd, SIOCOUTQ, &n) == 0 ? n : 0;
+}
 
 void removeSocketFile(const std::string& path) {
   struct stat st {};
@@ -253,7 +267,7 @@ void Emulator::queueReply(Client& client, const std::vector<Report>& reports) {
   std::vector<Scheduled> items(reports.begin(), reports.end());
   if (applyFault(fault, items)) return unplugNow();
   if (items.empty()) return;
-  if (client.queue.empty()) client.due = Clock::now() + std::chrono::milliseconds(items.front().delayMs);
+  if (client.queue.empty()) client.due = Clock::now();
   client.queue.insert(client.queue.end(), items.begin(), items.end());
 }
 
@@ -261,8 +275,19 @@ void Emulator::sendDue() {
   std::vector<ClientPtr> all;
   for (const auto& [fd, c] : clients_) all.push_back(c);
   for (const ClientPtr& c : all) {
-    while (!c->queue.empty() && Clock::now() >= c->due) {
-      const Scheduled& item = c->queue.front();
+    while (!c->queue.empty()) {
+      Scheduled& item = c->queue.front();
+      if (item.delayMs > 0) {
+        // A gap begins when the host has everything before it, however
+        // late its reader takes the reports on a busy machine.
+        if (untaken(c->fd) > 0) {
+          c->due = Clock::now() + std::chrono::milliseconds(1);
+          break;
+        }
+        c->due = Clock::now() + std::chrono::milliseconds(item.delayMs);
+        item.delayMs = 0;
+      }
+      if (Clock::now() < c->due) break;
       if (send(c->fd, item.report.data(), item.report.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
         if (errno != EAGAIN)
           dropClient(c->fd);
@@ -273,8 +298,7 @@ void Emulator::sendDue() {
       const bool unplugAfter = item.unplugAfter;
       c->queue.pop_front();
       if (unplugAfter) return unplugNow();
-      const int delay = options_.reportIntervalMs + (c->queue.empty() ? 0 : c->queue.front().delayMs);
-      c->due = Clock::now() + std::chrono::milliseconds(delay);
+      c->due = Clock::now() + std::chrono::milliseconds(options_.reportIntervalMs);
     }
   }
 }
@@ -373,6 +397,20 @@ bool Emulator::waitForPackets(std::size_t count, int timeoutMs) const {
   std::unique_lock guard(lock_);
   return changed_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
                            [&] { return packets_.size() >= count; });
+}
+
+Clock::time_point Emulator::busyFrom() const {
+  std::lock_guard guard(lock_);
+  const auto now = Clock::now();
+  pollfd waiting{listenFd_, POLLIN, 0};
+  if (listenFd_ >= 0 && poll(&waiting, 1, 0) > 0) return now;  // a host to take in
+  auto from = Clock::time_point::max();
+  for (const auto& [fd, c] : clients_) {
+    if (unread(fd) > 0 || untaken(fd) > 0) return now;
+    if (c->queue.empty()) continue;
+    from = std::min(from, c->queue.front().delayMs > 0 ? now : c->due);
+  }
+  return from;
 }
 
 bool Emulator::waitForConnections(int count, int timeoutMs) const {

@@ -71,12 +71,22 @@ class Emulator {
   // exactly so many hosts are connected.
   bool waitForPackets(std::size_t count, int timeoutMs) const;
   bool waitForConnections(int count, int timeoutMs) const;
+  // For a host's clock in tests, which must not count the time the device
+  // takes to answer when the machine is busy: the time from which the device
+  // has work in hand for its hosts. That is now while a host waits to be
+  // taken in, a host's report waits to be read, a report sent waits to be
+  // taken by its host, or a report is
+  // due; the end of a gap while the device holds the rest of a reply back on
+  // purpose; never (time_point::max()) when it has nothing to do.
+  std::chrono::steady_clock::time_point busyFrom() const;
 
  private:
   struct Scheduled {
     Scheduled(Report r = {}) : report(std::move(r)) {}  // a report converts into its own schedule
     Report report;
-    int delayMs = 0;  // extra pause before this report
+    // A pause before this report, as the host sees it: it starts once the
+    // host has taken every report before it. 0 once started.
+    int delayMs = 0;
     bool unplugAfter = false;
   };
   struct Client {

@@ -37,12 +37,30 @@ void sleepMs(int ms) {
 }
 
 // True while less than window milliseconds have passed since start.
-bool within(Clock::time_point start, std::int32_t windowMs) {
+bool within(Clock::time_point start, std::int64_t windowMs) {
   return Clock::now() - start < std::chrono::milliseconds(windowMs);
 }
 
+// A wait on the connection's device, in milliseconds.
+std::int64_t scaled(const Conexao& c, std::int64_t ms) {
+  return std::max<std::int64_t>(ms, 0) * c.waitScale;
+}
+
 std::uint32_t ioTimeout(const Conexao& c) {
-  return static_cast<std::uint32_t>(std::max(0, c.ioTimeoutMs.load()));
+  return static_cast<std::uint32_t>(
+      std::min<std::int64_t>(scaled(c, c.ioTimeoutMs.load()), os::kWaitForever - 1));
+}
+
+std::int64_t retryWindow(const Conexao& c) {
+  return scaled(c, c.retryWindowMs.load());
+}
+
+// The wait for a reply to the parameter query. A scaled wait ends once the
+// reply is there, so that it never lasts longer than the device needs.
+void awaitParamReply(const Conexao& c) {
+  const auto start = Clock::now();
+  sleepMs(kReplyWaitMs);
+  while (c.buffer.count() < kParamReplySize && within(start, scaled(c, kReplyWaitMs))) sleepMs(1);
 }
 
 bool sendPacket(const Conexao& c, std::uint8_t type, const std::uint8_t* data, int count,
@@ -63,9 +81,9 @@ bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
   c.buffer.flush();
   const auto start = Clock::now();
   std::array<std::uint8_t, ReceiveBuffer::kCapacity> taken{};
-  while (within(start, c.retryWindowMs)) {
+  while (within(start, retryWindow(c))) {
     if (sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c))) {
-      sleepMs(kReplyWaitMs);
+      awaitParamReply(c);
       if (RetiraRecebidos(c, taken.data(), static_cast<std::uint32_t>(taken.size())) == kParamReplySize) {
         std::copy_n(taken.begin(), kParamReplySize, reply.begin());
         return true;
@@ -98,7 +116,7 @@ std::int32_t openConnection(std::uint32_t index, std::uint16_t interfaceId) {
   }
   auto c = std::make_shared<Conexao>();
   c->kindText = kindText(interfaceId);
-  if (!openInstance(index, c->kindText, c->readHandle, c->writeHandle)) {
+  if (!openInstance(index, c->kindText, c->readHandle, c->writeHandle, &c->waitScale)) {
     errno = kDeviceGone;
     return -1;
   }
@@ -161,7 +179,7 @@ std::uint32_t setSpeedMode(std::int32_t connection, std::uint8_t mode) {
   const ConexaoPtr c = lookup(connection);
   if (!c) return 0;
   const auto start = Clock::now();
-  while (within(start, c->retryWindowMs)) {
+  while (within(start, retryWindow(*c))) {
     c->reader->clearStatusFlag(kSpeedModeStatus);
     if (sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c))) return 1;
     sleepMs(1);  // a write that fails at once is not repeated in a busy loop
@@ -217,8 +235,8 @@ std::uint32_t writeData(std::int32_t connection, const void* data, std::uint32_t
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   for (std::uint32_t pos = 0; pos < length; pos += kPacketData) {
     const int n = static_cast<int>(std::min<std::uint32_t>(kPacketData, length - pos));
-    if (!sendPacket(*c, writePacketType(pos, length, finalFlag != 0), bytes + pos, n, kDataPacketTimeoutMs))
-      return 0;
+    const auto timeout = static_cast<std::uint32_t>(scaled(*c, kDataPacketTimeoutMs));
+    if (!sendPacket(*c, writePacketType(pos, length, finalFlag != 0), bytes + pos, n, timeout)) return 0;
     if (written) *written += static_cast<std::uint32_t>(n);
   }
   return 1;

@@ -18,6 +18,7 @@ constexpr std::string_view kClassDir = "/sys/class/hidraw";
 constexpr std::string_view kDevDir = "/dev";
 constexpr std::string_view kHidIdKey = "HID_ID=";
 constexpr const char* kEmulatorVariable = "ONDREL_EMULATOR";
+constexpr const char* kScaleVariable = "ONDREL_TIME_SCALE";
 // The emulator plays the programming device and nothing else.
 constexpr std::string_view kEmulatorHardwareId = "HID\\VID_04D8&PID_FE66";
 
@@ -85,7 +86,17 @@ std::vector<DeviceInterface> hidrawInterfaces(const std::string& classDir, const
   return found;
 }
 
-std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList) {
+int waitScale(const char* scaleText) {
+  if (!scaleText) return 1;
+  const std::string_view text(scaleText);
+  int scale = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (ec != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kMaxWaitScale) return 1;
+  return scale;
+}
+
+std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList, const char* scaleText) {
+  const int scale = waitScale(scaleText);
   std::vector<DeviceInterface> found;
   while (!socketList.empty()) {
     const size_t colon = socketList.find(':');
@@ -93,7 +104,7 @@ std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList) {
     socketList = colon == std::string_view::npos ? std::string_view() : socketList.substr(colon + 1);
     struct stat st {};
     if (!path.empty() && stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
-      found.push_back({path, std::string(kEmulatorHardwareId), true});
+      found.push_back({path, std::string(kEmulatorHardwareId), true, scale});
   }
   return found;
 }
@@ -101,7 +112,7 @@ std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList) {
 std::vector<DeviceInterface> presentInterfaces() {
   std::vector<DeviceInterface> all = hidrawInterfaces(std::string(kClassDir), std::string(kDevDir));
   if (const char* sockets = std::getenv(kEmulatorVariable)) {
-    auto emulated = emulatorInterfaces(sockets);
+    auto emulated = emulatorInterfaces(sockets, std::getenv(kScaleVariable));
     all.insert(all.end(), emulated.begin(), emulated.end());
   }
   return all;

@@ -36,7 +36,7 @@ int openDeviceFile(const std::string& path, int mode) {
 }
 
 // The emulator is one connection; its two handles are two names for it.
-void connectEmulator(const std::string& path, int& readHandle, int& writeHandle) {
+void connectEmulator(const std::string& path, int boundMs, int& readHandle, int& writeHandle) {
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   if (path.size() >= sizeof addr.sun_path) {
@@ -50,7 +50,7 @@ void connectEmulator(const std::string& path, int& readHandle, int& writeHandle)
   // afterwards.
   int fd = keepAboveStandard(socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
   if (fd < 0) return;
-  const timeval bound{0, kConnectBoundMs * 1000};
+  const timeval bound{boundMs / 1000, (boundMs % 1000) * 1000};
   if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) != 0 ||
       connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
@@ -140,7 +140,7 @@ ssize_t sendReport(int handle, const std::uint8_t* report, std::size_t size) {
 void openInterface(const DeviceInterface& device, int& readHandle, int& writeHandle) {
   readHandle = writeHandle = -1;
   if (device.emulated) {
-    connectEmulator(device.path, readHandle, writeHandle);
+    connectEmulator(device.path, kConnectBoundMs * device.waitScale, readHandle, writeHandle);
     return;
   }
   writeHandle = openDeviceFile(device.path, O_WRONLY);

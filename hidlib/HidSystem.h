@@ -3,7 +3,10 @@
 // present, opening them, and reading and writing single reports with a time
 // limit and an abort event. hidraw devices are found through sysfs; the
 // programming-device emulator is offered beside them when ONDREL_EMULATOR
-// names its local socket (several sockets separated by ':').
+// names its local socket (several sockets separated by ':'). On a busy
+// machine the emulator, a program like any other, may answer later than the
+// device does: ONDREL_TIME_SCALE lets the tests make the library's waits on
+// an emulated device that many times longer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +19,7 @@ struct DeviceInterface {
   std::string path;        // device file or emulator socket
   std::string hardwareId;  // first hardware identifier, as "HID\VID_xxxx&PID_xxxx"
   bool emulated = false;
+  int waitScale = 1;  // the library's waits on it last this many times longer
 };
 
 inline constexpr int kReportSize = 9;  // report identifier and an 8-byte packet
@@ -27,8 +31,12 @@ std::vector<DeviceInterface> presentInterfaces();
 std::vector<DeviceInterface> hidrawInterfaces(const std::string& classDir, const std::string& devDir);
 // The hardware identifier of a sysfs uevent text; empty when it names no HID id.
 std::string hardwareIdFromUevent(std::string_view uevent);
-// Emulator sockets named by a list; only those that exist as sockets.
-std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList);
+// Emulator sockets named by a list; only those that exist as sockets. Their
+// waits are scaled by the text, as waitScale reads it.
+std::vector<DeviceInterface> emulatorInterfaces(std::string_view socketList, const char* scaleText = nullptr);
+// A whole number from 1 to kMaxWaitScale; 1 for no text or any other text.
+int waitScale(const char* scaleText);
+inline constexpr int kMaxWaitScale = 100;
 
 // Opens an interface for writing and for reading; -1 for a side that failed.
 void openInterface(const DeviceInterface& device, int& readHandle, int& writeHandle);

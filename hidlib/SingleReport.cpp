@@ -39,7 +39,7 @@ std::uint32_t deviceCount(const char* kind) {
 }
 
 bool openInstance(std::uint32_t instance, const char* kind, std::int32_t& readHandle,
-                  std::int32_t& writeHandle) {
+                  std::int32_t& writeHandle, int* waitScale) {
   readHandle = writeHandle = -1;
   std::uint32_t match = 0;
   for (const auto& device : os::presentInterfaces()) {
@@ -49,6 +49,7 @@ bool openInstance(std::uint32_t instance, const char* kind, std::int32_t& readHa
     os::openInterface(device, r, w);
     readHandle = r;
     writeHandle = w;
+    if (waitScale) *waitScale = device.waitScale;
     return true;
   }
   return false;

@@ -15,9 +15,10 @@ const char* kindText(std::uint16_t interfaceId);
 bool matchesKind(const char* hardwareId, const char* kindText);
 std::uint32_t deviceCount(const char* kindText);
 // Opens the instance-th matching device; false when there is none. A side
-// that could not be opened is -1.
+// that could not be opened is -1. The device's wait scale goes to waitScale
+// when given.
 bool openInstance(std::uint32_t instance, const char* kindText, std::int32_t& readHandle,
-                  std::int32_t& writeHandle);
+                  std::int32_t& writeHandle, int* waitScale = nullptr);
 
 // One input report: the bytes behind the identifier go to buffer (8 at most).
 os::IoResult readReport(std::int32_t handle, void* buffer, std::uint32_t* count, std::uint32_t timeoutMs,

@@ -18,6 +18,7 @@ struct Conexao {
   std::int32_t writeHandle = -1;
   std::atomic<std::int32_t> retryWindowMs{0};
   std::atomic<std::int32_t> ioTimeoutMs{0};
+  int waitScale = 1;  // every wait on the device lasts this many times longer
   const char* kindText = nullptr;
   std::unique_ptr<TComunicador> reader;
   ReceiveBuffer buffer;

@@ -1,5 +1,6 @@
 #include "DeviceFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -8,10 +9,33 @@
 
 namespace devicetest {
 
+SkippingClock::SkippingClock() : last_(std::chrono::steady_clock::now()) {
+  platform::setClock(this);
+}
+
+// The time since the last query runs slow from where the device had work in
+// hand, as it said then; when it had nothing to do then, all of that time
+// runs slow if it has work in hand now (the host asked something meanwhile).
 std::int64_t SkippingClock::nowMs() {
   using namespace std::chrono;
-  const auto real = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-  return real + (offset_ += stepMs.load());
+  std::lock_guard guard(lock_);
+  // Asked first: the device may keep the answer waiting, and its "now" must not lie ahead of ours.
+  const TimePoint busyFrom = busyFrom_ ? busyFrom_() : TimePoint::max();
+  const TimePoint now = steady_clock::now();
+  const TimePoint slowFrom = busyFromThen_ == TimePoint::max() ? (busyFrom <= now ? last_ : now)
+                                                               : std::clamp(busyFromThen_, last_, now);
+  elapsed_ +=
+      duration_cast<microseconds>(slowFrom - last_) + duration_cast<microseconds>(now - slowFrom) / slowdown_;
+  last_ = now;
+  busyFromThen_ = busyFrom;
+  return duration_cast<milliseconds>(elapsed_).count() + (offset_ += stepMs.load());
+}
+
+void SkippingClock::Follow(BusyFrom busyFrom, int slowdown) {
+  std::lock_guard guard(lock_);
+  busyFrom_ = std::move(busyFrom);
+  slowdown_ = std::max(slowdown, 1);
+  busyFromThen_ = TimePoint::max();
 }
 
 void SkippingClock::sleepMs(int ms) {
@@ -24,6 +48,7 @@ void SkippingClock::sleepMs(int ms) {
 }
 
 DeviceFixture::~DeviceFixture() {
+  clock.Follow({});
   unsetenv("ONDREL_EMULATOR");
 }
 
@@ -33,9 +58,11 @@ void DeviceFixture::Plug(const emulator::DeviceMemory& memory, Replies replies) 
   options.memory = memory;
   options.replyBlock = replies == Replies::Blocks ? emulator::kReplyBlock : 0;
   options.leadByte = leadByte;
+  clock.Follow({});
   device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device_->start()) << device_->error();
+  clock.Follow([device = device_.get()] { return device->busyFrom(); });
   setenv("ONDREL_EMULATOR", options.socketPath.c_str(), 1);
 }
 

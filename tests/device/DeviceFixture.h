@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,18 +26,35 @@ namespace devicetest {
 using Bytes = std::vector<std::uint8_t>;
 
 // Real time, but sleeps of a second or more are skipped, and every query
-// may move the time on by a step (for waits that never sleep).
+// may move the time on by a step (for waits that never sleep). While the
+// device it follows has work in hand, time runs slower (kSlowdown times by
+// default): the transport's waits for a reply then do not run out because a
+// busy machine lets the device or the host's reader wait for their turn.
+// A gap that the device keeps on purpose passes in real time.
 class SkippingClock : public platform::Clock {
  public:
-  SkippingClock() { platform::setClock(this); }
+  using TimePoint = std::chrono::steady_clock::time_point;
+  // When the device has work in hand from (see emulator::Emulator::busyFrom).
+  using BusyFrom = std::function<TimePoint()>;
+  static constexpr int kSlowdown = 20;
+
+  SkippingClock();
   ~SkippingClock() override { platform::setClock(nullptr); }
   std::int64_t nowMs() override;
   void sleepMs(int ms) override;
+  // Follows a device; an empty function follows none.
+  void Follow(BusyFrom busyFrom, int slowdown = kSlowdown);
   std::atomic<std::int64_t> stepMs{0};
   std::atomic<int> skippedSleeps{0};
 
  private:
   std::atomic<std::int64_t> offset_{0};
+  std::mutex lock_;
+  BusyFrom busyFrom_;
+  int slowdown_ = kSlowdown;
+  TimePoint last_;                             // the last query
+  TimePoint busyFromThen_ = TimePoint::max();  // what the device said then
+  std::chrono::microseconds elapsed_{0};       // the clock's time since its start
 };
 
 class DeviceFixture : public ::testing::Test {

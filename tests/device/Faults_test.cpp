@@ -22,11 +22,13 @@ struct FaultCase {
 // Every reply has at least two reports, so each fault falls inside it.
 // Every fault of the device ends in a clear answer: the reply is whole, or
 // the command fails and says so. Damaged packets carry nothing, so a reply
-// around them is whole.
+// around them is whole. The long gap is far beyond the quiet time: a host
+// that takes the first report late on a busy machine still meets it (the
+// next case's connect drops what the device held back).
 const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
-    {{FaultKind::Gap, 1}, false, "a gap longer than the quiet time"},
+    {{FaultKind::Gap, 1, 3000}, false, "a gap longer than the quiet time"},
     {{FaultKind::Gap, 1, 20}, true, "a gap well inside the quiet time"},
     {{FaultKind::Short, 1}, false, "short"},
     {{FaultKind::Junk, 0}, true, "damaged packets first"},

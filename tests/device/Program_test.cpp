@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeviceFixture.h"
 #include "device/ManipulaDadosVexo.h"
 #include "emulator/DeviceMemory.h"
 #include "platform/MessageSink.h"
@@ -16,6 +17,11 @@ namespace {
 // The emulator program on its socket, as a technician without the device runs it.
 class ProgramTest : public ::testing::Test {
  protected:
+  // What the program has in hand cannot be seen from here: the transport's
+  // waits run slower all the time, so that the program's turn may come late.
+  ProgramTest() {
+    clock.Follow([] { return devicetest::SkippingClock::TimePoint::min(); }, 5);
+  }
   ~ProgramTest() override {
     unsetenv("ONDREL_EMULATOR");
     program.terminate();
@@ -36,6 +42,7 @@ class ProgramTest : public ::testing::Test {
   QString socket;
   QProcess program;
   platform::ScopedRecordingSink sink;
+  devicetest::SkippingClock clock;
 };
 
 TEST_F(ProgramTest, TheDeviceKeepsItsMemoryInTheFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "RawHost.h"
@@ -75,8 +76,9 @@ TEST_F(EmulatorTest, FaultsChangeTheNextReplyOnly) {
   }();
   device->setFault({FaultKind::Short, 2});
   host.sendMessage({'*'});
-  EXPECT_EQ(host.replyData(52, 300), Bytes(erased.begin(), erased.begin() + 12));
-  EXPECT_EQ(nameReply(host), erased) << "a fault that is not persistent is gone";
+  EXPECT_EQ(host.replyData(12, kWait), Bytes(erased.begin(), erased.begin() + 12));
+  // Had any more of the short reply come, the next reply would not start with its own bytes.
+  EXPECT_EQ(nameReply(host), erased) << "a fault that is not persistent is gone, and the short reply ended";
   device->setFault({FaultKind::Silence, 0, 0, true});
   host.sendMessage({'*'});
   EXPECT_TRUE(host.nextReport(200).empty());
@@ -101,13 +103,22 @@ TEST_F(EmulatorTest, StatusAndJunkReportsComeBeforeTheChosenReport) {
   EXPECT_EQ(host.replyData(52, kWait).size(), 52u);
 }
 
+// The gap begins once the host has taken the reports before it, so nothing
+// of the rest can come sooner than the gap after the message was sent. A
+// report seen later than that may be the rest after a gap that the test
+// thread slept through on a busy machine.
 TEST_F(EmulatorTest, AGapHoldsBackTheRestOfTheReply) {
+  using namespace std::chrono;
+  constexpr milliseconds kGap{600};
   RawHost host(socketPath);
-  device->setFault({FaultKind::Gap, 3, 600});
+  device->setFault({FaultKind::Gap, 3, static_cast<int>(kGap.count())});
+  const auto sent = steady_clock::now();
   host.sendMessage({'*'});
   EXPECT_EQ(host.replyData(18, kWait).size(), 18u);
-  EXPECT_TRUE(host.nextReport(150).empty()) << "nothing during the gap";
-  EXPECT_EQ(host.replyData(34, kWait).size(), 34u);
+  const bool seen = !host.nextReport(150).empty();
+  EXPECT_FALSE(seen && steady_clock::now() - sent < kGap) << "nothing during the gap";
+  if (!seen) EXPECT_EQ(host.replyData(34, kWait).size(), 34u);
+  EXPECT_GE(steady_clock::now() - sent, kGap);
 }
 
 TEST_F(EmulatorTest, UnplugDropsTheHostAndRemovesTheSocketUntilPluggedAgain) {

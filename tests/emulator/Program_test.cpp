@@ -66,8 +66,13 @@ TEST(EmulatorProgram, RunsOnItsSocketAndKeepsItsMemoryInAFile) {
   ASSERT_TRUE(again.ready());
   RawHost host(socket.toStdString());
   host.sendMessage({'+', 0});
-  const Bytes reply = host.replyData(kReplyBlock, 300);
-  ASSERT_EQ(reply.size(), 52u) << "a reply at its natural length";
+  host.sendMessage({'+', 0});
+  // Had the first reply been filled up to its block, the second would not follow its 52 bytes.
+  const Bytes replies = host.replyData(2 * 52, kWait);
+  const Bytes reply(replies.begin(), replies.begin() + std::min<std::size_t>(replies.size(), 52));
+  ASSERT_EQ(Bytes(replies.begin() + static_cast<long>(reply.size()), replies.end()), reply)
+      << "a reply at its natural length";
+  ASSERT_EQ(reply.size(), 52u);
   EXPECT_EQ(reply[3], '1') << "the memory came back from the file";
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), (Bytes{0xA5, 0xA5}))
       << "the lead byte ahead of the name";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "EmulatedDevices.h"
 #include "OndrelApi.h"
+#include "hidlib/HidSystem.h"
 
 namespace hidtest {
 namespace {
@@ -85,13 +88,17 @@ TEST_F(ControlTest, ParamsRecordMissingOrTooSmallIsRefusedBeforeTheLookup) {
   }
 }
 
+// The tests scale the waits on an emulated device: the window lasts that much longer.
 TEST_F(ControlTest, ASilentDeviceTimesTheQueryOut) {
   ASSERT_EQ(setTimeout(), 1u);
   devices[0].setFault({FaultKind::Silence, 0, 0, true});
   std::uint8_t record[16];
   errno = 0;
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ondrel().VQUSBGetParams(handle, record, sizeof record), 0u);
   EXPECT_EQ(errno, ondrel::kTimeout);
+  const int scale = ondrel::os::waitScale(std::getenv("ONDREL_TIME_SCALE"));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300 * scale));
 }
 
 TEST_F(ControlTest, AnUnansweredTryIsRepeatedWithinTheWindow) {

@@ -124,6 +124,7 @@ TEST(Enumeration, HidrawDevicesAreListedInNumberOrder) {
   EXPECT_EQ(found[0].hardwareId, "HID\\VID_04D8&PID_FE65");
   EXPECT_EQ(found[1].path, "/dev/hidraw10");
   EXPECT_FALSE(found[1].emulated);
+  for (const auto& d : found) EXPECT_EQ(d.waitScale, 1) << d.path << ": a real device keeps its times";
   EXPECT_TRUE(ondrel::os::hidrawInterfaces((root / "missing").string(), "/dev").empty());
 }
 
@@ -142,6 +143,18 @@ TEST(Enumeration, OnlyEmulatorSocketsThatExistAreListed) {
   EXPECT_EQ(found[0].path, socketPath);
   EXPECT_EQ(found[0].hardwareId, "HID\\VID_04D8&PID_FE66");
   EXPECT_TRUE(found[0].emulated);
+  EXPECT_EQ(found[0].waitScale, 1) << "unscaled without a text";
+  EXPECT_EQ(ondrel::os::emulatorInterfaces(socketPath, "7").at(0).waitScale, 7);
+}
+
+TEST(Enumeration, TheWaitScaleIsAWholeNumberFromOneToItsBound) {
+  const struct {
+    const char* text;
+    int scale;
+  } cases[] = {{nullptr, 1}, {"", 1},   {"1", 1},  {"10", 10}, {"100", 100}, {"101", 1},
+               {"0", 1},     {"-3", 1}, {"7x", 1}, {" 7", 1},  {"2.5", 1},   {"99999999999", 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ondrel::os::waitScale(c.text), c.scale) << (c.text ? c.text : "no text");
 }
 
 }  // namespace

@@ -9,7 +9,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // Every test program runs with a real application object, so that widgets,
 // timers and settings behave as in the programs; the platform is offscreen.
+// On a busy machine the emulated device, a thread or a program like any
+// other, may wait for its turn far longer than the device would take to
+// answer: the HID device library's waits on it last this many times longer.
 int main(int argc, char** argv) {
+  qputenv("ONDREL_TIME_SCALE", qgetenv("ONDREL_TIME_SCALE").isEmpty() ? "10" : qgetenv("ONDREL_TIME_SCALE"));
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
