@@ -7,7 +7,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
 #include "platform/SingleInstance.h"
-#include "windows/EditorEntry.h"
+#include "windows/editor/EditorEntry.h"
 #include "windows/IconeEditor.h"
 #include "windows/PrimeiroPlano.h"
 

@@ -18,7 +18,7 @@ set(linux_dir ${CMAKE_SOURCE_DIR}/dist/linux)
 
 install(TARGETS NexiloEditor Updater RUNTIME DESTINATION ${NEXILO_PROGRAM_DIR})
 install(TARGETS ondrel LIBRARY DESTINATION ${NEXILO_PROGRAM_DIR})
-file(GLOB contract_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/contrato/*.rtf)
+file(GLOB contract_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/mainwindow/contrato/*.rtf)
 install(FILES ${contract_documents} DESTINATION ${NEXILO_PROGRAM_DIR})
 
 foreach(size ${NEXILO_DESKTOP_ICON_SIZES})

@@ -9,7 +9,7 @@
 
 #include "components/TvqRegistryStorage.h"
 #include "frame/TdmGlobal.h"
-#include "windows/ArquivoReceitas.h"
+#include "windows/exchange/ArquivoReceitas.h"
 #include "windows/ExecucaoModal.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "windows/TfrmMainForm.h"
-#include "windows/TfrmNexilo.h"
+#include "windows/MainWindowAndEditor.h"
 
 void TrazAplicacaoFrente() {
   if (frmNexilo != nullptr && frmNexilo->isMinimized()) {

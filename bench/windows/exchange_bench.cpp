@@ -21,9 +21,9 @@
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "windows/DialogoArquivo.h"
-#include "windows/TabelaImportacao.h"
-#include "windows/TfrmExportar.h"
-#include "windows/TfrmImportar.h"
+#include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmImportar.h"
 #include "windows/UdmNexilo.h"
 
 namespace {

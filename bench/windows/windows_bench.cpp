@@ -13,7 +13,7 @@
 #include "components/TvqSqliteServer.h"
 #include "frame/TdmGlobal.h"
 #include "recipedb/ClManipulaDadosRec.h"
-#include "windows/TfrmNexilo.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
 #include "tests/support/TempDir.h"
-#include "windows/EditorEntry.h"
-#include "windows/TfrmNexilo.h"
+#include "windows/editor/EditorEntry.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 
 // Run with a library path whose SQLite engine cannot be loaded.
 TEST(EditorWithoutEngine, ShowsTheEngineMessageOnceAndNoMainWindow) {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "recipedb/EsquemaReceitas.h"
-#include "windows/ProgressoCopia.h"
+#include "windows/exchange/ProgressoCopia.h"
 
 namespace exchange::test {
 

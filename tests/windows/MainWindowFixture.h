@@ -13,7 +13,7 @@
 #include "frame/TdmGlobal.h"
 #include "recipedb/Receita.h"
 #include "tests/device/DeviceFixture.h"
-#include "windows/TfrmNexilo.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
 
 class QLabel;

@@ -13,8 +13,8 @@
 #include "tests/windows/MainWindowFixture.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
-#include "windows/PrintDialogs.h"
-#include "windows/TfrmImportar.h"
+#include "windows/printing/PrintDialogs.h"
+#include "windows/exchange/TfrmImportar.h"
 
 namespace windowtest {
 namespace {

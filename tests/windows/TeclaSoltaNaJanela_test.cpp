@@ -20,7 +20,7 @@
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
 #include "tests/windows/TransferFixture.h"
-#include "windows/TfrmNexiloReceitas.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,

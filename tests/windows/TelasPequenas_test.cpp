@@ -15,7 +15,7 @@
 #include "frame/IniFile.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/TransferFixture.h"
-#include "windows/TfrmNexiloReceitas.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 namespace windowtest {
 namespace {

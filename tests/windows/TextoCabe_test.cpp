@@ -23,12 +23,12 @@
 #include "tests/support/Grab.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
-#include "windows/PrintDialogs.h"
-#include "windows/TSelectModelo.h"
-#include "windows/TSobreNexilo.h"
-#include "windows/TfrmEditarNome.h"
-#include "windows/TfrmExportar.h"
-#include "windows/TfrmSobreRenomear.h"
+#include "windows/printing/PrintDialogs.h"
+#include "windows/editor/TSelectModelo.h"
+#include "windows/mainwindow/TSobreNexilo.h"
+#include "windows/exchange/TfrmEditarNome.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmSobreRenomear.h"
 
 namespace windowtest {
 namespace {

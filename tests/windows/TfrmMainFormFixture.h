@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "tests/windows/MainWindowFixture.h"
-#include "windows/TfrmMainForm.h"
+#include "windows/editor/TfrmMainForm.h"
 
 class StringGridModel;
 

@@ -5,7 +5,7 @@
 
 #include "components/visual/TvqSkinListView.h"
 #include "platform/Cp1252.h"
-#include "windows/TfrmNexiloReceitas.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 namespace windowtest {
 

@@ -21,7 +21,7 @@
 #include "recipedb/ClManipulaDadosRec.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/TransferFixture.h"
-#include "windows/TfrmNexiloReceitas.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 namespace windowtest {
 namespace {

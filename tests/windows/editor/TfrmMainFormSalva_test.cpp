@@ -1,0 +1,392 @@
+// The editor window's save (checks, messages by mode, the stored header and
+// values), the round trip of every model the window can build and copy, and
+// the printed recipe.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+#include "catalogue/Modelos.h"
+#include "catalogue/VarianteReceita.h"
+#include "grid/CopiaValores.h"
+#include "grid/StringGridModel.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "tests/support/Grab.h"
+#include "tests/windows/TfrmMainFormFixture.h"
+#include "windows/printing/PrintDialogs.h"
+#include "windows/printing/ReportPainter.h"
+#include "windows/UdmNexilo.h"
+
+namespace windowtest {
+namespace {
+
+constexpr int kPlain = 100;
+
+class EditorSave : public EditorFixture {
+ protected:
+  int Count() {
+    int n = 0;
+    Receita r;
+    if (UdmNexilo->modelos->AbreListaReceitas()) {
+      while (UdmNexilo->modelos->ProximaReceita(r)) ++n;
+    }
+    return n;
+  }
+  TfrmMainForm& NovoComNome(int modelo, const QString& nome) {
+    TfrmMainForm& editor = Novo(modelo);
+    editor.edReceita->setText(nome);
+    return editor;
+  }
+};
+
+TEST_F(EditorSave, ANameOfBlanksOnlyIsRefusedAndTheNameBoxGetsTheFocus) {
+  TfrmMainForm& editor = NovoComNome(kPlain, " \t ");
+  editor.txtModelo->setFocus();
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "O nome da receita deve ser informado");
+  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
+  EXPECT_EQ(sink.messages[0].buttons, platform::Ok);
+  EXPECT_EQ(editor.focusWidget(), editor.edReceita);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AReceivedRecipeWithoutNameIsRefused) {
+  Start(2);
+  auto image = std::make_unique<ImagemReceita>();
+  Receita header;
+  header.modelo = kPlain;
+  TfrmMainForm& editor = Editor();
+  editor.PreparaRecepcao(header, image.get());
+  editor.show();
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Preset name is required");
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AnEmptyModelIsRefusedOnceTheNameIsThere) {
+  TfrmMainForm& editor = Editor();
+  editor.nomeModeloEscolhido = "no such model";
+  editor.SetModo(TfrmMainForm::kModoNovo);
+  editor.show();
+  editor.edReceita->setText("Sem modelo");
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "O modelo deve ser informado");
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, ANewRecipeKeepsTheBlanksAroundItsNameAndClosesWithOk) {
+  TfrmMainForm& editor = NovoComNome(kPlain, " Camara ");
+  editor.edValor->setText("3");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_TRUE(editor.edValor->text().isEmpty());
+  const Receita stored = Stored(" Camara ");
+  EXPECT_GT(stored.id, 0);
+  EXPECT_EQ(stored.modelo, kPlain);
+}
+
+TEST_F(EditorSave, AnExistingNameIsSaidInAnErrorBoxAndTheWindowStays) {
+  Start();
+  Store(kPlain, -1, "Repetida");
+  TfrmMainForm& editor = NovoComNome(kPlain, "Repetida");
+  editor.actionSave->trigger();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("Já existe uma receita com este nome"));
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);
+  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 1);
+
+  sink.messages.clear();
+  editor.edReceita->setText("Outra");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(Count(), 2) << "a new name saves";
+}
+
+TEST_F(EditorSave, AValueOutsideItsLimitsStopsTheSaveOnItsRow) {
+  TfrmMainForm& editor = NovoComNome(kPlain, "Fora");
+  const int row = Grade().RowCount() - 1;
+  Grade().SetCell(StringGridModel::kColunaValor, row, "99999");
+  Grade().SetCell(StringGridModel::kColunaMaximo, row, "10");
+  editor.actionSave->trigger();
+  EXPECT_FALSE(sink.messages.empty());
+  EXPECT_EQ(Grade().Row(), row);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(EditorSave, AStoredRecipeKeepsItsIdentifierNameAndVersion) {
+  Start();
+  Store(kPlain, -1, "Gravada");
+  const Receita before = Stored("Gravada");
+  TfrmMainForm& editor = Gravada("Gravada");
+  editor.edReceita->setText("typed over a read-only box");
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  const Receita after = Stored("Gravada");
+  EXPECT_EQ(after.id, before.id);
+  EXPECT_EQ(after.versao, before.versao);
+  EXPECT_EQ(after.modelo, before.modelo);
+  EXPECT_EQ(Count(), 1);
+}
+
+// A stored recipe keeps the options it was made with: a replace leaves the
+// header alone, whatever type the block carries, and the recipe reopens with
+// the options it was stored with.
+TEST_F(EditorSave, AReplaceKeepsTheOptionsOfTheHeader) {
+  Start();
+  Modelos& modelos = *UdmNexilo->modelos;
+  const VarianteReceita* v = ResolveVariante(kPlain, -1);
+  ASSERT_NE(v, nullptr);
+  std::optional<std::int64_t> second;
+  for (std::int64_t t = 0; t < 256 && !second; ++t) {
+    auto image = std::make_unique<ImagemReceita>();
+    v->gravaTipo(*image, t);
+    OpcoesModelo opcoes;
+    modelos.GetOpcoes(kPlain, opcoes);
+    Receita r;
+    r.modelo = kPlain;
+    modelos.LeOpcoes(opcoes, *image, r);
+    if (opcoes.selecionado[0] == 1) second = t;
+  }
+  ASSERT_TRUE(second) << "no type word selects the second unit";
+
+  const int id = Store(kPlain, -1, "Unidades");
+  auto image = std::make_unique<ImagemReceita>();
+  OpcoesModelo opcoes;
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *image, Stored("Unidades")));
+  EXPECT_EQ(opcoes.selecionado[0], 0);
+  v->gravaTipo(*image, *second);
+  ASSERT_TRUE(modelos.SalvaReceita(kPlain, -1, *image, id, QString()));
+  auto reread = std::make_unique<ImagemReceita>();
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *reread, Stored("Unidades")));
+  EXPECT_EQ(opcoes.selecionado[0], 0);
+  EXPECT_EQ(Stored("Unidades").nome, "Unidades");
+}
+
+TEST_F(EditorSave, AReplaceInAnotherGenerationIsRefusedWithItsMessageAndChangesNothing) {
+  Start();
+  Modelos& modelos = *UdmNexilo->modelos;
+  auto image = std::make_unique<ImagemReceita>();
+  image->qm146_VersaoAte2.tipo = 0x20;
+  image->qm146_VersaoAte2.Offset = 7;
+  ASSERT_TRUE(modelos.SalvaReceita(71, 2, *image, 0, "Antiga"));
+  const Receita before = Stored("Antiga");
+  image->qm146_VersaoAcima2.tipo = 0x30;
+  image->qm146_VersaoAcima2.Offset = 9;
+  EXPECT_FALSE(modelos.SalvaReceita(71, 3, *image, before.id, QString()));
+  EXPECT_FALSE(modelos.mensagemPendente.isEmpty());
+  modelos.MostraErro();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("A versão escolhida não é a versão gravada da receita"));
+  EXPECT_EQ(Stored("Antiga").versao, before.versao);
+  auto reread = std::make_unique<ImagemReceita>();
+  OpcoesModelo opcoes;
+  ASSERT_TRUE(modelos.CarregaReceita(opcoes, *reread, before));
+  EXPECT_EQ(reread->qm146_VersaoAte2.Offset, 7);
+}
+
+// A new recipe of every model the window can build and copy can be saved as
+// it comes: its defaults lie within the limits that its rules give them.
+TEST_F(EditorSave, EveryModelSavesANewRecipeWithItsDefaults) {
+  Start();
+  for (int code : ModelosCompletos(false)) {
+    SCOPED_TRACE(code);
+    TfrmMainForm& editor = NovoComNome(code, QStringLiteral("Nova %1").arg(code));
+    editor.actionSave->trigger();
+    EXPECT_FALSE(editor.isVisible()) << (sink.messages.empty() ? ""
+                                                               : sink.messages.back().text.toStdString());
+    if (editor.isVisible()) editor.reject();
+    sink.messages.clear();
+  }
+}
+
+// Every model the window can build and copy: a new recipe with every row at
+// its maximum, then at its minimum, saved, then opened again as a stored recipe.
+TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
+  Start();
+  const std::vector<int> codes = ModelosCompletos(false);
+  if (codes.empty()) GTEST_SKIP() << "no model has both its grid and its image copies yet";
+  // Rows at their limits break one check of the pre-save check itself: 46's
+  // rows 9 and 10 must stay more than 3 apart. (23's "GV1", kept 0.5 above
+  // "FECHA", still fits when both are at their maximum.)
+  const struct {
+    const char* limite;
+    void (TfrmMainForm::*botao)();
+    std::vector<int> recusados;
+  } casos[] = {{"maximum", &TfrmMainForm::btnSetMaxClick, {46}},
+               {"minimum", &TfrmMainForm::btnSetMinClick, {46}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.limite);
+    std::vector<int> recusados;
+    std::vector<int> diferentes;
+    for (int code : codes) {
+      const QString nome = QStringLiteral("%1 %2").arg(caso.limite).arg(code);
+      TfrmMainForm& editor = NovoComNome(code, nome);
+      (editor.*caso.botao)();
+      const QStringList entered = Coluna(StringGridModel::kColunaValor);
+      editor.actionSave->trigger();
+      if (editor.isVisible()) {
+        recusados.push_back(code);
+        sink.answers.push_back(platform::Ok);  // the edited values go
+        editor.reject();
+        continue;
+      }
+      Gravada(nome);
+      if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
+      editor.reject();
+    }
+    EXPECT_EQ(recusados, caso.recusados);
+    EXPECT_TRUE(diferentes.empty()) << diferentes.front();
+  }
+}
+
+TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
+  Start();
+  if (!CopiaDoModelo(kPlain)) GTEST_SKIP() << "the model's image copies are not there yet";
+  TfrmMainForm& editor = NovoComNome(kPlain, "Fahrenheit");
+  QComboBox& units = *editor.combosOpcao[0];
+  units.setCurrentIndex(1);
+  emit units.activated(1);
+  const QStringList maxima = Coluna(StringGridModel::kColunaMaximo);
+  editor.actionSave->trigger();
+  ASSERT_FALSE(editor.isVisible());
+  Gravada("Fahrenheit");
+  EXPECT_EQ(units.currentIndex(), 1);
+  EXPECT_EQ(Coluna(StringGridModel::kColunaMaximo), maxima);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// The builder of 48's third version enables the supply range box in a new
+// recipe; a stored one keeps its range, and reopens with it after a save.
+TEST_F(EditorSave, AStoredRecipeKeepsItsOptionsThroughASaveFromTheWindow) {
+  Start();
+  constexpr int kComFaixa = 48;
+  TfrmMainForm& nova = NovoComNome(kComFaixa, "Faixa");
+  QComboBox& versao = *nova.combosOpcao[2];
+  versao.setCurrentIndex(2);
+  emit versao.activated(2);
+  QComboBox& faixa = *nova.combosOpcao[1];
+  faixa.setCurrentIndex(1);
+  emit faixa.activated(1);
+  nova.actionSave->trigger();
+  ASSERT_FALSE(nova.isVisible());
+  TfrmMainForm& editor = Gravada("Faixa");
+  ASSERT_EQ(versao.currentIndex(), 2);
+  ASSERT_EQ(faixa.currentIndex(), 1);
+  // The version's builder enables box 1 in a new recipe, never in a stored one.
+  EXPECT_FALSE(faixa.isEnabled());
+  const QStringList valores = Coluna(StringGridModel::kColunaValor);
+  editor.actionSave->trigger();
+  ASSERT_FALSE(editor.isVisible()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+  Gravada("Faixa");
+  EXPECT_EQ(faixa.currentIndex(), 1);
+  EXPECT_EQ(versao.currentIndex(), 2);
+  EXPECT_EQ(Coluna(StringGridModel::kColunaValor), valores);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// --- Printing ---
+
+class PdfDialogs : public PrintDialogs {
+ public:
+  explicit PdfDialogs(QString file) : file_(std::move(file)) { setPrintDialogs(this); }
+  ~PdfDialogs() override { setPrintDialogs(nullptr); }
+  std::optional<DestinoImpressao> EscolheDestino(QWidget*) override {
+    ++asked;
+    return DestinoImpressao::Arquivo;
+  }
+  bool ConfiguraImpressora(QPrinter&, QWidget*) override { return false; }
+  QString ArquivoPdf(QWidget*, const QString& proposto) override {
+    proposed << proposto;
+    return file_;
+  }
+  void Visualiza(QPrintPreviewDialog&) override {}
+  void Status(const QString&) override {}
+  void FimStatus() override {}
+  void Answer(QString file) { file_ = std::move(file); }
+  int asked = 0;
+  QStringList proposed;
+
+ private:
+  QString file_;
+};
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(EditorSave, CtrlPPrintsTheGridWithTitleModelRowsAndPageNumbers) {
+  Start();
+  Store(kPlain, -1, "Impressa");
+  TfrmMainForm& editor = Gravada("Impressa");
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  const QString file = QDir(dir.path()).filePath("receita.pdf");
+  PdfDialogs dialogs(file);
+  QTest::keyClick(editor.edValor, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.asked, 1);
+  const QString text = PdfText(file);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(text.contains(kTextoFabricante));
+  EXPECT_TRUE(
+      text.contains(QRegularExpression("Instrumento\\s*:\\s*" + QRegularExpression::escape(Nome(kPlain)))));
+  EXPECT_TRUE(text.contains(QRegularExpression("Receita\\s*:\\s*Impressa")));
+  const int pages = static_cast<int>(text.count(u'\f'));
+  for (int p = 1; p <= pages; ++p)
+    EXPECT_TRUE(text.contains(QRegularExpression(QString("Página\\s+%1\\s+de\\s+%2").arg(p).arg(pages))))
+        << p;
+  for (int r = 1; r < Grade().RowCount(); ++r) {
+    const QString code = Grade().Cell(0, r).trimmed();
+    const QString value = Grade().Cell(5, r);
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QRegularExpression::escape(code) + "\\s.*\\s" + QRegularExpression::escape(value) + "\\s*$",
+        QRegularExpression::MultilineOption)))
+        << code.toStdString() << " " << value.toStdString();
+  }
+}
+
+TEST_F(EditorSave, ThePrintButtonIsOffForANewRecipeButItsShortcutWorks) {
+  TfrmMainForm& editor = NovoComNome(kPlain, "Nova");
+  EXPECT_FALSE(editor.btnImprimir->isEnabled());
+  PdfDialogs dialogs(QDir(dir.path()).filePath("nova.pdf"));
+  editor.actionPrint->trigger();
+  EXPECT_EQ(dialogs.asked, 1);
+  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("nova.pdf")));
+}
+
+TEST_F(EditorSave, PrintToAFileProposesTheRecipesNameInTheLastFolderUsed) {
+  Start();
+  Store(kPlain, -1, "Forno 2/3");
+  TfrmMainForm& editor = Gravada("Forno 2/3");
+  const QString documentos = TdmGlobal::GetPastaEspecial(TdmGlobal::CSIDL_PERSONAL);
+  const QString pasta = QDir(dir.path()).filePath("relatorios");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  PdfDialogs dialogs(QDir(pasta).filePath("outro nome.pdf"));
+  editor.actionPrint->trigger();
+  dialogs.Answer({});  // cancelled: the folder kept stays
+  editor.actionPrint->trigger();
+  EXPECT_EQ(dialogs.proposed,
+            QStringList({QDir(documentos).filePath("Forno 2_3.pdf"), QDir(pasta).filePath("Forno 2_3.pdf")}));
+  EXPECT_TRUE(QFile::exists(QDir(pasta).filePath("outro nome.pdf")));
+}
+
+}  // namespace
+}  // namespace windowtest

@@ -1,0 +1,334 @@
+// The export dialog over temporary recipe files, with the file dialog and the
+// name-conflict dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "components/TvqRegistryStorage.h"
+#include "recipedb/EsquemaReceitas.h"
+#include "tests/windows/ExchangeFixture.h"
+#include "windows/exchange/TfrmEditarNome.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmSelecExportacao.h"
+#include "windows/exchange/TfrmSobreRenomear.h"
+
+namespace exchange::test {
+namespace {
+
+class ExportarTest : public ExchangeTest {
+ protected:
+  // The export dialog on the program's recipes, with these names ticked.
+  std::unique_ptr<TfrmExportar> Dialogo(const QStringList& marcadas) {
+    auto d = std::make_unique<TfrmExportar>();
+    d->CarregaReceitas();
+    for (int i = 0; i < d->bsSkinCheckListBox->count(); ++i) {
+      QListWidgetItem* item = d->bsSkinCheckListBox->item(i);
+      if (marcadas.contains(item->text())) item->setCheckState(Qt::Checked);
+    }
+    return d;
+  }
+
+  // Runs the export of the ticked names into `arquivo`; answers the dialog's
+  // result.
+  int Exporta(const QStringList& marcadas, const QString& arquivo) {
+    auto d = Dialogo(marcadas);
+    arquivos.push_back(arquivo.isEmpty() ? QString() : Caminho(arquivo));
+    d->show();
+    d->setResult(-1);
+    QTest::mouseClick(d->btExportar, Qt::LeftButton);
+    return d->result();
+  }
+
+  static std::function<int(QDialog&)> Conflito(QPushButton* TfrmSobreRenomear::*botao) {
+    return Clica([botao](QDialog& d) { return static_cast<TfrmSobreRenomear&>(d).*botao; });
+  }
+
+  // The new-name dialog: types the name and presses OK.
+  static std::function<int(QDialog&)> NovoNome(const QString& nome) {
+    return [nome](QDialog& d) {
+      auto& editar = static_cast<TfrmEditarNome&>(d);
+      editar.bsSkinEdit->clear();
+      QTest::keyClicks(editar.bsSkinEdit, nome);
+      QTest::mouseClick(editar.TButton, Qt::LeftButton);
+      return d.result();
+    };
+  }
+
+  QString ExportPath() const { return global->CfgStorage->ReadString("ExportPath", "<none>"); }
+};
+
+TEST_F(ExportarTest, ListsEveryRecipeUntickedInTheProgramsOrder) {
+  for (const char* nome : {"b", "a", "c"}) Grava(Programa(), nome, 1);
+  auto d = Dialogo({});
+  ASSERT_EQ(d->bsSkinCheckListBox->count(), 3);
+  QStringList nomes;
+  for (int i = 0; i < 3; ++i) {
+    nomes << d->bsSkinCheckListBox->item(i)->text();
+    EXPECT_EQ(d->bsSkinCheckListBox->item(i)->checkState(), Qt::Unchecked);
+  }
+  EXPECT_EQ(nomes, (QStringList{"b", "a", "c"}));
+  EXPECT_EQ(d->windowTitle(), "Exportar");
+  EXPECT_EQ(d->Label2->text(), "Escolha as receitas que deverão ser exportadas:");
+}
+
+TEST_F(ExportarTest, ThreeRecipesIntoANewFileTakeIdentifiersInListOrder) {
+  Grava(Programa(), "primeira", 10);
+  Grava(Programa(), "segunda", 20);
+  Grava(Programa(), "terceira", 30);
+  Grava(Programa(), "fora", 40);
+  EXPECT_EQ(Exporta({"terceira", "primeira", "segunda"}, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), (QStringList{"1:primeira:2", "2:segunda:2", "3:terceira:2"}));
+  RawDb raw(Caminho("novo.rec"));
+  EXPECT_EQ(raw.Value("select count(*) as c from sqlite_master where type <> 'index'").toInt(),
+            EsquemaReceitas().size());
+  auto arquivo = Arquivo("novo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "segunda"), 20);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].first, ModoArquivo::Salvar);
+  EXPECT_EQ(pedidos[0].second.titulo, "Salvar Receita");
+  EXPECT_EQ(pedidos[0].second.filtro, "Receitas do Telvix (*.rec)|*.rec");
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+TEST_F(ExportarTest, ExistingFileKeepsItsRecipesAndTakesTheNewOnesAboveIts) {
+  {
+    auto arquivo = Arquivo("velho.rec");
+    Grava(*arquivo, "antiga1", 1);
+    Grava(*arquivo, "antiga2", 2);
+    Grava(*arquivo, "antiga3", 3);
+    ASSERT_TRUE(arquivo->ApagaReceita(2));
+  }
+  Grava(Programa(), "nova", 7);
+  EXPECT_EQ(Exporta({"nova"}, "velho.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("velho.rec")), (QStringList{"1:antiga1:2", "3:antiga3:2", "4:nova:2"}));
+}
+
+TEST_F(ExportarTest, CancelInTheConflictLeavesTheFileAsItWas) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "mesma", 1);
+  }
+  Grava(Programa(), "mesma", 99);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btCancelar));
+  EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(dialogos, QStringList{"TfrmSobreRenomear"});
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:mesma:2"});
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
+}
+
+TEST_F(ExportarTest, OverwriteLeavesOneRecipeWithTheProgramsValuesAndANewIdentifier) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "mesma", 1);
+    Grava(*arquivo, "outra", 2);
+  }
+  Grava(Programa(), "mesma", 99);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
+  EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"2:outra:2", "3:mesma:2"}));
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 99);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// The file refuses the new row; the old recipe must survive the failed write.
+TEST_F(ExportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "mesma", 1);
+    RawDb raw(Caminho("alvo.rec"));
+    ASSERT_TRUE(
+        raw.Exec("create trigger cheio before insert on receitas_qm101plus "
+                 "begin select raise(abort, 'disk full'); end"));
+  }
+  Grava(Programa(), "mesma", 99);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
+  EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:mesma:2"});
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
+  EXPECT_FALSE(Mostrados().isEmpty());
+}
+
+TEST_F(ExportarTest, RenameKeepsTheOldRecipeAndAddsTheNewName) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "mesma", 1);
+  }
+  Grava(Programa(), "mesma", 99);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btRenomear));
+  respostas.push_back(NovoNome("mesma 2"));
+  EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(dialogos, (QStringList{"TfrmSobreRenomear", "TfrmEditarNome"}));
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:mesma 2:2"}));
+  auto arquivo = Arquivo("alvo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "mesma"), 1);
+  EXPECT_EQ(Setpoint(*arquivo, "mesma 2"), 99);
+}
+
+// A new name must be free in the target: the one the file holds is refused
+// and the user types another.
+TEST_F(ExportarTest, RenameToANameTheFileHoldsAsksAgain) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "mesma", 1);
+    Grava(*arquivo, "ocupada", 2);
+  }
+  Grava(Programa(), "mesma", 99);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btRenomear));
+  respostas.push_back([](QDialog& d) {
+    auto& editar = static_cast<TfrmEditarNome&>(d);
+    editar.bsSkinEdit->setText("ocupada");
+    QTest::mouseClick(editar.TButton, Qt::LeftButton);
+    EXPECT_EQ(editar.Label->text(), "Já existe uma receita com esse nome");
+    EXPECT_TRUE(editar.isVisible());
+    editar.bsSkinEdit->setText("livre");
+    QTest::mouseClick(editar.TButton, Qt::LeftButton);
+    return d.result();
+  });
+  EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:ocupada:2", "3:livre:2"}));
+}
+
+TEST_F(ExportarTest, AllThenNoneThenExportShowsTheNoSelectionBoxOnly) {
+  Grava(Programa(), "a", 1);
+  Grava(Programa(), "b", 2);
+  auto d = Dialogo({});
+  QTest::mouseClick(d->btTodas, Qt::LeftButton);
+  EXPECT_EQ(d->bsSkinCheckListBox->item(1)->checkState(), Qt::Checked);
+  QTest::mouseClick(d->btNenhuma, Qt::LeftButton);
+  d->show();
+  d->setResult(-1);
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Selecione ao menos uma receita para exportar.");
+  EXPECT_EQ(sink.messages[0].caption, "Exportar");
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);
+  EXPECT_TRUE(pedidos.empty());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->result(), -1);
+}
+
+TEST_F(ExportarTest, CancelledSaveDialogClosesWithoutWritingTheFolder) {
+  Grava(Programa(), "a", 1);
+  EXPECT_EQ(Exporta({"a"}, ""), QDialog::Rejected);
+  EXPECT_EQ(ExportPath(), "<none>");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].second.pasta, TdmGlobal::GetPastaEspecial(TdmGlobal::CSIDL_PERSONAL));
+}
+
+// The folder is kept as soon as a file is chosen, whatever the export does then.
+TEST_F(ExportarTest, NextExportOpensInTheFolderOfTheLastChosenFile) {
+  QDir(dir.path()).mkdir("sub");
+  {
+    auto arquivo = Arquivo("sub/alvo.rec");
+    Grava(*arquivo, "a", 1);
+  }
+  Grava(Programa(), "a", 2);
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btCancelar));
+  Exporta({"a"}, "sub/alvo.rec");
+  EXPECT_EQ(ExportPath(), dir.path() + "/sub/");
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btCancelar));
+  Exporta({"a"}, "sub/alvo.rec");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[1].second.pasta, dir.path() + "/sub/");
+}
+
+TEST_F(ExportarTest, NamesDifferingInCaseAreDifferentRecipes) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "Caixa", 1);
+  }
+  Grava(Programa(), "caixa", 5);
+  Grava(Programa(), "CAIXA", 6);
+  EXPECT_EQ(Exporta({"caixa"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_TRUE(dialogos.isEmpty());
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:Caixa:2", "2:caixa:2"}));
+}
+
+// A file that is not a recipe file is not touched, and nothing is read for it.
+TEST_F(ExportarTest, TargetThatIsNotARecipeFileIsLeftAloneWithAMessage) {
+  Grava(Programa(), "a", 1);
+  QFile texto(Caminho("notas.rec"));
+  ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+  texto.write(QByteArray(4096, 'x'));
+  texto.close();
+  auto d = Dialogo({"a"});
+  arquivos.push_back(Caminho("notas.rec"));
+  d->show();
+  d->setResult(-1);
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.startsWith("O arquivo não é um arquivo de receitas válido:"))
+      << sink.messages[0].text.toStdString();
+  EXPECT_TRUE(d->isVisible());
+  QFile lido(Caminho("notas.rec"));
+  ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lido.readAll(), QByteArray(4096, 'x'));
+}
+
+// A recipe whose read fails is reported and never written, while the others go on.
+TEST_F(ExportarTest, RecipeWhoseReadFailsIsReportedAndNotWritten) {
+  Grava(Programa(), "boa", 11);
+  Grava(Programa(), "quebrada", 22);
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("update receitas_qm101plus set setpoint = 'texto' where id = 2"));
+  }
+  EXPECT_EQ(Exporta({"boa", "quebrada"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:boa:2"});
+  EXPECT_FALSE(Mostrados().isEmpty());
+}
+
+TEST_F(ExportarTest, UnsupportedModelIsReportedByName) {
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (1, 'estranha', 93)"));
+  }
+  EXPECT_EQ(Exporta({"estranha"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Mostrados(), QStringList{"A receita \"estranha\" é de um modelo não suportado (93)."});
+  EXPECT_TRUE(Cabecalhos(Caminho("alvo.rec")).isEmpty());
+}
+
+TEST_F(ExportarTest, EntryPointLeavesNoDialogBehind) {
+  Grava(Programa(), "a", 1);
+  for (int vez = 0; vez < 3; ++vez) {
+    respostas.push_back([](QDialog& d) {
+      EXPECT_NE(frmSelecExportacao, nullptr);
+      EXPECT_FALSE(frmSelecExportacao->isVisible());
+      EXPECT_EQ(&d, frmExportar);
+      EXPECT_EQ(static_cast<TfrmExportar&>(d).bsSkinCheckListBox->count(), 1);
+      return 2;
+    });
+    ExecutaExportacao(nullptr);
+    EXPECT_EQ(frmExportar, nullptr);
+    EXPECT_EQ(frmSelecExportacao, nullptr);
+  }
+  EXPECT_EQ(dialogos, (QStringList{"TfrmExportar", "TfrmExportar", "TfrmExportar"}));
+}
+
+// A long export shows its progress in a box with Cancel; a cancel stops
+// before the next recipe, and the file keeps the recipes written whole.
+TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
+  Grava(Programa(), "primeira", 10);
+  Grava(Programa(), "segunda", 20);
+  Grava(Programa(), "terceira", 30);
+  CancelaProgresso cancela;
+  EXPECT_EQ(Exporta({"primeira", "segunda", "terceira"}, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(cancela.titulo, "Exportar");
+  EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), QStringList{"1:primeira:2"});
+  auto arquivo = Arquivo("novo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "primeira"), 10);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace exchange::test

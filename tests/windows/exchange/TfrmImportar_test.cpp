@@ -1,0 +1,407 @@
+// The import dialog over temporary recipe files.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+#include "components/TvqRegistryStorage.h"
+#include "tests/windows/ExchangeFixture.h"
+#include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmImportar.h"
+
+namespace exchange::test {
+namespace {
+
+constexpr const char* kExiste = "Já existe uma receita com o mesmo nome";
+constexpr const char* kFalha = "Ocorreu alguma falha. Detalhes abaixo da receita.";
+
+class ImportarTest : public ExchangeTest {
+ protected:
+  // The dialog listing the file "arquivo.rec" of the temporary folder.
+  std::unique_ptr<TfrmImportar> Dialogo(const QString& nome = QStringLiteral("arquivo.rec")) {
+    auto d = std::make_unique<TfrmImportar>();
+    d->SetArquivo(Caminho(nome));
+    d->show();
+    d->setResult(-1);
+    return d;
+  }
+
+  // Ticks the row of that name and sets its action (and its new name).
+  static void Marca(TfrmImportar& d, const QString& nome, const char* acao, const QString& novoNome = {}) {
+    for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) {
+      if ((*d.cdsDados2)[linha].nome != nome) continue;
+      d.cdsDados2->SetCheck(linha, true);
+      d.cdsDados2->SetAcao(linha, d.Acao(acao));
+      if (!novoNome.isNull()) d.cdsDados2->SetNome(linha, novoNome);
+      return;
+    }
+    ADD_FAILURE() << "no row " << nome.toStdString();
+  }
+
+  static QStringList Coluna(const TfrmImportar& d, QString TabelaImportacao::Registro::*campo) {
+    QStringList valores;
+    for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) valores << (*d.cdsDados2)[linha].*campo;
+    return valores;
+  }
+
+  static void Importa(TfrmImportar& d) { QTest::mouseClick(d.btnImportar, Qt::LeftButton); }
+
+  // A file with recipes a, b and c of model code 2 (setpoints 1, 2, 3).
+  void ArquivoABC() {
+    auto arquivo = Arquivo("arquivo.rec");
+    Grava(*arquivo, "a", 1);
+    Grava(*arquivo, "b", 2);
+    Grava(*arquivo, "c", 3);
+  }
+};
+
+TEST_F(ImportarTest, ListsTheFilesRecipesWithTheirActionsUnticked) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  auto d = Dialogo();
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::nome), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::acao),
+            (QStringList{"Adicionar", "Sobrescrever", "Adicionar"}));
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::status), (QStringList{"", kExiste, ""}));
+  for (int linha = 0; linha < 3; ++linha) {
+    EXPECT_FALSE((*d->cdsDados2)[linha].check);
+    EXPECT_EQ((*d->cdsDados2)[linha].id, linha + 1);
+    EXPECT_EQ((*d->cdsDados2)[linha].modelo, 2);
+    EXPECT_EQ((*d->cdsDados2)[linha].versao, -1);
+  }
+  EXPECT_TRUE(d->btnImportar->isEnabled());
+  EXPECT_EQ(d->edArq->text(), Caminho("arquivo.rec"));
+  EXPECT_EQ(d->windowTitle(), "Importar Receitas");
+  EXPECT_EQ(d->btnCancelar->text(), "Fechar");
+  EXPECT_EQ(global->CfgStorage->ReadString("ImportPath", ""), dir.path() + "/");
+}
+
+TEST_F(ImportarTest, NothingTickedClearsTheStatusesAndCloses) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  auto d = Dialogo();
+  Importa(*d);
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::status), (QStringList{"", "", ""}));
+  EXPECT_EQ(d->result(), TfrmImportar::kImportado);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:b:2"});
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ImportarTest, EachActionCopiesTheTickedRows) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  Grava(Programa(), "c", 60);
+  auto d = Dialogo();
+  Marca(*d, "a", "ADICIONAR");
+  Marca(*d, "b", "SOBRESCREVER");
+  Marca(*d, "c", "RENOMEAR", "c novo");
+  Importa(*d);
+  EXPECT_EQ(d->result(), TfrmImportar::kImportado);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), (QStringList{"2:c:2", "3:a:2", "4:b:2", "5:c novo:2"}));
+  EXPECT_EQ(Setpoint(Programa(), "a"), 1);
+  EXPECT_EQ(Setpoint(Programa(), "b"), 2);
+  EXPECT_EQ(Setpoint(Programa(), "c"), 60);
+  EXPECT_EQ(Setpoint(Programa(), "c novo"), 3);
+  EXPECT_TRUE(sink.messages.empty()) << Mostrados().join('\n').toStdString();
+}
+
+TEST_F(ImportarTest, OverwriteOfANameTheProgramLacksAddsIt) {
+  ArquivoABC();
+  auto d = Dialogo();
+  Marca(*d, "a", "SOBRESCREVER");
+  Importa(*d);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:a:2"});
+}
+
+TEST_F(ImportarTest, AddOfANameThePresentHoldsIsAConflictUntilRenamed) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  auto d = Dialogo();
+  Marca(*d, "b", "ADICIONAR");
+  Importa(*d);
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::status), (QStringList{"", kExiste, ""}));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kFalha);
+  EXPECT_EQ(sink.messages[0].caption, "Telvix");
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Information);
+  EXPECT_EQ(d->result(), -1);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:b:2"});
+
+  Marca(*d, "b", "RENOMEAR", "b2");
+  Importa(*d);
+  EXPECT_EQ(d->result(), TfrmImportar::kImportado);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), (QStringList{"1:b:2", "2:b2:2"}));
+  EXPECT_EQ(Setpoint(Programa(), "b2"), 2);
+}
+
+struct CasoConflito {
+  const char* acao;
+  const char* nome;
+};
+
+void PrintTo(const CasoConflito& c, std::ostream* os) {
+  *os << c.acao << " '" << c.nome << "'";
+}
+
+class ImportarConflitoTest : public ImportarTest, public ::testing::WithParamInterface<CasoConflito> {};
+
+TEST_P(ImportarConflitoTest, TickedRowInConflictImportsNothing) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  auto d = Dialogo();
+  Marca(*d, "a", "ADICIONAR");
+  Marca(*d, "b", GetParam().acao, GetParam().nome);
+  Importa(*d);
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::status), (QStringList{"", kExiste, ""}));
+  EXPECT_EQ(Mostrados(), QStringList{kFalha});
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:b:2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImportarConflitoTest,
+                         ::testing::Values(CasoConflito{"RENOMEAR", "b"}, CasoConflito{"RENOMEAR", ""},
+                                           CasoConflito{"ADICIONAR", ""}, CasoConflito{"SOBRESCREVER", ""},
+                                           CasoConflito{"RENOMEAR", "a"}));
+
+// Two rows under one new name: the second would be lost, so it is a conflict.
+TEST_F(ImportarTest, TwoTickedRowsUnderOneNameAreAConflict) {
+  ArquivoABC();
+  auto d = Dialogo();
+  Marca(*d, "a", "RENOMEAR", "junta");
+  Marca(*d, "b", "RENOMEAR", "junta");
+  Importa(*d);
+  EXPECT_EQ(Coluna(*d, &TabelaImportacao::Registro::status), (QStringList{"", kExiste, ""}));
+  EXPECT_EQ(Mostrados(), QStringList{kFalha});
+  EXPECT_TRUE(Cabecalhos(CaminhoPrograma()).isEmpty());
+}
+
+TEST_F(ImportarTest, OverwriteReplacesTheRecipeUnderANewIdentifier) {
+  ArquivoABC();
+  Grava(Programa(), "x", 9);
+  Grava(Programa(), "b", 50);
+  Grava(Programa(), "y", 9);
+  auto d = Dialogo();
+  Marca(*d, "b", "SOBRESCREVER");
+  Importa(*d);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), (QStringList{"1:x:2", "3:y:2", "4:b:2"}));
+  EXPECT_EQ(Setpoint(Programa(), "b"), 2);
+}
+
+TEST_F(ImportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
+  ArquivoABC();
+  Grava(Programa(), "b", 50);
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(
+        raw.Exec("create trigger cheio before insert on receitas_qm101plus "
+                 "begin select raise(abort, 'disk full'); end"));
+  }
+  auto d = Dialogo();
+  Marca(*d, "b", "SOBRESCREVER");
+  Importa(*d);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:b:2"});
+  EXPECT_EQ(Setpoint(Programa(), "b"), 50);
+  EXPECT_TRUE(Mostrados().contains(kFalha));
+  EXPECT_EQ(d->result(), -1);
+  EXPECT_FALSE((*d->cdsDados2)[1].status.isEmpty());
+}
+
+struct CasoLeitura {
+  const char* descricao;
+  const char* dano;     // the statement that damages the file
+  const char* marcada;  // the row that cannot be read, ticked with row "a"
+  int linha;
+};
+
+void PrintTo(const CasoLeitura& c, std::ostream* os) {
+  *os << c.descricao;
+}
+
+class ImportarLeituraTest : public ImportarTest, public ::testing::WithParamInterface<CasoLeitura> {};
+
+// All or nothing: one recipe that cannot be read keeps the others out too.
+TEST_P(ImportarLeituraTest, RecipeThatCannotBeReadImportsNothing) {
+  ArquivoABC();
+  {
+    RawDb raw(Caminho("arquivo.rec"));
+    ASSERT_TRUE(raw.Exec(GetParam().dano));
+  }
+  auto d = Dialogo();
+  Marca(*d, "a", "ADICIONAR");
+  Marca(*d, GetParam().marcada, "ADICIONAR");
+  Importa(*d);
+  EXPECT_TRUE(Cabecalhos(CaminhoPrograma()).isEmpty());
+  EXPECT_EQ(Mostrados().value(Mostrados().size() - 1), kFalha);
+  EXPECT_GE(Mostrados().size(), 2);
+  EXPECT_FALSE((*d->cdsDados2)[GetParam().linha].status.isEmpty());
+  EXPECT_EQ(d->result(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Danos, ImportarLeituraTest,
+    ::testing::Values(
+        CasoLeitura{"text in a value", "update receitas_qm101plus set offset = 'abc' where id = 3", "c", 2},
+        CasoLeitura{"table dropped", "drop table receitas_qm101plus", "c", 0},
+        CasoLeitura{"model without a table",
+                    "insert into receitas (id, nome, modelo) values (9, 'estranha', 93)", "estranha", 3}));
+
+TEST_F(ImportarTest, UnsupportedModelIsNamed) {
+  ArquivoABC();
+  {
+    RawDb raw(Caminho("arquivo.rec"));
+    ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (9, 'estranha', 93)"));
+  }
+  auto d = Dialogo();
+  Marca(*d, "estranha", "ADICIONAR");
+  Importa(*d);
+  EXPECT_EQ(Mostrados(), (QStringList{"A receita \"estranha\" é de um modelo não suportado (93).", kFalha}));
+}
+
+// A name of more than 50 characters is cut, and that is the name stored.
+TEST_F(ImportarTest, LongNameIsCutToTheFieldAndStoredSo) {
+  const QString longo = QString(60, QLatin1Char('n'));
+  {
+    auto arquivo = Arquivo("arquivo.rec");
+    Grava(*arquivo, longo, 4);
+  }
+  Grava(Programa(), longo.left(50), 8);
+  auto d = Dialogo();
+  EXPECT_EQ((*d->cdsDados2)[0].nome, longo.left(50));
+  EXPECT_EQ((*d->cdsDados2)[0].acao, "Sobrescrever");
+  Marca(*d, longo.left(50), "SOBRESCREVER");
+  Importa(*d);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:" + longo.left(50) + ":2"});
+  EXPECT_EQ(Setpoint(Programa(), longo.left(50)), 4);
+}
+
+TEST_F(ImportarTest, ControlCharactersOfANameBecomeQuestionMarks) {
+  {
+    auto arquivo = Arquivo("arquivo.rec");
+    Grava(*arquivo, "a", 4);
+    RawDb raw(Caminho("arquivo.rec"));
+    ASSERT_TRUE(
+        raw.Exec("update receitas set nome = 'x' || char(1) || 'y' || char(10) || cast(x'81' as text)"));
+  }
+  auto d = Dialogo();
+  ASSERT_EQ(d->cdsDados2->Quantidade(), 1);
+  EXPECT_EQ((*d->cdsDados2)[0].nome, "x?y??");
+}
+
+struct CasoArquivo {
+  const char* descricao;
+  QByteArray conteudo;  // null: no file at all
+};
+
+void PrintTo(const CasoArquivo& c, std::ostream* os) {
+  *os << c.descricao;
+}
+
+class ImportarArquivoInvalidoTest : public ImportarTest, public ::testing::WithParamInterface<CasoArquivo> {};
+
+TEST_P(ImportarArquivoInvalidoTest, FileThatIsNoRecipeFileListsNothingWithAMessage) {
+  Grava(Programa(), "minha", 5);
+  if (!GetParam().conteudo.isNull()) {
+    QFile f(Caminho("arquivo.rec"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().conteudo);
+  }
+  auto d = Dialogo();
+  EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
+  EXPECT_FALSE(d->btnImportar->isEnabled());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.startsWith("O arquivo não é um arquivo de receitas válido:\n" +
+                                               Caminho("arquivo.rec")))
+      << sink.messages[0].text.toStdString();
+  EXPECT_EQ(QFile::exists(Caminho("arquivo.rec")), !GetParam().conteudo.isNull());
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImportarArquivoInvalidoTest,
+    ::testing::Values(CasoArquivo{"missing", QByteArray()}, CasoArquivo{"empty", QByteArray("")},
+                      CasoArquivo{"text", QByteArray("recipes\n").repeated(600)},
+                      CasoArquivo{"sqlite header only", QByteArray("SQLite format 3\0", 16)}));
+
+TEST_F(ImportarTest, DatabaseWithoutTheHeaderTableListsNothingWithAMessage) {
+  {
+    RawDb raw(Caminho("arquivo.rec"));
+    ASSERT_TRUE(raw.Exec("create table outra (x integer)"));
+  }
+  auto d = Dialogo();
+  EXPECT_FALSE(d->btnImportar->isEnabled());
+  EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// Moving into a cell opens its editor: a list for the action, a line of at
+// most 50 characters for the name.
+TEST_F(ImportarTest, ActionIsChosenFromTheListInTheGrid) {
+  ArquivoABC();
+  auto d = Dialogo();
+  d->bsSkinDBCtrlGrid->setCurrentIndex(d->cdsDados2->index(0, TabelaImportacao::Acao));
+  auto* lista = d->bsSkinDBCtrlGrid->findChild<QComboBox*>();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_FALSE(lista->isEditable());
+  ASSERT_EQ(lista->count(), 3);
+  EXPECT_EQ(lista->itemText(0), "Sobrescrever");
+  EXPECT_EQ(lista->itemText(1), "Adicionar");
+  EXPECT_EQ(lista->itemText(2), "Renomear");
+  EXPECT_EQ(lista->currentIndex(), 1);
+  lista->setCurrentIndex(2);
+  d->bsSkinDBCtrlGrid->setCurrentIndex(d->cdsDados2->index(1, TabelaImportacao::Nome));
+  EXPECT_EQ((*d->cdsDados2)[0].acao, "Renomear");
+  auto* nome = d->bsSkinDBCtrlGrid->findChild<QLineEdit*>();
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->maxLength(), 50);
+}
+
+TEST_F(ImportarTest, EntryPointAnswersWhetherRecipesCameIn) {
+  ArquivoABC();
+  respostas.push_back([this](QDialog& d) {
+    auto& importar = static_cast<TfrmImportar&>(d);
+    Marca(importar, "c", "ADICIONAR");
+    QTest::mouseClick(importar.btnImportar, Qt::LeftButton);
+    return d.result();
+  });
+  EXPECT_TRUE(ExecutaImportacao(nullptr, Caminho("arquivo.rec")));
+  respostas.push_back(Clica([](QDialog& d) { return static_cast<TfrmImportar&>(d).btnCancelar; }));
+  EXPECT_FALSE(ExecutaImportacao(nullptr, Caminho("arquivo.rec")));
+  EXPECT_EQ(frmImportar, nullptr);
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:c:2"});
+}
+
+// A long import shows its progress in a box with Cancel; a cancel, whether
+// the recipes are being read or written, leaves the program's database as
+// it was, and nothing is said about a failure.
+TEST_F(ImportarTest, ACancelledImportChangesNothingAndSaysNothing) {
+  ArquivoABC();
+  Grava(Programa(), "minha", 9);
+  const QByteArray antes = [&] {
+    QFile f(CaminhoPrograma());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  auto d = Dialogo();
+  for (const char* nome : {"a", "b", "c"}) Marca(*d, nome, "ADICIONAR");
+  CancelaProgresso cancela;
+  Importa(*d);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(cancela.titulo, "Importar Receitas");
+  EXPECT_NE(d->result(), TfrmImportar::kImportado);
+  EXPECT_TRUE(d->btnImportar->isEnabled());
+  EXPECT_TRUE(d->btnCancelar->isEnabled());
+  EXPECT_FALSE(d->pbProgresso->isVisible());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
+  QFile f(CaminhoPrograma());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), antes);
+}
+
+}  // namespace
+}  // namespace exchange::test

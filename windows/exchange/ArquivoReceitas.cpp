@@ -1,0 +1,85 @@
+#include "windows/exchange/ArquivoReceitas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "frame/Language.h"
+#include "frame/TdmGlobal.h"
+#include "platform/MessageSink.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "windows/IdiomaPrograma.h"
+
+QString PastaDoArquivo(const QString& caminho) {
+  const QString pasta = QFileInfo(caminho).absolutePath();
+  return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+QString NomeDoArquivo(const QString& caminho) {
+  return QFileInfo(caminho).fileName();
+}
+
+namespace {
+
+const LinhaTraducao kTextos[] = {
+    {"ARQUIVO_INVALIDO", "O arquivo não é um arquivo de receitas válido:",
+     "The file is not a valid preset file:", "El archivo no es un archivo de recetas válido:",
+     "Le fichier n'est pas un fichier de recettes valide :"},
+    {"MODELO_NAO_SUPORTADO", "A receita \"%1\" é de um modelo não suportado (%2).",
+     "The preset \"%1\" is of a model that is not supported (%2).",
+     "La receta \"%1\" es de un modelo no soportado (%2).",
+     "La recette \"%1\" est d'un modèle non pris en charge (%2)."},
+    {"SEM_LINHA", "A receita \"%1\" não pode ser lida: a tabela %2, que a versão %3 do cabeçalho escolhe, não tem a "
+     "sua linha.",
+     "The preset \"%1\" cannot be read: table %2, which the header's version %3 selects, holds no row of it.",
+     "La receta \"%1\" no se puede leer: la tabla %2, que elige la versión %3 de la cabecera, no tiene su fila.",
+     "La recette \"%1\" ne peut pas être lue : la table %2, que choisit la version %3 de l'en-tête, n'a pas sa "
+     "ligne."},
+    {"GERACAO_DIFERENTE",
+     "A receita \"%1\" não pode ser lida: a versão %2 do cabeçalho escolhe outra tabela que a versão %3 do "
+     "seu tipo.",
+     "The preset \"%1\" cannot be read: the header's version %2 selects another table than its type's "
+     "version %3.",
+     "La receta \"%1\" no se puede leer: la versión %2 de la cabecera elige otra tabla que la versión %3 de su "
+     "tipo.",
+     "La recette \"%1\" ne peut pas être lue : la version %2 de l'en-tête choisit une autre table que la "
+     "version %3 de son type."},
+};
+
+}  // namespace
+
+// The header lookup of a name no recipe has: it fails only when the table
+// cannot be read. The engine's message is the detail's last line.
+QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
+  if (dados.ExisteReceita(QString()) >= 0) return {};
+  const QString detalhe = dados.GetErroDetalhe();
+  const qsizetype quebra = detalhe.lastIndexOf(QLatin1Char('\n'));
+  return quebra < 0 ? dados.GetErro() : detalhe.mid(quebra + 1).trimmed();
+}
+
+namespace {
+
+void MostraErroArquivo(const QString& texto, const QString& detalhe) {
+  if (dmGlobal) {
+    dmGlobal->MostraErro(texto, detalhe);
+  } else {
+    platform::showMessage(platform::MessageKind::Error, QStringLiteral("Telvix"), texto, platform::Ok);
+  }
+}
+
+}  // namespace
+
+QString TextoArquivo(const char* chave) {
+  const Language idioma(kTextos, IdiomaPrograma());
+  return idioma.Lookup(QString::fromLatin1(chave));
+}
+
+void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
+  const QString texto =
+      TextoArquivo("ARQUIVO_INVALIDO") + QLatin1Char('\n') + caminho + QLatin1Char('\n') + motivo;
+  MostraErroArquivo(texto, motivo);
+}
+
+void MostraModeloNaoSuportado(const QString& nome, int modelo) {
+  MostraErroArquivo(TextoArquivo("MODELO_NAO_SUPORTADO").arg(nome, QString::number(modelo)),
+                    QStringLiteral("0"));
+}

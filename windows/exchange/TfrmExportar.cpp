@@ -1,0 +1,315 @@
+#include "windows/exchange/TfrmExportar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "catalogue/ImagemReceita.h"
+#include "catalogue/Modelos.h"
+#include "frame/SkinData.h"
+#include "frame/TdmGlobal.h"
+#include "recipedb/ClManipulaDadosRec.h"
+#include "windows/exchange/ArquivoReceitas.h"
+#include "windows/exchange/CopiaReceita.h"
+#include "windows/ExecucaoModal.h"
+#include "windows/IdiomaPrograma.h"
+#include "windows/exchange/ProgressoCopia.h"
+#include "windows/exchange/TfrmSelecExportacao.h"
+#include "windows/exchange/TfrmSobreRenomear.h"
+#include "windows/UdmNexilo.h"
+
+TfrmExportar* frmExportar = nullptr;
+
+namespace {
+
+const LinhaTraducao kTraducao[] = {
+    {"FRM_CAPTION", "Exportar", "Export", "Exportar", "Exporter"},
+    {"btExportar", "Exportar", "Export", "Exportar", "Exporter"},
+    {"btCancelar", "Cancelar", "Cancel", "Cancelar", "Annuler"},
+    {"Label2", "Escolha as receitas que deverão ser exportadas:", "Select the preset data to export:",
+     "Escoja los datos que deberán ser exportados:", "Choisissez les recettes qui devront être exportées :"},
+    {"lbSelecionar", "Selecionar:", "Select:", "Seleccionar:", "Sélectionner :"},
+    {"btTodas", "Todas", "All", "Todas", "Toutes"},
+    {"btNenhuma", "Nenhuma", "None", "Ninguna", "Aucune"},
+    {"SALVAR_RECEITA", "Salvar Receita", "Save Preset", "Guardar Receta", "Sauvegarder Recette"},
+    {"SEM_SELECAO", "Selecione ao menos uma receita para exportar.", "Select one preset to export.",
+     "Ninguna receta seleccionada.", "Sélectionnez au moins une recette pour l’exporter."},
+    {"FILTRO_RECEITA", "Receitas do Telvix (*.rec)|*.rec", "Telvix Presets (*.rec)|*.rec",
+     "Recetas del Telvix (*.rec)|*.rec", "Recettes de Telvix (*.rec)|*.rec"},
+};
+
+// Shows an error that escaped a handler; nothing crosses the event loop.
+void MostraFalha(const std::exception& e) {
+  TdmGlobal::ExibeExcecao(QString::fromLocal8Bit(e.what()));
+}
+
+}  // namespace
+
+TfrmExportar::TfrmExportar(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      bsSkinPanel(new QFrame(this)),
+      Label2(new QLabel(bsSkinPanel)),
+      bsSkinCheckListBox(new QListWidget(bsSkinPanel)),
+      lbSelecionar(new QLabel(bsSkinPanel)),
+      btTodas(new QToolButton(bsSkinPanel)),
+      btNenhuma(new QToolButton(bsSkinPanel)),
+      btExportar(new QPushButton(bsSkinPanel)),
+      btCancelar(new QPushButton(bsSkinPanel)),
+      pbProgresso(new QProgressBar(bsSkinPanel)),
+      imagem(std::make_unique<ImagemReceita>()) {
+  setObjectName(QStringLiteral("frmExportar"));
+  resize(300, 310);
+  bsSkinPanel->setObjectName(QStringLiteral("bsSkinPanel"));
+  Label2->setObjectName(QStringLiteral("Label2"));
+  QFont negrito(QStringLiteral("Tahoma"));
+  negrito.setPixelSize(16);
+  negrito.setBold(true);
+  Label2->setFont(negrito);
+  Label2->setWordWrap(true);
+  bsSkinCheckListBox->setObjectName(QStringLiteral("bsSkinCheckListBox"));
+  QFont lista(QStringLiteral("Arial"));
+  lista.setPixelSize(16);
+  bsSkinCheckListBox->setFont(lista);
+  bsSkinCheckListBox->setSortingEnabled(false);
+  lbSelecionar->setObjectName(QStringLiteral("lbSelecionar"));
+  btTodas->setObjectName(QStringLiteral("btTodas"));
+  btNenhuma->setObjectName(QStringLiteral("btNenhuma"));
+  btExportar->setObjectName(QStringLiteral("btExportar"));
+  btCancelar->setObjectName(QStringLiteral("btCancelar"));
+  btExportar->setAutoDefault(false);
+  btCancelar->setAutoDefault(false);
+  pbProgresso->setObjectName(QStringLiteral("pbProgresso"));
+  pbProgresso->setTextVisible(false);
+  pbProgresso->hide();
+
+  auto* selecao = new QHBoxLayout;
+  selecao->addWidget(lbSelecionar);
+  selecao->addWidget(btTodas);
+  selecao->addWidget(btNenhuma);
+  selecao->addStretch();
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(btExportar);
+  botoes->addWidget(btCancelar);
+  auto* painel = new QVBoxLayout(bsSkinPanel);
+  painel->addWidget(Label2);
+  painel->addWidget(bsSkinCheckListBox, 1);
+  painel->addLayout(selecao);
+  painel->addWidget(pbProgresso);
+  painel->addLayout(botoes);
+  auto* forma = new QVBoxLayout(this);
+  forma->setContentsMargins(0, 0, 0, 0);
+  forma->addWidget(bsSkinPanel);
+
+  connect(btExportar, &QPushButton::clicked, this, &TfrmExportar::btExportarClick);
+  connect(btTodas, &QToolButton::clicked, this, &TfrmExportar::btTodasClick);
+  connect(btNenhuma, &QToolButton::clicked, this, &TfrmExportar::btNenhumaClick);
+  connect(btCancelar, &QPushButton::clicked, this, &TfrmExportar::btCancelarClick);
+
+  TdmGlobal::AjustaDpiForm(this);
+  bsSkinCheckListBox->clear();
+  idioma = std::make_unique<Language>(kTraducao, IdiomaPrograma());
+  Traduz();
+  frmExportar = this;
+}
+
+TfrmExportar::~TfrmExportar() {
+  if (frmExportar == this) frmExportar = nullptr;
+}
+
+void TfrmExportar::Traduz() {
+  idioma->Translate(this);
+  setWindowTitle(idioma->Lookup(QStringLiteral("FRM_CAPTION")));
+  OpenDialog.titulo = idioma->Lookup(QStringLiteral("SALVAR_RECEITA"));
+  OpenDialog.filtro = idioma->Lookup(QStringLiteral("FILTRO_RECEITA"));
+}
+
+Modelos* TfrmExportar::Programa() const {
+  return UdmNexilo ? UdmNexilo->modelos : nullptr;
+}
+
+void TfrmExportar::CarregaReceitas() {
+  bsSkinCheckListBox->clear();
+  listaReceitas.clear();
+  Modelos* modelos = Programa();
+  if (modelos == nullptr || !modelos->AbreListaReceitas()) return;
+  Receita receita;
+  while (modelos->ProximaReceita(receita)) {
+    listaReceitas.push_back(receita);
+    auto* item = new QListWidgetItem(receita.nome, bsSkinCheckListBox);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+void TfrmExportar::MarcaTodas(bool marcada) {
+  for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
+    bsSkinCheckListBox->item(i)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void TfrmExportar::btTodasClick() {
+  MarcaTodas(true);
+}
+
+void TfrmExportar::btNenhumaClick() {
+  MarcaTodas(false);
+}
+
+void TfrmExportar::btCancelarClick() {
+  if (!copiando) done(QDialog::Rejected);
+}
+
+void TfrmExportar::reject() {
+  btCancelarClick();
+}
+
+void TfrmExportar::btExportarClick() {
+  if (copiando) return;
+  try {
+    Exporta();
+  } catch (const std::exception& e) {
+    copiando = false;
+    btExportar->setEnabled(true);
+    btCancelar->setEnabled(true);
+    pbProgresso->hide();
+    MostraFalha(e);
+  }
+}
+
+void TfrmExportar::Exporta() {
+  int marcadas = 0;
+  for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
+    if (bsSkinCheckListBox->item(i)->checkState() == Qt::Checked) ++marcadas;
+  }
+  if (marcadas == 0) {
+    TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("SEM_SELECAO")), windowTitle(),
+                        platform::MessageKind::Error);
+    return;
+  }
+  OpenDialog.pasta = PastaGuardada(kChaveExportacao);
+  const QString caminho = EscolheArquivo(this, ModoArquivo::Salvar, OpenDialog);
+  if (caminho.isEmpty()) {
+    done(QDialog::Rejected);
+    return;
+  }
+  GuardaPasta(kChaveExportacao, caminho);
+  // A file that cannot take recipes is left as it is; the user may choose another.
+  if (!AbreDestino(caminho)) return;
+
+  copiando = true;
+  btExportar->setEnabled(false);
+  btCancelar->setEnabled(false);
+  {
+    // A cancel keeps what the file has taken so far: each recipe is stored
+    // whole or not at all.
+    ProgressoCopia progresso(*this, *pbProgresso, marcadas);
+    for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
+      const QListWidgetItem* item = bsSkinCheckListBox->item(i);
+      if (item->checkState() != Qt::Checked) continue;
+      for (const Receita& receita : listaReceitas) {
+        if (receita.nome == item->text()) ExportaReceita(receita);
+      }
+      if (!progresso.Avanca()) break;
+    }
+  }
+  copiando = false;
+  done(QDialog::Accepted);
+}
+
+// An existing file must already be a recipe file, and is left as it is
+// otherwise; a missing one is created with the whole schema.
+bool TfrmExportar::AbreDestino(const QString& caminho) {
+  dadosDestino.reset();
+  const bool existia = QFileInfo::exists(caminho);
+  auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
+  if (!(existia ? dados->AbreExistente() : dados->AbreBanco())) {
+    dados->MostraErro();
+    return false;
+  }
+  const QString problema = existia ? ProblemaArquivoReceitas(*dados) : QString();
+  if (!problema.isEmpty()) {
+    MostraArquivoInvalido(caminho, problema);
+    return false;
+  }
+  dadosDestino = std::move(dados);
+  return true;
+}
+
+bool TfrmExportar::ExportaReceita(const Receita& receita) {
+  const int existe = dadosDestino->ExisteReceita(receita.nome);
+  if (existe < 0) {
+    dadosDestino->MostraErro();
+    return false;
+  }
+  if (existe == 0) return LeReceita(receita) && GravaReceita(receita, receita.nome);
+
+  auto conflito = std::make_unique<TfrmSobreRenomear>(this);
+  conflito->SetNome(receita.nome);
+  const int resultado = ExecutaModal(*conflito);
+  const QString novoNome = conflito->GetNovoNome();
+  conflito.reset();
+  switch (resultado) {
+    case TfrmSobreRenomear::kSobrescrever:
+      return LeReceita(receita) && Sobrescreve(receita);
+    case TfrmSobreRenomear::kRenomear:
+      return LeReceita(receita) && GravaReceita(receita, novoNome);
+    default:
+      return false;
+  }
+}
+
+// The file's recipe of that name goes only together with the write of the
+// new one: when the write fails, the old recipe is still there.
+bool TfrmExportar::Sobrescreve(const Receita& receita) {
+  const int id = dadosDestino->GetIdPorNome(receita.nome);
+  const int modelo = dadosDestino->GetModeloPorNome(receita.nome);
+  if (id == -1 || modelo == -1) {
+    dadosDestino->MostraErro();
+    return false;
+  }
+  return dadosDestino->EmUmaTransacao([&] {
+    if (!dadosDestino->ApagaReceita(id)) {
+      dadosDestino->MostraErro();
+      return false;
+    }
+    return GravaReceita(receita, receita.nome);
+  });
+}
+
+bool TfrmExportar::LeReceita(const Receita& receita) {
+  Modelos* modelos = Programa();
+  if (modelos == nullptr) return false;
+  if (VarianteDaCopia(receita) == nullptr) {
+    MostraModeloNaoSuportado(receita.nome, receita.modelo);
+    return false;
+  }
+  return CarregaPorModelo(*modelos->dados, receita, *imagem);
+}
+
+bool TfrmExportar::GravaReceita(const Receita& receita, const QString& nome) {
+  if (SalvaPorModelo(*dadosDestino, receita, nome, *imagem)) return true;
+  dadosDestino->MostraErro();
+  return false;
+}
+
+void ExecutaExportacao(QWidget* dono) {
+  try {
+    const auto seletor = std::make_unique<TfrmSelecExportacao>(dono);
+    const auto exportar = std::make_unique<TfrmExportar>(dono);
+    exportar->CarregaReceitas();
+    ExecutaModal(*exportar);
+  } catch (const std::exception& e) {
+    MostraFalha(e);
+  }
+}
