@@ -15,9 +15,10 @@ function(nexilo_library name)
 endfunction()
 
 # One test program per folder of tests/, made of every *_test.cpp there, run
-# through CTest one case at a time, or in NEXILO_TEST_SHARDS parts when set.
+# through CTest one case at a time, or in NEXILO_TEST_SHARDS parts when set
+# (SHARD_FACTOR times as many for a program whose cases are long).
 function(nexilo_test_dir name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARD_FACTOR" "LIBS;SOURCES" ${ARGN})
   include(GoogleTest)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs} ${ARG_SOURCES})
@@ -26,11 +27,15 @@ function(nexilo_test_dir name)
     # A few processes a program: each starts the application and the
     # sanitizers once for many cases, which keeps the whole run short on a
     # small machine.
-    math(EXPR last "${NEXILO_TEST_SHARDS} - 1")
+    if(NOT ARG_SHARD_FACTOR)
+      set(ARG_SHARD_FACTOR 1)
+    endif()
+    math(EXPR shards "${NEXILO_TEST_SHARDS} * ${ARG_SHARD_FACTOR}")
+    math(EXPR last "${shards} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}.shard${i} COMMAND ${name})
       set_tests_properties(${name}.shard${i} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${NEXILO_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
     endforeach()
   else()
     gtest_discover_tests(${name}
