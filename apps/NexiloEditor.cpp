@@ -6,7 +6,6 @@
 #include "frame/DialogMessageSink.h"
 #include "platform/CrashReporter.h"
 #include "platform/MessageSink.h"
-#include "platform/SingleInstance.h"
 #include "windows/editor/EditorEntry.h"
 #include "windows/IconeEditor.h"
 #include "windows/PrimeiroPlano.h"
@@ -22,16 +21,18 @@ int main(int, char** argv) {
   // Only the program's name reaches Qt, so that no argument changes anything.
   int argumentos = 1;
   platform::ReportingApplication<QApplication> app(argumentos, argv);
-  // One editor per user on the one database and device: a second start brings
-  // the running one forward and ends.
-  platform::SingleInstance unica(QStringLiteral("NexiloEditor"));
-  if (!unica.claim()) return 0;
-  QObject::connect(&unica, &platform::SingleInstance::raiseRequested, &app, &TrazEditorFrente);
   // The windows show the desktop entry's icon; the desktop finds the entry by its name.
   QApplication::setWindowIcon(IconeEditor());
   QGuiApplication::setDesktopFileName(QStringLiteral("nexilo-editor"));
   DialogMessageSink caixas;
   platform::setMessageSink(&caixas);
+  // A second start brings the running editor forward and ends.
+  platform::SingleInstance unica(QStringLiteral("NexiloEditor"));
+  const platform::SingleInstance::Claim partida = PartidaUnica(unica);
+  if (partida != platform::SingleInstance::Claim::Runs) {
+    platform::setMessageSink(nullptr);
+    return partida == platform::SingleInstance::Claim::Refused ? 1 : 0;
+  }
   InstalaCaixaRelatorio();
   platform::CrashReporter::instance().installSignalHandlers();
   const int resultado = ExecutaEditor(app);

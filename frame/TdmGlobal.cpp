@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 #include "components/TvqRegistryStorage.h"
@@ -35,6 +36,20 @@ QString ComBarra(QString pasta) {
 QString ComPonto(const QString& texto) {
   if (!texto.isEmpty() && texto.back() > QChar('.')) return texto + '.';
   return texto;
+}
+
+platform::SettingsKey ChavePacote() {
+  return platform::SettingsKey(platform::SettingsScope::System, "Software\\Brivant\\Telvix");
+}
+
+// The key's "Lang" as a language index, when the key is there and "Lang" is
+// an integer.
+std::optional<int> LangDoPacote(const platform::SettingsKey& chave) {
+  if (!chave.exists()) return std::nullopt;
+  bool inteiro = false;
+  const int lang = chave.value("Lang").toString().trimmed().toInt(&inteiro);
+  if (!inteiro) return std::nullopt;
+  return IdiomaValido(lang & 0xFF);
 }
 
 }  // namespace
@@ -99,14 +114,16 @@ void TdmGlobal::TrataExcecao(platform::CrashReport& report) {
   AtualizaTextoFatal();
 }
 
+int TdmGlobal::IdiomaDoPacote() {
+  return LangDoPacote(ChavePacote()).value_or(1);
+}
+
 // The package key: "Lang" first, and "DbPath" only when "Lang" is an integer.
 void TdmGlobal::LeChavePacote() {
-  const platform::SettingsKey chave(platform::SettingsScope::System, "Software\\Brivant\\Telvix");
-  if (!chave.exists()) return;
-  bool inteiro = false;
-  const int lang = chave.value("Lang").toString().trimmed().toInt(&inteiro);
-  if (!inteiro) return;
-  idioma = static_cast<std::uint8_t>(IdiomaValido(lang & 0xFF));
+  const platform::SettingsKey chave = ChavePacote();
+  const std::optional<int> lang = LangDoPacote(chave);
+  if (!lang) return;
+  idioma = static_cast<std::uint8_t>(*lang);
   pastaDados = ComBarra(chave.value("DbPath").toString());
 }
 

@@ -81,6 +81,8 @@ class TdmGlobal : public QObject {
 
   // 1 Portuguese, 2 English, 3 Spanish, 4 French.
   std::uint8_t idioma = 1;
+  // The language the module takes, read before it exists: the package key's.
+  static int IdiomaDoPacote();
   // Data and error-log folders, each ending in "/".
   QString pastaDados;
   QString pastaErros;

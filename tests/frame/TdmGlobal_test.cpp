@@ -39,6 +39,7 @@ TEST_P(PackageKey, DecidesLanguageAndDataFolder) {
     ASSERT_TRUE(WritePackageKey(temp, QByteArray(c.body).replace("@", own.toUtf8())));
   }
 
+  EXPECT_EQ(TdmGlobal::IdiomaDoPacote(), c.idioma);
   TdmGlobal global;
 
   EXPECT_EQ(global.idioma, c.idioma);

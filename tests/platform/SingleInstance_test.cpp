@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -19,20 +24,21 @@
 namespace {
 
 using platform::SingleInstance;
+using Claim = SingleInstance::Claim;
 
 // A second start asks the first to come forward; the first hears it.
 void ExpectSecondStartRaises(SingleInstance& first, const QString& folder) {
   QSignalSpy raised(&first, &SingleInstance::raiseRequested);
   SingleInstance second(QStringLiteral("NexiloEditor"), folder);
-  EXPECT_FALSE(second.claim());
-  ASSERT_TRUE(raised.wait(5000));
+  EXPECT_EQ(second.claim(), Claim::HandedOver);
+  EXPECT_TRUE(raised.count() == 1 || raised.wait(5000));
   EXPECT_EQ(raised.count(), 1);
 }
 
 TEST(SingleInstance, TheSecondStartRaisesTheFirstAndEndsEveryTime) {
   QTemporaryDir runtime;
   SingleInstance first(QStringLiteral("NexiloEditor"), runtime.path());
-  ASSERT_TRUE(first.claim());
+  ASSERT_EQ(first.claim(), Claim::Runs);
   EXPECT_TRUE(QFileInfo(first.socketPath()).absolutePath() == runtime.path());
   EXPECT_TRUE(first.socketPath().contains(QString::number(getuid())));
   for (int start = 0; start < 3; ++start) ExpectSecondStartRaises(first, runtime.path());
@@ -42,19 +48,19 @@ TEST(SingleInstance, AfterTheRunningStartEndsTheNextOneRuns) {
   QTemporaryDir runtime;
   {
     SingleInstance first(QStringLiteral("NexiloEditor"), runtime.path());
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claim(), Claim::Runs);
   }
   SingleInstance next(QStringLiteral("NexiloEditor"), runtime.path());
-  ASSERT_TRUE(next.claim());
+  ASSERT_EQ(next.claim(), Claim::Runs);
   ExpectSecondStartRaises(next, runtime.path());
 }
 
 TEST(SingleInstance, OtherProgramsAndOtherFoldersDoNotMeet) {
   QTemporaryDir runtime, other;
   SingleInstance editor(QStringLiteral("NexiloEditor"), runtime.path());
-  ASSERT_TRUE(editor.claim());
-  EXPECT_TRUE(SingleInstance(QStringLiteral("Updater"), runtime.path()).claim());
-  EXPECT_TRUE(SingleInstance(QStringLiteral("NexiloEditor"), other.path()).claim());
+  ASSERT_EQ(editor.claim(), Claim::Runs);
+  EXPECT_EQ(SingleInstance(QStringLiteral("Updater"), runtime.path()).claim(), Claim::Runs);
+  EXPECT_EQ(SingleInstance(QStringLiteral("NexiloEditor"), other.path()).claim(), Claim::Runs);
 }
 
 // Leaves a socket file nobody listens on, as a start that was killed does.
@@ -70,6 +76,17 @@ bool LeaveDeadSocket(const QString& path) {
   return bound && QFileInfo::exists(path);
 }
 
+// Leaves the lock file of a start that was killed: its process is gone.
+bool LeaveDeadLock(const QString& path) {
+  QProcess ended;
+  ended.start(QStringLiteral("true"), {});
+  if (!ended.waitForStarted()) return false;
+  const qint64 pid = ended.processId();
+  if (!ended.waitForFinished()) return false;
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(pid) + "\nNexiloEditor\n\n") > 0;
+}
+
 TEST(SingleInstance, WhatAnEndedStartLeftBehindIsTakenOver) {
   struct Leftover {
     const char* what;
@@ -82,15 +99,39 @@ TEST(SingleInstance, WhatAnEndedStartLeftBehindIsTakenOver) {
          QFile file(path);
          return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
        }},
+      {"lock and socket of a killed start",
+       [](const QString& path) { return LeaveDeadLock(path + ".lock") && LeaveDeadSocket(path); }},
   };
   for (const Leftover& leftover : leftovers) {
     SCOPED_TRACE(leftover.what);
     QTemporaryDir runtime;
     SingleInstance first(QStringLiteral("NexiloEditor"), runtime.path());
     ASSERT_TRUE(leftover.leave(first.socketPath()));
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claim(), Claim::Runs);
     ExpectSecondStartRaises(first, runtime.path());
   }
+}
+
+// A start that holds the lock runs, whether it listens yet or not: a later
+// start never listens beside it, and runs once the lock is let go.
+TEST(SingleInstance, AHeldLockIsARunningStartEvenBeforeItListens) {
+  QTemporaryDir runtime;
+  SingleInstance later(QStringLiteral("NexiloEditor"), runtime.path());
+  QLockFile running(later.socketPath() + ".lock");
+  ASSERT_TRUE(running.tryLock(0));
+  // Running for an hour already: the lock's age does not make it a leftover.
+  QFile lockFile(later.socketPath() + ".lock");
+  ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  lockFile.close();
+  later.setAskLimit(200);
+  EXPECT_EQ(later.claim(), Claim::Refused);
+  EXPECT_FALSE(QFileInfo::exists(later.socketPath()));
+
+  later.setAskLimit(600'000);
+  QTimer::singleShot(0, [&running] { running.unlock(); });
+  ASSERT_EQ(later.claim(), Claim::Runs);
+  ExpectSecondStartRaises(later, runtime.path());
 }
 
 TEST(SingleInstance, WithoutAFolderGivenTheSocketLivesInTheUsersRuntimeFolder) {
@@ -99,7 +140,7 @@ TEST(SingleInstance, WithoutAFolderGivenTheSocketLivesInTheUsersRuntimeFolder) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   SingleInstance first(QStringLiteral("NexiloEditor"));
   EXPECT_EQ(QFileInfo(first.socketPath()).absolutePath(), runtime.path());
-  ASSERT_TRUE(first.claim());
+  ASSERT_EQ(first.claim(), Claim::Runs);
   ExpectSecondStartRaises(first, runtime.path());
   qputenv("XDG_RUNTIME_DIR", old);
 }
@@ -108,7 +149,7 @@ TEST(SingleInstance, WithoutAFolderGivenTheSocketLivesInTheUsersRuntimeFolder) {
 class SingleInstanceLimits : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(running.claim());
+    ASSERT_EQ(running.claim(), Claim::Runs);
     // Only the rule under test closes a connection, unless a test scales this.
     running.setSilenceLimit(3'600'000);
   }
@@ -182,6 +223,33 @@ TEST_F(SingleInstanceLimits, OnlyAFewConnectionsAreKeptAtOnce) {
   }
   EXPECT_EQ(raised.count(), SingleInstance::kMaxConnections);
   ExpectSecondStartRaises(running, runtime.path());
+}
+
+ino_t Inode(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Connections held open by some other program fill the running start's few
+// places: a later start is turned away each time it asks, and in the end
+// gives up without listening; the running start keeps its socket and hears
+// the next start once the places are free.
+TEST_F(SingleInstanceLimits, AStartTurnedAwayByABusySocketNeverTakesIt) {
+  const ino_t socket = Inode(running.socketPath());
+  ASSERT_NE(socket, 0u);
+  std::vector<std::unique_ptr<QLocalSocket>> held;
+  for (int i = 0; i < SingleInstance::kMaxConnections; ++i) held.push_back(Connect());
+
+  SingleInstance later(QStringLiteral("NexiloEditor"), runtime.path());
+  later.setAskLimit(300);
+  EXPECT_EQ(later.claim(), Claim::Refused);
+  EXPECT_EQ(Inode(running.socketPath()), socket);
+  EXPECT_EQ(raised.count(), 0);
+  for (const auto& connection : held) EXPECT_EQ(connection->state(), QLocalSocket::ConnectedState);
+
+  held.clear();
+  ExpectSecondStartRaises(running, runtime.path());
+  EXPECT_EQ(Inode(running.socketPath()), socket);
 }
 
 }  // namespace

@@ -16,14 +16,11 @@ namespace {
 
 class SecondStartTest : public MainWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(running.claim());
-    QObject::connect(&running, &platform::SingleInstance::raiseRequested, &TrazEditorFrente);
-  }
+  void SetUp() override { ASSERT_EQ(PartidaUnica(running), platform::SingleInstance::Claim::Runs); }
   // Another start of the program, which must end at once.
   void StartAgain() {
     platform::SingleInstance second(QStringLiteral("NexiloEditor"), runtime.path());
-    EXPECT_FALSE(second.claim());
+    EXPECT_EQ(PartidaUnica(second), platform::SingleInstance::Claim::HandedOver);
   }
   QTemporaryDir runtime;
   platform::SingleInstance running{QStringLiteral("NexiloEditor"), runtime.path()};
