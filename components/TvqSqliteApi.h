@@ -102,6 +102,7 @@ inline constexpr int Busy = 5;
 inline constexpr int Locked = 6;
 inline constexpr int Interrupt = 9;
 inline constexpr int IoErr = 10;
+inline constexpr int TooBig = 18;
 inline constexpr int CantOpen = 14;
 inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
@@ -111,6 +112,8 @@ inline constexpr int OpenReadOnly = 1;
 inline constexpr int FcntlDataVersion = 35;
 // The limit of the length of a string or blob (sqlite3_limit).
 inline constexpr int LimitLength = 0;
+// The limit of the length of a LIKE or GLOB pattern.
+inline constexpr int LimitLikePatternLength = 8;
 
 inline constexpr int TypeInteger = 1;
 inline constexpr int TypeFloat = 2;

@@ -250,13 +250,19 @@ bool TvqSqliteQuery::bindParams(const TvqStreamList& params) {
 // The statement's own error is what tells the caller what went wrong: the
 // roll-back that follows keeps it.
 bool TvqSqliteQuery::failStatement(int rc) {
-  SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  failWith(rc);
   const QString error = lastError_;
   const QString detail = lastErrorDetail_;
   abortTransaction();
   lastError_ = error;
   lastErrorDetail_ = detail;
+  lastErrorCode_ = rc;
   return false;
+}
+
+void TvqSqliteQuery::failWith(int rc) {
+  SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  lastErrorCode_ = rc;
 }
 
 // A statement whose step failed is finalized at once: its error is already
@@ -326,7 +332,7 @@ bool TvqSqliteQuery::Next() {
   if (code::primary(rc) == code::Row) return true;
   eof_ = true;
   if (code::primary(rc) == code::Done) return true;
-  SetError(kExecFailed, sql_ + " (" + codeText(rc) + ") ");
+  failWith(rc);
   discardFailedStatement();
   return false;
 }
@@ -480,6 +486,7 @@ void TvqSqliteQuery::FieldAsStream(const QString& name, QIODevice* stream) {
 void TvqSqliteQuery::SetError(const QString& text, const QString& detail) {
   lastError_ = text;
   lastErrorDetail_ = detail;
+  lastErrorCode_ = 0;
   if (!db_) return;
   const QString message = platform::fromCp1252(api_.errmsg(db_));
   if (message.isEmpty() || message == kNotAnError) return;

@@ -76,6 +76,9 @@ class TvqSqliteQuery {
   void SetError(const QString& text, const QString& detail);
   QString GetLastError() const { return lastError_; }
   QString GetLastErrorDetail() const { return lastErrorDetail_; }
+  // The engine's result code of the last statement or step that failed; 0
+  // after an error that SetError keeps.
+  int GetLastErrorCode() const { return lastErrorCode_; }
 
   void Lock() { lock_.lock(); }
   void Unlock() { lock_.unlock(); }
@@ -92,6 +95,7 @@ class TvqSqliteQuery {
   QString shownText(sqlite3_value* value, int type);
   bool bindParams(const TvqStreamList& params);
   bool failStatement(int code);
+  void failWith(int code);
   void discardFailedStatement();
   void abortTransaction();
   int columnIndex(const QString& name);
@@ -122,5 +126,6 @@ class TvqSqliteQuery {
   Transaction transaction_ = Transaction::None;
   QString lastError_;
   QString lastErrorDetail_;
+  int lastErrorCode_ = 0;
   std::recursive_mutex lock_;
 };

@@ -30,7 +30,6 @@ void TvqSqliteServer::loadEngine(const QString& libraryName) {
   api_.forEach([&](auto& fn, const char* name) {
     if (!library_.bind(fn, name) && missing.isEmpty()) missing = QString::fromLatin1(name);
   });
-  api_.forEachOptional([&](auto& fn, const char* name) { library_.bind(fn, name); });
   if (!missing.isEmpty()) {
     library_.unload();
     throw TvqSqliteError("Não foi possível carregar a função '" + missing + "' do arquivo '" + libraryName +
@@ -118,14 +117,23 @@ bool TvqSqliteServer::VersaoDosDados(std::uint32_t& versao) const {
   sqlite3* db = Handle();
   if (!db || !api_.get_autocommit || !api_.file_control || api_.get_autocommit(db) == 0) return false;
   unsigned int lida = 0;
-  if (api_.file_control(db, "main", TvqSqliteCode::FcntlDataVersion, &lida) != TvqSqliteCode::Ok) return false;
+  if (api_.file_control(db, "main", TvqSqliteCode::FcntlDataVersion, &lida) != TvqSqliteCode::Ok)
+    return false;
   versao = lida;
   return true;
 }
 
 bool TvqSqliteServer::LimitaTamanho(int bytes) {
+  return limit(TvqSqliteCode::LimitLength, bytes);
+}
+
+bool TvqSqliteServer::LimitaPadroes(int bytes) {
+  return limit(TvqSqliteCode::LimitLikePatternLength, bytes);
+}
+
+bool TvqSqliteServer::limit(int id, int value) {
   if (!connection_ || api_.limit == nullptr) return false;
-  api_.limit(connection_->Handle(), TvqSqliteCode::LimitLength, bytes);
+  api_.limit(connection_->Handle(), id, value);
   return true;
 }
 

@@ -56,6 +56,10 @@ class TvqSqliteServer {
   // builds or reads to `bytes`: one function call cannot make more. False
   // when the engine cannot be told (it lacks sqlite3_limit) or nothing is open.
   bool LimitaTamanho(int bytes);
+  // Bounds every LIKE or GLOB pattern on the open connection to `bytes`: a
+  // pattern is matched against its text at each position, so one call costs
+  // as much as the two lengths multiplied. False as LimitaTamanho.
+  bool LimitaPadroes(int bytes);
 
   // The version of the open database's contents as the connection's read
   // transaction sees them: it changes with every commit to the file, this
@@ -71,6 +75,7 @@ class TvqSqliteServer {
  private:
   void loadEngine(const QString& libraryName);
   void Vigia();
+  bool limit(int id, int value);
 
   // The library outlives the functions bound from it, and they the connection.
   platform::DynamicLibrary library_;

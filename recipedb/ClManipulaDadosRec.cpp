@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QStringList>
 
 #include <string_view>
 #include <utility>
@@ -31,15 +32,14 @@ const LinhaTraducao kMensagens[] = {
      "Recetas que no se pudieron leer y quedaron fuera de la lista: %1",
      "Recettes qui n'ont pas pu être lues et sont restées hors de la liste : %1"},
     {"VALOR_FORA_DO_CAMPO",
-     "A receita \"%1\" não pode ser lida: a coluna %2 da tabela %3 guarda %4, que o campo da receita não "
-     "comporta.",
-     "The preset \"%1\" cannot be read: column %2 of table %3 holds %4, which the preset's field cannot "
-     "hold.",
-     "La receta \"%1\" no se puede leer: la columna %2 de la tabla %3 guarda %4, que el campo de la receta "
-     "no "
-     "admite.",
-     "La recette \"%1\" ne peut pas être lue : la colonne %2 de la table %3 contient %4, que le champ de la "
-     "recette ne peut pas contenir."},
+     "A receita \"%1\" não pode ser lida: "
+     "a coluna %2 da tabela %3 guarda %4, que o campo da receita não comporta.",
+     "The preset \"%1\" cannot be read: "
+     "column %2 of table %3 holds %4, which the preset's field cannot hold.",
+     "La receta \"%1\" no se puede leer: "
+     "la columna %2 de la tabla %3 guarda %4, que el campo de la receta no admite.",
+     "La recette \"%1\" ne peut pas être lue : "
+     "la colonne %2 de la table %3 contient %4, que le champ de la recette ne peut pas contenir."},
     {"COLUNA_AUSENTE", "A receita \"%1\" não pode ser lida: a tabela %3 não tem a coluna %2.",
      "The preset \"%1\" cannot be read: table %3 has no column %2.",
      "La receta \"%1\" no se puede leer: la tabla %3 no tiene la columna %2.",
@@ -49,24 +49,32 @@ const LinhaTraducao kMensagens[] = {
      "La receta \"%1\" no se puede leer: la tabla %3 tiene más de una fila para ella.",
      "La recette \"%1\" ne peut pas être lue : la table %3 contient plus d'une ligne pour elle."},
     {"SUBLINHAS_INCOERENTES",
-     "A receita \"%1\" não pode ser lida: as linhas da tabela %3 não correspondem aos circuitos e curvas que "
-     "o "
-     "tipo %4 escolhe.",
-     "The preset \"%1\" cannot be read: the rows of table %3 do not match the circuits and curves that type "
-     "%4 "
-     "selects.",
-     "La receta \"%1\" no se puede leer: las filas de la tabla %3 no corresponden a los circuitos y curvas "
-     "que "
-     "elige el tipo %4.",
-     "La recette \"%1\" ne peut pas être lue : les lignes de la table %3 ne correspondent pas aux circuits "
-     "et "
-     "courbes que le type %4 choisit."},
+     "A receita \"%1\" não pode ser lida: "
+     "as linhas da tabela %3 não correspondem aos circuitos e curvas que o tipo %4 escolhe.",
+     "The preset \"%1\" cannot be read: "
+     "the rows of table %3 do not match the circuits and curves that type %4 selects.",
+     "La receta \"%1\" no se puede leer: "
+     "las filas de la tabla %3 no corresponden a los circuitos y curvas que elige el tipo %4.",
+     "La recette \"%1\" ne peut pas être lue : "
+     "les lignes de la table %3 ne correspondent pas aux circuits et courbes que le type %4 choisit."},
     {"LINHA_AUSENTE", "A receita \"%1\" não pode ser lida: a tabela %3 não tem a sua linha.",
      "The preset \"%1\" cannot be read: table %3 holds no row of it.",
      "La receta \"%1\" no se puede leer: la tabla %3 no tiene su fila.",
      "La recette \"%1\" ne peut pas être lue : la table %3 n'a pas sa ligne."},
     {"NAO_E_TABELA", "%1 não é uma tabela (%2)", "%1 is not a table (%2)", "%1 no es una tabla (%2)",
      "%1 n'est pas une table (%2)"},
+    {"COLUNA_CALCULADA", "A coluna %2 da tabela %1 é calculada: um arquivo de receitas guarda só valores.",
+     "Column %2 of table %1 is computed: a preset file holds only stored values.",
+     "La columna %2 de la tabla %1 es calculada: un archivo de recetas guarda solo valores.",
+     "La colonne %2 de la table %1 est calculée : un fichier de recettes ne contient que des valeurs."},
+    {"ARQUIVO_ALEM_DOS_LIMITES",
+     "O arquivo está danificado ou não é um arquivo de receitas: "
+     "o seu conteúdo excede os limites de um arquivo de receitas.",
+     "The file is damaged or is not a preset file: its contents exceed the bounds of a preset file.",
+     "El archivo está dañado o no es un archivo de recetas: "
+     "su contenido excede los límites de un archivo de recetas.",
+     "Le fichier est endommagé ou n'est pas un fichier de recettes : "
+     "son contenu dépasse les limites d'un fichier de recettes."},
 };
 
 int IdiomaGlobal() {
@@ -77,10 +85,16 @@ int IdiomaGlobal() {
 // instructions: far beyond what reading a recipe takes, and reached within
 // about a second.
 constexpr std::int64_t kInstrucoesPorPasso = std::int64_t{1} << 27;
-// One function call of a statement is no instruction count: a column of such
-// a file could build a string of any size at each read, and the time of each
-// step is bounded as well. A recipe holds short names and numbers.
-constexpr int kBytesPorValor = 1'000'000;
+// One function call of a statement is no instruction count: what a call
+// can build and read is bounded in length, and so what it can cost (instr(),
+// replace() and trim() compare each position of one text with another). A
+// recipe holds short names and integers; the longest value a recipe file
+// needs is the text of its widest table's statement in the catalogue (under
+// 7 KB), which the engine reads under the same bound.
+constexpr int kBytesPorValor = 64 * 1024;
+// A LIKE or GLOB pattern is matched at each position of its text; the loads
+// use none, and a recipe name is at most 200 characters.
+constexpr int kBytesPorPadrao = 256;
 std::int64_t msPorPasso = 2000;
 
 // Whether the loads read a table of that name (matched as the engine does).
@@ -88,6 +102,33 @@ bool LidaPelaCarga(const QString& nome) {
   const QByteArray bytes = nome.toLatin1();
   const std::string_view n(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   return recipedb::SameSqlName(n, "receitas") || recipedb::FindRecipeTable(n) != nullptr;
+}
+
+// Whether a statement of the catalogue declares an ordinary table: its first
+// words, as the engine reads them past blanks and comments, are "create
+// table".
+bool DeclaraTabela(const QString& sql) {
+  QStringList palavras;
+  qsizetype i = 0;
+  while (i < sql.size() && palavras.size() < 2) {
+    const QStringView resto = QStringView(sql).mid(i);
+    if (sql[i].isSpace()) {
+      ++i;
+    } else if (resto.startsWith(u"--")) {
+      i = sql.indexOf(QLatin1Char('\n'), i);
+      if (i < 0) break;
+    } else if (resto.startsWith(u"/*")) {
+      i = sql.indexOf(QStringLiteral("*/"), i + 2);
+      if (i < 0) break;
+      i += 2;
+    } else {
+      const qsizetype inicio = i;
+      while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'))) ++i;
+      if (i == inicio) break;  // no word: a quoted name or a sign
+      palavras << sql.mid(inicio, i - inicio).toLower();
+    }
+  }
+  return palavras == QStringList{QStringLiteral("create"), QStringLiteral("table")};
 }
 
 // How long a creation waits for another program that creates the same file.
@@ -101,10 +142,11 @@ void RemoveBanco(const QString& caminho) {
 
 }  // namespace
 
-ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nomeArquivo)
+ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nomeArquivo, const QString& motor)
     : idioma(std::make_unique<Language>(kMensagens, IdiomaGlobal())),
       sql(std::make_unique<TvqCreateSql>()),
-      servidor(std::make_unique<TvqSqliteServer>()),
+      servidor(motor.isEmpty() ? std::make_unique<TvqSqliteServer>()
+                               : std::make_unique<TvqSqliteServer>(QString(), motor)),
       diretorio(pasta),
       arquivo(pasta + nomeArquivo) {}
 
@@ -139,7 +181,9 @@ bool ClManipulaDadosRec::AbreExistente() {
   servidor->LimitaPassos(kInstrucoesPorPasso);
   servidor->LimitaTempoDoPasso(msPorPasso);
   servidor->LimitaTamanho(kBytesPorValor);
-  if (!SoTabelas()) {
+  servidor->LimitaPadroes(kBytesPorPadrao);
+  alheio = true;
+  if (!SoTabelas() || !SemColunasCalculadas()) {
     servidor->Disconnect();
     return false;
   }
@@ -151,20 +195,78 @@ bool ClManipulaDadosRec::AbreExistente() {
 // tables: a view (a recursive one never ends) or a virtual table would run
 // code of the file's own in place of reading rows. The engine says what each
 // table is ("table", "view", "virtual", "shadow"); the text of its statement
-// could hide it behind a comment. A file whose catalogue cannot be read is
-// no database at all: its first statement says so.
+// could hide it behind a comment. An engine older than the pragma answers it
+// with no row, not even its own catalogue's: the catalogue then tells. A
+// file whose catalogue cannot be read is no database at all: its first
+// statement says so.
 bool ClManipulaDadosRec::SoTabelas() {
   TvqSqliteQuery query(servidor.get());
   if (!query.Exec(QStringLiteral("pragma table_list"))) return true;
+  bool respondeu = false;
   while (!query.Eof()) {
     const QString nome = query.FieldAsString(QStringLiteral("name"));
     const QString tipo = query.FieldAsString(QStringLiteral("type"));
-    if (tipo != QStringLiteral("table") && LidaPelaCarga(nome)) {
-      erro = Traduz("NAO_E_TABELA").arg(nome, tipo);
+    respondeu = respondeu || nome == QStringLiteral("sqlite_schema");
+    if (tipo != QStringLiteral("table") && !RecusaTabela(nome, tipo)) return false;
+    query.Next();  // a step that fails ends the rows: see above
+  }
+  return respondeu || SoTabelasPeloCatalogo();
+}
+
+// The catalogue names a view as one; a virtual table is a "table" without
+// pages of its own, declared by "create virtual table".
+bool ClManipulaDadosRec::SoTabelasPeloCatalogo() {
+  TvqSqliteQuery query(servidor.get());
+  if (!query.Exec(QStringLiteral("select name, type, rootpage, sql from sqlite_master "
+                                 "where type in ('table', 'view')"))) {
+    return true;
+  }
+  while (!query.Eof()) {
+    const QString nome = query.FieldAsString(QStringLiteral("name"));
+    QString tipo = query.FieldAsString(QStringLiteral("type"));
+    const bool comPaginas = query.FieldAsInteger(QStringLiteral("rootpage")) > 0;
+    if (tipo == QStringLiteral("table") && !(comPaginas && DeclaraTabela(query.FieldAsString("sql")))) {
+      tipo = QStringLiteral("virtual");
+    }
+    if (tipo != QStringLiteral("table") && !RecusaTabela(nome, tipo)) return false;
+    query.Next();
+  }
+  return true;
+}
+
+// False, with the error kept, when the loads read the table.
+bool ClManipulaDadosRec::RecusaTabela(const QString& nome, const QString& tipo) {
+  if (!LidaPelaCarga(nome)) return true;
+  erro = Traduz("NAO_E_TABELA").arg(nome, tipo);
+  erroDetalhe.clear();
+  return false;
+}
+
+// A computed column of a table that the loads read would run an expression
+// of the file's own at every read of a recipe. The engine's own list of a
+// table's columns marks them as hidden; an engine too old for the list
+// answers no row, and cannot read such a table either.
+bool ClManipulaDadosRec::SemColunasCalculadas() {
+  QStringList tabelas;
+  {
+    TvqSqliteQuery query(servidor.get());
+    if (!query.Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) return true;
+    for (; !query.Eof(); query.Next()) {
+      const QString nome = query.FieldAsString(QStringLiteral("name"));
+      if (LidaPelaCarga(nome)) tabelas << nome;
+    }
+  }
+  TvqSqliteQuery query(servidor.get());
+  for (const QString& tabela : tabelas) {
+    QString nomeSql = tabela;
+    nomeSql.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    if (!query.Exec(QStringLiteral("pragma table_xinfo(\"%1\")").arg(nomeSql))) continue;
+    for (; !query.Eof(); query.Next()) {
+      if (query.FieldAsInteger(QStringLiteral("hidden")) == 0) continue;
+      erro = Traduz("COLUNA_CALCULADA").arg(tabela, query.FieldAsString(QStringLiteral("name")));
       erroDetalhe.clear();
       return false;
     }
-    query.Next();  // a step that fails ends the rows: see above
   }
   return true;
 }
@@ -272,8 +374,19 @@ bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
-  erro = query.GetLastError();
+  erro = ParadoPorLimite(query) ? Traduz("ARQUIVO_ALEM_DOS_LIMITES") : query.GetLastError();
   erroDetalhe = query.GetLastErrorDetail();
+}
+
+// A statement on a file from elsewhere that one of its bounds stopped: a
+// step that ran too long, a value too long, a pattern too long (the engine
+// says this last one only in its text). The file is at fault, not the
+// statement, whose error the detail keeps.
+bool ClManipulaDadosRec::ParadoPorLimite(const TvqSqliteQuery& query) const {
+  if (!alheio) return false;
+  const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
+  return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig ||
+         query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex"));
 }
 
 QString ClManipulaDadosRec::Traduz(const char* chave) const {

@@ -25,9 +25,9 @@ class TvqSqliteServer;
 // -1 on error) and keeps the last error as a text and a detail.
 class ClManipulaDadosRec {
  public:
-  // Loads the SQLite engine now: raises TvqSqliteError when it cannot. The file
-  // is not opened yet.
-  ClManipulaDadosRec(const QString& pasta, const QString& nomeArquivo);
+  // Loads the SQLite engine now (`motor`, the system's by default): raises
+  // TvqSqliteError when it cannot. The file is not opened yet.
+  ClManipulaDadosRec(const QString& pasta, const QString& nomeArquivo, const QString& motor = {});
   ~ClManipulaDadosRec();
   ClManipulaDadosRec(const ClManipulaDadosRec&) = delete;
   ClManipulaDadosRec& operator=(const ClManipulaDadosRec&) = delete;
@@ -41,9 +41,11 @@ class ClManipulaDadosRec {
   // for a file that another program or user handed over, which must already
   // be a recipe file. False when the file is missing or cannot be opened, or
   // when its header or a recipe table is not an ordinary table (a view, a
-  // virtual table). Every step of a statement on it is bounded in engine
-  // instructions and in time, and every string or blob it builds in length
-  // (see TvqSqliteServer).
+  // virtual table) or has a computed column. Every step of a statement on it
+  // is bounded in engine instructions and in time, and every string or blob
+  // it builds and every LIKE or GLOB pattern in length (see
+  // TvqSqliteServer); a statement that a bound stops keeps an error that
+  // says the file is at fault.
   bool AbreExistente();
   // The time bound of one step on a file that AbreExistente opens, in
   // milliseconds (2000); answers the one before. Tests set a tiny one.
@@ -230,6 +232,10 @@ class ClManipulaDadosRec {
   void CriaConsultas();
   bool TemTabelas(bool& tem);
   bool SoTabelas();
+  bool SoTabelasPeloCatalogo();
+  bool RecusaTabela(const QString& nome, const QString& tipo);
+  bool SemColunasCalculadas();
+  bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
   QString NomeDaReceita(std::int32_t id);
   enum class Prova { Unica, Repetida, Nenhuma };
@@ -271,6 +277,8 @@ class ClManipulaDadosRec {
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
+  // The file came from elsewhere (AbreExistente): its statements run bounded.
+  bool alheio = false;
   QString diretorio;
   QString erro;
   QString erroDetalhe;

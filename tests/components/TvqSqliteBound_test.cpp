@@ -1,7 +1,9 @@
 // The step bound of a connection and the strict integer read of a column.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 #include "tests/components/SqliteFixture.h"
 
@@ -115,6 +117,7 @@ TEST_F(TvqSqliteBoundTest, AStepBeyondItsTimeIsInterruptedAndFails) {
   db.server.LimitaTempoDoPasso(1);
   EXPECT_FALSE(q.Exec(kSemFim));
   EXPECT_NE(q.GetLastErrorDetail().indexOf("(9)"), -1) << str(q.GetLastErrorDetail());
+  EXPECT_EQ(q.GetLastErrorCode(), TvqSqliteCode::Interrupt);
   EXPECT_TRUE(q.Exec("select 1 as n"));
   // Lifting one bound keeps the other.
   db.server.LimitaPassos(1'000'000);
@@ -130,6 +133,33 @@ TEST_F(TvqSqliteBoundTest, AStepBeyondItsTimeIsInterruptedAndFails) {
   EXPECT_EQ(q.FieldAsInteger("n"), 100000);
 }
 
+// Waits until the machine's clock has moved on by `ms` milliseconds.
+void EsperaPassar(std::chrono::milliseconds ms) {
+  const auto fim = std::chrono::steady_clock::now() + ms;
+  while (std::chrono::steady_clock::now() < fim) std::this_thread::yield();
+}
+
+// The time bound is each step's own: a listing whose steps are short runs
+// through however long it takes as a whole. Each step below runs enough
+// instructions for the engine to look at the time, and the listing waits
+// past the bound between its steps.
+TEST_F(TvqSqliteBoundTest, TheTimeBoundStartsAnewAtEachStep) {
+  execAll({"create table t (v integer)",
+           "insert into t with recursive c(x) as (select 1 union all select x + 1 from c where x < 2000) "
+           "select x from c"});
+  constexpr std::chrono::milliseconds kPrazo{300};
+  db.server.LimitaTempoDoPasso(kPrazo.count());
+  ASSERT_TRUE(q.Exec("select (select count(*) from t where v <= t2.v) as n from t as t2 where v <= 3"))
+      << str(q.GetLastErrorDetail());
+  int linhas = 0;
+  while (!q.Eof()) {
+    EXPECT_EQ(q.FieldAsInteger("n"), ++linhas);
+    EsperaPassar(kPrazo + kPrazo / 2);
+    ASSERT_TRUE(q.Next()) << str(q.GetLastErrorDetail());
+  }
+  EXPECT_EQ(linhas, 3);
+}
+
 // The length bound holds for what a function builds in one call, which no
 // instruction count sees; a new connection starts without it.
 TEST_F(TvqSqliteBoundTest, AStringOrBlobBeyondTheLengthBoundFails) {
@@ -142,10 +172,26 @@ TEST_F(TvqSqliteBoundTest, AStringOrBlobBeyondTheLengthBoundFails) {
     SCOPED_TRACE(texto);
     EXPECT_FALSE(q.Exec(texto));
     EXPECT_NE(q.GetLastErrorDetail().indexOf("too big"), -1) << str(q.GetLastErrorDetail());
+    EXPECT_EQ(TvqSqliteCode::primary(q.GetLastErrorCode()), TvqSqliteCode::TooBig);
   }
   Connection outra(file);
   EXPECT_TRUE(outra.exec("select length(hex(zeroblob(500000))) as n"));
   EXPECT_EQ(outra.query->FieldAsInteger("n"), 1000000);
+}
+
+// A LIKE or GLOB pattern is bounded apart: its call costs the length of its
+// text times its own, and the length bound lets both be long.
+TEST_F(TvqSqliteBoundTest, APatternBeyondItsBoundFails) {
+  ASSERT_TRUE(db.server.LimitaPadroes(100));
+  for (const char* texto : {"select hex(zeroblob(1000)) like '%' || hex(zeroblob(48)) || '1%' as n",
+                            "select hex(zeroblob(1000)) glob '*' || hex(zeroblob(48)) || '1*' as n"}) {
+    SCOPED_TRACE(texto);
+    EXPECT_TRUE(q.Exec(texto)) << str(q.GetLastErrorDetail());
+    EXPECT_EQ(q.FieldAsInteger("n"), 0);
+    QString longo = QString::fromLatin1(texto).replace("48", "49");
+    EXPECT_FALSE(q.Exec(longo));
+    EXPECT_NE(q.GetLastErrorDetail().indexOf("pattern too complex"), -1) << str(q.GetLastErrorDetail());
+  }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ const std::vector<Dano>& Danos() {
        nullptr,
        {"receitas", "virtual"},
        false},
-      {"a header column that builds 40 MB at each read",
+      {"a header column computed at each read, building 40 MB",
        {"alter table receitas rename to antiga",
         "create table receitas (id integer primary key, nome varchar(20), modelo integer, tipo integer, "
         "versao integer generated always as (case when modelo = 71 then 3 end + "
@@ -137,7 +137,12 @@ const std::vector<Dano>& Danos() {
         "insert into receitas (id, nome, modelo, tipo) select id, nome, modelo, tipo from antiga",
         "drop table antiga"},
        nullptr,
-       {},
+       {"versao", "calculada"},
+       false},
+      {"a header name of 100 KB",
+       {"update receitas set nome = hex(zeroblob(50000)) where nome = 'um'"},
+       nullptr,
+       {"arquivo de receitas", "too big"},
        false},
       {"a header table that is an endless recursive view",
        {"alter table receitas rename to cabecalhos",

@@ -150,11 +150,11 @@ TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
   EXPECT_EQ(Setpoint(Programa(), "um"), 12);
 }
 
-// What one function call builds is bounded in length: a header column that
-// builds 40 MB at each read fails at once, with the engine's reason.
+// What a value of the file holds is bounded in length: a header name of
+// 100 KB fails at once, with the engine's reason.
 TEST_F(ImportaDanificadoTest, AValueBeyondTheLengthBoundRefusesTheFile) {
   const auto dano = std::find_if(Danos().begin(), Danos().end(), [](const Dano& d) {
-    return QString::fromLatin1(d.nome).contains(QStringLiteral("40 MB"));
+    return QString::fromLatin1(d.nome).contains(QStringLiteral("100 KB"));
   });
   ASSERT_NE(dano, Danos().end());
   const QByteArray original = Conteudo(CaminhoPrograma());
