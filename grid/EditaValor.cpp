@@ -35,10 +35,10 @@ QString ComSeparadorHora(QString texto) {
 }
 
 // Hours and minutes (or minutes and seconds) as four digits with the separator
-// before the last two: "9:30" gives 09:30, "12:5" 12:05, as the check read it.
+// before the last two: "9:30" gives 09:30, as the check read it.
 QString QuatroDigitos(const QString& texto) {
   QString digitos;
-  if (const auto partes = catalogue::HoraCompleta(texto)) {
+  if (const auto partes = catalogue::HoraQuatroDigitos(texto)) {
     digitos = PreencheNumero(static_cast<std::int32_t>(partes->alta * 100 + partes->baixa), 4, true, '0');
   } else {
     digitos = PreencheTexto(QString(texto).remove(kSeparadorHora), 4, true, '0');
