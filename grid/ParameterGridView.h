@@ -82,6 +82,11 @@ class ParameterGridView : public QWidget {
   QLineEdit* Valor() const { return valor_; }
   // The validation format of the selected row.
   std::uint8_t TipoValidacao() const { return tipoValidacao_; }
+  // Enter's check of the value box's text, on the selected row: true when
+  // the text went into the grid. An error is shown here.
+  bool ConfirmaValor();
+  // A text typed into the value box that no Enter has taken yet.
+  bool ValorPendente() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -509,11 +509,18 @@ QStringList TfrmMainForm::EstadoDosValores() const {
   return estado + ValoresDaGrade();
 }
 
-// The name typed counts as much as a value: a close would lose it as well.
+bool TfrmMainForm::GradeAlterada() const {
+  return EstadoDosValores() != valoresMostrados;
+}
+
+// The name typed counts as much as a value, and so does a value typed and
+// not confirmed: a close would lose them as well.
 bool TfrmMainForm::ValoresAlterados() const {
   if (!isVisible()) return false;
-  return EstadoDosValores() != valoresMostrados || (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
+  return GradeAlterada() || visao->ValorPendente() ||
+         (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
 }
+
 
 bool TfrmMainForm::ConfirmaDescarte() const {
   return TdmGlobal::Mensagem(Texto("MSG_DESCARTAR_ALTERACOES"), windowTitle(), platform::MessageKind::Confirmation,
@@ -796,6 +803,7 @@ void TfrmMainForm::actionSaveExecute() {
     Aviso(mensagem, platform::MessageKind::Warning);
     return;
   }
+  if (!ConfirmaValorDigitado()) return;
   const int modelo = CodigoModelo();
   if (!controles->ValidaValores(grupos, modelo, windowTitle())) return;
   // Without a copy description the image would keep the defaults, not the grid.
@@ -827,7 +835,18 @@ void TfrmMainForm::actionSaveExecute() {
   }
 }
 
+// What the technician sees in the value box is what a save stores and a
+// print shows: the save would otherwise report success without it.
+bool TfrmMainForm::ConfirmaValorDigitado() {
+  if (!visao->ValorPendente() || visao->ConfirmaValor()) return true;
+  SelecionaLinha(grade_->Row());
+  ConfigPainel->scrollTo(grade_->index(grade_->Row(), 0));
+  edValor->setFocus();
+  return false;
+}
+
 void TfrmMainForm::actionPrintExecute() {
+  if (!ConfirmaValorDigitado()) return;
   const DadosImpressao dados{Catalogo().Linha(indiceModelo).nome, edReceita->text(),
                              dmGlobal ? dmGlobal->pastaDados : QString(), QDateTime::currentDateTime()};
   impressao.actionPrintExecute(*grade_, *idioma, dados, this);

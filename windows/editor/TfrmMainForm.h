@@ -167,6 +167,9 @@ class TfrmMainForm : public QDialog {
   void CarregaReceitaRecebida(const Receita& receita);
   void PreencheGrid(int modelo);
   void LimpaGrid();
+  // A value typed and not confirmed goes through Enter's check; false, with
+  // the check's refusal shown and its row selected, when it is refused.
+  bool ConfirmaValorDigitado();
   // Whether a key in the name or value box is the box's own: Ctrl+A, Ctrl+C,
   // and Esc while the box's text differs from the one it was shown with.
   bool TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const;
@@ -174,6 +177,8 @@ class TfrmMainForm : public QDialog {
   QStringList EstadoDosValores() const;
   QStringList ValoresDaGrade() const;
   bool ValoresAlterados() const;
+  // The options or values differ from what the window was shown with.
+  bool GradeAlterada() const;
   // Asks whether edited values may go; true on OK.
   bool ConfirmaDescarte() const;
   bool DescartaValoresDaGrade() const;
