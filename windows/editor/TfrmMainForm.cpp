@@ -81,9 +81,7 @@ QFrame* Divisoria(QWidget* pai, const char* nome = "") {
 void LigaEscolhaDeModelo() {
   if (SelectModelo == nullptr) return;
   SelectModelo->SelecionaModelo = [](const QString& nome) {
-    if (frmMainForm == nullptr) return;
-    frmMainForm->nomeModeloEscolhido = nome;
-    frmMainForm->SelecionaModelo(nome);
+    if (frmMainForm != nullptr && frmMainForm->SelecionaModelo(nome)) frmMainForm->nomeModeloEscolhido = nome;
   };
 }
 
@@ -416,22 +414,37 @@ void TfrmMainForm::SetIndiceModelo(int modelo) {
   if (linha >= 0) indiceModelo = linha;
 }
 
-void TfrmMainForm::SelecionaModelo(const QString& nome) {
-  const Modelos& modelos = Catalogo();
+int TfrmMainForm::LinhaDoModelo(const QString& nome) const {
   for (int linha = 0; linha < Modelos::kLinhas; ++linha) {
-    const LinhaCatalogo l = modelos.Linha(linha);
-    if (l.nome.isEmpty() || l.nome != nome) continue;
-    indiceModelo = linha;
-    txtModelo->setText(nome);
-    visao->SetModelo(l.codigo);
-    controles->MontaGrid(l.codigo, linha);
-    OpcoesModelo opcoes;
-    modelos.GetOpcoes(l.codigo, opcoes);
-    controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
-    valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
-    valoresDaGrade = ValoresDaGrade();
-    return;
+    const QString l = Catalogo().Linha(linha).nome;
+    if (!l.isEmpty() && l == nome) return linha;
   }
+  return -1;
+}
+
+// The model chosen again rebuilds with defaults: what was edited goes only
+// when the technician says so.
+bool TfrmMainForm::SelecionaModelo(const QString& nome) {
+  const int linha = LinhaDoModelo(nome);
+  if (linha < 0) return true;
+  if (isVisible() && GradeAlterada() && !ConfirmaDescarte()) return false;
+  MontaModelo(linha);
+  return true;
+}
+
+void TfrmMainForm::MontaModelo(int linha) {
+  if (linha < 0) return;
+  const Modelos& modelos = Catalogo();
+  const LinhaCatalogo l = modelos.Linha(linha);
+  indiceModelo = linha;
+  txtModelo->setText(l.nome);
+  visao->SetModelo(l.codigo);
+  controles->MontaGrid(l.codigo, linha);
+  OpcoesModelo opcoes;
+  modelos.GetOpcoes(l.codigo, opcoes);
+  controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
+  valoresDaGrade = ValoresDaGrade();
 }
 
 Funcao* TfrmMainForm::GetFuncaoLinha(int r) const {
@@ -521,7 +534,6 @@ bool TfrmMainForm::ValoresAlterados() const {
          (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
 }
 
-
 bool TfrmMainForm::ConfirmaDescarte() const {
   return TdmGlobal::Mensagem(Texto("MSG_DESCARTAR_ALTERACOES"), windowTitle(), platform::MessageKind::Confirmation,
                              platform::Ok | platform::Cancel) == platform::Ok;
@@ -548,7 +560,8 @@ void TfrmMainForm::IniciaNovaReceita() {
   edReceita->clear();
   txtModelo->clear();
   LimpaGrid();
-  SelecionaModelo(nomeModeloEscolhido);
+  // The window is being shown: nothing of it was edited yet.
+  MontaModelo(LinhaDoModelo(nomeModeloEscolhido));
   edReceita->setFocus();
 }
 
