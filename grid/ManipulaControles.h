@@ -195,7 +195,7 @@ class ManipulaControles {
   // display; grid and recipe then stay unchanged.
   void EditaValor(ValueBox& caixa, QChar& tecla, const QString& titulo, int modelo,
                   std::uint8_t tipoValidacao);
-  // Enter's part of EditaValor: true when the box's text went into the cell.
+  // What Enter does in EditaValor: true when the box's text went into the cell.
   bool ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo, std::uint8_t tipoValidacao);
   // Checks every VALOR cell; at the first that fails, makes its row current
   // and answers false.
