@@ -113,4 +113,10 @@ std::optional<PartesHora> HoraCompleta(const QString& texto) {
   return PartesHora{*alta, *baixa};
 }
 
+std::optional<PartesHora> HoraQuatroDigitos(const QString& texto) {
+  const QString aparado = texto.trimmed();
+  if (aparado.indexOf(QLatin1Char(':')) != aparado.size() - 3) return std::nullopt;
+  return HoraCompleta(aparado);
+}
+
 }  // namespace catalogue

@@ -36,5 +36,8 @@ std::optional<long> InteiroCompleto(const QString& texto);
 double NumeroInicial(const QString& texto);
 // Digits, one time separator, one or two digits: "12:30", "0:5".
 std::optional<PartesHora> HoraCompleta(const QString& texto);
+// A time of the four-digit formats: digits, one time separator, exactly two
+// digits. "12:1" is no such time: it could mean 12:01 or 12:10.
+std::optional<PartesHora> HoraQuatroDigitos(const QString& texto);
 
 }  // namespace catalogue

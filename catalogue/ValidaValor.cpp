@@ -50,14 +50,16 @@ double Limite(std::uint8_t formato, const QString& texto) {
 
 // Hours and minutes (or minutes and seconds) within their bounds, as one number
 // or in minutes; a text that is no time raises. Hours without a limit also
-// take a bare number of minutes ("90" is 01:30).
+// take a bare number of minutes ("90" is 01:30). The four-digit formats want
+// two digits after the separator: read as one number, "12:1" would be 01:21.
 double ValorHora(std::uint8_t formato, const QString& texto) {
   if (formato == kHoras && !texto.contains(kSeparadorHora)) {
     const auto minutos = catalogue::InteiroCompleto(texto);
     if (!minutos) NaoEhHora(texto);
     return static_cast<double>(*minutos);
   }
-  const auto partes = catalogue::HoraCompleta(texto);
+  const auto partes =
+      FormatoHoraMinuto(formato) ? catalogue::HoraQuatroDigitos(texto) : catalogue::HoraCompleta(texto);
   if (!partes) {
     if (formato == kHoraMinuto99 || formato == kMinutoCentesimo) NaoEhNumero(texto);
     NaoEhHora(texto);

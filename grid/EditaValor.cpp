@@ -35,10 +35,10 @@ QString ComSeparadorHora(QString texto) {
 }
 
 // Hours and minutes (or minutes and seconds) as four digits with the separator
-// before the last two: "9:30" gives 09:30, "12:5" 12:05, as the check read it.
+// before the last two: "9:30" gives 09:30, as the check read it.
 QString QuatroDigitos(const QString& texto) {
   QString digitos;
-  if (const auto partes = catalogue::HoraCompleta(texto)) {
+  if (const auto partes = catalogue::HoraQuatroDigitos(texto)) {
     digitos = PreencheNumero(static_cast<std::int32_t>(partes->alta * 100 + partes->baixa), 4, true, '0');
   } else {
     digitos = PreencheTexto(QString(texto).remove(kSeparadorHora), 4, true, '0');
@@ -84,34 +84,36 @@ void ManipulaControles::EditaValor(ValueBox& caixa, QChar& tecla, const QString&
   ConfirmaValor(caixa, titulo, modelo, tipoValidacao);
 }
 
-void ManipulaControles::ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo,
+bool ManipulaControles::ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo,
                                       std::uint8_t tipoValidacao) {
   const int linha = grade->Row();
   if (linha < 1 || linha >= grade->RowCount()) {
     caixa.SelecionaTudo();
-    return;
+    return false;
   }
   QString valor;
   try {
     const int versao = GetVersao(modelo);
     if (!modelos.ValidaValor(*grade, linha, versao, tipoValidacao, caixa.Texto(), modelo, titulo, false)) {
       caixa.SelecionaTudo();
-      return;
+      return false;
     }
     valor = ReformataValor(caixa.Texto(), tipoValidacao);
   } catch (const ErroConversao& e) {
     TdmGlobal::ExibeExcecao(e.Texto(), titulo);
     caixa.SelecionaTudo();
-    return;
+    return false;
   }
   const QString anterior = grade->Cell(StringGridModel::kColunaValor, linha);
   grade->SetCell(StringGridModel::kColunaValor, linha, valor);
-  if (!AjustaLimites(modelo)) {
+  const bool aceito = AjustaLimites(modelo);
+  if (!aceito) {
     // The rules could not read the grid with this value: the entry is refused.
     grade->SetCell(StringGridModel::kColunaValor, linha, anterior);
     AjustaLimites(modelo);
   }
   caixa.SelecionaTudo();
+  return aceito;
 }
 
 bool ManipulaControles::ValidaValores(const ListaGrupos& grupos, int modelo, const QString& titulo) {

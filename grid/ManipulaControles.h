@@ -195,6 +195,8 @@ class ManipulaControles {
   // display; grid and recipe then stay unchanged.
   void EditaValor(ValueBox& caixa, QChar& tecla, const QString& titulo, int modelo,
                   std::uint8_t tipoValidacao);
+  // What Enter does in EditaValor: true when the box's text went into the cell.
+  bool ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo, std::uint8_t tipoValidacao);
   // Checks every VALOR cell; at the first that fails, makes its row current
   // and answers false.
   bool ValidaValores(const ListaGrupos& grupos, int modelo, const QString& titulo);
@@ -224,7 +226,6 @@ class ManipulaControles {
  private:
   void OpcaoMudou();
   QString ReformataValor(const QString& texto, std::uint8_t tipoValidacao) const;
-  void ConfirmaValor(ValueBox& caixa, const QString& titulo, int modelo, std::uint8_t tipoValidacao);
 
   bool avisosAdiados_ = false;
   bool opcoesTravadas_ = false;

@@ -30,7 +30,6 @@ constexpr int kAlturaLinha = 18;
 // Texts whose widths are kept: many more than the largest grid holds.
 constexpr qsizetype kTextosMedidos = 8192;
 constexpr std::array<int, StringGridModel::kColunas> kLargurasColunas = {66, 357, 64, 66, 48, 47};
-constexpr QChar kEnter(13);
 
 void MostraCaixa(QComboBox& combo, const OptionBox& caixa) {
   const QSignalBlocker bloqueio(combo);
@@ -285,11 +284,28 @@ bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// Answers whether the key is taken here (swallowed or replaced).
+bool ParameterGridView::ConfirmaValor() {
+  LineEditValueBox caixa(*valor_);
+  bool aceito = false;
+  TdmGlobal::NaBorda([&] { aceito = controles_.ConfirmaValor(caixa, titulo_, modelo_, tipoValidacao_); });
+  // The text stays, selected, to be overtyped: it is no longer pending.
+  if (aceito) valor_->setModified(false);
+  return aceito;
+}
+
+bool ParameterGridView::ValorPendente() const {
+  return valor_->isModified() && !valor_->text().isEmpty();
+}
+
+// Answers whether the key is taken here (swallowed or replaced). Enter
+// itself passes on.
 bool ParameterGridView::TeclaDoValor(QKeyEvent& evento) {
-  const bool enter = evento.key() == Qt::Key_Return || evento.key() == Qt::Key_Enter;
-  if (!enter && evento.text().isEmpty()) return false;
-  const QChar original = enter ? kEnter : evento.text().at(0);
+  if (evento.key() == Qt::Key_Return || evento.key() == Qt::Key_Enter) {
+    ConfirmaValor();
+    return false;
+  }
+  if (evento.text().isEmpty()) return false;
+  const QChar original = evento.text().at(0);
   QChar tecla = original;
   LineEditValueBox caixa(*valor_);
   bool falhou = false;

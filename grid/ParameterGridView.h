@@ -63,7 +63,8 @@ void LigaCaixa(QComboBox& combo, OptionBox& caixa, std::function<bool()> podeEsc
 // label, the value box and the six-column table over the controller's grid.
 // Row 0 of the grid is the table's column header. Selecting a row takes the
 // validation format of its record and empties the value box; every key typed
-// there goes through ManipulaControles::EditaValor. Errors of the controller
+// there goes through ManipulaControles::EditaValor, Enter through its check
+// (ConfirmaValor). Errors of the controller
 // are caught at these handlers and shown through the global data module.
 class ParameterGridView : public QWidget {
   Q_OBJECT
@@ -82,6 +83,11 @@ class ParameterGridView : public QWidget {
   QLineEdit* Valor() const { return valor_; }
   // The validation format of the selected row.
   std::uint8_t TipoValidacao() const { return tipoValidacao_; }
+  // Enter's check of the value box's text, on the selected row: true when
+  // the text went into the grid. An error is shown here.
+  bool ConfirmaValor();
+  // A text typed into the value box that no Enter has taken yet.
+  bool ValorPendente() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -126,7 +126,8 @@ const Caso kCasos[] = {
     {2, 1, 6, "00:00", "99:59", "99.59", true, nullptr},
     {2, 1, 6, "00:00", "50:00", "50.01", false, kForaDosLimites},
     {2, 1, 6, "10:00", "50:00", "9.59", false, kForaDosLimites},
-    {2, 1, 6, "00:00", "99:59", "12.5", true, nullptr},  // 12:05, not 1:25
+    {2, 1, 5, "00:00", "23:59", "12.1", true, nullptr},  // 12:01, as HoraParaMinutos reads it
+    {2, 1, 16, "00:00", "99:00", "12.1", true, nullptr},
     {2, 1, 7, "00:00", "12:30", "12.30", true, nullptr},
     {2, 1, 7, "00:00", "12:30", "12.31", false, kForaDosLimites},
     {2, 1, 8, "00:00", "59:99", "59.99", true, nullptr},
@@ -272,6 +273,10 @@ TEST_F(ValidaValorTest, TextsThatAreNoNumberOrTimeRaise) {
       {16, "00:00", "99:00", "1.75", nullptr},
       {16, "00:00", "99:00", "1x", nullptr},
       {16, "00:00", "99:00", "1.5.0", nullptr},
+      // A four-digit time with one digit after the separator (12:01 or 12:10?).
+      {6, "00:00", "99:59", "12.5", "'12:5' is not a valid number"},
+      {7, "00:00", "59:59", "12:1", "'12:1' is not a valid time"},
+      {8, "00:00", "59:99", "12:1", "'12:1' is not a valid number"},
       {6, "x", "99:59", "1.00", nullptr},
       {6, "00:00", "99:59", "-1.00", nullptr},
   };
@@ -377,7 +382,11 @@ TEST(TextoValor, TimeTexts) {
   EXPECT_EQ(catalogue::HoraCompleta("100:5")->alta, 100);
   for (const char* t : {"12", ":30", "12:", "12:345", "1:3a", "a:30", "-1:30", "1:30:00", "1.30"}) {
     EXPECT_FALSE(catalogue::HoraCompleta(t)) << t;
+    EXPECT_FALSE(catalogue::HoraQuatroDigitos(t)) << t;
   }
+  EXPECT_EQ(catalogue::HoraQuatroDigitos(" 9:30 ")->alta, 9);
+  EXPECT_EQ(catalogue::HoraQuatroDigitos("100:05")->baixa, 5);
+  for (const char* t : {"12:1", "100:5", "0:5", "12:1 "}) EXPECT_FALSE(catalogue::HoraQuatroDigitos(t)) << t;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "catalogue/Funcao.h"
 #include "catalogue/Modelos.h"
 #include "grid/Construtores.h"
 #include "grid/CopiaValores.h"
@@ -49,6 +50,19 @@ void EditorFixture::Digita(int linha, const QString& valor) {
   editor.edValor->clear();
   QTest::keyClicks(editor.edValor, valor);
   QTest::keyClick(editor.edValor, Qt::Key_Return);
+}
+
+int EditorFixture::LinhaNumerica() {
+  const StringGridModel& grade = Grade();
+  for (int r = 1; r < grade.RowCount(); ++r) {
+    const Funcao* f = EditorReceitas().GetFuncaoLinha(r - 1);
+    const int formato = f ? f->TipoValidacao() : -1;
+    const QString maximo = grade.Cell(StringGridModel::kColunaMaximo, r);
+    if ((formato == 1 || formato == 3 || formato == 4) && maximo != grade.Cell(StringGridModel::kColunaValor, r) &&
+        maximo.toDouble() < 99999)
+      return r;
+  }
+  return 0;
 }
 
 QString EditorFixture::Nome(int modelo) {

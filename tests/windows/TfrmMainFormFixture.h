@@ -24,6 +24,9 @@ class EditorFixture : public MainWindowFixture {
   QStringList Coluna(int coluna);
   // Types a value into the value box on the current row and confirms it.
   void Digita(int linha, const QString& valor);
+  // A data row of plain numbers whose maximum is not the value it shows and
+  // lies below 99999; 0 for none.
+  int LinhaNumerica();
   // The name of a model code in the catalogue.
   static QString Nome(int modelo);
   // Model codes that the editor can build and copy to and from the image now.

@@ -81,9 +81,7 @@ QFrame* Divisoria(QWidget* pai, const char* nome = "") {
 void LigaEscolhaDeModelo() {
   if (SelectModelo == nullptr) return;
   SelectModelo->SelecionaModelo = [](const QString& nome) {
-    if (frmMainForm == nullptr) return;
-    frmMainForm->nomeModeloEscolhido = nome;
-    frmMainForm->SelecionaModelo(nome);
+    if (frmMainForm != nullptr && frmMainForm->SelecionaModelo(nome)) frmMainForm->nomeModeloEscolhido = nome;
   };
 }
 
@@ -416,22 +414,37 @@ void TfrmMainForm::SetIndiceModelo(int modelo) {
   if (linha >= 0) indiceModelo = linha;
 }
 
-void TfrmMainForm::SelecionaModelo(const QString& nome) {
-  const Modelos& modelos = Catalogo();
+int TfrmMainForm::LinhaDoModelo(const QString& nome) const {
   for (int linha = 0; linha < Modelos::kLinhas; ++linha) {
-    const LinhaCatalogo l = modelos.Linha(linha);
-    if (l.nome.isEmpty() || l.nome != nome) continue;
-    indiceModelo = linha;
-    txtModelo->setText(nome);
-    visao->SetModelo(l.codigo);
-    controles->MontaGrid(l.codigo, linha);
-    OpcoesModelo opcoes;
-    modelos.GetOpcoes(l.codigo, opcoes);
-    controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
-    valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
-    valoresDaGrade = ValoresDaGrade();
-    return;
+    const QString l = Catalogo().Linha(linha).nome;
+    if (!l.isEmpty() && l == nome) return linha;
   }
+  return -1;
+}
+
+// The model chosen again rebuilds with defaults: what was edited goes only
+// when the technician says so.
+bool TfrmMainForm::SelecionaModelo(const QString& nome) {
+  const int linha = LinhaDoModelo(nome);
+  if (linha < 0) return true;
+  if (isVisible() && GradeAlterada() && !ConfirmaDescarte()) return false;
+  MontaModelo(linha);
+  return true;
+}
+
+void TfrmMainForm::MontaModelo(int linha) {
+  if (linha < 0) return;
+  const Modelos& modelos = Catalogo();
+  const LinhaCatalogo l = modelos.Linha(linha);
+  indiceModelo = linha;
+  txtModelo->setText(l.nome);
+  visao->SetModelo(l.codigo);
+  controles->MontaGrid(l.codigo, linha);
+  OpcoesModelo opcoes;
+  modelos.GetOpcoes(l.codigo, opcoes);
+  controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
+  valoresDaGrade = ValoresDaGrade();
 }
 
 Funcao* TfrmMainForm::GetFuncaoLinha(int r) const {
@@ -509,10 +522,16 @@ QStringList TfrmMainForm::EstadoDosValores() const {
   return estado + ValoresDaGrade();
 }
 
-// The name typed counts as much as a value: a close would lose it as well.
+bool TfrmMainForm::GradeAlterada() const {
+  return EstadoDosValores() != valoresMostrados;
+}
+
+// The name typed counts as much as a value, and so does a value typed and
+// not confirmed: a close would lose them as well.
 bool TfrmMainForm::ValoresAlterados() const {
   if (!isVisible()) return false;
-  return EstadoDosValores() != valoresMostrados || (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
+  return GradeAlterada() || visao->ValorPendente() ||
+         (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
 }
 
 bool TfrmMainForm::ConfirmaDescarte() const {
@@ -541,7 +560,8 @@ void TfrmMainForm::IniciaNovaReceita() {
   edReceita->clear();
   txtModelo->clear();
   LimpaGrid();
-  SelecionaModelo(nomeModeloEscolhido);
+  // The window is being shown: nothing of it was edited yet.
+  MontaModelo(LinhaDoModelo(nomeModeloEscolhido));
   edReceita->setFocus();
 }
 
@@ -796,6 +816,7 @@ void TfrmMainForm::actionSaveExecute() {
     Aviso(mensagem, platform::MessageKind::Warning);
     return;
   }
+  if (!ConfirmaValorDigitado()) return;
   const int modelo = CodigoModelo();
   if (!controles->ValidaValores(grupos, modelo, windowTitle())) return;
   // Without a copy description the image would keep the defaults, not the grid.
@@ -827,7 +848,18 @@ void TfrmMainForm::actionSaveExecute() {
   }
 }
 
+// What the technician sees in the value box is what a save stores and a
+// print shows: the save would otherwise report success without it.
+bool TfrmMainForm::ConfirmaValorDigitado() {
+  if (!visao->ValorPendente() || visao->ConfirmaValor()) return true;
+  SelecionaLinha(grade_->Row());
+  ConfigPainel->scrollTo(grade_->index(grade_->Row(), 0));
+  edValor->setFocus();
+  return false;
+}
+
 void TfrmMainForm::actionPrintExecute() {
+  if (!ConfirmaValorDigitado()) return;
   const DadosImpressao dados{Catalogo().Linha(indiceModelo).nome, edReceita->text(),
                              dmGlobal ? dmGlobal->pastaDados : QString(), QDateTime::currentDateTime()};
   impressao.actionPrintExecute(*grade_, *idioma, dados, this);

@@ -107,8 +107,9 @@ class TfrmMainForm : public QDialog {
   int GetIndiceModelo(int modelo) const;
   void SetIndiceModelo(int modelo);
   int IndiceModelo() const { return indiceModelo; }
-  // The model chooser's confirmation: builds the grid for that name's model.
-  void SelecionaModelo(const QString& nome);
+  // The model chooser's confirmation: builds the grid for that name's model,
+  // after asking over edited values. False when the technician keeps them.
+  bool SelecionaModelo(const QString& nome);
   // The parameter record of grid data row r (from 0); null past the last group.
   Funcao* GetFuncaoLinha(int r) const;
 
@@ -167,6 +168,13 @@ class TfrmMainForm : public QDialog {
   void CarregaReceitaRecebida(const Receita& receita);
   void PreencheGrid(int modelo);
   void LimpaGrid();
+  // The catalogue row of a model name; -1 for none.
+  int LinhaDoModelo(const QString& nome) const;
+  // The grid, options and model box for catalogue row `linha`, with defaults.
+  void MontaModelo(int linha);
+  // A value typed and not confirmed goes through Enter's check; false, with
+  // the check's refusal shown and its row selected, when it is refused.
+  bool ConfirmaValorDigitado();
   // Whether a key in the name or value box is the box's own: Ctrl+A, Ctrl+C,
   // and Esc while the box's text differs from the one it was shown with.
   bool TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const;
@@ -174,6 +182,8 @@ class TfrmMainForm : public QDialog {
   QStringList EstadoDosValores() const;
   QStringList ValoresDaGrade() const;
   bool ValoresAlterados() const;
+  // The options or values differ from what the window was shown with.
+  bool GradeAlterada() const;
   // Asks whether edited values may go; true on OK.
   bool ConfirmaDescarte() const;
   bool DescartaValoresDaGrade() const;

@@ -1,19 +1,22 @@
 // The recipe editor as a technician edits in it: the name box in every mode,
-// an option changed over edited values, Esc over an edited name, and the
+// an option or the model changed over edited values, Esc over an edited name, and the
 // value box's keys that walk a long grid.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
 #include "catalogue/Modelos.h"
+#include "components/visual/TvqSkinListView.h"
 #include "grid/StringGridModel.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/TfrmMainFormFixture.h"
 #include "windows/UdmNexilo.h"
+#include "windows/editor/TSelectModelo.h"
 
 namespace windowtest {
 namespace {
@@ -174,6 +177,92 @@ TEST_F(EditorEdicao, AnOptionChangedOverEditedValuesAsksAndCancelPutsTheBoxBack)
   Digita(1, Grade().Cell(StringGridModel::kColunaMaximo, 1));
   escolhe(0);
   EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+// --- The model chosen again over edited values ---
+
+TEST_F(EditorEdicao, TheModelChosenAgainOverEditedValuesAsksAndCancelKeepsEverything) {
+  const auto escolhe = [this](TfrmMainForm& editor, const QString& nome) {
+    OnModal([nome](QWidget& dialog) {
+      auto& chooser = static_cast<TSelectModelo&>(dialog);
+      QTest::keyClicks(chooser.txtModelo, nome);
+      const auto achados = chooser.listaModelos->findItems(nome, Qt::MatchExactly);
+      ASSERT_FALSE(achados.isEmpty());
+      chooser.listaModelos->setCurrentItem(achados.first());
+      QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
+    });
+    editor.txtModeloBotao->trigger();
+  };
+  const auto opcoes = [](const TfrmMainForm& editor) {
+    QList<int> indices;
+    for (const QComboBox* caixa : editor.combosOpcao) indices << caixa->currentIndex();
+    return indices;
+  };
+  Editor();
+  int outro = 0;
+  for (const int codigo : ModelosCompletos(false)) {
+    if (codigo == kPlain || !Modelos::ModeloCompativel(codigo)) continue;
+    outro = codigo;
+    break;
+  }
+  ASSERT_NE(outro, 0);
+  Novo(outro);
+  const QStringList padroesDoOutro = Coluna(StringGridModel::kColunaValor);
+  EditorReceitas().hide();
+
+  const struct {
+    const char* nome;
+    bool mesmo;
+    platform::MessageButton resposta;
+  } casos[] = {
+      {"the same model, Cancel", true, platform::Cancel},
+      {"the same model, OK", true, platform::Ok},
+      {"another model, Cancel", false, platform::Cancel},
+      {"another model, OK", false, platform::Ok},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    sink.messages.clear();
+    TfrmMainForm& editor = Ativo(Novo(kPlain));
+    const QStringList padroes = Coluna(StringGridModel::kColunaValor);
+    const int linha = LinhaNumerica();
+    ASSERT_GT(linha, 0);
+    Digita(linha, Grade().Cell(StringGridModel::kColunaMaximo, linha));
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+    const QStringList editados = Coluna(StringGridModel::kColunaValor);
+    ASSERT_NE(editados, padroes);
+    const QList<int> opcoesAntes = opcoes(editor);
+    const int indice = editor.IndiceModelo();
+    const QString escolhido = Nome(c.mesmo ? kPlain : outro);
+
+    sink.answers.push_back(c.resposta);
+    escolhe(editor, escolhido);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(kDescarte));
+    EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Confirmation);
+    if (c.resposta == platform::Cancel) {
+      EXPECT_EQ(editor.txtModelo->text(), Nome(kPlain));
+      EXPECT_EQ(editor.IndiceModelo(), indice);
+      EXPECT_EQ(editor.nomeModeloEscolhido, Nome(kPlain));
+      EXPECT_EQ(opcoes(editor), opcoesAntes);
+      EXPECT_EQ(Coluna(StringGridModel::kColunaValor), editados);
+    } else {
+      EXPECT_EQ(editor.txtModelo->text(), escolhido);
+      EXPECT_EQ(editor.nomeModeloEscolhido, escolhido);
+      EXPECT_EQ(Coluna(StringGridModel::kColunaValor), c.mesmo ? padroes : padroesDoOutro);
+      // The defaults are what the window now shows: new edits are edits again.
+      const int nova = LinhaNumerica();
+      ASSERT_GT(nova, 0);
+      Digita(nova, Grade().Cell(StringGridModel::kColunaMaximo, nova));
+      ASSERT_EQ(sink.messages.size(), 1u) << sink.messages.back().text.toStdString();
+    }
+    Ativo(editor);
+    QTest::keyClick(editor.ConfigPainel, Qt::Key_Escape);
+    ASSERT_EQ(sink.messages.size(), 2u) << "Esc over the edits asks";
+    EXPECT_EQ(sink.messages[1].text, QString::fromUtf8(kDescarte));
+    EXPECT_TRUE(editor.isVisible());
+    editor.hide();
+  }
 }
 
 // --- The value box's keys over a long grid ---

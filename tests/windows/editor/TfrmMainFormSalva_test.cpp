@@ -3,13 +3,16 @@
 // the printed recipe.
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include <optional>
+#include <string>
 
 #include "catalogue/Modelos.h"
 #include "catalogue/VarianteReceita.h"
@@ -386,6 +389,156 @@ TEST_F(EditorSave, PrintToAFileProposesTheRecipesNameInTheLastFolderUsed) {
   EXPECT_EQ(dialogs.proposed,
             QStringList({QDir(documentos).filePath("Forno 2_3.pdf"), QDir(pasta).filePath("Forno 2_3.pdf")}));
   EXPECT_TRUE(QFile::exists(QDir(pasta).filePath("outro nome.pdf")));
+}
+
+// --- A value typed and not confirmed ---
+
+constexpr const char* kForaDosLimites = "Valor fora dos limites";
+constexpr const char* kAcimaDeTudo = "99999";  // above every LinhaNumerica's maximum
+
+class ValorDigitadoFixture : public EditorSave {
+ protected:
+  // The editor on the recipe `nome`, new or stored, active, with `texto`
+  // (the row's maximum when empty) typed on a numeric row and not
+  // confirmed; that row.
+  int Digitado(bool novo, const QString& texto = {}, const QString& nome = "Balcao 2") {
+    Editor();
+    nome_ = nome;
+    if (!novo) Store(kPlain, -1, nome);
+    TfrmMainForm& editor = novo ? NovoComNome(kPlain, nome) : Gravada(nome);
+    editor.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+    const int row = LinhaNumerica();
+    EXPECT_GT(row, 0);
+    antes = Grade().Cell(StringGridModel::kColunaValor, row);
+    maximo = Grade().Cell(StringGridModel::kColunaMaximo, row);
+    Grade().SetRow(row);
+    QTest::keyClicks(editor.edValor, texto.isEmpty() ? maximo : texto);
+    return row;
+  }
+  // The value column of the recipe as the database holds it.
+  QString Guardado(int row) {
+    EditorReceitas().hide();
+    Gravada(nome_);
+    return Grade().Cell(StringGridModel::kColunaValor, row);
+  }
+  QString antes;
+  QString maximo;
+  QString nome_;
+};
+
+struct DigitadoCaso {
+  const char* como;  // "botao" or "CtrlS"
+  bool novo;         // a new recipe, else a stored one
+  bool aceito;       // the row's maximum typed, else a value above it
+};
+
+void PrintTo(const DigitadoCaso& c, std::ostream* os) {
+  *os << c.como << (c.novo ? " new" : " stored") << (c.aceito ? " accepted" : " refused");
+}
+
+class ValorDigitado : public ValorDigitadoFixture, public ::testing::WithParamInterface<DigitadoCaso> {};
+
+// Stored recipe, a value typed and Ctrl+S: the save reported success and the
+// database kept the old value.
+TEST_P(ValorDigitado, GoesThroughEntersCheckBeforeTheSave) {
+  const DigitadoCaso& c = GetParam();
+  const int row = Digitado(c.novo, c.aceito ? QString() : QString(kAcimaDeTudo));
+  ASSERT_GT(row, 0);
+  TfrmMainForm& editor = EditorReceitas();
+  if (std::string(c.como) == "CtrlS") {
+    QTest::keyClick(editor.edValor, Qt::Key_S, Qt::ControlModifier);
+  } else {
+    QTest::mouseClick(editor.btnSalvar, Qt::LeftButton);
+  }
+  if (c.aceito) {
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(Guardado(row), maximo);
+    return;
+  }
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kForaDosLimites);
+  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(Grade().Row(), row);
+  const QModelIndexList selecionadas = editor.ConfigPainel->selectionModel()->selectedRows();
+  ASSERT_EQ(selecionadas.size(), 1);
+  EXPECT_EQ(selecionadas[0].row(), row);
+  EXPECT_EQ(editor.focusWidget(), editor.edValor);
+  EXPECT_EQ(editor.edValor->selectedText(), kAcimaDeTudo) << "as Enter leaves a refused text";
+  EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, row), antes);
+  if (c.novo) {
+    EXPECT_EQ(Count(), 0);
+  } else {
+    EXPECT_EQ(Guardado(row), antes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValorDigitado,
+                         ::testing::Values(DigitadoCaso{"CtrlS", false, true}, DigitadoCaso{"botao", false, true},
+                                           DigitadoCaso{"CtrlS", true, true}, DigitadoCaso{"CtrlS", false, false},
+                                           DigitadoCaso{"botao", true, false}),
+                         [](const ::testing::TestParamInfo<DigitadoCaso>& info) {
+                           return std::string(info.param.como) + (info.param.novo ? "Nova" : "Gravada") +
+                                  (info.param.aceito ? "Aceito" : "Recusado");
+                         });
+
+// The close asks before a typed value goes; after Cancel the save takes it.
+TEST_F(ValorDigitadoFixture, AClosingAsksBeforeATypedValueGoesAndTheSaveThenKeepsIt) {
+  for (const platform::MessageButton resposta : {platform::Ok, platform::Cancel}) {
+    SCOPED_TRACE(resposta == platform::Ok ? "OK" : "Cancel");
+    sink.messages.clear();
+    const int row = Digitado(false, {}, resposta == platform::Ok ? "Balcao 2" : "Balcao 3");
+    ASSERT_GT(row, 0);
+    TfrmMainForm& editor = EditorReceitas();
+    sink.answers.push_back(resposta);
+    QTest::mouseClick(editor.btnDesfazer, Qt::LeftButton);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("Os valores alterados não foram salvos. Deseja descartá-los?"));
+    if (resposta == platform::Ok) {
+      EXPECT_FALSE(editor.isVisible());
+      EXPECT_EQ(Guardado(row), antes);
+    } else {
+      ASSERT_TRUE(editor.isVisible());
+      EXPECT_EQ(editor.edValor->text(), maximo);
+      editor.actionSave->trigger();
+      EXPECT_FALSE(editor.isVisible());
+      EXPECT_EQ(Guardado(row), maximo);
+    }
+    EditorReceitas().hide();
+  }
+}
+
+// A print of an unsaved recipe shows what the editor shows, the value box
+// included; a value Enter would refuse stops the print with its refusal.
+TEST_F(ValorDigitadoFixture, APrintTakesTheTypedValueThroughEntersCheck) {
+  for (const bool aceito : {true, false}) {
+    SCOPED_TRACE(aceito ? "accepted" : "refused");
+    sink.messages.clear();
+    const int row = Digitado(true, aceito ? QString() : QString(kAcimaDeTudo));
+    ASSERT_GT(row, 0);
+    TfrmMainForm& editor = EditorReceitas();
+    const QString file = QDir(dir.path()).filePath(aceito ? "aceito.pdf" : "recusado.pdf");
+    PdfDialogs dialogs(file);
+    QTest::keyClick(editor.edValor, Qt::Key_P, Qt::ControlModifier);
+    if (aceito) {
+      EXPECT_TRUE(sink.messages.empty());
+      ASSERT_EQ(dialogs.asked, 1);
+      EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, row), maximo);
+      const QString code = Grade().Cell(0, row).trimmed();
+      EXPECT_TRUE(PdfText(file).contains(QRegularExpression(
+          "^\\s*" + QRegularExpression::escape(code) + "\\s.*\\s" + QRegularExpression::escape(maximo) + "\\s*$",
+          QRegularExpression::MultilineOption)));
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, kForaDosLimites);
+      EXPECT_EQ(dialogs.asked, 0);
+      EXPECT_FALSE(QFile::exists(file));
+      EXPECT_EQ(Grade().Row(), row);
+    }
+    editor.hide();
+  }
 }
 
 }  // namespace
