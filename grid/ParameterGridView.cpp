@@ -156,6 +156,8 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the grid for the next control: the row stays where it was.
+  tabela_->setTabKeyNavigation(false);
   tabela_->verticalHeader()->hide();
   tabela_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tabela_->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
@@ -288,6 +290,8 @@ bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
 // Answers whether the key is taken here (swallowed or replaced).
 bool ParameterGridView::TeclaDoValor(QKeyEvent& evento) {
   const bool enter = evento.key() == Qt::Key_Return || evento.key() == Qt::Key_Enter;
+  // Tab and Shift+Tab walk on to the next control; they are no value's characters.
+  if (evento.key() == Qt::Key_Tab || evento.key() == Qt::Key_Backtab) return false;
   if (!enter && evento.text().isEmpty()) return false;
   const QChar original = enter ? kEnter : evento.text().at(0);
   QChar tecla = original;

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "catalogue/Modelos.h"
 #include "grid/Construtores.h"
@@ -30,6 +31,13 @@ TfrmMainForm& EditorFixture::Gravada(const QString& nome) {
   TfrmMainForm& editor = Editor();
   editor.EditaReceita(Stored(nome));
   editor.show();
+  return editor;
+}
+
+TfrmMainForm& EditorFixture::Ativo(TfrmMainForm& editor) {
+  Window().timerVexo->stop();
+  editor.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
   return editor;
 }
 
