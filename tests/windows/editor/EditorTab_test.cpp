@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "grid/StringGridModel.h"
@@ -100,29 +102,45 @@ class EditorTab : public EditorFixture {
   }
 };
 
-class CaminhoPorTab : public EditorTab, public ::testing::WithParamInterface<bool> {};
+// Forward or backward, in each language (the boxes' widths differ by language).
+class CaminhoPorTab : public EditorTab, public ::testing::WithParamInterface<std::tuple<bool, int>> {
+ protected:
+  bool ParaTras() const { return std::get<0>(GetParam()); }
+  int Idioma() const { return std::get<1>(GetParam()); }
+  // The second row selected as the technician selects it, from the value box.
+  void Linha2(TfrmMainForm& editor) {
+    editor.edValor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor.edValor, Qt::Key_Down);
+    ASSERT_EQ(Grade().Row(), 2);
+  }
+  QString NomeGrab(const char* caso) const {
+    return QStringLiteral("%1-%2-%3").arg(caso, ParaTras() ? "shift-tab" : "tab").arg(Idioma());
+  }
+};
 
 TEST_P(CaminhoPorTab, ANewRecipeIsWalkedThroughEveryControlWithAVisibleFocusAndTheRowKept) {
-  const bool paraTras = GetParam();
-  TfrmMainForm& editor = Ativo(Novo(kTresCaixas));
-  Grade().SetRow(2);
+  TfrmMainForm& editor = Ativo(Novo(kTresCaixas, Idioma()));
+  Linha2(editor);
   ASSERT_GE(Ordem(editor).size(), 10u) << "name, model, boxes, value, grid and the toolbar";
-  ConfereCaminho(editor, paraTras, paraTras ? "editor-shift-tab" : "editor-tab");
+  ConfereCaminho(editor, ParaTras(), NomeGrab("editor"));
   EXPECT_EQ(Grade().Row(), 2);
 }
 
 TEST_P(CaminhoPorTab, AStoredRecipeIsWalkedPastItsFixedModelAndOptions) {
-  const bool paraTras = GetParam();
-  Start();
+  Start(Idioma());
   Store(kTresCaixas, -1, "Rack");
   TfrmMainForm& editor = Ativo(Gravada("Rack"));
-  Grade().SetRow(2);
+  Linha2(editor);
   ASSERT_TRUE(editor.btnImprimir->isEnabled());
-  ConfereCaminho(editor, paraTras, paraTras ? "editor-gravada-shift-tab" : "editor-gravada-tab");
+  ConfereCaminho(editor, ParaTras(), NomeGrab("editor-gravada"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sentidos, CaminhoPorTab, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ShiftTab" : "Tab"; });
+INSTANTIATE_TEST_SUITE_P(SentidosEIdiomas, CaminhoPorTab,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(1, 2, 3, 4)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "ShiftTab" : "Tab") +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // --- Esc in the name box ---
 

@@ -77,15 +77,20 @@ void ConfereFocoForaDaSelecao(TfrmNexilo& janela, TvqSkinListView& lista, const 
   EXPECT_GT(diferentes, 0) << nome.toStdString() << ": the focus shows only where the selection is";
 }
 
-TEST_F(FocoPrincipal, EachListShowsItsFocusApartFromTheSelectionItKeeps) {
-  StartNine();
+class FocoDasListas : public FocoPrincipal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FocoDasListas, EachListShowsItsFocusApartFromTheSelectionItKeeps) {
+  const int lang = GetParam();
+  StartNine({4, 4}, lang);
   Store(kPlain, -1, "Alfa");
   Ativa();
   Choose("Alfa");
-  ConfereFocoForaDaSelecao(Window(), Pcs(), "lista-pc");
+  ConfereFocoForaDaSelecao(Window(), Pcs(), QStringLiteral("lista-pc-%1").arg(lang));
   ClickAt(Slots(), 0, ColumnLeft(Slots(), TfrmNexilo::kNomeSlot) + 5);
-  ConfereFocoForaDaSelecao(Window(), Slots(), "lista-slots");
+  ConfereFocoForaDaSelecao(Window(), Slots(), QStringLiteral("lista-slots-%1").arg(lang));
 }
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, FocoDasListas, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(FocoPrincipal, CancelInTheSlotChooserLeavesTheFocusOnTheSendArrow) {
   NaSeta();
