@@ -1,5 +1,4 @@
 #pragma once
-#include <QApplication>
 #include <QPointer>
 
 #include "windows/mainwindow/TfrmNexilo.h"
@@ -13,8 +12,7 @@ class TfrmNexilo::Ocupacao {
   explicit Ocupacao(TfrmNexilo& janela) : janela_(janela), externa_(!janela.ocupado) {
     if (!externa_) return;
     janela_.ocupado = true;
-    QWidget* foco = QApplication::focusWidget();
-    if (foco != nullptr && foco->window() == &janela_) foco_ = foco;
+    foco_ = janela_.focusWidget();  // kept also while another window is active
     janela_.HabilitaAcoes(false);
   }
   ~Ocupacao() {
