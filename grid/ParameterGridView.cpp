@@ -155,6 +155,8 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the grid for the next control: the row stays where it was.
+  tabela_->setTabKeyNavigation(false);
   tabela_->verticalHeader()->hide();
   tabela_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tabela_->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
@@ -304,6 +306,8 @@ bool ParameterGridView::TeclaDoValor(QKeyEvent& evento) {
     ConfirmaValor();
     return false;
   }
+  // Tab and Shift+Tab walk on to the next control; they are no value's characters.
+  if (evento.key() == Qt::Key_Tab || evento.key() == Qt::Key_Backtab) return false;
   if (evento.text().isEmpty()) return false;
   const QChar original = evento.text().at(0);
   QChar tecla = original;

@@ -63,8 +63,8 @@ void LigaCaixa(QComboBox& combo, OptionBox& caixa, std::function<bool()> podeEsc
 // label, the value box and the six-column table over the controller's grid.
 // Row 0 of the grid is the table's column header. Selecting a row takes the
 // validation format of its record and empties the value box; every key typed
-// there goes through ManipulaControles::EditaValor, Enter through its check
-// (ConfirmaValor). Errors of the controller
+// there but Tab and Shift+Tab goes through ManipulaControles::EditaValor, Enter
+// through its check (ConfirmaValor). Errors of the controller
 // are caught at these handlers and shown through the global data module.
 class ParameterGridView : public QWidget {
   Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "catalogue/Funcao.h"
 #include "catalogue/Modelos.h"
@@ -31,6 +32,13 @@ TfrmMainForm& EditorFixture::Gravada(const QString& nome) {
   TfrmMainForm& editor = Editor();
   editor.EditaReceita(Stored(nome));
   editor.show();
+  return editor;
+}
+
+TfrmMainForm& EditorFixture::Ativo(TfrmMainForm& editor) {
+  Window().timerVexo->stop();
+  editor.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
   return editor;
 }
 

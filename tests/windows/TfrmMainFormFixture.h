@@ -18,6 +18,9 @@ class EditorFixture : public MainWindowFixture {
   TfrmMainForm& Gravada(const QString& nome);
   // The editor, created over the main window (started when it is not).
   TfrmMainForm& Editor(int lang = 1);
+  // The editor shown, made the active window with no device read to come
+  // (and its box) while the test types.
+  TfrmMainForm& Ativo(TfrmMainForm& editor);
 
   StringGridModel& Grade();
   // The texts of one column over the data rows.

@@ -9,9 +9,9 @@
 
 namespace windowtest {
 
-void TransferFixture::StartNine(emulator::Firmware firmware) {
+void TransferFixture::StartNine(emulator::Firmware firmware, int lang) {
   StartWithDevice(Memory(
-      "Bancada", {{"Primeira", Header(100, 1)}, {"", {}}, {"", {}}, {"Quarta", Header(54, 1)}}, firmware));
+      "Bancada", {{"Primeira", Header(100, 1)}, {"", {}}, {"", {}}, {"Quarta", Header(54, 1)}}, firmware), lang);
   Emulated().clearLog();
 }
 

@@ -14,7 +14,7 @@ class TransferFixture : public EditorFixture {
  protected:
   // A nine-slot device: slot 1 "Primeira" (code 100), slot 4 "Quarta" (code
   // 54), the others empty.
-  void StartNine(emulator::Firmware firmware = {4, 4});
+  void StartNine(emulator::Firmware firmware = {4, 4}, int lang = 1);
   // Clicks the PC row of the recipe named, as the user picks what to send.
   void Choose(const QString& name);
   // Sends the chosen recipe: the slot chooser, when it shows, picks row

@@ -383,26 +383,17 @@ TEST_F(PlacementTest, TheSlotChooserComesBackWhereItWasAndOntoAScreen) {
 
 class EditorKeysTest : public EditorFixture {
  protected:
-  TfrmMainForm& Shown() {
-    TfrmMainForm& editor = Novo(kPlain);
-    Window().timerVexo->stop();  // no device read (and its box) while the test waits
-    editor.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
-    return editor;
-  }
+  TfrmMainForm& Shown() { return Ativo(Novo(kPlain)); }
   static void Type(QLineEdit& box, const QString& text) {
     box.setFocus();
     QTest::keyClicks(&box, text);
   }
 };
 
-TEST_F(EditorKeysTest, EscInTheNameOrValueBoxRestoresTheBoxAndKeepsTheWindow) {
+// Esc over a value typed and not yet entered empties the value box; in the
+// name box Esc is the window's, which asks before a typed name goes.
+TEST_F(EditorKeysTest, EscInTheValueBoxEmptiesTheBoxAndKeepsTheWindow) {
   TfrmMainForm& editor = Shown();
-  Type(*editor.edReceita, "Camara");
-  QTest::keyClick(editor.edReceita, Qt::Key_Escape);
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(editor.edReceita->text(), "");
-
   Type(*editor.edValor, "12");
   ASSERT_EQ(editor.edValor->text(), "12");
   QTest::keyClick(editor.edValor, Qt::Key_Escape);

@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "catalogue/Modelos.h"
 #include "catalogue/TGrupo.h"
@@ -65,7 +66,7 @@ QToolButton* Botao(QWidget* pai, const char* nome, QStyle::StandardPixmap figura
   botao->setIcon(pai->style()->standardIcon(figura));
   botao->setIconSize(QSize(16, 16));
   botao->setAutoRaise(true);
-  botao->setFocusPolicy(Qt::NoFocus);
+  botao->setFocusPolicy(Qt::TabFocus);  // reached by Tab; a click leaves the focus where it is
   return botao;
 }
 
@@ -123,6 +124,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   controles->aoMudarOpcao = [this] { cmbTipoClick(); };
   controles->antesDeEscolherOpcao = [this] { return DescartaValoresDaGrade(); };
   CriaControles();
+  OrdemDeTab();
   TdmGlobal::AjustaDpiForm(this);
   TdmGlobal::AjustaDpiGrid(ConfigPainel);
   CresceComTexto(*this, minimumSize());
@@ -178,6 +180,14 @@ void TfrmMainForm::CriaControles() {
   coluna->addWidget(Panel2);
   coluna->addWidget(visao, 1);
   visao->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TfrmMainForm::OrdemDeTab() {
+  std::vector<QWidget*> ordem{edReceita, txtModelo};
+  ordem.insert(ordem.end(), combosOpcao.begin(), combosOpcao.end());
+  ordem.insert(ordem.end(), {edValor, ConfigPainel, btnSalvar, btnDesfazer, btnImprimir, btnCopy, btnSelect,
+                             btnSetMin, btnSetMax});
+  for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 QFrame* TfrmMainForm::CriaBarra() {
@@ -503,7 +513,6 @@ void TfrmMainForm::FormShow() {
   visao->SetModelo(CodigoModelo());
   controles->LimpaReceita(CodigoModelo());
   nomeMostrado = edReceita->text();
-  nomeAntesDaEdicao = nomeMostrado;
   valoresMostrados = EstadoDosValores();
   valoresDaGrade = ValoresDaGrade();
 }
@@ -705,7 +714,7 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
         TrataTeclaDaCaixa(static_cast<QLineEdit&>(*objeto), tecla);
         return true;
       }
-      if (objeto == txtModelo && !tecla.text().isEmpty() && tecla.key() != Qt::Key_Escape) return true;
+      if (objeto == txtModelo && DescartadaNoModelo(tecla)) return true;
       if (objeto == edValor && LinhaDaTecla(tecla) != 0) {
         TdmGlobal::NaBorda([&] { edValorKeyDown(tecla); });
         return true;
@@ -726,14 +735,6 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
       }
       break;
     }
-    case QEvent::FocusIn: {
-      // An editing of the name starts when the box gets the focus from the
-      // user, not back from a message box or a menu.
-      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-      if (objeto == edReceita && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-        nomeAntesDaEdicao = edReceita->text();
-      break;
-    }
     default:
       break;
   }
@@ -743,15 +744,22 @@ bool TfrmMainForm::eventFilter(QObject* objeto, QEvent* evento) {
 bool TfrmMainForm::TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const {
   if (objeto != edValor && objeto != edReceita) return false;
   if (tecla.matches(QKeySequence::SelectAll) || tecla.matches(QKeySequence::Copy)) return true;
-  if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier) return false;
-  const auto* caixa = static_cast<const QLineEdit*>(objeto);
-  return caixa->text() != (caixa == edValor ? QString() : nomeAntesDaEdicao);
+  // Esc in the name box is the window's: a typed name goes only after the question.
+  return objeto == edValor && tecla.key() == Qt::Key_Escape && tecla.modifiers() == Qt::NoModifier &&
+         !edValor->text().isEmpty();
 }
 
 void TfrmMainForm::TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla) {
   if (tecla.matches(QKeySequence::SelectAll)) return caixa.selectAll();
   if (tecla.matches(QKeySequence::Copy)) return caixa.copy();
-  caixa.setText(&caixa == edValor ? QString() : nomeAntesDaEdicao);
+  caixa.clear();
+}
+
+// The model box takes no typed character; Tab and Shift+Tab walk on, and Esc
+// closes the window as anywhere in it.
+bool TfrmMainForm::DescartadaNoModelo(const QKeyEvent& tecla) {
+  const int k = tecla.key();
+  return !tecla.text().isEmpty() && k != Qt::Key_Escape && k != Qt::Key_Tab && k != Qt::Key_Backtab;
 }
 
 void TfrmMainForm::txtModeloRightButtonClick() {

@@ -176,9 +176,12 @@ class TfrmMainForm : public QDialog {
   // the check's refusal shown and its row selected, when it is refused.
   bool ConfirmaValorDigitado();
   // Whether a key in the name or value box is the box's own: Ctrl+A, Ctrl+C,
-  // and Esc while the box's text differs from the one it was shown with.
+  // and Esc over a text typed in the value box.
   bool TeclaDaCaixa(const QObject* objeto, const QKeyEvent& tecla) const;
   void TrataTeclaDaCaixa(QLineEdit& caixa, const QKeyEvent& tecla);
+  static bool DescartadaNoModelo(const QKeyEvent& tecla);
+  // Tab walks the controls as they are laid out, then the toolbar's buttons.
+  void OrdemDeTab();
   QStringList EstadoDosValores() const;
   QStringList ValoresDaGrade() const;
   bool ValoresAlterados() const;
@@ -214,8 +217,6 @@ class TfrmMainForm : public QDialog {
   // shown empty on every row.
   QString nomeMostrado;
   QStringList valoresMostrados;
-  // The name as it was when its box last got the focus: what Esc there puts back.
-  QString nomeAntesDaEdicao;
   // The value column as the last build of the grid gave it.
   QStringList valoresDaGrade;
   int contadorRoda = 0;

@@ -181,6 +181,10 @@ class TfrmNexilo : public QMainWindow {
   // Connects a button's click to a handler through Executa.
   void Liga(QObject* botao, void (TfrmNexilo::*handler)());
   void HabilitaAcoes(bool habilita);
+  // The focus back on the control that had it before an action turned the
+  // window off; when that control is off now (an arrow after its transfer),
+  // on the one before it in the Tab order (the arrow's list).
+  void DevolveFoco(QWidget* antes);
   // The text over a disabled arrow tells how the last transfer ended; the
   // next action ends it, so that it never stands for a later one.
   void EncerraResultados();

@@ -43,6 +43,16 @@ void TfrmNexilo::HabilitaAcoes(bool habilita) {
     w->setEnabled(habilita);
 }
 
+void TfrmNexilo::DevolveFoco(QWidget* antes) {
+  const auto recebe = [](const QWidget* w) {
+    return w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0;
+  };
+  for (QWidget* w = antes; w != nullptr; w = w->previousInFocusChain()) {
+    if (w->window() == this && recebe(w)) return w->setFocus(Qt::OtherFocusReason);
+    if (w->previousInFocusChain() == antes) return;
+  }
+}
+
 ManipulaDadosVexo& TfrmNexilo::Dispositivo() const {
   return *UdmNexilo->dispositivo;
 }

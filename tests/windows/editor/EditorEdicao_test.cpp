@@ -26,12 +26,6 @@ const char* const kDescarte = "Os valores alterados não foram salvos. Deseja de
 
 class EditorEdicao : public EditorFixture {
  protected:
-  TfrmMainForm& Ativo(TfrmMainForm& editor) {
-    Window().timerVexo->stop();  // no device read (and its box) while the test waits
-    editor.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
-    return editor;
-  }
   TfrmMainForm& Recebida(int lang) {
     TfrmMainForm& editor = Editor(lang);
     Receita cabecalho;
@@ -95,28 +89,6 @@ TEST_F(EditorEdicao, EscOnANewRecipeWithOnlyItsNameAsksAsForAnyUnsavedEdit) {
   sink.answers.push_back(platform::Ok);
   QTest::keyClick(editor.edValor, Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
-}
-
-// Esc in the name box undoes the editing since the box got the focus, not
-// every name typed since the window showed.
-TEST_F(EditorEdicao, EscInTheNameBoxPutsBackTheNameAsItWasBeforeEditing) {
-  TfrmMainForm& editor = Ativo(Novo(kPlain));
-  editor.edReceita->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(editor.edReceita, "Rack A");
-  editor.edValor->setFocus(Qt::TabFocusReason);
-  editor.edReceita->setFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(editor.edReceita, "B");
-  ASSERT_EQ(editor.edReceita->text(), "Rack AB");
-  QTest::keyClick(editor.edReceita, Qt::Key_Escape);
-  EXPECT_EQ(editor.edReceita->text(), "Rack A");
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_TRUE(sink.messages.empty());
-  // The focus back from another window (a message box) starts no new editing.
-  QTest::keyClicks(editor.edReceita, "C");
-  editor.edValor->setFocus(Qt::ActiveWindowFocusReason);
-  editor.edReceita->setFocus(Qt::ActiveWindowFocusReason);
-  QTest::keyClick(editor.edReceita, Qt::Key_Escape);
-  EXPECT_EQ(editor.edReceita->text(), "Rack A");
 }
 
 TEST_F(EditorEdicao, TheReadOnlyNameOfAStoredRecipeShowsItsStart) {
