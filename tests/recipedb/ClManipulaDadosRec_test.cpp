@@ -253,7 +253,8 @@ TEST_F(CabecalhoTest, ListingDeliversHeadersThatCannotBeReadWhenAsked) {
   QStringList vistos;
   Receita r;
   QString ilegivel = QStringLiteral("antes");
-  while (db->ProximaReceita(r, &ilegivel)) vistos << QStringLiteral("%1 %2 %3").arg(r.id).arg(r.nome, ilegivel);
+  while (db->ProximaReceita(r, &ilegivel))
+    vistos << QStringLiteral("%1 %2 %3").arg(r.id).arg(r.nome, ilegivel);
   EXPECT_EQ(vistos, QStringList({"1 um 'abc' não é um valor inteiro válido", "2 dois ",
                                  "3 tres '2.5' não é um valor inteiro válido"}));
   EXPECT_FALSE(db->ListaInterrompida());
