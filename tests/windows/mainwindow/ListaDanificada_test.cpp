@@ -6,8 +6,13 @@
 // or sent and can be deleted.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -300,23 +305,41 @@ TEST_P(AvisoDanificadasTest, TheBoxNamesTheFirstFewCountsTheRestAndFitsASmallScr
   platform::setMessageSink(&caixas);
   QString texto;
   QString detalhes;
-  QRect moldura;
-  bool okDentro = false;
+  // The box as it opens, then with its details shown.
+  QRect molduras[2];
+  bool okDentro[2] = {false, false};
   OnModal([&](QWidget& janela) {
     auto& caixa = static_cast<QMessageBox&>(janela);
     texto = caixa.text();
     detalhes = caixa.detailedText();
-    moldura = caixa.frameGeometry();
     const QAbstractButton* ok = caixa.button(QMessageBox::Ok);
-    okDentro = ok != nullptr && caixa.rect().contains(QRect(ok->mapTo(&caixa, QPoint(0, 0)), ok->size()));
+    for (int vez = 0; vez < 2; ++vez) {
+      molduras[vez] = caixa.frameGeometry();
+      okDentro[vez] = ok && caixa.rect().contains(QRect(ok->mapTo(&caixa, QPoint(0, 0)), ok->size()));
+      SaveGrab(caixa, QStringLiteral("damaged-recipes-box-%1-%2").arg(idioma).arg(vez));
+      for (QAbstractButton* botao : caixa.buttons()) {
+        if (vez == 0 && caixa.buttonRole(botao) == QMessageBox::ActionRole) botao->click();
+      }
+      QCoreApplication::processEvents();
+    }
     caixa.accept();
   });
   Window().CarregaReceitas();
   platform::setMessageSink(&sink);
 
-  EXPECT_LE(moldura.height(), 600) << moldura.width() << "x" << moldura.height();
-  EXPECT_LE(moldura.width(), 800) << moldura.width() << "x" << moldura.height();
-  EXPECT_TRUE(okDentro);
+  // The smallest of the test's screens: 800 x 600.
+  QSize menor(INT_MAX, INT_MAX);
+  for (const QScreen* tela : QGuiApplication::screens())
+    menor = menor.boundedTo(tela->availableGeometry().size());
+  ASSERT_EQ(menor, QSize(800, 600));
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez == 0 ? "as it opens" : "with its details");
+    const QRect& moldura = molduras[vez];
+    EXPECT_LE(moldura.height(), menor.height()) << moldura.width() << "x" << moldura.height();
+    EXPECT_LE(moldura.width(), menor.width()) << moldura.width() << "x" << moldura.height();
+    EXPECT_TRUE(okDentro[vez]);
+  }
+  EXPECT_GT(molduras[1].height(), molduras[0].height()) << "the details shown";
   const QStringList linhas = texto.split(QLatin1Char('\n'));
   ASSERT_EQ(linhas.size(), 1 + kNomeadas + 1) << texto.toStdString();
   for (int i = 0; i < kDanificadas; ++i) {
