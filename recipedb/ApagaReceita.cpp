@@ -11,10 +11,10 @@
 // to join the next recipe that takes the identifier: its identifier goes from
 // every recipe table.
 bool ClManipulaDadosRec::ApagaReceita(std::int32_t id) {
+  if (!Aberto()) return false;
   Receita receita;
   const bool lida = GetReceitaPorId(id, receita);
   if (!lida && !consulta->HasFieldError()) return false;
-  if (!Aberto()) return false;
   const QString tabela = lida ? recipedb::TabelaDoModelo(receita.modelo, receita.versao) : QString();
   if (!BeginSave()) return false;
   if (!tabela.isEmpty() && !DeleteRow(tabela, id)) return FailStatement();
