@@ -102,8 +102,8 @@ bool Modelos::AbreListaReceitas() {
   return dados->AbreListaReceitas();
 }
 
-bool Modelos::ProximaReceita(Receita& receita) {
-  return dados->ProximaReceita(receita);
+bool Modelos::ProximaReceita(Receita& receita, QString* ilegivel) {
+  return dados->ProximaReceita(receita, ilegivel);
 }
 
 QString Modelos::GetErro() const {

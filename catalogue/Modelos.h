@@ -56,10 +56,11 @@ class Modelos {
   bool BancoAberto() const;
 
   // The stored recipe headers, as ClManipulaDadosRec lists them: a header that
-  // cannot be read is skipped and told once when the listing is over, and an
-  // engine error ends the listing with its message.
+  // cannot be read is skipped and told once when the listing is over (given
+  // `ilegivel`, delivered with why), and an engine error ends the listing with
+  // its message.
   bool AbreListaReceitas();
-  bool ProximaReceita(Receita& receita);
+  bool ProximaReceita(Receita& receita, QString* ilegivel = nullptr);
   QString GetErro() const;
   // Shows the pending message once, or else the database's last error.
   void MostraErro();

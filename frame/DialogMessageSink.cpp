@@ -80,6 +80,7 @@ class CaixaMensagem : public QMessageBox {
 platform::MessageButton DialogMessageSink::show(const platform::Message& message) {
   CaixaMensagem box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton,
                   QApplication::activeWindow());
+  if (!message.details.isEmpty()) box.setDetailedText(message.details);
   for (const ButtonRow& row : kButtons) {
     if (!(message.buttons & row.button)) continue;
     QAbstractButton* button = box.addButton(row.standard);

@@ -28,7 +28,11 @@ void setMessageSink(MessageSink* sink) {
 }
 
 MessageButton showMessage(MessageKind kind, const QString& caption, const QString& text, unsigned buttons) {
-  return messageSink().show(Message{kind, caption, text, buttons});
+  return showMessage(Message{kind, caption, text, buttons});
+}
+
+MessageButton showMessage(const Message& message) {
+  return messageSink().show(message);
 }
 
 MessageButton cautiousButton(unsigned buttons) {

@@ -31,6 +31,7 @@ struct Message {
   QString caption;
   QString text;
   unsigned buttons = Ok;  // a set of MessageButton
+  QString details;        // shown on request below the text; empty for none
 };
 
 class MessageSink {
@@ -48,6 +49,7 @@ void setMessageSink(MessageSink* sink);
 
 // Shows one message through the current sink.
 MessageButton showMessage(MessageKind kind, const QString& caption, const QString& text, unsigned buttons);
+MessageButton showMessage(const Message& message);
 
 // The most cautious button of a set: Cancel, No, Abort, Close, Ok, then the first.
 MessageButton cautiousButton(unsigned buttons);

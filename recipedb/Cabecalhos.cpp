@@ -6,6 +6,18 @@
 
 namespace {
 const QString kReceitas = QStringLiteral("receitas");
+
+// What a header that cannot be read whole still tells: its identifier and
+// name, enough to name the recipe and to delete it.
+bool FillIdentificacao(TvqSqliteQuery& query, Receita& receita) {
+  int id = 0;
+  if (!query.FieldAsInteger(QStringLiteral("id"), id)) return false;
+  receita = Receita{};
+  receita.id = id;
+  receita.nome = query.FieldAsString(QStringLiteral("nome"));
+  return true;
+}
+
 }  // namespace
 
 bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo,
@@ -106,8 +118,9 @@ bool ClManipulaDadosRec::AbreListaReceitas() {
   return true;
 }
 
-bool ClManipulaDadosRec::ProximaReceita(Receita& receita) {
+bool ClManipulaDadosRec::ProximaReceita(Receita& receita, QString* ilegivel) {
   if (!Aberto()) return false;
+  if (ilegivel) ilegivel->clear();
   for (;;) {
     if (primeiraLinhaLida) {
       primeiraLinhaLida = false;
@@ -116,6 +129,10 @@ bool ClManipulaDadosRec::ProximaReceita(Receita& receita) {
     }
     if (consultaLista->Eof()) return FimDaLista(false);
     if (FillReceita(*consultaLista, receita)) return true;
+    if (ilegivel && FillIdentificacao(*consultaLista, receita)) {
+      *ilegivel = erro;
+      return true;
+    }
     if (ilegiveis++ == 0) {
       erroIlegivel = erro;
       detalheIlegivel = erroDetalhe;

@@ -99,10 +99,13 @@ class ClManipulaDadosRec {
   // then shown once and leaves ListaInterrompida true. A header whose columns
   // cannot be read (a model code that is no integer) is skipped and the
   // listing goes on; the skipped headers are shown together in one message
-  // when the listing is over. On a closed database both answer false without
-  // a word.
+  // when the listing is over. Given `ilegivel`, such a header is delivered
+  // instead, with only its identifier and name, and `ilegivel` holds why it
+  // cannot be read (empty for a header read whole); only a header whose
+  // identifier cannot be read is still skipped. On a closed database both
+  // answer false without a word.
   bool AbreListaReceitas();
-  bool ProximaReceita(Receita& receita);
+  bool ProximaReceita(Receita& receita, QString* ilegivel = nullptr);
   bool ListaInterrompida() const { return listaInterrompida; }
 
   // False with "Preset ID 'n' not found" in the error (not shown) when no

@@ -90,6 +90,25 @@ TEST_F(ApagaTest, ModelWithoutTableDeletesTheHeaderByItself) {
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
+// A header that names no table (a model code no table holds, or one that is
+// no integer) goes with whatever row its identifier keeps in any table, so
+// that the next recipe given that identifier does not find a second row.
+TEST_F(ApagaTest, AHeaderThatNamesNoTableTakesItsRowsFromEveryTable) {
+  const char* modelos[] = {"'abc'", "''", "2.5", "999", "22"};
+  for (const char* modelo : modelos) {
+    SCOPED_TRACE(modelo);
+    Receita(5, 20, "null", {"receitas_qm105", "receitas_qm101plus"});
+    Receita(6, 20, "null", {"receitas_qm105"});
+    ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas set modelo = %1 where id = 5").arg(modelo)));
+    EXPECT_TRUE(db->ApagaReceita(5)) << db->GetErro().toStdString();
+    EXPECT_EQ(Ids("receitas"), "6");
+    EXPECT_EQ(Ids("receitas_qm105"), "6");
+    EXPECT_EQ(Ids("receitas_qm101plus"), "");
+    ASSERT_TRUE(db->ApagaReceita(6));
+  }
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
 // A failing header delete brings the recipe's row back.
 TEST_F(ApagaTest, FailureRollsBackTheRowAlreadyDeleted) {
   ASSERT_TRUE(db->Salva_qm101plus("presa", 0, DadosRec_qm101plus{}));

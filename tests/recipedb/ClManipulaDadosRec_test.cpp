@@ -238,6 +238,29 @@ TEST_F(CabecalhoTest, ListingSkipsHeadersThatCannotBeReadAndTellsThemOnce) {
   }
 }
 
+// Asked for them, the listing delivers the headers it cannot read with their
+// identifier, name and reason, and has nothing left to tell at its end.
+TEST_F(CabecalhoTest, ListingDeliversHeadersThatCannotBeReadWhenAsked) {
+  std::int32_t id = 0;
+  for (const char* nome : {"um", "dois", "tres"}) ASSERT_TRUE(Insere(nome, id));
+  {
+    RawDb raw(Caminho());
+    ASSERT_TRUE(raw.Exec("update receitas set modelo='abc' where id=1"));
+    ASSERT_TRUE(raw.Exec("update receitas set versao=2.5 where id=3"));
+  }
+  sink.messages.clear();
+  ASSERT_TRUE(db->AbreListaReceitas());
+  QStringList vistos;
+  Receita r;
+  QString ilegivel = QStringLiteral("antes");
+  while (db->ProximaReceita(r, &ilegivel))
+    vistos << QStringLiteral("%1 %2 %3").arg(r.id).arg(r.nome, ilegivel);
+  EXPECT_EQ(vistos, QStringList({"1 um 'abc' não é um valor inteiro válido", "2 dois ",
+                                 "3 tres '2.5' não é um valor inteiro válido"}));
+  EXPECT_FALSE(db->ListaInterrompida());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
 // A damaged page of the header table: the headers before it are listed, and
 // the engine's error ends the listing as an error, not as its end.
 TEST_F(AberturaTest, DamagedPageEndsTheListingWithTheEnginesError) {

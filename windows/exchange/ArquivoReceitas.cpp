@@ -28,6 +28,10 @@ const LinhaTraducao kTextos[] = {
      "The preset \"%1\" is of a model that is not supported (%2).",
      "La receta \"%1\" es de un modelo no soportado (%2).",
      "La recette \"%1\" est d'un modèle non pris en charge (%2)."},
+    {"CABECALHO_ILEGIVEL", "A receita \"%1\" não pode ser lida: o seu cabeçalho não pode ser lido (%2).",
+     "The preset \"%1\" cannot be read: its header cannot be read (%2).",
+     "La receta \"%1\" no se puede leer: su cabecera no se puede leer (%2).",
+     "La recette \"%1\" ne peut pas être lue : son en-tête ne peut pas être lu (%2)."},
     {"SEM_LINHA", "A receita \"%1\" não pode ser lida: a tabela %2, que a versão %3 do cabeçalho escolhe, não tem a "
      "sua linha.",
      "The preset \"%1\" cannot be read: table %2, which the header's version %3 selects, holds no row of it.",

@@ -15,11 +15,12 @@ QString NomeDoArquivo(const QString& caminho);
 // when it can; otherwise the engine's own text. Nothing is shown.
 QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados);
 
-// Texts that the export and the import share, in the global language:
-// "ARQUIVO_INVALIDO", "MODELO_NAO_SUPORTADO" (with %1 the recipe's name and
-// %2 its model code), "SEM_LINHA" (%1 the name, %2 the table, %3 the
-// header's version) and "GERACAO_DIFERENTE" (%1 the name, %2 the header's
-// version, %3 the version of the recipe's type).
+// Texts that the export, the import and the main window's recipe list share,
+// in the global language: "ARQUIVO_INVALIDO", "MODELO_NAO_SUPORTADO" (with %1
+// the recipe's name and %2 its model code), "CABECALHO_ILEGIVEL" (%1 the
+// name, %2 why the header cannot be read), "SEM_LINHA" (%1 the name, %2 the
+// table, %3 the header's version) and "GERACAO_DIFERENTE" (%1 the name, %2 the
+// header's version, %3 the version of the recipe's type).
 QString TextoArquivo(const char* chave);
 
 // Shows that the file at `caminho` is no recipe file, and why.

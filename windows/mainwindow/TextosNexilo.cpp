@@ -77,6 +77,9 @@ const LinhaTraducao kTextosNexilo[] = {
      "Estas recetas están dañadas y no se pueden leer. Están marcadas en la lista; se pueden borrar.",
      "Ces recettes sont endommagées et ne peuvent pas être lues. Elles sont marquées dans la liste ; elles "
      "peuvent être supprimées."},
+    {"RECEITAS_DANIFICADAS_MAIS", "E mais %i. Todas estão nos detalhes.",
+     "And %i more. All of them are in the details.", "Y %i más. Todas están en los detalles.",
+     "Et %i de plus. Toutes sont dans les détails."},
 };
 // clang-format on
 

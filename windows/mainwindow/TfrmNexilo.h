@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -90,7 +91,6 @@ class TfrmNexilo : public QMainWindow {
   QFileDialog* openDialog;
   QTimer* timerVexo;
   QTimer* ajusteLarguras;
-  int larguraDosTextos = 0;  // what both lists need to show their texts whole
   ColunasQueCedem* colunasPcs;
   ColunasQueCedem* colunasSlots;
 
@@ -101,8 +101,10 @@ class TfrmNexilo : public QMainWindow {
   bool Conecta();
   void CarregaSlots();
   void CarregaReceitas();
-  // Whether the PC list's row is a stored recipe that its load refuses.
+  // Whether the PC list's row is a stored recipe that cannot be read, and why
+  // (empty when it can).
   static bool Danificada(const QTreeWidgetItem& linha);
+  static QString MotivoDanificada(const QTreeWidgetItem& linha);
   void MostraSemDispositivo();
   void AtualizaBotoes();
   void TrataErroUSB(QObject* sender, const QString& chave, platform::MessageKind tipo);
@@ -211,6 +213,8 @@ class TfrmNexilo : public QMainWindow {
   static QTreeWidgetItem* Selecionada(const TvqSkinListView* lista);
   Receita ReceitaDaLinha(const QTreeWidgetItem& linha) const;
   void ApagaReceitaPC(const QTreeWidgetItem& linha);
+  // The damaged recipes of this start, said in one message.
+  void AvisaDanificadas(const QStringList& motivos);
   void ApagaSlot(const QTreeWidgetItem& linha);
   // The edit state of the device name: false shows it read-only.
   void ModoRenomear(bool renomeando);

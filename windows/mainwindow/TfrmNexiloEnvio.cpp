@@ -54,14 +54,18 @@ bool EditorMostraValores(int modelo) {
 bool TfrmNexilo::PreparaEnvioDaReceita(const Receita& receita, PreparoEnvio& envio) {
   Modelos& modelos = *UdmNexilo->modelos;
   OpcoesModelo opcoes;
-  {
-    // A refused load is said once, here.
-    const auto imagem = std::make_unique<ImagemReceita>();
-    bool recusada = false;
-    if (!CarregaCalada(modelos, opcoes, *imagem, receita, recusada)) {
+  // A recipe damaged since the list was read is refused with its reason,
+  // said once, here.
+  const auto imagem = std::make_unique<ImagemReceita>();
+  switch (CarregaCalada(modelos, opcoes, *imagem, receita)) {
+    case Carga::Lida:
+      break;
+    case Carga::Recusada:
       modelos.MostraErro();
       return false;
-    }
+    case Carga::SemModelo:
+      Mensagem(MotivoSemModelo(receita), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
+      return false;
   }
   envio = PreparaEnvio(receita, opcoes);
   const int versao = envio.cabecalho[CabecalhoSlot::Versao];

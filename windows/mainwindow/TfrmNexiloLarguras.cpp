@@ -36,7 +36,7 @@ void TfrmNexilo::AjustaLarguras() {
   colunasSlots->Mede();
   const int pcs = ComMoldura(*grupReceitas, *gridReceitas, colunasPcs->LarguraInteira());
   const int dispositivo = ComMoldura(*gbNexilo, *lvwReceitas, colunasSlots->LarguraInteira());
-  larguraDosTextos = 2 * std::max(pcs, dispositivo) + kEntreMetades;
+  const int larguraDosTextos = 2 * std::max(pcs, dispositivo) + kEntreMetades;
   const int largura = std::min(larguraDosTextos, LarguraAteABorda(*this));
   if (width() < largura) resize(largura, height());
 }

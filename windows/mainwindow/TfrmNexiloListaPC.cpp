@@ -19,27 +19,63 @@
 #include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/UdmNexilo.h"
+#include "windows/exchange/ArquivoReceitas.h"
 
 namespace {
 
 constexpr int kModeloAntigo = 53;  // listed under the code that names it
 constexpr int kModeloAtual = 36;
+// Why the row's recipe cannot be read; nothing on a recipe that can.
 constexpr int kPapelDanificada = Qt::UserRole + 1;
+// Set on a damaged recipe of which nothing can be loaded (its header cannot be
+// read, or no layout reads its model): no editor is opened on it.
+constexpr int kPapelSemEditor = Qt::UserRole + 2;
+// The damaged recipes that the start's message names in its text; it counts
+// the rest and holds them all in its details, to fit a small screen.
+constexpr int kNomeadasNaMensagem = 5;
 
-// A recipe that the load refuses stays listed, marked, with the reason as its
-// tip: the technician sees which it is, gets the whole reason when opening it
-// and can delete it; its editor keeps Save off.
-void MarcaDanificada(QTreeWidgetItem& linha, const QString& motivo) {
+// Why a listed recipe cannot be read, empty when it can.
+struct Leitura {
+  QString motivo;
+  bool semEditor = false;
+};
+
+Leitura LeReceita(Modelos& modelos, OpcoesModelo& opcoes, ImagemReceita& imagem, const Receita& receita,
+                  const QString& cabecalhoIlegivel) {
+  if (!cabecalhoIlegivel.isEmpty())
+    return {TextoArquivo("CABECALHO_ILEGIVEL").arg(receita.nome, cabecalhoIlegivel), true};
+  switch (CarregaCalada(modelos, opcoes, imagem, receita)) {
+    case Carga::Lida:
+      break;
+    case Carga::Recusada:
+      return {modelos.GetErro(), false};
+    case Carga::SemModelo:
+      return {MotivoSemModelo(receita), true};
+  }
+  return {};
+}
+
+// A damaged recipe stays listed, marked, with the reason as its tip: the
+// technician sees which it is, gets the whole reason when opening or sending
+// it and can delete it. A recipe whose load refuses it opens with Save off.
+void MarcaDanificada(QTreeWidgetItem& linha, const Leitura& leitura) {
   linha.setIcon(TfrmNexilo::kNome, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
-  linha.setData(TfrmNexilo::kNome, kPapelDanificada, true);
+  linha.setData(TfrmNexilo::kNome, kPapelDanificada, leitura.motivo);
+  linha.setData(TfrmNexilo::kNome, kPapelSemEditor, leitura.semEditor);
+  // The catalogue's name of an unknown code would be another model's.
+  if (leitura.semEditor) linha.setText(TfrmNexilo::kModelo, QString());
   for (int coluna = TfrmNexilo::kId; coluna <= TfrmNexilo::kIconeEditar; ++coluna)
-    linha.setToolTip(coluna, motivo);
+    linha.setToolTip(coluna, leitura.motivo);
 }
 
 }  // namespace
 
 bool TfrmNexilo::Danificada(const QTreeWidgetItem& linha) {
-  return linha.data(kNome, kPapelDanificada).toBool();
+  return !MotivoDanificada(linha).isEmpty();
+}
+
+QString TfrmNexilo::MotivoDanificada(const QTreeWidgetItem& linha) {
+  return linha.data(kNome, kPapelDanificada).toString();
 }
 
 // Every stored recipe is loaded to show the version that its options give.
@@ -62,7 +98,8 @@ void TfrmNexilo::CarregaReceitas() {
   QList<QTreeWidgetItem*> linhas;
   QStringList danificadas;
   Receita receita;
-  while (modelos.ProximaReceita(receita)) {
+  QString cabecalhoIlegivel;
+  while (modelos.ProximaReceita(receita, &cabecalhoIlegivel)) {
     if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
     auto* linha = new QTreeWidgetItem;
     linha->setText(kId, QString::number(receita.id));
@@ -71,11 +108,10 @@ void TfrmNexilo::CarregaReceitas() {
     linha->setText(kNome, receita.nome);
     linha->setText(kModelo, modelos.GetNome(receita.modelo));
     OpcoesModelo opcoes;
-    bool recusada = false;
-    if (!CarregaCalada(modelos, opcoes, *imagem, receita, recusada) && recusada) {
-      const QString motivo = modelos.GetErro();
-      MarcaDanificada(*linha, motivo);
-      danificadas << motivo;
+    const Leitura leitura = LeReceita(modelos, opcoes, *imagem, receita, cabecalhoIlegivel);
+    if (!leitura.motivo.isEmpty()) {
+      MarcaDanificada(*linha, leitura);
+      danificadas << leitura.motivo;
     }
     const int versao = Modelos::GetVersao(opcoes, receita);
     linha->setText(kVersao, versao < 1 ? QString() : QString::number(versao));
@@ -93,8 +129,20 @@ void TfrmNexilo::CarregaReceitas() {
   }
   if (danificadas.isEmpty() || danificadasAvisadas) return;
   danificadasAvisadas = true;
-  Mensagem(Texto("RECEITAS_DANIFICADAS") + QLatin1Char('\n') + danificadas.join(QLatin1Char('\n')),
-           kTituloCatalogo, platform::MessageKind::Warning, platform::Ok);
+  AvisaDanificadas(danificadas);
+}
+
+void TfrmNexilo::AvisaDanificadas(const QStringList& motivos) {
+  QStringList linhas{Texto("RECEITAS_DANIFICADAS")};
+  linhas << motivos.mid(0, kNomeadasNaMensagem);
+  platform::Message aviso{platform::MessageKind::Warning, kTituloCatalogo, QString(), platform::Ok};
+  if (motivos.size() > kNomeadasNaMensagem) {
+    const int resto = static_cast<int>(motivos.size()) - kNomeadasNaMensagem;
+    linhas << FormataTexto(Texto("RECEITAS_DANIFICADAS_MAIS"), resto);
+    aviso.details = motivos.join(QLatin1Char('\n'));
+  }
+  aviso.text = linhas.join(QLatin1Char('\n'));
+  platform::showMessage(aviso);  // straight to the box: the skin's message call carries no details
 }
 
 Receita TfrmNexilo::ReceitaDaLinha(const QTreeWidgetItem& linha) const {
@@ -143,6 +191,10 @@ void TfrmNexilo::ApagaReceitaPC(const QTreeWidgetItem& linha) {
 void TfrmNexilo::gridReceitasDblClick() {
   QTreeWidgetItem* linha = Selecionada(gridReceitas);
   if (!linha || linha->text(kVersaoCodigo).isEmpty()) return;
+  if (linha->data(kNome, kPapelSemEditor).toBool()) {
+    Mensagem(MotivoDanificada(*linha), kTituloCatalogo, platform::MessageKind::Error, platform::Ok);
+    return;
+  }
   if (AbreEditor(ReceitaDaLinha(*linha))) CarregaReceitas();
 }
 

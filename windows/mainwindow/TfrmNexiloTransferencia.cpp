@@ -32,6 +32,11 @@ void TfrmNexilo::btnExportarClick() {
     Mensagem(Texto("MSG_RECEITA_SEM_NOME"), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
     return;
   }
+  // A damaged recipe is refused with its reason before a slot is asked for.
+  if (Danificada(*linha)) {
+    Mensagem(MotivoDanificada(*linha), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
+    return;
+  }
   if (!Modelos::ReceitaCompativel(linha->text(kModeloCodigo).toInt(), linha->text(kVersao).toInt())) {
     Mensagem(Texto("NAO_COMPATIVEL"), kTituloDispositivo, platform::MessageKind::Error, platform::Ok);
     return;
