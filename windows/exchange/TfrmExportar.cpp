@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -196,15 +197,19 @@ void TfrmExportar::btExportarClick() {
   }
 }
 
-// The recipes of the ticked items, item by item from the top.
+// The recipes of the ticked items, item by item from the top: for each, every
+// recipe of its name in the list's order. Each name is looked up once: a
+// search of the whole list per ticked item would grow with its square.
 std::vector<Receita> TfrmExportar::Marcadas() const {
+  QHash<QString, std::vector<const Receita*>> porNome;
+  for (const Receita& receita : listaReceitas) porNome[receita.nome].push_back(&receita);
   std::vector<Receita> receitas;
   for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
     const QListWidgetItem* item = bsSkinCheckListBox->item(i);
     if (item->checkState() != Qt::Checked) continue;
-    for (const Receita& receita : listaReceitas) {
-      if (receita.nome == item->text()) receitas.push_back(receita);
-    }
+    const auto mesmas = porNome.constFind(item->text());
+    if (mesmas == porNome.cend()) continue;
+    for (const Receita* receita : *mesmas) receitas.push_back(*receita);
   }
   return receitas;
 }
