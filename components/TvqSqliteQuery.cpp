@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "components/TvqSqliteServer.h"
 #include "platform/Clock.h"
@@ -276,9 +277,18 @@ void TvqSqliteQuery::discardFailedStatement() {
 
 // The transaction's work is undone once; a ROLLBACK that fails is not tried
 // again, and the transaction stays aborted so that Commit cannot report it
-// as saved.
+// as saved. Inside a step only the step's work is undone. The engine may have
+// rolled back the whole transaction by itself (a full disk, a trigger's
+// rollback): the savepoint is gone then, and so is the transaction.
 void TvqSqliteQuery::abortTransaction() {
   if (transaction_ != Transaction::Open) return;
+  if (step_ == Step::Open) {
+    step_ = Step::Undoing;
+    if (ExecUnlocked(QStringLiteral("ROLLBACK TO passo"), nullptr)) step_ = Step::Undone;
+    return;  // a ROLLBACK TO that failed has come back here and rolled back the whole
+  }
+  if (step_ == Step::Undone) return;
+  step_ = Step::None;
   transaction_ = Transaction::Aborted;
   ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr);
 }
@@ -292,18 +302,41 @@ bool TvqSqliteQuery::BeginTransaction() {
 
 bool TvqSqliteQuery::Commit() {
   if (transaction_ == Transaction::None) return true;
+  if (step_ != Step::None) EndStep();
   const bool ok = transaction_ == Transaction::Open && ExecUnlocked(QStringLiteral("COMMIT"), nullptr);
   transaction_ = Transaction::None;
   return ok;
 }
 
 void TvqSqliteQuery::Rollback() {
-  if (transaction_ == Transaction::Open) {
+  if (transaction_ == Transaction::Open && step_ != Step::None) {
+    abortTransaction();
+  } else if (transaction_ == Transaction::Open) {
     transaction_ = Transaction::Aborted;
     if (ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr)) transaction_ = Transaction::None;
   } else {
     transaction_ = Transaction::None;
   }
+}
+
+bool TvqSqliteQuery::BeginStep() {
+  if (transaction_ != Transaction::Open || step_ != Step::None) return false;
+  if (!ExecUnlocked(QStringLiteral("SAVEPOINT passo"), nullptr)) return false;
+  step_ = Step::Open;
+  return true;
+}
+
+// An undone step's savepoint is still there: it is released as well, and the
+// error of the step's failure stays the one kept.
+bool TvqSqliteQuery::EndStep() {
+  const Step step = std::exchange(step_, Step::None);
+  if (step == Step::None || transaction_ != Transaction::Open) return false;
+  const QString error = lastError_;
+  const QString detail = lastErrorDetail_;
+  if (!ExecUnlocked(QStringLiteral("RELEASE passo"), nullptr)) return false;
+  lastError_ = error;
+  lastErrorDetail_ = detail;
+  return step == Step::Open;
 }
 
 void TvqSqliteQuery::Finalize() {

@@ -43,9 +43,21 @@ class TvqSqliteQuery {
   // False when "COMMIT" fails, or when the transaction was already rolled back
   // because one of its statements (or its BEGIN) failed.
   bool Commit();
-  // Runs "ROLLBACK" once when a transaction is open.
+  // Runs "ROLLBACK" once when a transaction is open; inside a step, undoes
+  // the step only.
   void Rollback();
-  bool InTransaction() const { return transaction_ == Transaction::Open; }
+  // False also inside a step that was undone, until it ends.
+  bool InTransaction() const { return transaction_ == Transaction::Open && step_ != Step::Undone; }
+
+  // A step of the open transaction (a savepoint): a statement that fails, or
+  // a Rollback, while it is open undoes the step's work only, and the
+  // transaction goes on once the step has ended. False without an open
+  // transaction or when the step cannot start (the transaction is then
+  // rolled back). Steps do not nest.
+  bool BeginStep();
+  // Ends the step; true when its work is kept, false when it was undone or
+  // cannot be kept (the transaction is then rolled back).
+  bool EndStep();
 
   void Finalize();
   bool Eof() const { return eof_; }
@@ -85,6 +97,7 @@ class TvqSqliteQuery {
 
  private:
   enum class Transaction { None, Open, Aborted };
+  enum class Step { None, Open, Undoing, Undone };
 
   bool prepare(const QByteArray& sql);
   int step();
@@ -124,6 +137,7 @@ class TvqSqliteQuery {
   bool eof_ = true;
   bool fieldError_ = false;
   Transaction transaction_ = Transaction::None;
+  Step step_ = Step::None;
   QString lastError_;
   QString lastErrorDetail_;
   int lastErrorCode_ = 0;

@@ -120,6 +120,14 @@ class ClManipulaDadosRec {
   // changes are committed together when it answers true, and all undone when it
   // answers false or one of them fails. A call inside another joins it.
   bool EmUmaTransacao(const std::function<bool()>& passos);
+  // Inside EmUmaTransacao: runs `passos` as one step of it, whose changes
+  // stay when it answers true and are undone alone when it answers false or
+  // one of its saves or deletes fails; the transaction goes on. Outside, as
+  // EmUmaTransacao.
+  bool EmUmPasso(const std::function<bool()>& passos);
+  // Whether the transaction of EmUmaTransacao is still open: a failure the
+  // engine answers by undoing the whole transaction ends it.
+  bool TransacaoAberta() const;
 
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)

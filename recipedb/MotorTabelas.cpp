@@ -266,6 +266,32 @@ bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
   return CommitSave();
 }
 
+bool ClManipulaDadosRec::EmUmPasso(const std::function<bool()>& passos) {
+  if (!emLote) return EmUmaTransacao(passos);
+  if (!consulta->InTransaction()) return false;
+  if (!consulta->BeginStep()) return FailStatement();
+  bool ok = false;
+  try {
+    ok = passos();
+  } catch (...) {
+    consulta->Rollback();
+    consulta->EndStep();
+    throw;
+  }
+  if (!ok) consulta->Rollback();
+  const bool mantido = consulta->EndStep();
+  if (ok && !consulta->InTransaction()) {
+    // The step's end failed and took the transaction with it.
+    KeepQueryError(*consulta);
+    MostraErro();
+  }
+  return ok && mantido;
+}
+
+bool ClManipulaDadosRec::TransacaoAberta() const {
+  return emLote && consulta->InTransaction();
+}
+
 bool ClManipulaDadosRec::FailStatement() {
   KeepQueryError(*consulta);
   return FailKept();

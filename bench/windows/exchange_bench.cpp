@@ -1,8 +1,9 @@
 // Export and import of 1,000 recipes through the dialogs, against the same
 // statements run directly on the engine (prepare, step, read by column index).
-// Each recipe of the export is stored in a transaction of its own, the whole
-// import in one, on both sides. The program prints the dialog's time over the
-// engine's after the table.
+// The export stores all its recipes in one transaction, each in a step
+// (savepoint) of its own, the import in one transaction, on both sides. The
+// program prints the dialog's time over the engine's after the table, and the
+// export's over the import's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -207,13 +208,15 @@ void ExportaNoMotor(benchmark::State& state) {
     Motor origem(programa->Caminho());
     Motor alvo(programa->Alvo());
     alvo.CriaEsquema();
+    alvo.Executa("BEGIN TRANSACTION");
     for (const auto& [id, nome] : origem.Lista()) {
+      alvo.Executa("SAVEPOINT passo");
       alvo.Executa("Select id from receitas where nome = '" + nome + "'");
       const std::vector<int> valores = origem.Le(id);
-      alvo.Executa("BEGIN TRANSACTION");
       alvo.Grava(nome, valores);
-      alvo.Executa("COMMIT");
+      alvo.Executa("RELEASE passo");
     }
+    alvo.Executa("COMMIT");
     if (alvo.Executa("Select count(*) from receitas") != kReceitas)
       state.SkipWithError("not every recipe stored");
   }
@@ -297,6 +300,12 @@ int main(int argc, char** argv) {
       std::printf("%s: dialog / engine = %.2f (time), %.2f (CPU)\n", tarefa,
                   dialogo->second.real / motor->second.real, dialogo->second.cpu / motor->second.cpu);
     }
+  }
+  const auto exporta = relator.medias.find("ExportaPeloDialogo");
+  const auto importa = relator.medias.find("ImportaPeloDialogo");
+  if (exporta != relator.medias.end() && importa != relator.medias.end()) {
+    std::printf("Export / import through the dialogs = %.2f (time), %.2f (CPU)\n",
+                exporta->second.real / importa->second.real, exporta->second.cpu / importa->second.cpu);
   }
   delete programa;
   platform::setMessageSink(nullptr);

@@ -42,6 +42,60 @@ TEST_F(Transactions, RollbackDiscardsTheRows) {
   EXPECT_EQ(db.count("t"), 1);
 }
 
+// A step of a transaction that fails is undone alone: the rows before it
+// stay, its later statements find no transaction until it ends, and the
+// transaction then goes on to its commit.
+TEST_F(Transactions, AFailedStepIsUndoneAloneAndTheTransactionGoesOn) {
+  ASSERT_TRUE(q.BeginTransaction());
+  ASSERT_TRUE(q.BeginStep());
+  ASSERT_TRUE(q.Exec("insert into t values (2, 'b')"));
+  EXPECT_TRUE(q.EndStep());
+  ASSERT_TRUE(q.BeginStep());
+  ASSERT_TRUE(q.Exec("insert into t values (3, 'c')"));
+  EXPECT_FALSE(q.Exec("insert into t values (1, 'dup')"));
+  EXPECT_EQ(str(q.GetLastErrorDetail()),
+            "insert into t values (1, 'dup') (1555) \nUNIQUE constraint failed: t.id");
+  EXPECT_FALSE(q.InTransaction());
+  q.Rollback();  // the step's own code undoing it again finds it undone
+  EXPECT_FALSE(q.EndStep());
+  EXPECT_EQ(str(q.GetLastErrorDetail()),
+            "insert into t values (1, 'dup') (1555) \nUNIQUE constraint failed: t.id");
+  EXPECT_TRUE(q.InTransaction());
+  ASSERT_TRUE(q.BeginStep());
+  ASSERT_TRUE(q.Exec("insert into t values (4, 'd')"));
+  q.Rollback();
+  EXPECT_FALSE(q.EndStep());
+  ASSERT_TRUE(q.Exec("insert into t values (5, 'e')"));
+  EXPECT_EQ(committedRows(), 1);
+  EXPECT_TRUE(q.Commit());
+  ASSERT_TRUE(q.Exec("select group_concat(id) as ids from (select id from t order by id)"));
+  EXPECT_EQ(str(q.FieldAsString("ids")), "1,2,5");
+}
+
+// The engine may undo the whole transaction by itself inside a step: the
+// transaction is gone then, and its commit cannot report success.
+TEST_F(Transactions, AStepWhoseTransactionTheEngineUndoesEndsIt) {
+  execAll({"create trigger desfaz before insert on t when new.v = 'x' begin select raise(rollback, 'cheio'); end"});
+  ASSERT_TRUE(q.BeginTransaction());
+  ASSERT_TRUE(q.Exec("insert into t values (2, 'b')"));
+  ASSERT_TRUE(q.BeginStep());
+  EXPECT_FALSE(q.Exec("insert into t values (3, 'x')"));
+  EXPECT_TRUE(q.GetLastErrorDetail().contains("cheio")) << str(q.GetLastErrorDetail());
+  EXPECT_FALSE(q.InTransaction());
+  EXPECT_FALSE(q.EndStep());
+  EXPECT_FALSE(q.InTransaction());
+  EXPECT_FALSE(q.BeginStep());
+  EXPECT_FALSE(q.Commit());
+  EXPECT_EQ(db.count("t"), 1);
+}
+
+TEST_F(Transactions, AStepNeedsAnOpenTransaction) {
+  EXPECT_FALSE(q.BeginStep());
+  EXPECT_FALSE(q.EndStep());
+  ASSERT_TRUE(q.Exec("insert into t values (2, 'b')"));
+  EXPECT_EQ(committedRows(), 2);
+}
+
 TEST_F(Transactions, DeletingTheQueryCommitsAnOpenTransaction) {
   auto other = std::make_unique<TvqSqliteQuery>(&db.server);
   ASSERT_TRUE(other->BeginTransaction());

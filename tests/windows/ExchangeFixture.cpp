@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+
 #include "recipedb/EsquemaReceitas.h"
 #include "windows/exchange/ProgressoCopia.h"
 
@@ -120,13 +122,14 @@ std::function<int(QDialog&)> ExchangeTest::Clica(std::function<QAbstractButton*(
   };
 }
 
-CancelaProgresso::CancelaProgresso()
+CancelaProgresso::CancelaProgresso(int passo, Acao acao)
     : esperaAnterior(ProgressoCopia::DefineEspera(0)), vigia(std::make_unique<QTimer>()) {
   vigia->setInterval(0);
-  QObject::connect(vigia.get(), &QTimer::timeout, [this] {
+  QObject::connect(vigia.get(), &QTimer::timeout, [this, passo, acao] {
     for (QWidget* janela : QApplication::topLevelWidgets()) {
       auto* caixa = qobject_cast<QProgressDialog*>(janela);
-      if (caixa == nullptr || !caixa->isVisible() || caixa->wasCanceled()) continue;
+      if (caixa == nullptr || !caixa->isVisible() || caixa->wasCanceled() || caixa->value() < passo) continue;
+      if (acao == Acao::Mata) std::raise(SIGKILL);
       titulo = caixa->windowTitle();
       caixa->cancel();
       ++cancelados;

@@ -89,10 +89,13 @@ class ExchangeTest : public ::testing::Test {
 };
 
 // While it lives, the progress box of a copy appears at its first step and is
-// cancelled as soon as it shows: the copy's next step sees the cancel.
+// cancelled once it shows `passo` steps done (as soon as it shows for 0): the
+// copy sees the cancel when that step ends.
 class CancelaProgresso {
  public:
-  CancelaProgresso();
+  // What is done to the box: cancelled, or the whole process killed there.
+  enum class Acao { Cancela, Mata };
+  explicit CancelaProgresso(int passo = 0, Acao acao = Acao::Cancela);
   ~CancelaProgresso();
   CancelaProgresso(const CancelaProgresso&) = delete;
   CancelaProgresso& operator=(const CancelaProgresso&) = delete;

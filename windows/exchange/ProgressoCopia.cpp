@@ -26,6 +26,10 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
   // Modal, the box lets only its own Cancel through while the copy runs.
   caixa->setWindowModality(Qt::WindowModal);
   caixa->setMinimumDuration(espera);
+  // At its maximum the box would reset itself and forget a Cancel taken
+  // during the last step; the copy ends it.
+  caixa->setAutoReset(false);
+  caixa->setAutoClose(false);
   caixa->setRange(0, passos);
   caixa->setValue(0);
 }

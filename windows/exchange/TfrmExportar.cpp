@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <vector>
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
@@ -46,6 +48,14 @@ const LinhaTraducao kTraducao[] = {
      "Ninguna receta seleccionada.", "Sélectionnez au moins une recette pour l’exporter."},
     {"FILTRO_RECEITA", "Receitas do Telvix (*.rec)|*.rec", "Telvix Presets (*.rec)|*.rec",
      "Recetas del Telvix (*.rec)|*.rec", "Recettes de Telvix (*.rec)|*.rec"},
+    {"EXPORTACAO_CANCELADA", "Exportação cancelada: %1 de %2 receitas foram exportadas para o arquivo\n%3",
+     "Export cancelled: %1 of %2 presets were exported to the file\n%3",
+     "Exportación cancelada: %1 de %2 recetas fueron exportadas al archivo\n%3",
+     "Exportation annulée : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
+    {"EXPORTACAO_FALHOU", "A exportação falhou: %1 de %2 receitas foram exportadas para o arquivo\n%3",
+     "The export failed: %1 of %2 presets were exported to the file\n%3",
+     "La exportación falló: %1 de %2 recetas fueron exportadas al archivo\n%3",
+     "L'exportation a échoué : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
 };
 
 // Shows an error that escaped a handler; nothing crosses the event loop.
@@ -187,12 +197,26 @@ void TfrmExportar::btExportarClick() {
   }
 }
 
-void TfrmExportar::Exporta() {
-  int marcadas = 0;
+// The recipes of the ticked items, item by item from the top: for each, every
+// recipe of its name in the list's order. Each name is looked up once: a
+// search of the whole list per ticked item would grow with its square.
+std::vector<Receita> TfrmExportar::Marcadas() const {
+  QHash<QString, std::vector<const Receita*>> porNome;
+  for (const Receita& receita : listaReceitas) porNome[receita.nome].push_back(&receita);
+  std::vector<Receita> receitas;
   for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
-    if (bsSkinCheckListBox->item(i)->checkState() == Qt::Checked) ++marcadas;
+    const QListWidgetItem* item = bsSkinCheckListBox->item(i);
+    if (item->checkState() != Qt::Checked) continue;
+    const auto mesmas = porNome.constFind(item->text());
+    if (mesmas == porNome.cend()) continue;
+    for (const Receita* receita : *mesmas) receitas.push_back(*receita);
   }
-  if (marcadas == 0) {
+  return receitas;
+}
+
+void TfrmExportar::Exporta() {
+  const std::vector<Receita> receitas = Marcadas();
+  if (receitas.empty()) {
     TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("SEM_SELECAO")), windowTitle(),
                         platform::MessageKind::Error);
     return;
@@ -210,21 +234,42 @@ void TfrmExportar::Exporta() {
   copiando = true;
   btExportar->setEnabled(false);
   btCancelar->setEnabled(false);
+  int exportadas = 0;
+  bool cancelada = false;
+  bool gravada = false;
   {
-    // A cancel keeps what the file has taken so far: each recipe is stored
-    // whole or not at all.
-    ProgressoCopia progresso(*this, *pbProgresso, marcadas);
-    for (int i = 0; i < bsSkinCheckListBox->count(); ++i) {
-      const QListWidgetItem* item = bsSkinCheckListBox->item(i);
-      if (item->checkState() != Qt::Checked) continue;
-      for (const Receita& receita : listaReceitas) {
-        if (receita.nome == item->text()) ExportaReceita(receita);
+    ProgressoCopia progresso(*this, *pbProgresso, static_cast<int>(receitas.size()));
+    // One transaction, so that the file waits on the disk once, and one step
+    // of it per recipe: a recipe refused on the way is undone alone, a cancel
+    // keeps the recipes stored before it, and a killed export leaves the file
+    // as it was.
+    gravada = dadosDestino->EmUmaTransacao([&] {
+      for (const Receita& receita : receitas) {
+        if (!dadosDestino->TransacaoAberta()) return false;
+        if (dadosDestino->EmUmPasso([&] { return ExportaReceita(receita); })) ++exportadas;
+        if (!progresso.Avanca()) {
+          cancelada = true;
+          break;
+        }
       }
-      if (!progresso.Avanca()) break;
-    }
+      return true;
+    });
   }
   copiando = false;
+  if (!gravada) {
+    MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, 0, receitas.size(), caminho);
+  } else if (cancelada) {
+    MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, receitas.size(),
+                 caminho);
+  }
   done(QDialog::Accepted);
+}
+
+void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
+                                const QString& caminho) {
+  TdmGlobal::Mensagem(idioma->Lookup(QString::fromLatin1(chave))
+                          .arg(QString::number(exportadas), QString::number(total), caminho),
+                      windowTitle(), tipo);
 }
 
 // An existing file must already be a recipe file, and is left as it is

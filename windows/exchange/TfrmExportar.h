@@ -1,9 +1,12 @@
 #pragma once
 #include <QDialog>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "frame/Language.h"
+#include "platform/MessageSink.h"
 #include "recipedb/Receita.h"
 #include "windows/DialogoArquivo.h"
 
@@ -63,6 +66,10 @@ class TfrmExportar : public QDialog {
 
  private:
   void Exporta();
+  std::vector<Receita> Marcadas() const;
+  // Says how many of the recipes went into the file, and why not all.
+  void MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
+                    const QString& caminho);
   bool AbreDestino(const QString& caminho);
   bool Sobrescreve(const Receita& receita);
   void MarcaTodas(bool marcada);

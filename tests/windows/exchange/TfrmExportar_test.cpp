@@ -2,16 +2,20 @@
 // name-conflict dialogs answered by the test.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "components/TvqRegistryStorage.h"
 #include "recipedb/EsquemaReceitas.h"
@@ -40,8 +44,11 @@ class ExportarTest : public ExchangeTest {
   // Runs the export of the ticked names into `arquivo`; answers the dialog's
   // result.
   int Exporta(const QStringList& marcadas, const QString& arquivo) {
+    return ExportaPara(marcadas, arquivo.isEmpty() ? QString() : Caminho(arquivo));
+  }
+  int ExportaPara(const QStringList& marcadas, const QString& caminho) {
     auto d = Dialogo(marcadas);
-    arquivos.push_back(arquivo.isEmpty() ? QString() : Caminho(arquivo));
+    arquivos.push_back(caminho);
     d->show();
     d->setResult(-1);
     QTest::mouseClick(d->btExportar, Qt::LeftButton);
@@ -64,6 +71,33 @@ class ExportarTest : public ExchangeTest {
   }
 
   QString ExportPath() const { return global->CfgStorage->ReadString("ExportPath", "<none>"); }
+
+  // Stores primeira, segunda and terceira (setpoints 10, 20, 30) in the program.
+  void TresReceitas() {
+    for (int i = 0; i < 3; ++i) Grava(Programa(), kTres[i], 10 * (i + 1), i + 1);
+  }
+
+  // Every header of the file has its one row, and every row its header.
+  static void EsperaInteiras(const QString& caminho) {
+    std::vector<int> cabecalhos;
+    std::vector<int> linhas;
+    for (const Linha& l : Linhas(caminho)) (l.tabela == "receitas" ? cabecalhos : linhas).push_back(l.id);
+    std::sort(cabecalhos.begin(), cabecalhos.end());
+    std::sort(linhas.begin(), linhas.end());
+    EXPECT_EQ(cabecalhos, linhas);
+  }
+
+  // The file alvo.rec holding `nome` (setpoint 1), whose recipe table runs a
+  // trigger before each insert: `gatilho` is the trigger after its event.
+  void AlvoComGatilho(const QString& nome, const char* gatilho) {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, nome, 1);
+    RawDb raw(Caminho("alvo.rec"));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create trigger cheio before insert on receitas_qm101plus ") +
+                         QLatin1String(gatilho)));
+  }
+
+  const QStringList kTres{"primeira", "segunda", "terceira"};
 };
 
 TEST_F(ExportarTest, ListsEveryRecipeUntickedInTheProgramsOrder) {
@@ -141,14 +175,7 @@ TEST_F(ExportarTest, OverwriteLeavesOneRecipeWithTheProgramsValuesAndANewIdentif
 
 // The file refuses the new row; the old recipe must survive the failed write.
 TEST_F(ExportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
-  {
-    auto arquivo = Arquivo("alvo.rec");
-    Grava(*arquivo, "mesma", 1);
-    RawDb raw(Caminho("alvo.rec"));
-    ASSERT_TRUE(
-        raw.Exec("create trigger cheio before insert on receitas_qm101plus "
-                 "begin select raise(abort, 'disk full'); end"));
-  }
+  AlvoComGatilho("mesma", "begin select raise(abort, 'disk full'); end");
   Grava(Programa(), "mesma", 99);
   respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
   EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
@@ -315,7 +342,8 @@ TEST_F(ExportarTest, EntryPointLeavesNoDialogBehind) {
 }
 
 // A long export shows its progress in a box with Cancel; a cancel stops
-// before the next recipe, and the file keeps the recipes written whole.
+// before the next recipe, the file keeps the recipes written whole, and the
+// cancel is told.
 TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
   Grava(Programa(), "primeira", 10);
   Grava(Programa(), "segunda", 20);
@@ -327,7 +355,135 @@ TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
   EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), QStringList{"1:primeira:2"});
   auto arquivo = Arquivo("novo.rec");
   EXPECT_EQ(Setpoint(*arquivo, "primeira"), 10);
-  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Mostrados(),
+            QStringList{"Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" +
+                        Caminho("novo.rec")});
+}
+
+class ExportarCancelaTest : public ExportarTest, public ::testing::WithParamInterface<int> {};
+
+// A cancel after the n-th recipe keeps the n recipes stored, each whole, and
+// says how many of how many went into which file.
+TEST_P(ExportarCancelaTest, ACancelledExportKeepsTheRecipesStoredAndSaysSo) {
+  const int passo = GetParam();
+  TresReceitas();
+  CancelaProgresso cancela(passo);
+  EXPECT_EQ(Exporta(kTres, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(cancela.cancelados, 1);
+  QStringList esperados;
+  for (int i = 0; i < passo; ++i) esperados << QStringLiteral("%1:%2:2").arg(i + 1).arg(kTres[i]);
+  EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), esperados);
+  EsperaInteiras(Caminho("novo.rec"));
+  auto arquivo = Arquivo("novo.rec");
+  for (int i = 0; i < passo; ++i) EXPECT_EQ(Setpoint(*arquivo, kTres[i]), 10 * (i + 1));
+  EXPECT_EQ(Mostrados(),
+            QStringList{QStringLiteral("Exportação cancelada: %1 de 3 receitas foram exportadas para o arquivo\n%2")
+                            .arg(passo)
+                            .arg(Caminho("novo.rec"))});
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].caption, "Exportar");
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, ExportarCancelaTest, ::testing::Range(1, 4));
+
+struct CasoIdiomaCancela {
+  int idioma;
+  const char* texto;  // %1 the file
+};
+
+void PrintTo(const CasoIdiomaCancela& c, std::ostream* os) {
+  *os << "language " << c.idioma;
+}
+
+class ExportarCancelaIdiomaTest : public ExportarTest, public ::testing::WithParamInterface<CasoIdiomaCancela> {};
+
+TEST_P(ExportarCancelaIdiomaTest, TheCancelIsToldInTheProgramsLanguage) {
+  global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
+  TresReceitas();
+  CancelaProgresso cancela(1);
+  Exporta(kTres, "novo.rec");
+  EXPECT_EQ(Mostrados(), QStringList{QString::fromUtf8(GetParam().texto).arg(Caminho("novo.rec"))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, ExportarCancelaIdiomaTest,
+    ::testing::Values(
+        CasoIdiomaCancela{1, "Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n%1"},
+        CasoIdiomaCancela{2, "Export cancelled: 1 of 3 presets were exported to the file\n%1"},
+        CasoIdiomaCancela{3, "Exportación cancelada: 1 de 3 recetas fueron exportadas al archivo\n%1"},
+        CasoIdiomaCancela{4, "Exportation annulée : 1 recettes sur 3 ont été exportées dans le fichier\n%1"}));
+
+// The file refuses one recipe's row after its header went in: that recipe is
+// told and leaves nothing, the others are stored whole, and no summary is
+// given for an export that ran to its end.
+TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
+  AlvoComGatilho("antiga", "when new.setpoint = 20 begin select raise(abort, 'disk full'); end");
+  TresReceitas();
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:primeira:2", "3:terceira:2"}));
+  EsperaInteiras(Caminho("alvo.rec"));
+  auto arquivo = Arquivo("alvo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "primeira"), 10);
+  EXPECT_EQ(Setpoint(*arquivo, "terceira"), 30);
+  ASSERT_FALSE(Mostrados().isEmpty());
+  EXPECT_TRUE(Mostrados().contains("Não foi possível executar comando Sql.")) << Mostrados().join('\n').toStdString();
+  EXPECT_FALSE(Mostrados().join('\n').contains("receitas foram exportadas"));
+}
+
+// When the engine undoes the whole export (here the file's own trigger asks
+// it to), the file is as it was, and the export says that none of the
+// recipes went in.
+TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
+  AlvoComGatilho("antiga", "when new.setpoint = 30 begin select raise(rollback, 'disk full'); end");
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  TresReceitas();
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
+            "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"));
+}
+
+constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
+constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
+
+// Killed after any recipe, the export leaves an existing file as it was: its
+// recipes go in together at the end, and none is ever half written. Each
+// export runs in a program of its own (this one, running the case below),
+// killed at its step.
+TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "antiga", 1);
+  }
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  for (int passo = 1; passo <= 3; ++passo) {
+    SCOPED_TRACE(passo);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
+      ambiente.remove(QString::fromLatin1(nome));
+    }
+    ambiente.insert(QString::fromLatin1(kMorteAlvo), Caminho("alvo.rec"));
+    ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
+    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
+    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+    EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  }
+}
+
+// The killed export of the case above; only in the program that case starts.
+TEST_F(ExportarTest, ExportKilledInAProgramOfItsOwn) {
+  const QString alvo = qEnvironmentVariable(kMorteAlvo);
+  if (alvo.isEmpty()) GTEST_SKIP() << "runs in the program AnExportKilledOnTheWayLeavesTheFileAsItWas starts";
+  TresReceitas();
+  CancelaProgresso mata(qEnvironmentVariableIntValue(kMortePasso), CancelaProgresso::Acao::Mata);
+  ExportaPara(kTres, alvo);
+  ADD_FAILURE() << "the export ran to its end";
 }
 
 }  // namespace

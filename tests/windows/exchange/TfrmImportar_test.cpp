@@ -403,5 +403,33 @@ TEST_F(ImportarTest, ACancelledImportChangesNothingAndSaysNothing) {
   EXPECT_EQ(f.readAll(), antes);
 }
 
+class ImportarCancelaTest : public ImportarTest, public ::testing::WithParamInterface<int> {};
+
+// Three recipes are three reads, then three writes; a cancel after any of
+// them, the last write included, is honoured up to the commit: nothing is
+// written and nothing is said.
+TEST_P(ImportarCancelaTest, ACancelAfterAnyStepWritesNothing) {
+  ArquivoABC();
+  Grava(Programa(), "minha", 9);
+  const auto conteudo = [this] {
+    QFile f(CaminhoPrograma());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray antes = conteudo();
+  auto d = Dialogo();
+  for (const char* nome : {"a", "b", "c"}) Marca(*d, nome, "ADICIONAR");
+  CancelaProgresso cancela(GetParam());
+  Importa(*d);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_NE(d->result(), TfrmImportar::kImportado);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(d->btnImportar->isEnabled());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
+  EXPECT_EQ(conteudo(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, ImportarCancelaTest, ::testing::Range(1, 7));
+
 }  // namespace
 }  // namespace exchange::test
