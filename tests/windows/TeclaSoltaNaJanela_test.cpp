@@ -120,13 +120,7 @@ class TeclaSoltaNaJanela : public TransferFixture,
 
   // The window in the state where the key acts; answers the control that has the focus.
   QWidget* Prepara(const Caso& caso) {
-    if (caso.onde == Onde::SetaEnvioUmSlot) {
-      StartWithDevice(Memory("Unica", {{"Primeira", Header(100, 1)}}, {3, 1}));
-    } else {
-      StartNine();
-    }
-    Store(100, -1, "Camara");
-    Choose("Camara");
+    StartWithChosenRecipe(caso.onde == Onde::SetaEnvioUmSlot);
     TfrmNexilo& w = Window();
     if (caso.abre && QByteArray(caso.abre) == "QMessageBox") platform::setMessageSink(&caixas);
     switch (caso.onde) {
@@ -142,8 +136,7 @@ class TeclaSoltaNaJanela : public TransferFixture,
       case Onde::SetaEnvioUmSlot:
         return w.btnExportar;
       case Onde::SetaRecepcao:
-        Send(2);  // a slot whose data reads back whole
-        ClickAt(*w.lvwReceitas, 2, ColumnLeft(*w.lvwReceitas, TfrmNexilo::kNomeSlot) + 5);
+        ChooseWrittenSlot();
         return w.btnImportar;
       case Onde::EnterNaListaPC:
       case Onde::DeleteNaListaPC:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ XKeyboard::XKeyboard() {
 }
 
 XKeyboard::~XKeyboard() {
-  if (driver_.joinable()) driver_.join();
+  for (std::thread& driver : drivers_) driver.join();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
   xcb_disconnect(connection_);
 }
@@ -89,44 +90,56 @@ xcb_keycode_t XKeyboard::Keycode(Qt::Key key) const {
 
 bool XKeyboard::Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
                      const std::function<void()>& settled) {
+  Press(std::move(keys), hold, settled);
+  return WaitSettled();
+}
+
+void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled) {
   if (!ok()) {
     ADD_FAILURE() << error_.toStdString();
-    return false;
+    return;
   }
   std::vector<xcb_keycode_t> codes;
   for (Qt::Key key : keys) {
     codes.push_back(Keycode(key));
     if (codes.back() == 0) {
       ADD_FAILURE() << "no key code for Qt key " << key;
-      return false;
+      return;
     }
   }
-  if (driver_.joinable()) driver_.join();
-  ++markersSent_;
-  bool ran = false;
-  QTimer watch;
-  watch.setInterval(0);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (!Settled()) return;
-    watch.stop();
+  const int marker = ++pressed_;
+  // Settled once the marker is back and nothing waits in Qt's queue, and the
+  // same on two turns in a row of one event loop: a loop the keys told to
+  // end has ended by then, and the window it ran for has done its closing.
+  auto* watch = new QTimer;
+  watch->setInterval(0);
+  QObject::connect(watch, &QTimer::timeout, [this, watch, marker, settled = std::move(settled), level = -1]() mutable {
+    const bool back = markersSeen_ >= marker && QWindowSystemInterface::windowSystemEventsQueued() == 0;
+    const int now = back ? QThread::currentThread()->loopLevel() : -1;
+    if (now < 0 || now != level) {
+      level = now;
+      return;
+    }
+    watch->stop();
+    watch->deleteLater();
     settled();
-    ran = true;
+    ++settled_;
   });
-  watch.start();
-  driver_ = std::thread([this, codes, hold] { Press(codes, hold); });
-  const bool done = QTest::qWaitFor([&ran] { return ran; }, kSettleMs);
-  watch.stop();
-  driver_.join();
+  watch->start();
+  drivers_.emplace_back([this, codes, hold] { Send(codes, hold); });
+}
+
+bool XKeyboard::WaitSettled() {
+  const bool done = QTest::qWaitFor([this] { return settled_ == pressed_; }, kSettleMs);
+  for (std::thread& driver : drivers_) driver.join();
+  drivers_.clear();
   if (!done) ADD_FAILURE() << "the keys' marker never came back to the program";
   return done;
 }
 
-bool XKeyboard::Settled() const {
-  return markersSeen_ == markersSent_ && QWindowSystemInterface::windowSystemEventsQueued() == 0;
-}
-
-// The driver thread: the only user of the connection while it runs.
-void XKeyboard::Press(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold) {
+// A driver thread. A press started while another's thread still waits for
+// its last reply shares the connection with it: xcb serves both.
+void XKeyboard::Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold) {
   for (xcb_keycode_t code : codes) Fake(XCB_KEY_PRESS, code);
   xcb_flush(connection_);
   std::this_thread::sleep_for(hold);  // the person's hold, while the server repeats

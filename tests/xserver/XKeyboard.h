@@ -11,7 +11,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -32,10 +31,15 @@ class XKeyboard : public QAbstractNativeEventFilter {
   QString error() const { return error_; }
 
   // Presses the keys in order, holds them for the time and lets them go in
-  // the reverse order. Once the program has received all of it, `settled`
-  // runs in the event loop that runs then (a dialog's modal loop when the
-  // keys opened one). Answers whether it settled within a bound far above
-  // any load; on false the failure says why.
+  // the reverse order, from a thread of its own; answers at once. Once the
+  // program has received all of it, `settled` runs in the event loop that
+  // runs then (a dialog's modal loop when the keys opened one, and a press
+  // may be started from there).
+  void Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled);
+  // Runs the event loop until every press started has settled, within a
+  // bound far above any load; on false the failure says why.
+  bool WaitSettled();
+  // Press and WaitSettled.
   bool Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, const std::function<void()>& settled);
 
   // Counts the marker's coming back and keeps it from the program.
@@ -43,8 +47,7 @@ class XKeyboard : public QAbstractNativeEventFilter {
 
  private:
   xcb_keycode_t Keycode(Qt::Key key) const;
-  bool Settled() const;
-  void Press(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
+  void Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
   void Fake(uint8_t type, xcb_keycode_t code);
 
   xcb_connection_t* connection_ = nullptr;
@@ -53,7 +56,8 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int symbolsPerKeycode_ = 0;
   std::vector<xcb_keysym_t> symbols_;
   xcb_keycode_t marker_ = 0;
-  std::thread driver_;
-  std::atomic<int> markersSent_{0};
+  std::vector<std::thread> drivers_;
+  int pressed_ = 0;
+  int settled_ = 0;
   int markersSeen_ = 0;
 };
