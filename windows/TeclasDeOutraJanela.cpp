@@ -11,7 +11,6 @@ namespace {
 // What the filter knows of one physical key.
 struct Tecla {
   QPointer<const QWidget> janela;  // where it went down
-  bool baixada = false;            // down since the last press seen
   quint64 soltaEm = 0;             // the time of its last release
 };
 
@@ -22,7 +21,8 @@ struct Tecla {
 // is a repeat here: a press marked, or one with the time of the key's last
 // release. Only a new press moves a key to another window, so that a
 // release that never came (its window was blocked by a dialog opening)
-// never holds up a later press.
+// never holds up a later press; a release, even one whose press was lost
+// that way, stays in the window the key went down in.
 //
 // A key a shortcut takes reaches the window only as its ShortcutOverride:
 // that event counts as the press, and a repeat's override in another
@@ -53,20 +53,17 @@ class TeclasDeOutraJanela : public QObject {
         evento.isAutoRepeat() || (onde != teclas_.end() && evento.timestamp() != 0 &&
                                   evento.timestamp() == onde->soltaEm);
     if (!repeticao) {
-      teclas_.insert(chave, {janela, true, 0});
+      teclas_.insert(chave, {janela, 0});
       return false;
     }
     // A key whose going down no window of ours saw is left alone.
-    if (onde == teclas_.end()) return false;
-    onde->baixada = true;
-    return onde->janela != janela;
+    return onde != teclas_.end() && onde->janela != janela;
   }
 
   // Answers whether the release belongs to a key that went down in another window.
   bool Solta(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
     const auto onde = teclas_.find(chave);
-    if (onde == teclas_.end() || !onde->baixada) return false;
-    onde->baixada = false;
+    if (onde == teclas_.end()) return false;
     onde->soltaEm = evento.timestamp();
     return onde->janela != janela;
   }

@@ -3,6 +3,7 @@
 // Qt marks as repeats only when it has both at hand. Each key is held as a
 // person holds it while the program runs its real modal loops.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -98,6 +100,42 @@ class JanelasMostradas : public QObject {
   }
 };
 
+// The windows the held key's events reach, each once, in order. Installed on
+// the application before any window asks for the key filter, it runs after
+// that filter: it sees what the filter lets through.
+class JanelasDaTecla : public QObject {
+ public:
+  static JanelasDaTecla& Instalado() {
+    static auto* espiao = new JanelasDaTecla(qApp);
+    return *espiao;
+  }
+  void Comeca(const std::vector<Qt::Key>& teclas) {
+    teclas_ = teclas;
+    janelas_.clear();
+  }
+  QStringList Para() {
+    teclas_.clear();
+    return janelas_;
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride) return false;
+    const auto* w = qobject_cast<QWidget*>(objeto);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (w == nullptr || std::find(teclas_.begin(), teclas_.end(), tecla) == teclas_.end()) return false;
+    const QString janela = Classe(w->window());
+    if (!janelas_.contains(janela)) janelas_ << janela;
+    return false;
+  }
+
+ private:
+  explicit JanelasDaTecla(QObject* pai) : QObject(pai) { pai->installEventFilter(this); }
+  std::vector<Qt::Key> teclas_;
+  QStringList janelas_;
+};
+
 class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface<Caso> {
  protected:
   void TearDown() override {
@@ -155,6 +193,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
   // closed then.
   struct Visto {
     QStringList mostradas;
+    QStringList janelasDaTecla;
     QString topo;
     bool editorVisivel = false;
     int slot = -1;
@@ -164,8 +203,10 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
   // Holds the key where the test stands; `visto` is filled once it settled.
   void Segura(const Caso& caso, Visto& visto) {
     auto mostradas = std::make_shared<JanelasMostradas>();
+    JanelasDaTecla::Instalado().Comeca(caso.tecla);
     teclado.Press(caso.tecla, kSegura, [this, mostradas, &visto] {
       visto.mostradas = mostradas->classes;
+      visto.janelasDaTecla = JanelasDaTecla::Instalado().Para();
       visto.topo = Classe(QApplication::activeModalWidget());
       visto.editorVisivel = frmMainForm != nullptr && frmMainForm->isVisible();
       visto.slot = Window().slotEscolhido;
@@ -236,6 +277,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
 
 TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
   const Caso& caso = GetParam();
+  JanelasDaTecla::Instalado();
   ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
   QWidget* controle = Prepara(caso);
   ASSERT_NE(controle, nullptr) << caso.controle;
@@ -247,6 +289,7 @@ TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
   ASSERT_TRUE(teclado.WaitSettled());
   fechador.stop();
 
+  EXPECT_LE(visto.janelasDaTecla.size(), 1) << "the key reached " << visto.janelasDaTecla.join(", ").toStdString();
   EXPECT_EQ(visto.mostradas.join(' ').toStdString(), caso.abre ? caso.abre : "");
   EXPECT_EQ(visto.topo.toStdString(), caso.fica ? caso.fica : "");
   EXPECT_EQ(visto.slot, slot);
