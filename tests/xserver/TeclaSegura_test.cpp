@@ -158,7 +158,9 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
     controle.setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }));
+    ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }))
+        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+        << ", " << controle.objectName().toStdString() << " is " << (controle.isEnabled() ? "enabled" : "disabled");
   }
 
   // The top modal window once it is active on the server with the focus in it.
