@@ -12,7 +12,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -43,13 +43,10 @@ constexpr char kOpenboxRc[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// Starts a program with its output into the log file; -1 when it cannot start.
+// Starts a program with its output into the log file; -1 when it cannot
+// start. It ends with the test program too, however that ends (a crash, a
+// time limit), so that no server outlives its tests.
 pid_t Spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>& env, const QByteArray& log) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<char*> argv;
   for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
   argv.push_back(nullptr);
@@ -57,10 +54,20 @@ pid_t Spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>& 
   for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
   for (const QByteArray& e : env) envp.push_back(const_cast<char*>(e.constData()));
   envp.push_back(nullptr);
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe between fork and exec.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(127);
+  const int in = open("/dev/null", O_RDONLY);
+  const int out = open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (in < 0 || out < 0) _exit(127);
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(out, STDERR_FILENO);
+  execvpe(argv[0], argv.data(), envp.data());
+  _exit(127);
 }
 
 bool Exited(pid_t pid) {
