@@ -8,6 +8,25 @@
 
 namespace {
 
+// What the filter knows of one physical key.
+struct Tecla {
+  QPointer<const QWidget> janela;  // where it went down
+  quint64 soltaEm = 0;             // the time of its last release
+};
+
+// A held key comes in two forms. Platforms that know it is held mark its
+// repeats. An X server repeats it as a release and a press with one time,
+// which Qt marks only when it already holds the press while it delivers the
+// release; else both come unmarked, the press like a new one. Either form
+// is a repeat here: a press marked, or one with the time of the key's last
+// release. Only a new press moves a key to another window, so that a
+// release that never came (its window was blocked by a dialog opening)
+// never holds up a later press; a release, even one whose press was lost
+// that way, stays in the window the key went down in.
+//
+// A key a shortcut takes reaches the window only as its ShortcutOverride:
+// that event counts as the press, and a repeat's override in another
+// window is accepted, so that the shortcut does not fire there either.
 class TeclasDeOutraJanela : public QObject {
  public:
   explicit TeclasDeOutraJanela(QObject* pai) : QObject(pai) {}
@@ -15,24 +34,40 @@ class TeclasDeOutraJanela : public QObject {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride) return false;
     const auto* w = qobject_cast<QWidget*>(objeto);
     if (w == nullptr) return false;
-    const auto& tecla = static_cast<const QKeyEvent&>(*evento);
-    const quint64 chave = Chave(tecla);
+    auto& tecla = static_cast<QKeyEvent&>(*evento);
     const QWidget* janela = w->window();
-    if (tipo == QEvent::KeyPress && !tecla.isAutoRepeat()) {
-      baixadas_.insert(chave, janela);
-      return false;
-    }
-    const auto onde = baixadas_.constFind(chave);
-    // A key whose going down no window of ours saw is left alone.
-    const bool alheia = onde != baixadas_.cend() && onde.value() != janela;
-    if (tipo == QEvent::KeyRelease && !tecla.isAutoRepeat()) baixadas_.remove(chave);
+    const bool alheia =
+        tipo == QEvent::KeyRelease ? Solta(Chave(tecla), tecla, janela) : Desce(Chave(tecla), tecla, janela);
+    if (alheia && tipo == QEvent::ShortcutOverride) tecla.accept();
     return alheia;
   }
 
  private:
+  // Answers whether the press is a repeat of a key that went down in another window.
+  bool Desce(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
+    const auto onde = teclas_.find(chave);
+    const bool repeticao =
+        evento.isAutoRepeat() || (onde != teclas_.end() && evento.timestamp() != 0 &&
+                                  evento.timestamp() == onde->soltaEm);
+    if (!repeticao) {
+      teclas_.insert(chave, {janela, 0});
+      return false;
+    }
+    // A key whose going down no window of ours saw is left alone.
+    return onde != teclas_.end() && onde->janela != janela;
+  }
+
+  // Answers whether the release belongs to a key that went down in another window.
+  bool Solta(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
+    const auto onde = teclas_.find(chave);
+    if (onde == teclas_.end()) return false;
+    onde->soltaEm = evento.timestamp();
+    return onde->janela != janela;
+  }
+
   // The physical key where the platform tells it: a release may carry
   // another key code than its press (Shift let go in between).
   static quint64 Chave(const QKeyEvent& tecla) {
@@ -40,7 +75,7 @@ class TeclasDeOutraJanela : public QObject {
     return static_cast<quint32>(tecla.key());
   }
 
-  QHash<quint64, QPointer<const QWidget>> baixadas_;
+  QHash<quint64, Tecla> teclas_;
 };
 
 QPointer<TeclasDeOutraJanela>& Instalado() {
@@ -50,8 +85,10 @@ QPointer<TeclasDeOutraJanela>& Instalado() {
 
 }  // namespace
 
+// The filter installed last on the application runs first: installed again,
+// this one goes ahead of the filters the window asking installed before.
 void FiltraTeclasDeOutraJanela() {
-  if (Instalado() || qApp == nullptr) return;
-  Instalado() = new TeclasDeOutraJanela(qApp);
+  if (qApp == nullptr) return;
+  if (!Instalado()) Instalado() = new TeclasDeOutraJanela(qApp);
   qApp->installEventFilter(Instalado());
 }

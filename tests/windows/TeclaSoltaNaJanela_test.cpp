@@ -1,5 +1,6 @@
 // A key that opens a window belongs to the window it went down in: the
-// window opened does not take its release, nor its auto-repeats, as its own.
+// window opened does not take its release, nor its repeats, marked as such
+// or not, as its own.
 // The keys go through the platform's key path to the focused window, press
 // and release apart, with the events between them processed, as a keyboard
 // delivers them.
@@ -22,10 +23,14 @@
 #include "tests/windows/TransferFixture.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
-QT_END_NAMESPACE
+// The platform's key path, with the event's time as the platform gives it.
+class Q_GUI_EXPORT QWindowSystemInterface {
+ public:
+  static bool handleExtendedKeyEvent(QWindow* window, ulong timestamp, QEvent::Type type, int key,
+                                     Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
+                                     quint32 nativeVirtualKey, quint32 nativeModifiers, const QString& text,
+                                     bool autorep, ushort count, bool tryShortcut);
+};
 
 namespace windowtest {
 namespace {
@@ -74,19 +79,30 @@ QString TextoDaTecla(int tecla) {
   return {};
 }
 
+// How a held key repeats: not at all (a short press); as release and press
+// pairs marked as repeats; or unmarked, each pair with one time, as an X
+// server's repeats come when Qt does not yet hold the pair's press.
+enum class Forma { Solta, Marcada, SemMarca };
+
+// The platform's clock: every event a later time, but a repeat's pair.
+ulong relogio = 1000;
+
 // One key event to the focused window, through the platform's key path.
-void Tecla(QEvent::Type tipo, int tecla, bool repeticao) {
+void Tecla(QEvent::Type tipo, int tecla, bool repeticao, ulong momento = ++relogio) {
   QWindow* janela = QGuiApplication::focusWindow();
   ASSERT_NE(janela, nullptr);
-  qt_handleKeyEvent(janela, tipo, tecla, Qt::NoModifier, TextoDaTecla(tecla), repeticao, 1);
+  QWindowSystemInterface::handleExtendedKeyEvent(janela, momento, tipo, tecla, Qt::NoModifier, 0, 0, 0,
+                                                 TextoDaTecla(tecla), repeticao, 1, true);
   QCoreApplication::processEvents();
 }
 
-// A held key: the platform repeats it as a release and a press, each marked.
-void Repeticoes(int tecla, int vezes) {
-  for (int i = 0; i < vezes; ++i) {
-    Tecla(QEvent::KeyRelease, tecla, true);
-    Tecla(QEvent::KeyPress, tecla, true);
+// A held key: the platform repeats it as a release and a press.
+void Repeticoes(int tecla, Forma forma) {
+  if (forma == Forma::Solta) return;
+  for (int i = 0; i < 3; ++i) {
+    const ulong momento = ++relogio;
+    Tecla(QEvent::KeyRelease, tecla, forma == Forma::Marcada, momento);
+    Tecla(QEvent::KeyPress, tecla, forma == Forma::Marcada, momento);
   }
 }
 
@@ -111,7 +127,7 @@ QStringList Estado(const QWidget& janela) {
 }
 
 class TeclaSoltaNaJanela : public TransferFixture,
-                           public ::testing::WithParamInterface<std::tuple<Caso, bool>> {
+                           public ::testing::WithParamInterface<std::tuple<Caso, Forma>> {
  protected:
   void TearDown() override {
     platform::setMessageSink(&sink);
@@ -120,13 +136,7 @@ class TeclaSoltaNaJanela : public TransferFixture,
 
   // The window in the state where the key acts; answers the control that has the focus.
   QWidget* Prepara(const Caso& caso) {
-    if (caso.onde == Onde::SetaEnvioUmSlot) {
-      StartWithDevice(Memory("Unica", {{"Primeira", Header(100, 1)}}, {3, 1}));
-    } else {
-      StartNine();
-    }
-    Store(100, -1, "Camara");
-    Choose("Camara");
+    StartWithChosenRecipe(caso.onde == Onde::SetaEnvioUmSlot);
     TfrmNexilo& w = Window();
     if (caso.abre && QByteArray(caso.abre) == "QMessageBox") platform::setMessageSink(&caixas);
     switch (caso.onde) {
@@ -142,8 +152,7 @@ class TeclaSoltaNaJanela : public TransferFixture,
       case Onde::SetaEnvioUmSlot:
         return w.btnExportar;
       case Onde::SetaRecepcao:
-        Send(2);  // a slot whose data reads back whole
-        ClickAt(*w.lvwReceitas, 2, ColumnLeft(*w.lvwReceitas, TfrmNexilo::kNomeSlot) + 5);
+        ChooseWrittenSlot();
         return w.btnImportar;
       case Onde::EnterNaListaPC:
       case Onde::DeleteNaListaPC:
@@ -181,17 +190,16 @@ class TeclaSoltaNaJanela : public TransferFixture,
 };
 
 TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepeats) {
-  const auto [caso, repete] = GetParam();
+  const auto [caso, forma] = GetParam();
   QWidget* foco = Prepara(caso);
   ASSERT_NE(foco, nullptr);
   Foca(*foco);
-  const int repeticoes = repete ? 3 : 0;
 
   if (caso.abre == nullptr) {
     // Modify starts the rename on the press; the rest of the key changes nothing.
     const QString nome = Window().edNexilo->text();
     Tecla(QEvent::KeyPress, caso.tecla, false);
-    Repeticoes(caso.tecla, repeticoes);
+    Repeticoes(caso.tecla, forma);
     Tecla(QEvent::KeyRelease, caso.tecla, false);
     EXPECT_EQ(Window().btnEditar->text(), "Enviar");
     EXPECT_TRUE(Window().btnCancelar->isVisible());
@@ -215,7 +223,7 @@ TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepea
     }));
     QCoreApplication::processEvents();
     antes = Estado(janela);
-    Repeticoes(caso.tecla, repeticoes);
+    Repeticoes(caso.tecla, forma);
     Tecla(QEvent::KeyRelease, caso.tecla, false);
     ativa = aberta && aberta->isVisible() && QApplication::activeModalWidget() == aberta;
     if (aberta) depois = Estado(*aberta);
@@ -231,12 +239,15 @@ TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepea
   EXPECT_EQ(Window().slotEscolhido, -1);
 }
 
-std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, bool>>& info) {
-  return std::string(std::get<0>(info.param).nome) + (std::get<1>(info.param) ? "Repetida" : "Solta");
+std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, Forma>>& info) {
+  static const char* const kFormas[] = {"Solta", "Repetida", "RepetidaSemMarca"};
+  return std::string(std::get<0>(info.param).nome) + kFormas[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSoltaNaJanela,
-                         ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Bool()), NomeDoCaso);
+                         ::testing::Combine(::testing::ValuesIn(kCasos),
+                                            ::testing::Values(Forma::Solta, Forma::Marcada, Forma::SemMarca)),
+                         NomeDoCaso);
 
 }  // namespace
 }  // namespace windowtest

@@ -15,6 +15,22 @@ void TransferFixture::StartNine(emulator::Firmware firmware, int lang) {
   Emulated().clearLog();
 }
 
+void TransferFixture::StartWithChosenRecipe(bool oneSlot) {
+  if (oneSlot) {
+    StartWithDevice(Memory("Unica", {{"Primeira", Header(100, 1)}}, {3, 1}));
+  } else {
+    StartNine();
+  }
+  Store(100, -1, "Camara");
+  Choose("Camara");
+}
+
+void TransferFixture::ChooseWrittenSlot() {
+  Send(2);
+  TvqSkinListView& list = *Window().lvwReceitas;
+  ClickAt(list, 2, ColumnLeft(list, TfrmNexilo::kNomeSlot) + 5);
+}
+
 void TransferFixture::Choose(const QString& name) {
   Window().CarregaReceitas();
   TvqSkinListView& list = *Window().gridReceitas;

@@ -15,6 +15,12 @@ class TransferFixture : public EditorFixture {
   // A nine-slot device: slot 1 "Primeira" (code 100), slot 4 "Quarta" (code
   // 54), the others empty.
   void StartNine(emulator::Firmware firmware = {4, 4}, int lang = 1);
+  // The nine-slot device, or one of a single slot (firmware 3.1), with the
+  // stored recipe "Camara" chosen in the PC list: where the keys act.
+  void StartWithChosenRecipe(bool oneSlot);
+  // Sends the chosen recipe to slot 3 and clicks that slot, for a receive
+  // that reads back whole.
+  void ChooseWrittenSlot();
   // Clicks the PC row of the recipe named, as the user picks what to send.
   void Choose(const QString& name);
   // Sends the chosen recipe: the slot chooser, when it shows, picks row
