@@ -90,7 +90,6 @@ class TfrmNexilo : public QMainWindow {
   QFileDialog* openDialog;
   QTimer* timerVexo;
   QTimer* ajusteLarguras;
-  int larguraDosTextos = 0;  // what both lists need to show their texts whole
   ColunasQueCedem* colunasPcs;
   ColunasQueCedem* colunasSlots;
 
