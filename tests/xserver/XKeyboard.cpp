@@ -1,0 +1,154 @@
+#include "tests/xserver/XKeyboard.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+// Qt's count of the window-system events it has queued and not yet delivered.
+class Q_GUI_EXPORT QWindowSystemInterface {
+ public:
+  static int windowSystemEventsQueued();
+};
+
+namespace {
+
+constexpr int kSettleMs = 120000;
+
+const std::map<Qt::Key, xcb_keysym_t> kSymbols = {
+    {Qt::Key_Return, XK_Return}, {Qt::Key_Enter, XK_KP_Enter},  {Qt::Key_Escape, XK_Escape},
+    {Qt::Key_Space, XK_space},   {Qt::Key_Tab, XK_Tab},         {Qt::Key_Delete, XK_Delete},
+    {Qt::Key_Up, XK_Up},         {Qt::Key_Down, XK_Down},       {Qt::Key_Left, XK_Left},
+    {Qt::Key_Right, XK_Right},   {Qt::Key_Control, XK_Control_L}, {Qt::Key_Shift, XK_Shift_L},
+    {Qt::Key_Alt, XK_Alt_L},
+};
+
+xcb_keysym_t Symbol(Qt::Key key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return XK_a + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return XK_0 + (key - Qt::Key_0);
+  const auto found = kSymbols.find(key);
+  return found != kSymbols.end() ? found->second : XK_VoidSymbol;
+}
+
+}  // namespace
+
+XKeyboard::XKeyboard() {
+  connection_ = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection_)) {
+    error_ = QStringLiteral("no connection to the X server");
+    return;
+  }
+  xcb_test_get_version_reply_t* version =
+      xcb_test_get_version_reply(connection_, xcb_test_get_version(connection_, 2, 2), nullptr);
+  if (version == nullptr) error_ = QStringLiteral("the X server has no test extension");
+  std::free(version);
+  const xcb_setup_t* setup = xcb_get_setup(connection_);
+  firstKeycode_ = setup->min_keycode;
+  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+      connection_, xcb_get_keyboard_mapping(connection_, firstKeycode_, count), nullptr);
+  if (map == nullptr) {
+    error_ = QStringLiteral("no keyboard mapping");
+    return;
+  }
+  symbolsPerKeycode_ = map->keysyms_per_keycode;
+  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+  symbols_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(map));
+  std::free(map);
+  // The marker: the last key code that has no symbol at all.
+  for (int code = setup->max_keycode; code >= firstKeycode_ && marker_ == 0; --code) {
+    const auto first = symbols_.begin() + (code - firstKeycode_) * symbolsPerKeycode_;
+    if (std::all_of(first, first + symbolsPerKeycode_, [](xcb_keysym_t s) { return s == XCB_NO_SYMBOL; }))
+      marker_ = static_cast<xcb_keycode_t>(code);
+  }
+  if (marker_ == 0) error_ = QStringLiteral("every key code has a symbol: no marker key");
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+XKeyboard::~XKeyboard() {
+  if (driver_.joinable()) driver_.join();
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+  xcb_disconnect(connection_);
+}
+
+xcb_keycode_t XKeyboard::Keycode(Qt::Key key) const {
+  const xcb_keysym_t symbol = Symbol(key);
+  const auto found = std::find(symbols_.begin(), symbols_.end(), symbol);
+  if (symbol == XK_VoidSymbol || found == symbols_.end()) return 0;
+  return static_cast<xcb_keycode_t>(firstKeycode_ + (found - symbols_.begin()) / symbolsPerKeycode_);
+}
+
+bool XKeyboard::Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
+                     const std::function<void()>& settled) {
+  if (!ok()) {
+    ADD_FAILURE() << error_.toStdString();
+    return false;
+  }
+  std::vector<xcb_keycode_t> codes;
+  for (Qt::Key key : keys) {
+    codes.push_back(Keycode(key));
+    if (codes.back() == 0) {
+      ADD_FAILURE() << "no key code for Qt key " << key;
+      return false;
+    }
+  }
+  if (driver_.joinable()) driver_.join();
+  ++markersSent_;
+  bool ran = false;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!Settled()) return;
+    watch.stop();
+    settled();
+    ran = true;
+  });
+  watch.start();
+  driver_ = std::thread([this, codes, hold] { Press(codes, hold); });
+  const bool done = QTest::qWaitFor([&ran] { return ran; }, kSettleMs);
+  watch.stop();
+  driver_.join();
+  if (!done) ADD_FAILURE() << "the keys' marker never came back to the program";
+  return done;
+}
+
+bool XKeyboard::Settled() const {
+  return markersSeen_ == markersSent_ && QWindowSystemInterface::windowSystemEventsQueued() == 0;
+}
+
+// The driver thread: the only user of the connection while it runs.
+void XKeyboard::Press(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold) {
+  for (xcb_keycode_t code : codes) Fake(XCB_KEY_PRESS, code);
+  xcb_flush(connection_);
+  std::this_thread::sleep_for(hold);  // the person's hold, while the server repeats
+  std::reverse(codes.begin(), codes.end());
+  for (xcb_keycode_t code : codes) Fake(XCB_KEY_RELEASE, code);
+  Fake(XCB_KEY_PRESS, marker_);
+  Fake(XCB_KEY_RELEASE, marker_);
+  std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XKeyboard::Fake(uint8_t type, xcb_keycode_t code) {
+  xcb_test_fake_input(connection_, type, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+}
+
+// The marker's events are the keyboard's own: the program never sees them.
+bool XKeyboard::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  const uint8_t kind = event->response_type & 0x7f;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+  const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+  if (key->detail != marker_) return false;
+  if (kind == XCB_KEY_RELEASE) ++markersSeen_;
+  return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Keys pressed as a person presses them, through the X server's test
+// extension: down, held for a real time while the server repeats them as it
+// does for a keyboard, then up. A driver thread presses them, so that the
+// program's thread is free to run whatever modal loops the keys open.
+//
+// After the keys it presses a marker, a key the keymap leaves without a
+// symbol. Once the marker has come back to the program and Qt holds no
+// window-system event it has not delivered, the program has received every
+// event of the keys: a point that does not depend on the machine's load.
+#include <QAbstractNativeEventFilter>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+class XKeyboard : public QAbstractNativeEventFilter {
+ public:
+  // Connects to the server of DISPLAY and watches the application's events.
+  XKeyboard();
+  ~XKeyboard() override;
+  XKeyboard(const XKeyboard&) = delete;
+  XKeyboard& operator=(const XKeyboard&) = delete;
+
+  // Whether the keyboard can press keys; why not in error().
+  bool ok() const { return error_.isEmpty(); }
+  QString error() const { return error_; }
+
+  // Presses the keys in order, holds them for the time and lets them go in
+  // the reverse order. Once the program has received all of it, `settled`
+  // runs in the event loop that runs then (a dialog's modal loop when the
+  // keys opened one). Answers whether it settled within a bound far above
+  // any load; on false the failure says why.
+  bool Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, const std::function<void()>& settled);
+
+  // Counts the marker's coming back and keeps it from the program.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  xcb_keycode_t Keycode(Qt::Key key) const;
+  bool Settled() const;
+  void Press(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
+  void Fake(uint8_t type, xcb_keycode_t code);
+
+  xcb_connection_t* connection_ = nullptr;
+  QString error_;
+  xcb_keycode_t firstKeycode_ = 0;
+  int symbolsPerKeycode_ = 0;
+  std::vector<xcb_keysym_t> symbols_;
+  xcb_keycode_t marker_ = 0;
+  std::thread driver_;
+  std::atomic<int> markersSent_{0};
+  int markersSeen_ = 0;
+};

@@ -1,0 +1,210 @@
+#include "tests/xserver/XServer.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+extern char** environ;
+
+namespace {
+
+// Long enough for a machine with every core busy; the waits end as soon as
+// the condition holds.
+constexpr int kStartMs = 60000;
+constexpr int kStopMs = 10000;
+constexpr unsigned long kPollMs = 10;
+
+// The window manager's settings: focus goes to new windows, as on a desktop;
+// a click focuses and raises; no key is bound, so every key reaches the program.
+constexpr char kOpenboxRc[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <context name="Frame"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
+    <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
+    <context name="Titlebar"><mousebind button="Left" action="Drag"><action name="Move"/></mousebind></context>
+  </mouse>
+</openbox_config>
+)";
+
+// Starts a program with its output into the log file; -1 when it cannot start.
+pid_t Spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>& env, const QByteArray& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> argv;
+  for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (const QByteArray& e : env) envp.push_back(const_cast<char*>(e.constData()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+bool Exited(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// Asks the program to end and waits for it; it is killed when it does not.
+void End(pid_t& pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  const QDeadlineTimer deadline(kStopMs);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (deadline.hasExpired()) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    QThread::msleep(kPollMs);
+  }
+  pid = -1;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(r);
+  return atom;
+}
+
+// The window a property of type WINDOW names, or none.
+xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+  xcb_get_property_reply_t* r =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  xcb_window_t named = XCB_WINDOW_NONE;
+  if (r != nullptr && xcb_get_property_value_length(r) == sizeof(xcb_window_t))
+    named = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+  std::free(r);
+  return named;
+}
+
+}  // namespace
+
+XServer::~XServer() { Stop(); }
+
+bool XServer::Start(QSize screen) {
+  if (!dir_.isValid()) return Fail(QStringLiteral("no temporary folder"));
+  if (!StartServer(screen) || !StartWindowManager() || !WaitForWindowManager()) {
+    Stop();
+    return false;
+  }
+  return true;
+}
+
+// The server writes the display it took into the pipe once it accepts clients.
+bool XServer::StartServer(QSize screen) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+  fcntl(fds[1], F_SETFD, 0);  // the server's end is inherited
+  const QByteArray size = QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()) + "x24";
+  server_ = Spawn({"Xvfb", "-displayfd", QByteArray::number(fds[1]), "-screen", "0", size, "-dpi", "96",
+                   "-nolisten", "tcp", "-noreset"},
+                  {}, QFile::encodeName(dir_.filePath("xvfb.log")));
+  close(fds[1]);
+  QByteArray number;
+  const QDeadlineTimer deadline(kStartMs);
+  while (server_ > 0 && !number.endsWith('\n') && !deadline.hasExpired()) {
+    pollfd p{fds[0], POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000))) <= 0) continue;
+    char c = 0;
+    if (read(fds[0], &c, 1) != 1) break;  // the server ended without a display
+    number += c;
+  }
+  close(fds[0]);
+  if (server_ <= 0) return Fail(QStringLiteral("Xvfb could not start"));
+  if (!number.endsWith('\n')) return Fail(QStringLiteral("Xvfb gave no display:\n") + Log());
+  display_ = ':' + number.trimmed();
+  return true;
+}
+
+// The manager keeps its settings, cache and state in the temporary folder.
+bool XServer::StartWindowManager() {
+  const QString rc = dir_.filePath("openbox-rc.xml");
+  QFile file(rc);
+  if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxRc) < 0) return Fail("cannot write " + rc);
+  file.close();
+  const QByteArray home = QFile::encodeName(dir_.path());
+  windowManager_ = Spawn({"openbox", "--config-file", QFile::encodeName(rc)},
+                         {"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + home, "XDG_CACHE_HOME=" + home,
+                          "XDG_DATA_HOME=" + home, "XDG_STATE_HOME=" + home},
+                         QFile::encodeName(dir_.filePath("openbox.log")));
+  if (windowManager_ <= 0) return Fail(QStringLiteral("openbox could not start"));
+  return true;
+}
+
+// A window manager that follows the desktop conventions names its check
+// window on the root window once it manages the screen.
+bool XServer::WaitForWindowManager() {
+  xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return Fail("cannot connect to " + QString::fromLatin1(display_));
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+  const QDeadlineTimer deadline(kStartMs);
+  bool up = false;
+  while (!up && !deadline.hasExpired()) {
+    if (Exited(windowManager_)) {
+      windowManager_ = -1;
+      break;
+    }
+    const xcb_window_t named = WindowProperty(c, root, check);
+    up = named != XCB_WINDOW_NONE && WindowProperty(c, named, check) == named;
+    if (!up) QThread::msleep(kPollMs);
+  }
+  xcb_disconnect(c);
+  return up || Fail(QStringLiteral("openbox did not take the screen:\n") + Log());
+}
+
+bool XServer::Fail(const QString& why) {
+  error_ = why;
+  return false;
+}
+
+QString XServer::Log() const {
+  QString log;
+  for (const char* name : {"xvfb.log", "openbox.log"}) {
+    QFile file(dir_.filePath(name));
+    if (file.open(QIODevice::ReadOnly)) log += QString::fromLocal8Bit(file.readAll());
+  }
+  return log;
+}
+
+void XServer::Stop() {
+  End(windowManager_);
+  End(server_);
+}
+
+QSize XServerScreenSize() {
+  const QString text = qEnvironmentVariable("NEXILO_XSERVER_SCREEN", QStringLiteral("1600x1000"));
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(text);
+  if (!m.hasMatch()) return {};
+  return {m.captured(1).toInt(), m.captured(2).toInt()};
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A real X server of the test program's own: Xvfb on a display it picks
+// itself, with the openbox window manager on it, so that windows are placed,
+// framed and focused as on a desktop. Both end with the object.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+class XServer {
+ public:
+  XServer() = default;
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  // Starts the server with a screen of the size and the window manager, and
+  // waits until the manager has taken the screen. On failure answers false
+  // with the reason in error(); what did start is ended again.
+  bool Start(QSize screen);
+  // The display name, as DISPLAY takes it (":N").
+  QByteArray display() const { return display_; }
+  QString error() const { return error_; }
+  // A private folder that lives as long as the server.
+  QString folder() const { return dir_.path(); }
+
+ private:
+  bool StartServer(QSize screen);
+  bool StartWindowManager();
+  bool WaitForWindowManager();
+  bool Fail(const QString& why);
+  QString Log() const;
+  void Stop();
+
+  QTemporaryDir dir_;
+  QByteArray display_;
+  QString error_;
+  pid_t server_ = -1;
+  pid_t windowManager_ = -1;
+};
+
+// The screen size NEXILO_XSERVER_SCREEN names ("WxH"), 1600x1000 when unset;
+// an invalid size when the text is not one.
+QSize XServerScreenSize();

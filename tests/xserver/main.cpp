@@ -1,0 +1,41 @@
+#include <QApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/xserver/XServer.h"
+
+// Leaks inside system libraries that the tests do not own.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libxcb\nleak:libX11\nleak:libxkbcommon\n";
+}
+
+// The program's own X server (NEXILO_XSERVER_SCREEN sets its screen) with a
+// window manager; the application runs on it through Qt's xcb platform and
+// ends before the server does. The emulated device's waits scale as in
+// every other test program.
+int main(int argc, char** argv) {
+  qputenv("ONDREL_TIME_SCALE", qgetenv("ONDREL_TIME_SCALE").isEmpty() ? "10" : qgetenv("ONDREL_TIME_SCALE"));
+  const QSize screen = XServerScreenSize();
+  if (!screen.isValid()) {
+    std::fprintf(stderr, "NEXILO_XSERVER_SCREEN is not WIDTHxHEIGHT\n");
+    return 2;
+  }
+  XServer server;
+  if (!server.Start(screen)) {
+    std::fprintf(stderr, "no X server: %s\n", qPrintable(server.error()));
+    return 2;
+  }
+  qputenv("DISPLAY", server.display());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qunsetenv("WAYLAND_DISPLAY");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(server.folder()));
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  return result;
+}
