@@ -82,7 +82,8 @@ class Molduras : public EditorFixture {
 
   // The window's frame once the manager has framed and exposed it and the
   // program has seen the manager's last configure: the frame Qt knows is the
-  // one on the server.
+  // one on the server. (QWindow's, not the widget's: the widget learns its
+  // frame only from the next move or resize after the manager tells it.)
   QRect Emoldurada(QWidget& janela) {
     QRect moldura;
     const bool pronta = QTest::qWaitFor(
@@ -90,7 +91,7 @@ class Molduras : public EditorFixture {
           const QWindow* nativa = janela.windowHandle();
           if (!janela.isVisible() || !nativa || !nativa->isExposed()) return false;
           const std::optional<QRect> noX = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
-          if (!noX || *noX == janela.geometry() || *noX != janela.frameGeometry()) return false;
+          if (!noX || *noX == janela.geometry() || *noX != nativa->frameGeometry()) return false;
           moldura = *noX;
           return true;
         },
