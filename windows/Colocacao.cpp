@@ -220,6 +220,8 @@ class MolduraDaJanela : public QObject {
                !nativa_.frameMargins().isNull()) {
       aEnquadrar_ = false;
       TrazParaATela(janela_);
+    } else if (evento->type() == QEvent::Move && !aEnquadrar_ && nativa_.isExposed()) {
+      Retorna();
     }
     return false;
   }
@@ -232,12 +234,26 @@ class MolduraDaJanela : public QObject {
       moldura.moveTopLeft({Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
                            Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())});
     }
-    nativa_.setFramePosition(moldura.topLeft());
+    pretendida_ = moldura.topLeft();
+    nativa_.setFramePosition(pretendida_);
+  }
+
+  // The server may still report a place the window had before it was placed
+  // (made at 0,0 and sized there before its move), and Qt's next request then
+  // puts it back there, title bar above the screen: such a move returns the
+  // window to where it was placed, before the widget takes the move in.
+  void Retorna() {
+    const QRect moldura = nativa_.frameGeometry();
+    if (TituloVisivel(moldura)) return;
+    const QRect livre = TelaMaisProxima(moldura)->availableGeometry();
+    nativa_.setFramePosition({Encaixa(pretendida_.x(), moldura.width(), livre.left(), livre.width()),
+                              Encaixa(pretendida_.y(), moldura.height(), livre.top(), livre.height())});
   }
 
   QWidget& janela_;
   QWindow& nativa_;
   bool aEnquadrar_ = false;
+  QPoint pretendida_;  // where the frame was placed at the last showing
 };
 
 // Follows every window the application shows.

@@ -109,10 +109,13 @@ class Molduras : public EditorFixture {
     return moldura;
   }
 
-  // Shows the modal dialog twice through `abre`: each time whole, the second at the first's place.
-  void DuasVezes(const std::string& oque, const std::function<void()>& abre) {
+  // Shows the modal dialog twice through `abre`, over `dono` active: each
+  // time whole, the second at the first's place.
+  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre) {
     std::vector<QRect> molduras;
     for (int vez = 0; vez < 2; ++vez) {
+      dono.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dono)) << oque;
       OnModal([&](QWidget& dialogo) {
         molduras.push_back(Inteira(dialogo, oque));
         static_cast<QDialog&>(dialogo).reject();
@@ -123,13 +126,15 @@ class Molduras : public EditorFixture {
     EXPECT_EQ(molduras[1].topLeft(), molduras[0].topLeft()) << oque << " shown again elsewhere";
   }
 
-  // The main window's place as Config.cfg keeps it after a close.
+  // The window's place as Config.cfg keeps it: its title bar on the screen.
+  void VerificaGravado(const char* secao) {
+    IniFile ini = Ini();
+    const QPoint canto(ini.ReadInteger(secao, "Left"), ini.ReadInteger(secao, "Top"));
+    EXPECT_TRUE(Livre().contains(canto)) << secao << " stored at " << canto.x() << "," << canto.y();
+  }
   void FechaEVerificaGravado() {
     Window().close();
-    IniFile ini = Ini();
-    const QRect titulo(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top"),
-                       ini.ReadInteger("Vexo", "Width"), 20);
-    EXPECT_TRUE(Livre().contains(titulo.topLeft())) << "stored at " << titulo.x() << "," << titulo.y();
+    VerificaGravado("Vexo");
   }
 
   void Reinicia() {
@@ -177,6 +182,8 @@ TEST_F(Molduras, TheEditorIsWholeForASmallRecipeAndTheRack) {
     SCOPED_TRACE(modelo);
     TfrmMainForm& editor = Novo(modelo);
     const QRect primeira = Inteira(editor, "editor");
+    editor.FormClose();
+    VerificaGravado("Main");
     editor.hide();
     editor.show();
     EXPECT_EQ(Inteira(editor, "editor shown again").topLeft(), primeira.topLeft());
@@ -187,32 +194,53 @@ TEST_F(Molduras, TheEditorIsWholeForASmallRecipeAndTheRack) {
 TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   Start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-  DuasVezes("model chooser", [&] {
+  DuasVezes("model chooser", Window(), [&] {
     if (!SelectModelo) new TSelectModelo(&Window());
     SelectModelo->exec();
   });
-  DuasVezes("about box", [&] { Window().btnSobreClick(); });
-  DuasVezes("slot chooser", [&] {
+  DuasVezes("about box", Window(), [&] { Window().btnSobreClick(); });
+  DuasVezes("slot chooser", Window(), [&] {
     TfrmNexiloReceitas escolha(&Window());
     escolha.exec();
   });
-  DuasVezes("open file dialog", [&] {
+  DuasVezes("open file dialog", Window(), [&] {
     EscolheArquivo(&Window(), ModoArquivo::Abrir, {"Abrir", dir.path(), "Receitas|*.rec", {}, false});
   });
-  DuasVezes("save file dialog", [&] {
+  DuasVezes("save file dialog", Window(), [&] {
     EscolheArquivo(&Window(), ModoArquivo::Salvar, {"Salvar", dir.path(), "PDF|*.pdf", "Camara.pdf", true});
   });
   TfrmMainForm& editor = Novo(kPequeno);
   Emoldurada(editor);
-  DuasVezes("print options", [&] { QtPrintDialogs().EscolheDestino(&editor); });
+  DuasVezes("print options", editor, [&] { QtPrintDialogs().EscolheDestino(&editor); });
   const platform::MessageKind tipos[] = {platform::MessageKind::Information, platform::MessageKind::Warning,
                                          platform::MessageKind::Error, platform::MessageKind::Confirmation};
   for (platform::MessageKind tipo : tipos) {
-    DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), [&] {
+    DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), editor, [&] {
       DialogMessageSink().show({tipo, editor.windowTitle(), "Os valores alterados não foram salvos. Descartar?",
                                 platform::Ok | platform::Cancel});
     });
   }
+}
+
+// Quick data entry: each refused value's box, one right after the other, shows whole.
+TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
+  Start();
+  TfrmMainForm& editor = Novo(kPequeno);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  DialogMessageSink caixas;
+  platform::setMessageSink(&caixas);
+  constexpr int kCaixas = 24;
+  int vistas = 0;
+  for (int vez = 0; vez < kCaixas; ++vez) {
+    OnModal([&](QWidget& caixa) {
+      Inteira(caixa, "box " + std::to_string(vez));
+      ++vistas;
+      static_cast<QDialog&>(caixa).accept();
+    });
+    Digita(1 + vez % 3, vez % 2 ? "" : "99999");
+  }
+  platform::setMessageSink(&sink);
+  EXPECT_EQ(vistas, kCaixas);
 }
 
 TEST_F(Molduras, TheProgressBoxIsWhole) {
