@@ -67,13 +67,9 @@ class CaixaMensagem : public QMessageBox {
   }
 
  private:
-  // Never narrower than the text: a sizing that ran before Qt's own would
-  // otherwise fix the box at the caption's width and cut an unwrapped line.
   void Alarga() {
-    if (!isVisible()) return;
-    const int texto = layout() ? layout()->totalMinimumSize().width() : 0;
-    const int largura = std::max(LarguraDoTitulo(*this, windowTitle()), texto);
-    if (width() >= largura) return;
+    const int largura = LarguraDoTitulo(*this, windowTitle());
+    if (!isVisible() || width() >= largura) return;
     const int altura = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura) : height();
     setFixedSize(largura, std::max(altura, minimumSizeHint().height()));
   }

@@ -18,6 +18,7 @@
 
 #include "frame/DialogMessageSink.h"
 #include "frame/IniFile.h"
+#include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/editor/TSelectModelo.h"
@@ -110,14 +111,17 @@ class Molduras : public EditorFixture {
   }
 
   // Shows the modal dialog twice through `abre`, over `dono` active: each
-  // time whole, the second at the first's place.
-  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre) {
+  // time whole, the second at the first's place; with `textos`, its texts
+  // whole too (Qt's own dialogs lay out their lists as they please).
+  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre, bool textos = false) {
     std::vector<QRect> molduras;
     for (int vez = 0; vez < 2; ++vez) {
       dono.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&dono)) << oque;
       OnModal([&](QWidget& dialogo) {
         molduras.push_back(Inteira(dialogo, oque));
+        const std::vector<TextoCortado> cortes = textos ? TextosCortados(dialogo) : std::vector<TextoCortado>{};
+        EXPECT_TRUE(cortes.empty()) << oque << ":\n" << Descreve(cortes).toStdString();
         static_cast<QDialog&>(dialogo).reject();
       });
       abre();
@@ -218,7 +222,7 @@ TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
     DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), editor, [&] {
       DialogMessageSink().show({tipo, editor.windowTitle(), "Os valores alterados não foram salvos. Descartar?",
                                 platform::Ok | platform::Cancel});
-    });
+    }, true);
   }
 }
 
@@ -234,6 +238,8 @@ TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
   for (int vez = 0; vez < kCaixas; ++vez) {
     OnModal([&](QWidget& caixa) {
       Inteira(caixa, "box " + std::to_string(vez));
+      const std::vector<TextoCortado> cortes = TextosCortados(caixa);
+      EXPECT_TRUE(cortes.empty()) << Descreve(cortes).toStdString();
       ++vistas;
       static_cast<QDialog&>(caixa).accept();
     });
