@@ -226,10 +226,14 @@ TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   }
 }
 
-// Quick data entry: each refused value's box, one right after the other, shows whole.
+// Quick data entry: each refused value's box, one right after the other,
+// shows whole, over the editor (modal, as the program runs it).
 TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
   Start();
   TfrmMainForm& editor = Novo(kPequeno);
+  editor.hide();
+  editor.setWindowModality(Qt::ApplicationModal);
+  editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
   DialogMessageSink caixas;
   platform::setMessageSink(&caixas);
@@ -238,6 +242,7 @@ TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
   for (int vez = 0; vez < kCaixas; ++vez) {
     OnModal([&](QWidget& caixa) {
       Inteira(caixa, "box " + std::to_string(vez));
+      EXPECT_EQ(caixa.parentWidget(), &editor) << "box " << vez;
       const std::vector<TextoCortado> cortes = TextosCortados(caixa);
       EXPECT_TRUE(cortes.empty()) << Descreve(cortes).toStdString();
       ++vistas;
