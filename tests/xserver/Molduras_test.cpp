@@ -3,6 +3,8 @@
 // place each time it shows, and the stored placement never hides a title bar.
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
@@ -195,6 +197,45 @@ TEST_F(Molduras, TheEditorIsWholeForASmallRecipeAndTheRack) {
   }
 }
 
+// Quick data entry: each refused value's box, one right after the other,
+// shows whole, over the editor (modal, as the program runs it).
+TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
+  Start();
+  TfrmMainForm& editor = Novo(kPequeno);
+  editor.hide();
+  editor.setWindowModality(Qt::ApplicationModal);
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  DialogMessageSink caixas;
+  platform::setMessageSink(&caixas);
+  constexpr int kCaixas = 24;
+  int vistas = 0;
+  for (int vez = 0; vez < kCaixas; ++vez) {
+    // The editor is modal too: the box is the message box that shows.
+    auto* espera = new QTimer(&editor);
+    espera->setInterval(0);
+    QObject::connect(espera, &QTimer::timeout, [&, espera, vez] {
+      QMessageBox* caixa = nullptr;
+      for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && qobject_cast<QMessageBox*>(janela)) caixa = static_cast<QMessageBox*>(janela);
+      }
+      if (!caixa) return;
+      espera->stop();
+      espera->deleteLater();
+      Inteira(*caixa, "box " + std::to_string(vez));
+      EXPECT_EQ(caixa->parentWidget(), &editor) << "box " << vez;
+      const std::vector<TextoCortado> cortes = TextosCortados(*caixa);
+      EXPECT_TRUE(cortes.empty()) << Descreve(cortes).toStdString();
+      ++vistas;
+      caixa->accept();
+    });
+    espera->start();
+    Digita(1 + vez % 3, vez % 2 ? "" : "99999");
+  }
+  platform::setMessageSink(&sink);
+  EXPECT_EQ(vistas, kCaixas);
+}
+
 TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   Start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
@@ -224,34 +265,6 @@ TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
                                 platform::Ok | platform::Cancel});
     }, true);
   }
-}
-
-// Quick data entry: each refused value's box, one right after the other,
-// shows whole, over the editor (modal, as the program runs it).
-TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
-  Start();
-  TfrmMainForm& editor = Novo(kPequeno);
-  editor.hide();
-  editor.setWindowModality(Qt::ApplicationModal);
-  editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-  DialogMessageSink caixas;
-  platform::setMessageSink(&caixas);
-  constexpr int kCaixas = 24;
-  int vistas = 0;
-  for (int vez = 0; vez < kCaixas; ++vez) {
-    OnModal([&](QWidget& caixa) {
-      Inteira(caixa, "box " + std::to_string(vez));
-      EXPECT_EQ(caixa.parentWidget(), &editor) << "box " << vez;
-      const std::vector<TextoCortado> cortes = TextosCortados(caixa);
-      EXPECT_TRUE(cortes.empty()) << Descreve(cortes).toStdString();
-      ++vistas;
-      static_cast<QDialog&>(caixa).accept();
-    });
-    Digita(1 + vez % 3, vez % 2 ? "" : "99999");
-  }
-  platform::setMessageSink(&sink);
-  EXPECT_EQ(vistas, kCaixas);
 }
 
 TEST_F(Molduras, TheProgressBoxIsWhole) {
