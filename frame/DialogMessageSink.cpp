@@ -75,11 +75,17 @@ class CaixaMensagem : public QMessageBox {
   }
 };
 
+// The box belongs to the window it speaks for: the active one, or, while the
+// focus is on its way back to a modal window after the last box, that window.
+QWidget* DonoDaCaixa() {
+  QWidget* ativa = QApplication::activeWindow();
+  return ativa ? ativa : QApplication::activeModalWidget();
+}
+
 }  // namespace
 
 platform::MessageButton DialogMessageSink::show(const platform::Message& message) {
-  CaixaMensagem box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  CaixaMensagem box(IconOf(message.kind), message.caption, message.text, QMessageBox::NoButton, DonoDaCaixa());
   if (!message.details.isEmpty()) box.setDetailedText(message.details);
   for (const ButtonRow& row : kButtons) {
     if (!(message.buttons & row.button)) continue;

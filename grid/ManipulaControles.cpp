@@ -26,6 +26,11 @@ QString Texto(const std::string& texto) {
   return QString::fromStdString(texto);
 }
 
+// A caption stands apart from the code that follows it: "GERAL F01", never "GERALF01".
+QString Legenda(const QString& legenda) {
+  return legenda.endsWith(' ') ? legenda : legenda + ' ';
+}
+
 }  // namespace
 
 ManipulaControles::ManipulaControles(ImagemReceita* receita, StringGridModel* grade, CaixasOpcao caixasOpcao,
@@ -65,7 +70,7 @@ void ManipulaControles::PreencheGrupo(StringGridModel* grade, TGrupo* grupo, int
     const Funcao& funcao = grupo->funcoes[static_cast<std::size_t>(i)];
     const int linha = primeiraLinha + i;
     const QString codigo = QString::fromUtf8(funcao.codigo);
-    const QString prefixo = legenda.isEmpty() ? QString() : (i == 0 ? legenda : QString::fromLatin1(kRecuo));
+    const QString prefixo = legenda.isEmpty() ? QString() : (i == 0 ? Legenda(legenda) : QString::fromLatin1(kRecuo));
     grade->SetCell(StringGridModel::kColunaFuncao, linha, prefixo + codigo);
     PreencheLinha(grade, &funcao, linha);
     grade->SetCell(StringGridModel::kColunaValor, linha, QString::fromLatin1(kSemValor));

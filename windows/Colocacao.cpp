@@ -1,6 +1,6 @@
 #include "windows/Colocacao.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -178,9 +178,104 @@ QSize MinimoNaTela(const QWidget& janela, const QSize& minimo) {
   return minimo.boundedTo(tela->availableGeometry().size().shrunkBy(Margens(janela)));
 }
 
-int LarguraAteABorda(const QWidget& janela) {
-  const QRect moldura = Moldura(janela);
-  const QScreen* tela = TelaMaisProxima(moldura);
-  if (tela == nullptr) return janela.width();
-  return tela->availableGeometry().right() + 1 - moldura.left() - (moldura.width() - janela.width());
+namespace {
+
+// The frame a window not framed yet will get: as the window manager framed
+// the window's parent, else any other window of the program.
+QMargins MargensPrevistas(const QWidget& janela) {
+  const QMargins proprias = Margens(janela);
+  if (!proprias.isNull()) return proprias;
+  QWidgetList candidatas = QApplication::topLevelWidgets();
+  if (const QWidget* pai = janela.parentWidget()) candidatas.prepend(pai->window());
+  for (const QWidget* outra : candidatas) {
+    if (outra == &janela || !outra->isVisible()) continue;
+    const QMargins m = Margens(*outra);
+    if (!m.isNull()) return m;
+  }
+  return {};
+}
+
+// A top-level window's position is its frame's: Qt keeps that rule only once
+// the window has been framed before, so a window's first showing put its
+// client area there and the title bar above it, and each later showing the
+// frame. Telling the native window the frame's place just before it maps
+// keeps the rule every time; a place that would hide the title bar comes
+// inside the free area. When the window manager has framed the window, it is
+// fitted to its screen with the real frame.
+class MolduraDaJanela : public QObject {
+ public:
+  static constexpr const char* kNome = "molduraDaJanela";
+  MolduraDaJanela(QWidget& janela, QWindow& nativa) : QObject(&janela), janela_(janela), nativa_(nativa) {
+    setObjectName(kNome);
+    nativa.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != &nativa_) return false;
+    if (evento->type() == QEvent::Show) {
+      Posiciona();
+      aEnquadrar_ = true;
+    } else if (evento->type() == QEvent::Expose && aEnquadrar_ && nativa_.isExposed() &&
+               !nativa_.frameMargins().isNull()) {
+      aEnquadrar_ = false;
+      TrazParaATela(janela_);
+    } else if (evento->type() == QEvent::Move && !aEnquadrar_ && nativa_.isExposed()) {
+      Retorna();
+    }
+    return false;
+  }
+
+ private:
+  void Posiciona() {
+    QRect moldura(janela_.pos(), janela_.size().grownBy(MargensPrevistas(janela_)));
+    if (!TituloVisivel(moldura)) {
+      const QRect livre = TelaMaisProxima(moldura)->availableGeometry();
+      moldura.moveTopLeft({Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
+                           Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())});
+    }
+    pretendida_ = moldura.topLeft();
+    nativa_.setFramePosition(pretendida_);
+  }
+
+  // The server may still report a place the window had before it was placed
+  // (made at 0,0 and sized there before its move), and Qt's next request then
+  // puts it back there, title bar above the screen: such a move returns the
+  // window to where it was placed, before the widget takes the move in.
+  void Retorna() {
+    const QRect moldura = nativa_.frameGeometry();
+    if (TituloVisivel(moldura)) return;
+    const QRect livre = TelaMaisProxima(moldura)->availableGeometry();
+    nativa_.setFramePosition({Encaixa(pretendida_.x(), moldura.width(), livre.left(), livre.width()),
+                              Encaixa(pretendida_.y(), moldura.height(), livre.top(), livre.height())});
+  }
+
+  QWidget& janela_;
+  QWindow& nativa_;
+  bool aEnquadrar_ = false;
+  QPoint pretendida_;  // where the frame was placed at the last showing
+};
+
+// Follows every window the application shows.
+class MoldurasNaTela : public QObject {
+ public:
+  explicit MoldurasNaTela(QObject& dono) : QObject(&dono) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Show || !objeto->isWidgetType()) return false;
+    auto* janela = static_cast<QWidget*>(objeto);
+    const Qt::WindowType tipo = janela->windowType();
+    if (!janela->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) || janela->windowHandle() == nullptr ||
+        janela->findChild<QObject*>(MolduraDaJanela::kNome, Qt::FindDirectChildrenOnly))
+      return false;
+    new MolduraDaJanela(*janela, *janela->windowHandle());
+    return false;
+  }
+};
+
+}  // namespace
+
+void MantemMoldurasNaTela(QObject& dono) {
+  new MoldurasNaTela(dono);
 }

@@ -2,6 +2,7 @@
 // A window's placement in the program's settings file, and the rules that
 // keep a window on the screens there are now.
 class IniFile;
+class QObject;
 class QPoint;
 class QSize;
 class QWidget;
@@ -23,10 +24,14 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
 void TrazParaATela(QWidget& janela);
 // `minimo`, no larger than the free area of the window's screen.
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);
-// The widest the window may grow without its frame passing the right edge of
-// its screen's free area.
-int LarguraAteABorda(const QWidget& janela);
 // The frame's top left corner, and a move that puts it there, whether the
 // window is shown, hidden or not made yet.
 QPoint MolduraEm(const QWidget& janela);
 void ColocaMoldura(QWidget& janela, const QPoint& posicao);
+
+// From now on, for the life of `dono`, every window and dialog the
+// application shows puts its frame, title bar included, where its position
+// says, every time it shows, and once the window manager has framed it the
+// window is fitted again to its screen's free area with the real frame (see
+// TrazParaATela).
+void MantemMoldurasNaTela(QObject& dono);

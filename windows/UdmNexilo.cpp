@@ -1,6 +1,7 @@
 #include "windows/UdmNexilo.h"
 
 #include "frame/TdmGlobal.h"
+#include "windows/Colocacao.h"
 
 TUdmNexilo* UdmNexilo = nullptr;
 
@@ -9,6 +10,7 @@ TUdmNexilo::TUdmNexilo(QObject* owner) : QObject(owner) {
   const QString pasta = dmGlobal ? dmGlobal->pastaDados : QString();
   modelos = new Modelos(pasta);
   UdmNexilo = this;
+  MantemMoldurasNaTela(*this);
   DataModuleCreate(this);
 }
 

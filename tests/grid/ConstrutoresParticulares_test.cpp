@@ -348,7 +348,7 @@ TEST_F(ConstrutoresParticulares, RackCircuitTablesAndAlarmTable) {
   EXPECT_EQ(grupos[1]->quantidade, FuncoesModelo45_2.quantidade);
   EXPECT_EQ(grupos[2]->quantidade, FuncoesModelo45_1.quantidade);
   EXPECT_EQ(grupos[3]->quantidade, FuncoesModelo45_2.quantidade);
-  EXPECT_EQ(Celula(StringGridModel::kColunaFuncao, 1), "PRES1P01");
+  EXPECT_EQ(Celula(StringGridModel::kColunaFuncao, 1), "PRES1 P01");
   EXPECT_EQ(Celula(StringGridModel::kColunaFuncao, 2), "      P02");
   // Code 61 takes the alarm table of code 45.
   Monta(61, {0, 0, 0});

@@ -58,7 +58,7 @@ TEST_F(ManipulaControlesTest, RowsOfAGroupShowCaptionThenIndentedCodes) {
   grupos = {Grupo(3, "PRES1"), Grupo(2)};
   controles->PreencheGrupo(&grade, grupos[0], 1);
   controles->PreencheGrupo(&grade, grupos[1], 4);
-  const char* const codigos[] = {"PRES1SET", "      F02", "      F03", "SET", "F02"};
+  const char* const codigos[] = {"PRES1 SET", "      F02", "      F03", "SET", "F02"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Celula(Col::kColunaFuncao, i + 1), codigos[i]);
     EXPECT_EQ(Valor(i + 1), "--");

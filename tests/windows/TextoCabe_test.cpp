@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,7 +28,10 @@
 #include "windows/printing/PrintDialogs.h"
 #include "windows/editor/TSelectModelo.h"
 #include "windows/mainwindow/TSobreNexilo.h"
+#include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TfrmEditarNome.h"
+#include "windows/exchange/TfrmImportar.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
 
@@ -41,11 +46,14 @@ class TextoCabe : public EditorFixture, public ::testing::WithParamInterface<int
  protected:
   int Idioma() const { return GetParam(); }
 
-  // Checks the window as shown now and writes its picture.
-  void Verifica(QWidget& janela, const QString& nome) {
+  // Checks the window as shown now and writes its picture; `aceito` tells a
+  // cut that the window means to make.
+  void Verifica(QWidget& janela, const QString& nome,
+                const std::function<bool(const TextoCortado&)>& aceito = [](const TextoCortado&) { return false; }) {
     janela.show();
     QCoreApplication::processEvents();
-    const std::vector<TextoCortado> cortes = TextosCortados(janela);
+    std::vector<TextoCortado> cortes = TextosCortados(janela);
+    std::erase_if(cortes, aceito);
     EXPECT_TRUE(cortes.empty()) << "language " << Idioma() << ", " << nome.toStdString() << ":\n"
                                 << Descreve(cortes).toStdString();
     SaveGrab(janela, QString("texto-%1-%2").arg(nome).arg(Idioma()));
@@ -95,7 +103,17 @@ TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
   QCoreApplication::processEvents();
   for (int r = 0; r < Window().gridReceitas->topLevelItemCount(); ++r)
     ASSERT_LE(Window().gridReceitas->topLevelItem(r)->text(TfrmNexilo::kNome).size(), 30);
-  Verifica(Window(), "principal");
+  // The main window keeps its size: the names get the room first, and a model
+  // that does not fit is elided, whole in its tooltip.
+  const auto modeloElidido = [&](const TextoCortado& corte) {
+    const std::pair<const TvqSkinListView*, int> colunas[] = {{Window().gridReceitas, TfrmNexilo::kModelo},
+                                                              {Window().lvwReceitas, TfrmNexilo::kModeloSlot}};
+    return std::any_of(std::begin(colunas), std::end(colunas), [&](const auto& c) {
+      return corte.onde.startsWith(Window().objectName() + "/" + c.first->objectName() + " ") &&
+             corte.onde.endsWith(QString(",%1").arg(c.second));
+    });
+  };
+  Verifica(Window(), "principal", modeloElidido);
 
   for (int codigo : {kMaiorLayout, kRack, kUmaTabela}) {
     TfrmMainForm& editor = Novo(codigo, Idioma());
@@ -168,6 +186,23 @@ TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
   exportar.CarregaReceitas();
   Verifica(exportar, "exportar");
   exportar.hide();
+
+  // The slot chooser over the device's slots of the widest model names.
+  auto* escolhaSlot = new TfrmNexiloReceitas(&Window());
+  Verifica(*escolhaSlot, "slots");
+  escolhaSlot->hide();
+
+  // The progress box of a long import, captioned as the import dialog.
+  {
+    TfrmImportar importar;
+    importar.show();  // which gives it its caption
+    QProgressBar barra;
+    ProgressoCopia progresso(importar, barra, 10);
+    auto* caixa = importar.findChild<QProgressDialog*>();
+    ASSERT_NE(caixa, nullptr);
+    Verifica(*caixa, "progresso");
+    VerificaTitulo(*caixa, "progresso");
+  }
 
   TfrmSobreRenomear conflito;
   conflito.SetNome(QString("Camara fria da linha de congelados numero 12 - %1").arg(QString(12, u'W')));

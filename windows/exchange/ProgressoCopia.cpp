@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "frame/LarguraTitulo.h"
+
 namespace {
 
 int espera = 1000;
@@ -23,6 +25,7 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
   barra.show();
   caixa->setWindowTitle(dono.windowTitle());
   caixa->setLabelText(dono.windowTitle());
+  CabeOTitulo(*caixa);
   // Modal, the box lets only its own Cancel through while the copy runs.
   caixa->setWindowModality(Qt::WindowModal);
   caixa->setMinimumDuration(espera);

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -26,14 +25,6 @@ void ColunasQueCedem::Mede() {
   precisaNome_ = Precisa(lista_, nome_);
   precisaModelo_ = Precisa(lista_, modelo_);
   Distribui();
-}
-
-int ColunasQueCedem::LarguraInteira() const {
-  int soma = precisaNome_ + precisaModelo_;
-  for (int c = 0; c < lista_.columnCount(); ++c) {
-    if (c != nome_ && c != modelo_) soma += lista_.header()->sectionSize(c);
-  }
-  return soma + lista_.verticalScrollBar()->sizeHint().width() + 2 * lista_.frameWidth();
 }
 
 bool ColunasQueCedem::eventFilter(QObject* objeto, QEvent* evento) {

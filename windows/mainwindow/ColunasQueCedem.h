@@ -14,8 +14,6 @@ class ColunasQueCedem : public QObject {
 
   // Measures what the texts need, after the list changed, and shares the width again.
   void Mede();
-  // The list's outer width that shows the name and model texts whole.
-  int LarguraInteira() const;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -5,14 +5,10 @@
 #include <algorithm>
 
 #include "components/visual/TvqSkinListView.h"
-#include "windows/Colocacao.h"
 #include "windows/mainwindow/ColunasQueCedem.h"
 #include "windows/mainwindow/TfrmNexilo.h"
 
 namespace {
-
-// Room between the two halves of the window and around them.
-constexpr int kEntreMetades = 50;
 
 // The column as wide as its header and its widest text.
 void AjustaColuna(TvqSkinListView& lista, int coluna) {
@@ -21,22 +17,12 @@ void AjustaColuna(TvqSkinListView& lista, int coluna) {
   lista.header()->resizeSection(coluna, largura);
 }
 
-// The list with the frame around it, as the window lays it out now.
-int ComMoldura(const QWidget& metade, const QWidget& lista, int largura) {
-  return largura + std::max(0, metade.width() - lista.width());
-}
-
 }  // namespace
 
-// The window grows (up to its screen's right edge) to show every name and
-// model whole; made narrower by the user, the columns give way.
+// The columns follow the texts within the width the window has: the window
+// keeps the size the user gave it or the one stored.
 void TfrmNexilo::AjustaLarguras() {
   AjustaColuna(*gridReceitas, kVersao);
   colunasPcs->Mede();
   colunasSlots->Mede();
-  const int pcs = ComMoldura(*grupReceitas, *gridReceitas, colunasPcs->LarguraInteira());
-  const int dispositivo = ComMoldura(*gbNexilo, *lvwReceitas, colunasSlots->LarguraInteira());
-  const int larguraDosTextos = 2 * std::max(pcs, dispositivo) + kEntreMetades;
-  const int largura = std::min(larguraDosTextos, LarguraAteABorda(*this));
-  if (width() < largura) resize(largura, height());
 }

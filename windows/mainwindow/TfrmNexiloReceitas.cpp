@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/TdmGlobal.h"
 #include "windows/Colocacao.h"
+#include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/mainwindow/TfrmNexilo.h"
 
@@ -63,7 +67,7 @@ TfrmNexiloReceitas::TfrmNexiloReceitas(QWidget* owner)
   lvwReceitas->header()->setStretchLastSection(false);
   lvwReceitas->header()->setSectionResizeMode(0, QHeaderView::Fixed);
   lvwReceitas->header()->resizeSection(0, 60);
-  lvwReceitas->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+  lvwReceitas->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   lvwReceitas->header()->setSectionResizeMode(2, QHeaderView::Stretch);
   lvwReceitas->setOrderSort(sortOrder::osDecrescent);
   lvwReceitas->viewport()->installEventFilter(this);
@@ -94,6 +98,7 @@ TfrmNexiloReceitas::TfrmNexiloReceitas(QWidget* owner)
   connect(btnCancelar, &QPushButton::clicked, this, &TfrmNexiloReceitas::btnCancelarClick);
 
   TdmGlobal::AjustaDpiForm(this);
+  CresceComTexto(*this, QSize(kLargura, kAltura));
   Traduz();
   frmNexiloReceitas = this;
 }
@@ -131,6 +136,16 @@ void TfrmNexiloReceitas::CarregaSlots() {
     lvwReceitas->addTopLevelItem(linha);
   }
   if (lvwReceitas->topLevelItemCount() > 0) lvwReceitas->setCurrentItem(lvwReceitas->topLevelItem(0));
+  LarguraDasColunas();
+}
+
+// The list is wide enough for every name and model whole; the window grows with it.
+void TfrmNexiloReceitas::LarguraDasColunas() {
+  const QAbstractItemView& vista = *lvwReceitas;
+  int largura = 2 * lvwReceitas->frameWidth() + lvwReceitas->verticalScrollBar()->sizeHint().width() +
+                lvwReceitas->header()->sectionSize(0);
+  for (int c : {1, 2}) largura += std::max(lvwReceitas->header()->sectionSizeHint(c), vista.sizeHintForColumn(c));
+  lvwReceitas->setMinimumWidth(largura);
 }
 
 // The placement is applied before the window appears, so that its position

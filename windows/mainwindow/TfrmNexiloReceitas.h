@@ -29,6 +29,7 @@ class TfrmNexiloReceitas : public QDialog {
   void Traduz();
   void CarregaSlots();
   void Escolhe();
+  void LarguraDasColunas();
   int Indice() const { return indice; }
 
   void FormShow();

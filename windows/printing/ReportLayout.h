@@ -51,8 +51,8 @@ inline constexpr ItemTexto kReceita{10, 119, kLimiteCabecalho, 20, kPontosTexto}
 // only the description is cut there, so that a code, a limit or a value is
 // never printed short of a character.
 inline constexpr int kColunas = 6;
-inline constexpr std::array<int, kColunas> kEsquerdaColuna{10, 90, 520, 600, 680, 760};
-inline constexpr std::array<int, kColunas + 1> kReguas{0, 80, 510, 590, 670, 750, 809};
+inline constexpr std::array<int, kColunas> kEsquerdaColuna{10, 90, 520, 600, 680, 750};
+inline constexpr std::array<int, kColunas + 1> kReguas{0, 80, 510, 590, 670, 740, 809};
 inline constexpr std::array<bool, kColunas> kColunaCortavel{false, true, false, false, false, false};
 // Room kept between a text and the rule after it.
 inline constexpr int kFolgaRegua = 2;

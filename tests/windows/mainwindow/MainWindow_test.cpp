@@ -282,6 +282,21 @@ TEST_F(MainWindowTest, NamesKeepTheirRoomAndACutModelShowsWholeAsTooltip) {
   }
 }
 
+// Saves that bring longer names and models leave the window at the size it
+// has (the columns share it, see above).
+TEST_F(MainWindowTest, LongerNamesLeaveTheWindowsSizeAlone) {
+  Start();
+  QCoreApplication::processEvents();
+  const QSize tamanho = Window().size();
+  for (const char* nome : {"Camara fria 1", "Camara fria linha 00002 - MWWW", "Camara fria linha 00003 - WWWW"}) {
+    SCOPED_TRACE(nome);
+    Store(67, 0, nome);  // the model of the widest name
+    Window().CarregaReceitas();
+    QCoreApplication::processEvents();  // the widths follow the list
+    EXPECT_EQ(Window().size(), tamanho);
+  }
+}
+
 TEST_F(PcListTest, TheIconsAreHitOnlyStrictlyInsideTheirSixteenPixels) {
   Store(100, -1, "Alvo");
   Window().CarregaReceitas();

@@ -52,8 +52,8 @@ TEST(ReportGeometry, PositionsInDeviceUnitsAt300Dpi) {
   EXPECT_EQ(g.ItemCabecalho(layout::kInstrumento), QRect(90, 288, 1740, 60));
   EXPECT_EQ(g.ItemCabecalho(layout::kReceita), QRect(90, 417, 1740, 60));
 
-  const int esquerdas[] = {90, 330, 1620, 1860, 2100, 2340};
-  const int reguas[] = {60, 300, 1590, 1830, 2070, 2310, 2487};
+  const int esquerdas[] = {90, 330, 1620, 1860, 2100, 2310};
+  const int reguas[] = {60, 300, 1590, 1830, 2070, 2280, 2487};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(g.EsquerdaColuna(k), esquerdas[k]) << k;
     EXPECT_EQ(g.LimiteColuna(k), reguas[k + 1] - 6) << k;
@@ -150,6 +150,19 @@ TEST(ReportText, TextsTooWideAreDrawnSmallerDownToTheMinimum) {
     EXPECT_LE(QFontMetricsF(f, &pagina).horizontalAdvance(valor), largura) << largura;
   }
   EXPECT_EQ(FonteQueCabe(valor, 10, natural * 0.2, &pagina).pointSizeF(), layout::kPontosMinimos);
+}
+
+// The widest value a parameter word holds prints at full size, with room
+// left over in its cell.
+TEST(ReportText, TheValueColumnHoldsTheWidestValueAtFullSize) {
+  QImage pagina(100, 100, QImage::Format_RGB32);
+  pagina.setDotsPerMeterX(47244);  // 1200 dpi
+  pagina.setDotsPerMeterY(47244);
+  const ReportGeometry g(1200);
+  const int valor = layout::kColunas - 1;
+  const int sobra = g.Unidades(layout::kReguas[valor + 1] - layout::kFolgaRegua - layout::kEsquerdaColuna[valor]);
+  const qreal natural = QFontMetricsF(FonteRelatorio(layout::kPontosTexto), &pagina).horizontalAdvance("-3276.8");
+  EXPECT_GE(sobra, natural * 1.1) << "room " << sobra << ", the value needs " << natural;
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+// Every window of the program, framed by a real window manager: its whole
+// frame, title bar included, inside the free area of the screen, at the same
+// place each time it shows, and the stored placement never hides a title bar.
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "frame/DialogMessageSink.h"
+#include "frame/IniFile.h"
+#include "tests/windows/TextosCortados.h"
+#include "tests/windows/TfrmMainFormFixture.h"
+#include "windows/DialogoArquivo.h"
+#include "windows/editor/TSelectModelo.h"
+#include "windows/exchange/ProgressoCopia.h"
+#include "windows/mainwindow/TSobreNexilo.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
+#include "windows/printing/PrintDialogs.h"
+
+namespace windowtest {
+namespace {
+
+constexpr int kPequeno = 100;  // a one-table recipe
+constexpr int kRack = 67;      // the 200-row rack
+constexpr int kEsperaMs = 20000;
+
+// The frame of a window as the X server and the window manager have it: the
+// client window's place on the root and the manager's _NET_FRAME_EXTENTS.
+class FramesOnX {
+ public:
+  FramesOnX() : c_(xcb_connect(nullptr, nullptr)) {
+    const char nome[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(nome), nome), nullptr);
+    if (r) extents_ = r->atom;
+    std::free(r);
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+  }
+  ~FramesOnX() { xcb_disconnect(c_); }
+  FramesOnX(const FramesOnX&) = delete;
+  FramesOnX& operator=(const FramesOnX&) = delete;
+
+  // None until the manager has framed the window.
+  std::optional<QRect> Frame(xcb_window_t janela) const {
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c_, xcb_get_property(c_, 0, janela, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QRect> moldura;
+    if (p && xcb_get_property_value_length(p) == 16) {
+      const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));
+      xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, janela), nullptr);
+      xcb_translate_coordinates_reply_t* t =
+          xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, janela, root_, 0, 0), nullptr);
+      if (g && t) {
+        const QRect cliente(t->dst_x, t->dst_y, g->width, g->height);
+        moldura = cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+      }
+      std::free(g);
+      std::free(t);
+    }
+    std::free(p);
+    return moldura;
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_atom_t extents_ = XCB_ATOM_NONE;
+  xcb_window_t root_ = 0;
+};
+
+class Molduras : public EditorFixture {
+ protected:
+  IniFile Ini() { return IniFile(dir.file("data/Brivant/Telvix/")); }
+  static QRect Livre() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+  // The window's frame once the manager has framed and exposed it and the
+  // program has seen the manager's last configure: the frame Qt knows is the
+  // one on the server. (QWindow's, not the widget's: the widget learns its
+  // frame only from the next move or resize after the manager tells it.)
+  QRect Emoldurada(QWidget& janela) {
+    QRect moldura;
+    const bool pronta = QTest::qWaitFor(
+        [&] {
+          const QWindow* nativa = janela.windowHandle();
+          if (!janela.isVisible() || !nativa || !nativa->isExposed()) return false;
+          const std::optional<QRect> noX = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
+          if (!noX || *noX == janela.geometry() || *noX != nativa->frameGeometry()) return false;
+          moldura = *noX;
+          return true;
+        },
+        kEsperaMs);
+    EXPECT_TRUE(pronta) << janela.metaObject()->className() << " never settled in its frame";
+    return moldura;
+  }
+
+  // The whole frame inside the screen's free area; answers the frame.
+  QRect Inteira(QWidget& janela, const std::string& oque) {
+    const QRect moldura = Emoldurada(janela);
+    EXPECT_TRUE(Livre().contains(moldura))
+        << oque << ": frame " << moldura.x() << "," << moldura.y() << " " << moldura.width() << "x"
+        << moldura.height() << " on a free area of " << Livre().width() << "x" << Livre().height();
+    return moldura;
+  }
+
+  // Shows the modal dialog twice through `abre`, over `dono` active: each
+  // time whole, the second at the first's place; with `textos`, its texts
+  // whole too (Qt's own dialogs lay out their lists as they please).
+  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre, bool textos = false) {
+    std::vector<QRect> molduras;
+    for (int vez = 0; vez < 2; ++vez) {
+      dono.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dono)) << oque;
+      OnModal([&](QWidget& dialogo) {
+        molduras.push_back(Inteira(dialogo, oque));
+        const std::vector<TextoCortado> cortes = textos ? TextosCortados(dialogo) : std::vector<TextoCortado>{};
+        EXPECT_TRUE(cortes.empty()) << oque << ":\n" << Descreve(cortes).toStdString();
+        static_cast<QDialog&>(dialogo).reject();
+      });
+      abre();
+    }
+    ASSERT_EQ(molduras.size(), 2u) << oque;
+    EXPECT_EQ(molduras[1].topLeft(), molduras[0].topLeft()) << oque << " shown again elsewhere";
+  }
+
+  // The window's place as Config.cfg keeps it: its title bar on the screen.
+  void VerificaGravado(const char* secao) {
+    IniFile ini = Ini();
+    const QPoint canto(ini.ReadInteger(secao, "Left"), ini.ReadInteger(secao, "Top"));
+    EXPECT_TRUE(Livre().contains(canto)) << secao << " stored at " << canto.x() << "," << canto.y();
+  }
+  void FechaEVerificaGravado() {
+    Window().close();
+    VerificaGravado("Vexo");
+  }
+
+  void Reinicia() {
+    TearDown();
+    Plug();
+    Start();
+  }
+
+  FramesOnX x_;
+};
+
+TEST_F(Molduras, TheMainWindowIsWholeOnTheFirstStartsAndTheSecondAtTheSamePlace) {
+  Start();
+  const QRect primeira = Inteira(Window(), "first start, empty data folder");
+  FechaEVerificaGravado();
+  Reinicia();
+  EXPECT_EQ(Inteira(Window(), "second start").topLeft(), primeira.topLeft());
+
+  // A database that is there already, without Config.cfg.
+  Store(kPequeno, 0, "Camara fria");
+  Window().close();
+  ASSERT_TRUE(QFile::remove(dir.file("data/Brivant/Telvix/Config.cfg")));
+  Reinicia();
+  const QRect semConfig = Inteira(Window(), "first start with a database and no Config.cfg");
+  FechaEVerificaGravado();
+  Reinicia();
+  EXPECT_EQ(Inteira(Window(), "start after that").topLeft(), semConfig.topLeft());
+  FechaEVerificaGravado();
+}
+
+TEST_F(Molduras, AStoredPlaceThatHidesTheTitleBarComesBackOnTheScreen) {
+  Start();
+  Window().close();
+  IniFile ini = Ini();
+  ini.WriteInteger("Vexo", "Top", -20);
+  ini.WriteInteger("Vexo", "Left", -1);
+  Reinicia();
+  Inteira(Window(), "stored at -1,-20");
+  FechaEVerificaGravado();
+}
+
+TEST_F(Molduras, TheEditorIsWholeForASmallRecipeAndTheRack) {
+  Start();
+  for (int modelo : {kPequeno, kRack}) {
+    SCOPED_TRACE(modelo);
+    TfrmMainForm& editor = Novo(modelo);
+    const QRect primeira = Inteira(editor, "editor");
+    editor.FormClose();
+    VerificaGravado("Main");
+    editor.hide();
+    editor.show();
+    EXPECT_EQ(Inteira(editor, "editor shown again").topLeft(), primeira.topLeft());
+    editor.hide();
+  }
+}
+
+// Quick data entry: each refused value's box, one right after the other,
+// shows whole, over the editor (modal, as the program runs it).
+TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
+  Start();
+  TfrmMainForm& editor = Novo(kPequeno);
+  editor.hide();
+  editor.setWindowModality(Qt::ApplicationModal);
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  DialogMessageSink caixas;
+  platform::setMessageSink(&caixas);
+  constexpr int kCaixas = 24;
+  int vistas = 0;
+  for (int vez = 0; vez < kCaixas; ++vez) {
+    // The editor is modal too: the box is the message box that shows.
+    auto* espera = new QTimer(&editor);
+    espera->setInterval(0);
+    QObject::connect(espera, &QTimer::timeout, [&, espera, vez] {
+      QMessageBox* caixa = nullptr;
+      for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && qobject_cast<QMessageBox*>(janela)) caixa = static_cast<QMessageBox*>(janela);
+      }
+      if (!caixa) return;
+      espera->stop();
+      espera->deleteLater();
+      Inteira(*caixa, "box " + std::to_string(vez));
+      EXPECT_EQ(caixa->parentWidget(), &editor) << "box " << vez;
+      const std::vector<TextoCortado> cortes = TextosCortados(*caixa);
+      EXPECT_TRUE(cortes.empty()) << Descreve(cortes).toStdString();
+      ++vistas;
+      caixa->accept();
+    });
+    espera->start();
+    Digita(1 + vez % 3, vez % 2 ? "" : "99999");
+  }
+  platform::setMessageSink(&sink);
+  EXPECT_EQ(vistas, kCaixas);
+}
+
+TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
+  Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  DuasVezes("model chooser", Window(), [&] {
+    if (!SelectModelo) new TSelectModelo(&Window());
+    SelectModelo->exec();
+  });
+  DuasVezes("about box", Window(), [&] { Window().btnSobreClick(); });
+  DuasVezes("slot chooser", Window(), [&] {
+    TfrmNexiloReceitas escolha(&Window());
+    escolha.exec();
+  });
+  DuasVezes("open file dialog", Window(), [&] {
+    EscolheArquivo(&Window(), ModoArquivo::Abrir, {"Abrir", dir.path(), "Receitas|*.rec", {}, false});
+  });
+  DuasVezes("save file dialog", Window(), [&] {
+    EscolheArquivo(&Window(), ModoArquivo::Salvar, {"Salvar", dir.path(), "PDF|*.pdf", "Camara.pdf", true});
+  });
+  TfrmMainForm& editor = Novo(kPequeno);
+  Emoldurada(editor);
+  DuasVezes("print options", editor, [&] { QtPrintDialogs().EscolheDestino(&editor); });
+  const platform::MessageKind tipos[] = {platform::MessageKind::Information, platform::MessageKind::Warning,
+                                         platform::MessageKind::Error, platform::MessageKind::Confirmation};
+  for (platform::MessageKind tipo : tipos) {
+    DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), editor, [&] {
+      DialogMessageSink().show({tipo, editor.windowTitle(), "Os valores alterados não foram salvos. Descartar?",
+                                platform::Ok | platform::Cancel});
+    }, true);
+  }
+}
+
+TEST_F(Molduras, TheProgressBoxIsWhole) {
+  Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  const int antes = ProgressoCopia::DefineEspera(0);
+  {
+    QProgressBar barra;
+    ProgressoCopia progresso(Window(), barra, 10);
+    auto* caixa = Window().findChild<QProgressDialog*>();
+    ASSERT_NE(caixa, nullptr);
+    caixa->show();
+    Inteira(*caixa, "progress box");
+  }
+  ProgressoCopia::DefineEspera(antes);
+}
+
+}  // namespace
+}  // namespace windowtest
