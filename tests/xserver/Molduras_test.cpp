@@ -143,6 +143,14 @@ class Molduras : public EditorFixture {
     VerificaGravado("Vexo");
   }
 
+  // The main window with no device read to come while a test works its
+  // windows: the read's box (no device answers in time on a busy machine)
+  // would stand over them, and the placement does not depend on it.
+  void Start() {
+    MainWindowFixture::Start();
+    Window().timerVexo->stop();
+  }
+
   void Reinicia() {
     TearDown();
     Plug();
