@@ -67,8 +67,10 @@ class CaixaMensagem : public QMessageBox {
   }
 
  private:
+  // Never narrower than Qt's own sizing fixed: a size the window system
+  // reports late may have shrunk the box below it.
   void Alarga() {
-    const int largura = LarguraDoTitulo(*this, windowTitle());
+    const int largura = std::max(LarguraDoTitulo(*this, windowTitle()), minimumWidth());
     if (!isVisible() || width() >= largura) return;
     const int altura = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura) : height();
     setFixedSize(largura, std::max(altura, minimumSizeHint().height()));

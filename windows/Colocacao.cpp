@@ -220,6 +220,8 @@ class MolduraDaJanela : public QObject {
                !nativa_.frameMargins().isNull()) {
       aEnquadrar_ = false;
       TrazParaATela(janela_);
+      // A late place from before the placement may have come while framing.
+      Retorna();
     } else if (evento->type() == QEvent::Move && !aEnquadrar_ && nativa_.isExposed()) {
       Retorna();
     }
