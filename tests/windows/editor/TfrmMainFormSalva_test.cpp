@@ -405,9 +405,8 @@ class ValorDigitadoFixture : public EditorSave {
     Editor();
     nome_ = nome;
     if (!novo) Store(kPlain, -1, nome);
-    TfrmMainForm& editor = novo ? NovoComNome(kPlain, nome) : Gravada(nome);
-    editor.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+    // No device read to come (and its box) while the test types.
+    TfrmMainForm& editor = Ativo(novo ? NovoComNome(kPlain, nome) : Gravada(nome));
     const int row = LinhaNumerica();
     EXPECT_GT(row, 0);
     antes = Grade().Cell(StringGridModel::kColunaValor, row);
