@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +18,8 @@ namespace {
 // reachable with the mouse: its whole height over some width.
 constexpr int kTituloVisivel = 50;
 constexpr int kAlturaTitulo = 24;
+// Where the program last put a window's frame, until the window takes it in.
+constexpr const char* kLugarPedido = "lugarPedidoDaMoldura";
 
 // The frame's margins: as the window last showed them, else as the platform
 // tells them now; none before the window exists.
@@ -64,6 +67,18 @@ const QScreen* TelaMaisProxima(const QRect& moldura) {
 int Encaixa(int inicio, int tamanho, int livreInicio, int livreTamanho) {
   if (tamanho >= livreTamanho) return livreInicio;
   return std::clamp(inicio, livreInicio, livreInicio + livreTamanho - tamanho);
+}
+
+// Where the frame's corner goes for the whole frame to lie inside `livre`.
+QPoint Dentro(const QRect& moldura, const QRect& livre) {
+  return {Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
+          Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())};
+}
+
+// A window made to fit `cabe` gives way on its minimum size.
+void CedeMinimo(QWidget& janela, const QSize& cabe) {
+  if (janela.minimumWidth() > cabe.width() || janela.minimumHeight() > cabe.height())
+    janela.setMinimumSize(janela.minimumSize().boundedTo(cabe));
 }
 
 }  // namespace
@@ -114,6 +129,7 @@ void ColocaMoldura(QWidget& janela, const QPoint& p) {
     if (nativa->geometry() == cliente) nativa->setGeometry(cliente.translated(1, 0));
     nativa->setGeometry(cliente);
   }
+  janela.setProperty(kLugarPedido, p);
   janela.setGeometry(cliente);
 }
 
@@ -127,14 +143,12 @@ bool Ajusta(QWidget& janela, bool dentro) {
   if (tela == nullptr) return false;
   const QRect livre = tela->availableGeometry();
   const QSize cabe = janela.size().boundedTo(livre.size().shrunkBy(Margens(janela)));
-  if (janela.minimumWidth() > cabe.width() || janela.minimumHeight() > cabe.height())
-    janela.setMinimumSize(janela.minimumSize().boundedTo(cabe));
+  CedeMinimo(janela, cabe);
   const bool redimensionada = cabe != janela.size();
   if (redimensionada) janela.resize(cabe);
   const QRect moldura = Moldura(janela);
   if (!dentro && TituloVisivel(moldura)) return redimensionada;
-  const QPoint lugar(Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
-                     Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height()));
+  const QPoint lugar = Dentro(moldura, livre);
   if (lugar == moldura.topLeft()) return redimensionada;
   ColocaMoldura(janela, lugar);
   return true;
@@ -202,60 +216,122 @@ QMargins MargensPrevistas(const QWidget& janela) {
 // keeps the rule every time; a place that would hide the title bar comes
 // inside the free area. When the window manager has framed the window, it is
 // fitted to its screen with the real frame.
+//
+// The place a window shows at is kept here, not read back from the widget:
+// on a busy machine the server's reports of a window come late (a report
+// from before the last placement, the window put back on the root when it
+// was hidden, a size from before the fit) and Qt takes each of them into the
+// widget, so that its position drifts by the frame's margins between two
+// showings. Only the program's own placements and where the window was when
+// it was hidden count.
 class MolduraDaJanela : public QObject {
  public:
   static constexpr const char* kNome = "molduraDaJanela";
-  MolduraDaJanela(QWidget& janela, QWindow& nativa) : QObject(&janela), janela_(janela), nativa_(nativa) {
+  MolduraDaJanela(QWidget& janela, QWindow& nativa)
+      : QObject(&janela), janela_(janela), nativa_(nativa), pretendida_(janela.pos()) {
     setObjectName(kNome);
+    janela.installEventFilter(this);
     nativa.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == &janela_) {
+      if (evento->type() == QEvent::Move && !evento->spontaneous() && !aplicando_) pretendida_ = Pedida();
+      return false;
+    }
     if (objeto != &nativa_) return false;
-    if (evento->type() == QEvent::Show) {
-      Posiciona();
-      aEnquadrar_ = true;
-    } else if (evento->type() == QEvent::Expose && aEnquadrar_ && nativa_.isExposed() &&
-               !nativa_.frameMargins().isNull()) {
-      aEnquadrar_ = false;
-      TrazParaATela(janela_);
-      // A late place from before the placement may have come while framing.
-      Retorna();
-    } else if (evento->type() == QEvent::Move && !aEnquadrar_ && nativa_.isExposed()) {
-      Retorna();
+    switch (evento->type()) {
+      case QEvent::Show:
+        Posiciona();
+        aEnquadrar_ = true;
+        break;
+      case QEvent::Hide:
+        if (Emoldurada()) pretendida_ = nativa_.framePosition();
+        aEnquadrar_ = false;
+        break;
+      case QEvent::Expose:
+        if (aEnquadrar_ && Emoldurada()) {
+          aEnquadrar_ = false;
+          Enquadra();
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (!aEnquadrar_ && evento->spontaneous() && Emoldurada()) Corrige();
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
+  bool Emoldurada() const { return nativa_.isExposed() && !nativa_.frameMargins().isNull(); }
+
+  // Where the program last put the frame: as ColocaMoldura was told, else
+  // as the widget was moved (a move keeps the widget's own rule).
+  QPoint Pedida() {
+    const QVariant pedida = janela_.property(kLugarPedido);
+    if (!pedida.isValid()) return janela_.pos();
+    janela_.setProperty(kLugarPedido, QVariant());
+    return pedida.toPoint();
+  }
+
   void Posiciona() {
-    QRect moldura(janela_.pos(), janela_.size().grownBy(MargensPrevistas(janela_)));
-    if (!TituloVisivel(moldura)) {
-      const QRect livre = TelaMaisProxima(moldura)->availableGeometry();
-      moldura.moveTopLeft({Encaixa(moldura.left(), moldura.width(), livre.left(), livre.width()),
-                           Encaixa(moldura.top(), moldura.height(), livre.top(), livre.height())});
-    }
+    // Placed while hidden where it was already: no move to tell of it.
+    if (janela_.property(kLugarPedido).isValid()) pretendida_ = Pedida();
+    QRect moldura(pretendida_, janela_.size().grownBy(MargensPrevistas(janela_)));
+    if (!TituloVisivel(moldura)) moldura.moveTopLeft(Dentro(moldura, Livre(moldura)));
     pretendida_ = moldura.topLeft();
     nativa_.setFramePosition(pretendida_);
   }
 
-  // The server may still report a place the window had before it was placed
-  // (made at 0,0 and sized there before its move), and Qt's next request then
-  // puts it back there, title bar above the screen: such a move returns the
-  // window to where it was placed, before the widget takes the move in.
-  void Retorna() {
-    const QRect moldura = nativa_.frameGeometry();
-    if (TituloVisivel(moldura)) return;
-    const QRect livre = TelaMaisProxima(moldura)->availableGeometry();
-    nativa_.setFramePosition({Encaixa(pretendida_.x(), moldura.width(), livre.left(), livre.width()),
-                              Encaixa(pretendida_.y(), moldura.height(), livre.top(), livre.height())});
+  // Framed: the frame where the window was placed (Qt may still think the
+  // client area is where its last guess put it), the size fitted to the free
+  // area with the real margins, the whole frame inside that area when the
+  // size had to give way or the title bar would not show.
+  void Enquadra() {
+    const QMargins m = nativa_.frameMargins();
+    const QSize tamanho = nativa_.size();
+    QRect moldura(pretendida_, tamanho.grownBy(m));
+    const QRect livre = Livre(moldura);
+    const QSize cabe = tamanho.boundedTo(livre.size().shrunkBy(m));
+    CedeMinimo(janela_, cabe);
+    moldura.setSize(cabe.grownBy(m));
+    if (cabe != tamanho || !TituloVisivel(moldura)) moldura.moveTopLeft(Dentro(moldura, livre));
+    pretendida_ = moldura.topLeft();
+    // Through the widget, which so knows its new size at once (a dialog
+    // centred over it next); Qt may think the widget there already.
+    const QRect cliente = moldura.marginsRemoved(m);
+    aplicando_ = true;
+    if (cliente != janela_.geometry())
+      janela_.setGeometry(cliente);
+    else if (cliente != nativa_.geometry())
+      nativa_.setGeometry(cliente);
+    aplicando_ = false;
   }
+
+  // A report that comes after the framing and hides the title bar is one
+  // from before the placement: the window goes back to where it was placed.
+  // One that makes the window larger than its screen's free area (a size
+  // from before the fit, or a move onto a smaller screen) is fitted there.
+  void Corrige() {
+    const QRect moldura = nativa_.frameGeometry();
+    const QSize cabe = Livre(moldura).size().shrunkBy(nativa_.frameMargins());
+    const bool titulo = TituloVisivel(moldura);
+    if (titulo && nativa_.width() <= cabe.width() && nativa_.height() <= cabe.height()) return;
+    if (titulo) pretendida_ = moldura.topLeft();
+    Enquadra();
+  }
+
+  static QRect Livre(const QRect& moldura) { return TelaMaisProxima(moldura)->availableGeometry(); }
 
   QWidget& janela_;
   QWindow& nativa_;
   bool aEnquadrar_ = false;
-  QPoint pretendida_;  // where the frame was placed at the last showing
+  bool aplicando_ = false;  // the move is this object's own
+  QPoint pretendida_;  // where the frame goes when the window shows
 };
 
 // Follows every window the application shows.

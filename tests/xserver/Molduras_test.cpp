@@ -1,6 +1,7 @@
 // Every window of the program, framed by a real window manager: its whole
 // frame, title bar included, inside the free area of the screen, at the same
 // place each time it shows, and the stored placement never hides a title bar.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "frame/IniFile.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "tests/xserver/XServer.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/editor/TSelectModelo.h"
 #include "windows/exchange/ProgressoCopia.h"
@@ -48,6 +50,21 @@ class FramesOnX {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
   }
   ~FramesOnX() { xcb_disconnect(c_); }
+
+  // A report that the window's client area is at `cliente`, sent to the
+  // program as the window manager sends its own.
+  void Relata(xcb_window_t janela, const QRect& cliente) const {
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = janela;
+    e.window = janela;
+    e.x = static_cast<int16_t>(cliente.x());
+    e.y = static_cast<int16_t>(cliente.y());
+    e.width = static_cast<uint16_t>(cliente.width());
+    e.height = static_cast<uint16_t>(cliente.height());
+    xcb_send_event(c_, 0, janela, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(c_);
+  }
   FramesOnX(const FramesOnX&) = delete;
   FramesOnX& operator=(const FramesOnX&) = delete;
 
@@ -78,14 +95,40 @@ class FramesOnX {
   xcb_window_t root_ = 0;
 };
 
+// Whether the program has read a report the test sent: a manager's report
+// of the window's geometry.
+class RelatoLido : public QAbstractNativeEventFilter {
+ public:
+  RelatoLido(xcb_window_t janela, const QRect& relato) : janela_(janela), relato_(relato) {
+    qApp->installNativeEventFilter(this);
+  }
+  ~RelatoLido() override { qApp->removeNativeEventFilter(this); }
+  RelatoLido(const RelatoLido&) = delete;
+  RelatoLido& operator=(const RelatoLido&) = delete;
+  bool lido() const { return lido_; }
+
+  bool nativeEventFilter(const QByteArray&, void* mensagem, qintptr*) override {
+    const auto* e = static_cast<const xcb_configure_notify_event_t*>(mensagem);
+    if (e->response_type == (XCB_CONFIGURE_NOTIFY | 0x80) && e->window == janela_ &&
+        QRect(e->x, e->y, e->width, e->height) == relato_)
+      lido_ = true;
+    return false;
+  }
+
+ private:
+  xcb_window_t janela_;
+  QRect relato_;
+  bool lido_ = false;
+};
+
 class Molduras : public EditorFixture {
  protected:
   IniFile Ini() { return IniFile(dir.file("data/Brivant/Telvix/")); }
   static QRect Livre() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
   // The window's frame once the manager has framed and exposed it and the
-  // program has seen the manager's last configure: the frame Qt knows is the
-  // one on the server. (QWindow's, not the widget's: the widget learns its
+  // program has seen and handled the manager's last configure: the frame Qt
+  // knows is the one on the server. (QWindow's, not the widget's: the widget learns its
   // frame only from the next move or resize after the manager tells it.)
   QRect Emoldurada(QWidget& janela) {
     QRect moldura;
@@ -95,6 +138,8 @@ class Molduras : public EditorFixture {
           if (!janela.isVisible() || !nativa || !nativa->isExposed()) return false;
           const std::optional<QRect> noX = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
           if (!noX || *noX == janela.geometry() || *noX != nativa->frameGeometry()) return false;
+          // ...and the program has taken in every report of the server.
+          if (QtWindowEventsQueued() != 0 || janela.geometry() != nativa->geometry()) return false;
           moldura = *noX;
           return true;
         },
@@ -244,9 +289,42 @@ TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
   EXPECT_EQ(vistas, kCaixas);
 }
 
+// On a busy machine the server's reports of a window come late: one from
+// before its placement or from before its fit to the screen. Neither may
+// leave the window elsewhere than the program put it, nor larger than the
+// screen. (A window too tall for the screen is fitted and comes whole on it.)
+TEST_F(Molduras, ALateReportNeitherMovesNorGrowsAWindow) {
+  struct Caso {
+    const char* nome;
+    std::function<QRect(const QRect& cliente)> relato;  // from where the window is
+  };
+  const Caso casos[] = {
+      {"a place that hides the title bar", [](const QRect& c) { return QRect({0, 0}, c.size()); }},
+      {"the size from before the fit",
+       [](const QRect& c) { return QRect(c.topLeft(), QSize(c.width(), Livre().height() + 40)); }},
+  };
+  Start();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QWidget janela;
+    janela.setWindowTitle(QString::fromUtf8(caso.nome));
+    janela.resize(420, Livre().height() + 40);  // fitted when it shows
+    janela.move(130, 60);
+    janela.show();
+    const QRect antes = Inteira(janela, "first showing");
+    QWindow& nativa = *janela.windowHandle();
+    const auto id = static_cast<xcb_window_t>(janela.winId());
+    const QRect relato = caso.relato(nativa.geometry());
+    RelatoLido lido(id, relato);
+    x_.Relata(id, relato);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido(); }, kEsperaMs)) << "the report never came";
+    EXPECT_EQ(Inteira(janela, "after the report"), antes);
+  }
+}
+
 TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  Emoldurada(Window());
   DuasVezes("model chooser", Window(), [&] {
     if (!SelectModelo) new TSelectModelo(&Window());
     SelectModelo->exec();
@@ -270,7 +348,7 @@ TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   for (platform::MessageKind tipo : tipos) {
     DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), editor, [&] {
       DialogMessageSink().show({tipo, editor.windowTitle(), "Os valores alterados não foram salvos. Descartar?",
-                                platform::Ok | platform::Cancel});
+                                platform::Ok | platform::Cancel, {}});
     }, true);
   }
 }

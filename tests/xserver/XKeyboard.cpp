@@ -15,11 +15,7 @@
 #include <cstdlib>
 #include <map>
 
-// Qt's count of the window-system events it has queued and not yet delivered.
-class Q_GUI_EXPORT QWindowSystemInterface {
- public:
-  static int windowSystemEventsQueued();
-};
+#include "tests/xserver/XServer.h"
 
 namespace {
 
@@ -114,7 +110,7 @@ void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
   auto* watch = new QTimer;
   watch->setInterval(0);
   QObject::connect(watch, &QTimer::timeout, [this, watch, marker, settled = std::move(settled), level = -1]() mutable {
-    const bool back = markersSeen_ >= marker && QWindowSystemInterface::windowSystemEventsQueued() == 0;
+    const bool back = markersSeen_ >= marker && QtWindowEventsQueued() == 0;
     const int now = back ? QThread::currentThread()->loopLevel() : -1;
     if (now < 0 || now != level) {
       level = now;

@@ -1,6 +1,7 @@
 #include "tests/xserver/XServer.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -16,6 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+// Qt's count of the window-system events it has queued and not yet delivered.
+class Q_GUI_EXPORT QWindowSystemInterface {
+ public:
+  static int windowSystemEventsQueued();
+};
 
 extern char** environ;
 
@@ -214,4 +221,8 @@ QSize XServerScreenSize() {
   const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(text);
   if (!m.hasMatch()) return {};
   return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+int QtWindowEventsQueued() {
+  return QWindowSystemInterface::windowSystemEventsQueued();
 }

@@ -44,3 +44,7 @@ class XServer {
 // The screen size NEXILO_XSERVER_SCREEN names ("WxH"), 1600x1000 when unset;
 // an invalid size when the text is not one.
 QSize XServerScreenSize();
+
+// How many window-system events Qt has taken from the server and not yet
+// delivered to the program's windows.
+int QtWindowEventsQueued();
