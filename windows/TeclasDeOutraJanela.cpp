@@ -1,10 +1,13 @@
 #include "windows/TeclasDeOutraJanela.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+
+#include <xcb/xproto.h>
 
 namespace {
 
@@ -12,6 +15,7 @@ namespace {
 struct Tecla {
   QPointer<const QWidget> janela;  // where it went down
   quint64 soltaEm = 0;             // the time of its last release
+  quint64 desceuEm = 0;            // the time of its last new press the server sent
 };
 
 // A held key comes in two forms. Platforms that know it is held mark its
@@ -27,9 +31,38 @@ struct Tecla {
 // A key a shortcut takes reaches the window only as its ShortcutOverride:
 // that event counts as the press, and a repeat's override in another
 // window is accepted, so that the shortcut does not fire there either.
-class TeclasDeOutraJanela : public QObject {
+//
+// On X a release can also be dropped before any filter of ours sees it (sent
+// to a window a dialog blocks, or to a dialog that has just closed), and
+// then its repeat's press would look new: the server's key events are also
+// read as they come in, in the server's order, before Qt delivers them. So
+// read, a release takes its time; a press with another time is new, and
+// stays new when its release with the same time (a tap within a
+// millisecond) is read before the press reaches a window.
+class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit TeclasDeOutraJanela(QObject* pai) : QObject(pai) {}
+  explicit TeclasDeOutraJanela(QObject* pai) : QObject(pai) { qApp->installNativeEventFilter(this); }
+  ~TeclasDeOutraJanela() override {
+    if (qApp) qApp->removeNativeEventFilter(this);
+  }
+  TeclasDeOutraJanela(const TeclasDeOutraJanela&) = delete;
+  TeclasDeOutraJanela& operator=(const TeclasDeOutraJanela&) = delete;
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    if (tipo != "xcb_generic_event_t") return false;
+    const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+    const int tipoX = evento->response_type & 0x7f;
+    if (tipoX != XCB_KEY_PRESS && tipoX != XCB_KEY_RELEASE) return false;
+    // A press and a release have the same layout.
+    const auto* tecla = static_cast<const xcb_key_press_event_t*>(mensagem);
+    const auto onde = teclas_.find(ChaveDoCodigo(tecla->detail));
+    if (onde == teclas_.end()) return false;
+    if (tipoX == XCB_KEY_RELEASE)
+      onde->soltaEm = tecla->time;
+    else if (tecla->time != onde->soltaEm)
+      onde->desceuEm = tecla->time;
+    return false;
+  }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -51,9 +84,13 @@ class TeclasDeOutraJanela : public QObject {
     const auto onde = teclas_.find(chave);
     const bool repeticao =
         evento.isAutoRepeat() || (onde != teclas_.end() && evento.timestamp() != 0 &&
-                                  evento.timestamp() == onde->soltaEm);
+                                  evento.timestamp() == onde->soltaEm && evento.timestamp() != onde->desceuEm);
     if (!repeticao) {
-      teclas_.insert(chave, {janela, 0});
+      // The times stay: the server's next release may have been read already.
+      if (onde == teclas_.end())
+        teclas_.insert(chave, {janela, 0, 0});
+      else
+        onde->janela = janela;
       return false;
     }
     // A key whose going down no window of ours saw is left alone.
@@ -71,9 +108,10 @@ class TeclasDeOutraJanela : public QObject {
   // The physical key where the platform tells it: a release may carry
   // another key code than its press (Shift let go in between).
   static quint64 Chave(const QKeyEvent& tecla) {
-    if (tecla.nativeScanCode() != 0) return (quint64{1} << 32) | tecla.nativeScanCode();
+    if (tecla.nativeScanCode() != 0) return ChaveDoCodigo(tecla.nativeScanCode());
     return static_cast<quint32>(tecla.key());
   }
+  static quint64 ChaveDoCodigo(quint32 codigo) { return (quint64{1} << 32) | codigo; }
 
   QHash<quint64, Tecla> teclas_;
 };

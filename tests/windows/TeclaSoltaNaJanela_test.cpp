@@ -5,6 +5,7 @@
 // and release apart, with the events between them processed, as a keyboard
 // delivers them.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <xcb/xproto.h>
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
@@ -73,6 +76,11 @@ void PrintTo(const Caso& caso, std::ostream* os) {
   *os << caso.nome;
 }
 
+// The key's code on the X server.
+quint32 CodigoDaTecla(int tecla) {
+  return tecla == Qt::Key_Return ? 36 : 119;
+}
+
 QString TextoDaTecla(int tecla) {
   if (tecla == Qt::Key_Return) return QStringLiteral("\r");
   if (tecla == Qt::Key_Delete) return QString(QChar(0x7f));
@@ -80,9 +88,12 @@ QString TextoDaTecla(int tecla) {
 }
 
 // How a held key repeats: not at all (a short press); as release and press
-// pairs marked as repeats; or unmarked, each pair with one time, as an X
-// server's repeats come when Qt does not yet hold the pair's press.
-enum class Forma { Solta, Marcada, SemMarca };
+// pairs marked as repeats; unmarked, each pair with one time, as an X
+// server's repeats come when Qt does not yet hold the pair's press; or so,
+// with each pair's release lost before a window got it (Qt drops a release
+// sent to a window a dialog has just blocked), which only the server's own
+// events, read before Qt delivers them, still tell.
+enum class Forma { Solta, Marcada, SemMarca, SoltaPerdida };
 
 // The platform's clock: every event a later time, but a repeat's pair.
 ulong relogio = 1000;
@@ -91,9 +102,21 @@ ulong relogio = 1000;
 void Tecla(QEvent::Type tipo, int tecla, bool repeticao, ulong momento = ++relogio) {
   QWindow* janela = QGuiApplication::focusWindow();
   ASSERT_NE(janela, nullptr);
-  QWindowSystemInterface::handleExtendedKeyEvent(janela, momento, tipo, tecla, Qt::NoModifier, 0, 0, 0,
-                                                 TextoDaTecla(tecla), repeticao, 1, true);
+  QWindowSystemInterface::handleExtendedKeyEvent(janela, momento, tipo, tecla, Qt::NoModifier,
+                                                 CodigoDaTecla(tecla), 0, 0, TextoDaTecla(tecla), repeticao, 1,
+                                                 true);
   QCoreApplication::processEvents();
+}
+
+// A key event as the program reads it from the X server, before Qt has
+// delivered it to any window.
+void DoServidor(QEvent::Type tipo, int tecla, ulong momento) {
+  xcb_key_press_event_t e{};
+  e.response_type = tipo == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+  e.detail = static_cast<xcb_keycode_t>(CodigoDaTecla(tecla));
+  e.time = static_cast<xcb_timestamp_t>(momento);
+  qintptr resultado = 0;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &resultado);
 }
 
 // A held key: the platform repeats it as a release and a press.
@@ -101,7 +124,12 @@ void Repeticoes(int tecla, Forma forma) {
   if (forma == Forma::Solta) return;
   for (int i = 0; i < 3; ++i) {
     const ulong momento = ++relogio;
-    Tecla(QEvent::KeyRelease, tecla, forma == Forma::Marcada, momento);
+    if (forma == Forma::SoltaPerdida) {
+      DoServidor(QEvent::KeyRelease, tecla, momento);
+      DoServidor(QEvent::KeyPress, tecla, momento);
+    } else {
+      Tecla(QEvent::KeyRelease, tecla, forma == Forma::Marcada, momento);
+    }
     Tecla(QEvent::KeyPress, tecla, forma == Forma::Marcada, momento);
   }
 }
@@ -240,13 +268,14 @@ TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepea
 }
 
 std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, Forma>>& info) {
-  static const char* const kFormas[] = {"Solta", "Repetida", "RepetidaSemMarca"};
+  static const char* const kFormas[] = {"Solta", "Repetida", "RepetidaSemMarca", "RepetidaSemSolta"};
   return std::string(std::get<0>(info.param).nome) + kFormas[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSoltaNaJanela,
                          ::testing::Combine(::testing::ValuesIn(kCasos),
-                                            ::testing::Values(Forma::Solta, Forma::Marcada, Forma::SemMarca)),
+                                            ::testing::Values(Forma::Solta, Forma::Marcada, Forma::SemMarca,
+                                                              Forma::SoltaPerdida)),
                          NomeDoCaso);
 
 }  // namespace
