@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <set>
+
 #include <xcb/xproto.h>
 
 namespace {
@@ -14,8 +16,9 @@ namespace {
 // What the filter knows of one physical key.
 struct Tecla {
   QPointer<const QWidget> janela;  // where it went down
-  quint64 soltaEm = 0;             // the time of its last release
-  quint64 desceuEm = 0;            // the time of its last new press the server sent
+  quint64 soltaEm = 0;             // the time of its last release a window got
+  quint64 soltaNoServidor = 0;     // the time of its last release the server sent
+  std::set<quint64> repeticoes;    // the times of the repeats the server sent, not yet delivered
 };
 
 // A held key comes in two forms. Platforms that know it is held mark its
@@ -32,13 +35,14 @@ struct Tecla {
 // that event counts as the press, and a repeat's override in another
 // window is accepted, so that the shortcut does not fire there either.
 //
-// On X a release can also be dropped before any filter of ours sees it (sent
-// to a window a dialog blocks, or to a dialog that has just closed), and
-// then its repeat's press would look new: the server's key events are also
-// read as they come in, in the server's order, before Qt delivers them. So
-// read, a release takes its time; a press with another time is new, and
-// stays new when its release with the same time (a tap within a
-// millisecond) is read before the press reaches a window.
+// On X a press or a release can also be dropped before any filter of ours
+// sees it (sent to a window a dialog blocks, or to a dialog that has just
+// closed): a key that went down in a blocked window would then act in the
+// dialog with its repeats, and a repeat whose release was dropped would look
+// new. So the server's key events are also read as they come in, in the
+// server's order and ahead of their delivery: a new press gives the key to
+// the window the server sent it to, and a press with the time of the release
+// before it is kept as a repeat until a window gets it.
 class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit TeclasDeOutraJanela(QObject* pai) : QObject(pai) { qApp->installNativeEventFilter(this); }
@@ -55,12 +59,20 @@ class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
     if (tipoX != XCB_KEY_PRESS && tipoX != XCB_KEY_RELEASE) return false;
     // A press and a release have the same layout.
     const auto* tecla = static_cast<const xcb_key_press_event_t*>(mensagem);
-    const auto onde = teclas_.find(ChaveDoCodigo(tecla->detail));
-    if (onde == teclas_.end()) return false;
-    if (tipoX == XCB_KEY_RELEASE)
-      onde->soltaEm = tecla->time;
-    else if (tecla->time != onde->soltaEm)
-      onde->desceuEm = tecla->time;
+    const quint64 chave = ChaveDoCodigo(tecla->detail);
+    auto onde = teclas_.find(chave);
+    if (tipoX == XCB_KEY_RELEASE) {
+      if (onde != teclas_.end()) onde->soltaNoServidor = tecla->time;
+    } else if (onde != teclas_.end() && tecla->time == onde->soltaNoServidor) {
+      onde->repeticoes.insert(tecla->time);
+    } else {
+      // A new press belongs to the window the server sent it to, even when
+      // Qt drops it there (a window a dialog blocks).
+      const QWidget* janela = QWidget::find(tecla->event);
+      if (janela == nullptr) return false;
+      if (onde == teclas_.end()) onde = teclas_.insert(chave, Tecla{});
+      onde->janela = janela->window();
+    }
     return false;
   }
 
@@ -82,13 +94,17 @@ class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
   // Answers whether the press is a repeat of a key that went down in another window.
   bool Desce(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
     const auto onde = teclas_.find(chave);
-    const bool repeticao =
-        evento.isAutoRepeat() || (onde != teclas_.end() && evento.timestamp() != 0 &&
-                                  evento.timestamp() == onde->soltaEm && evento.timestamp() != onde->desceuEm);
+    const quint64 momento = evento.timestamp();
+    bool repeticao = evento.isAutoRepeat();
+    if (onde != teclas_.end() && momento != 0) {
+      // The repeats the server sent before this press are past.
+      onde->repeticoes.erase(onde->repeticoes.begin(), onde->repeticoes.lower_bound(momento));
+      repeticao = repeticao || momento == onde->soltaEm || onde->repeticoes.count(momento) != 0;
+    }
     if (!repeticao) {
-      // The times stay: the server's next release may have been read already.
+      // What the server sent stays: it may have been read ahead of this press.
       if (onde == teclas_.end())
-        teclas_.insert(chave, {janela, 0, 0});
+        teclas_.insert(chave, Tecla{janela, 0, 0, {}});
       else
         onde->janela = janela;
       return false;

@@ -78,7 +78,7 @@ void PrintTo(const Caso& caso, std::ostream* os) {
 
 // The key's code on the X server.
 quint32 CodigoDaTecla(int tecla) {
-  return tecla == Qt::Key_Return ? 36 : 119;
+  return tecla == Qt::Key_Return ? 36 : tecla == Qt::Key_Escape ? 9 : 119;
 }
 
 QString TextoDaTecla(int tecla) {
@@ -110,8 +110,9 @@ void Tecla(QEvent::Type tipo, int tecla, bool repeticao, ulong momento = ++relog
 
 // A key event as the program reads it from the X server, before Qt has
 // delivered it to any window.
-void DoServidor(QEvent::Type tipo, int tecla, ulong momento) {
+void DoServidor(QEvent::Type tipo, int tecla, ulong momento, WId janela = 0) {
   xcb_key_press_event_t e{};
+  e.event = static_cast<xcb_window_t>(janela);
   e.response_type = tipo == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
   e.detail = static_cast<xcb_keycode_t>(CodigoDaTecla(tecla));
   e.time = static_cast<xcb_timestamp_t>(momento);
@@ -265,6 +266,32 @@ TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepea
   EXPECT_TRUE(ativa) << "the window opened closed or gave way to another";
   EXPECT_EQ(depois, antes);
   EXPECT_EQ(Window().slotEscolhido, -1);
+}
+
+// A key that went down in the main window while a dialog blocked it (the
+// press Qt dropped there) does not act in the dialog with its repeats.
+TEST_F(TeclaSoltaNaJanela, AKeyThatWentDownInABlockedWindowDoesNotActInTheDialog) {
+  StartWithChosenRecipe(false);
+  bool aberta = false;
+  bool ficou = false;
+  OnModal([&](QWidget& dialogo) {
+    aberta = true;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    ulong momento = ++relogio;
+    DoServidor(QEvent::KeyPress, Qt::Key_Escape, momento, Window().winId());
+    for (int i = 0; i < 3; ++i) {
+      momento = ++relogio;
+      DoServidor(QEvent::KeyRelease, Qt::Key_Escape, momento, Window().winId());
+      DoServidor(QEvent::KeyPress, Qt::Key_Escape, momento, dialogo.winId());
+      Tecla(QEvent::KeyRelease, Qt::Key_Escape, true, momento);
+      Tecla(QEvent::KeyPress, Qt::Key_Escape, true, momento);
+    }
+    ficou = dialogo.isVisible();
+    static_cast<QDialog&>(dialogo).reject();
+  });
+  Window().btnSobreClick();
+  EXPECT_TRUE(aberta);
+  EXPECT_TRUE(ficou) << "the held key's repeats closed the dialog";
 }
 
 std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, Forma>>& info) {

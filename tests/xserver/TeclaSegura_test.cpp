@@ -152,11 +152,17 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     return Window().findChild<QWidget*>(caso.controle);
   }
 
+  // Whether the server gives the window's own native window the keys: Qt
+  // calls a dialog active as soon as its parent has the focus.
+  static bool TemOTeclado(const QWidget* janela) {
+    return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela->windowHandle(); });
+  }
+
   // The focus on the control, its window active on the server.
   static void Foca(QWidget& controle) {
     QWidget* janela = controle.window();
     janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    ASSERT_TRUE(TemOTeclado(janela));
     controle.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }))
         << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
@@ -168,7 +174,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     QWidget* modal = QApplication::activeModalWidget();
     EXPECT_NE(modal, nullptr);
     if (modal == nullptr) return nullptr;
-    EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << Classe(modal).toStdString();
+    EXPECT_TRUE(TemOTeclado(modal)) << Classe(modal).toStdString();
     return modal;
   }
 
@@ -213,10 +219,12 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
       visto.editorVisivel = frmMainForm != nullptr && frmMainForm->isVisible();
       visto.slot = Window().slotEscolhido;
       visto.memoria = Memoria();
-      if (auto* escolha = qobject_cast<TfrmNexiloReceitas*>(QApplication::activeModalWidget()))
+      if (auto* escolha = qobject_cast<TfrmNexiloReceitas*>(QApplication::activeModalWidget())) {
         EXPECT_EQ(escolha->Indice(), -1) << "a slot was chosen";
-      if (auto* modelo = qobject_cast<TSelectModelo*>(QApplication::activeModalWidget()))
+      }
+      if (auto* modelo = qobject_cast<TSelectModelo*>(QApplication::activeModalWidget())) {
         EXPECT_EQ(modelo->txtModelo->text(), QString()) << "the search box took the key";
+      }
       FechaTudo();
     });
   }
@@ -296,7 +304,9 @@ TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
   EXPECT_EQ(visto.topo.toStdString(), caso.fica ? caso.fica : "");
   EXPECT_EQ(visto.slot, slot);
   EXPECT_EQ(visto.memoria, memoria) << "the device was written";
-  if (caso.fica == nullptr) EXPECT_FALSE(visto.editorVisivel);
+  if (caso.fica == nullptr) {
+    EXPECT_FALSE(visto.editorVisivel);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSegura, ::testing::ValuesIn(kCasos),
