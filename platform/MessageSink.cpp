@@ -28,7 +28,7 @@ void setMessageSink(MessageSink* sink) {
 }
 
 MessageButton showMessage(MessageKind kind, const QString& caption, const QString& text, unsigned buttons) {
-  return showMessage(Message{kind, caption, text, buttons});
+  return showMessage(Message{kind, caption, text, buttons, QString()});
 }
 
 MessageButton showMessage(const Message& message) {

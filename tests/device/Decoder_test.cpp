@@ -477,7 +477,9 @@ TEST_F(DecoderTest, EveryLayoutLeavesAloneWhatItDoesNotCarry) {
               recipedb::Width width{};
               return Membro(*PlanoDe(e).registro, name, offset, width) && p.offset == offset;
             });
-        if (!carried) EXPECT_EQ(Member(name), 0) << Nome(m, e) << " " << name;
+        if (!carried) {
+          EXPECT_EQ(Member(name), 0) << Nome(m, e) << " " << name;
+        }
       }
       const RegistroDispositivo& r = *PlanoDe(e).registro;
       std::int32_t model = 0;

@@ -251,7 +251,9 @@ class EncoderRoundTrip : public DeviceFixture, public ::testing::WithParamInterf
       }
       // Every row of the grid comes back.
       for (const PalavraEnvio& w : e.itens) {
-        if (w.linha > 0) EXPECT_TRUE(lidas.count(w.posicao)) << "row " << w.linha << " at " << w.posicao;
+        if (w.linha > 0) {
+          EXPECT_TRUE(lidas.count(w.posicao)) << "row " << w.linha << " at " << w.posicao;
+        }
       }
     }
   }

@@ -140,7 +140,10 @@ TEST_F(ReceiveTest, EveryLayoutArrivesAsItsFramesDecode) {
         recipes.push_back(RecipeFor(code, 0, 1, ++salt));
         continue;
       }
-      for (const EntradaLayout& e : m.entradas) recipes.push_back(RecipeFor(code, e.de, salt % 2, ++salt));
+      for (const EntradaLayout& e : m.entradas) {
+        const auto casas = static_cast<std::uint8_t>(salt % 2);
+        recipes.push_back(RecipeFor(code, e.de, casas, ++salt));
+      }
     }
   }
   ReceiveAll(recipes, Replies::Blocks);

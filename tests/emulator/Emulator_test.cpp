@@ -117,7 +117,9 @@ TEST_F(EmulatorTest, AGapHoldsBackTheRestOfTheReply) {
   EXPECT_EQ(host.replyData(18, kWait).size(), 18u);
   const bool seen = !host.nextReport(150).empty();
   EXPECT_FALSE(seen && steady_clock::now() - sent < kGap) << "nothing during the gap";
-  if (!seen) EXPECT_EQ(host.replyData(34, kWait).size(), 34u);
+  if (!seen) {
+    EXPECT_EQ(host.replyData(34, kWait).size(), 34u);
+  }
   EXPECT_GE(steady_clock::now() - sent, kGap);
 }
 

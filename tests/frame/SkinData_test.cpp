@@ -115,7 +115,7 @@ TEST(DialogMessageSink, ShowsTheButtonsInTheLanguageAndAnswersTheClickedOne) {
   QStringList seen;
   ClickWhenShown("&Não", &seen);
   EXPECT_EQ(sink.show({platform::MessageKind::Confirmation, "Confirmação", "Apagar?",
-                       platform::Yes | platform::No}),
+                       platform::Yes | platform::No, QString()}),
             platform::No);
   EXPECT_TRUE(seen.contains("&Sim"));
   EXPECT_TRUE(seen.contains("&Não"));

@@ -193,10 +193,11 @@ TEST_F(ConstrutoresParticulares, RecordChangesByModelAndOptions) {
         EXPECT_EQ(f->tipoValor, m.valor) << caso;
         break;
       case Campo::Descricao:
-        if (m.substituta > 0)
+        if (m.substituta > 0) {
           EXPECT_EQ(f->descricoes, &Substituta(m.substituta)) << caso;
-        else
+        } else {
           EXPECT_NE(f->descricoes, nullptr) << caso;
+        }
         for (int n = 1; n <= 27 && m.substituta == 0; ++n) EXPECT_NE(f->descricoes, &Substituta(n)) << caso;
         break;
       case Campo::Ausente:
@@ -363,12 +364,18 @@ TEST_F(ConstrutoresParticulares, UnitsOfEachGroupFollowTheBoxes) {
   Monta(61, {1, 1, 0});
   for (TGrupo* g : grupos)
     for (const Funcao& f : g->EmUso())
-      if (f.tipoValor == 1 || f.tipoValor == 2) EXPECT_EQ(f.unidade, 1) << g->legenda << f.codigo;
+      if (f.tipoValor == 1 || f.tipoValor == 2) {
+        EXPECT_EQ(f.unidade, 1) << g->legenda << f.codigo;
+      }
   Monta(67, {1, 0, 0});
   for (TGrupo* g : grupos)
     for (const Funcao& f : g->EmUso()) {
-      if (f.tipoValor == 2) EXPECT_EQ(f.unidade, 1) << g->legenda << f.codigo;
-      if (f.tipoValor == 1) EXPECT_EQ(f.unidade, 0) << g->legenda << f.codigo;
+      if (f.tipoValor == 2) {
+        EXPECT_EQ(f.unidade, 1) << g->legenda << f.codigo;
+      }
+      if (f.tipoValor == 1) {
+        EXPECT_EQ(f.unidade, 0) << g->legenda << f.codigo;
+      }
     }
   // Codes 12, 13 and 23 show Celsius whatever box 0 holds.
   for (int modelo : {12, 13, 23}) {

@@ -86,8 +86,9 @@ TEST_P(TodaOpcao, BuildsWithoutErrorWithUniqueCodesPerGroup) {
     for (int l = 1; l <= linhas; ++l) {
       EXPECT_NE(Valor(l), "--") << caso << " row " << l;
       const QString codigo = QString::fromUtf8(Codigo(l));
-      if (!codigo.isEmpty())
+      if (!codigo.isEmpty()) {
         EXPECT_TRUE(Celula(StringGridModel::kColunaFuncao, l).endsWith(codigo)) << caso << l;
+      }
     }
   }
 }
@@ -271,7 +272,9 @@ TEST_F(ConstrutoresFixture, RowCountsAndEndCodesOfEachLayout) {
     Monta(l.modelo, l.opcoes);
     EXPECT_EQ(grade.RowCount() - 1, l.linhas) << caso;
     EXPECT_STREQ(Codigo(1), l.primeiro) << caso;
-    if (l.ultimo != nullptr) EXPECT_STREQ(Codigo(grade.RowCount() - 1), l.ultimo) << caso;
+    if (l.ultimo != nullptr) {
+      EXPECT_STREQ(Codigo(grade.RowCount() - 1), l.ultimo) << caso;
+    }
   }
 }
 

@@ -105,7 +105,9 @@ TEST_F(Regras2a36, Codes12And13SwitchTheStage2PairBetweenRangeAndDifferential) {
     EXPECT_EQ(Texto(Max(12)), c.limites[1]);
     EXPECT_EQ(Texto(Val(11)), c.depois);
     EXPECT_EQ(Texto(Min(2)), c.limitesSp2[0]);
-    if (c.limitesSp2[1] != nullptr) EXPECT_EQ(Texto(Max(2)), c.limitesSp2[1]);
+    if (c.limitesSp2[1] != nullptr) {
+      EXPECT_EQ(Texto(Max(2)), c.limitesSp2[1]);
+    }
   }
 }
 

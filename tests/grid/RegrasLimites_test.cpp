@@ -88,7 +88,9 @@ TEST_F(RegrasLimites, EveryCodeARuleCopiesIsShownBySomeLayoutOfItsModel) {
     for (const PassoRegras& passo : regras->passos) {
       for (const CopiaLimites& c : passo.copias) {
         for (const char* codigo : {c.parametro, c.minimoDe, c.maximoDe}) {
-          if (codigo != nullptr) EXPECT_TRUE(mostrados.count(codigo)) << "code " << modelo << ": " << codigo;
+          if (codigo != nullptr) {
+            EXPECT_TRUE(mostrados.count(codigo)) << "code " << modelo << ": " << codigo;
+          }
         }
       }
     }
@@ -103,7 +105,9 @@ TEST_F(RegrasLimites, TheCodesWithRulesAreExactlyTheListedOnesAndAllHaveBuilders
   for (int modelo = -1; modelo <= 120; ++modelo) {
     const bool temRegras = modelo >= 2 && modelo <= 118 && semRegras.count(modelo) == 0;
     EXPECT_EQ(RegrasDoModelo(modelo) != nullptr, temRegras) << modelo;
-    if (temRegras) EXPECT_NE(ConstrutorDoModelo(modelo), nullptr) << modelo;
+    if (temRegras) {
+      EXPECT_NE(ConstrutorDoModelo(modelo), nullptr) << modelo;
+    }
   }
 }
 

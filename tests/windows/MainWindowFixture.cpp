@@ -31,7 +31,9 @@ void MainWindowFixture::TearDown() {
 }
 
 void MainWindowFixture::Start(int lang) {
-  if (lang != 1) ASSERT_TRUE(WritePackageLanguage(dir, lang));
+  if (lang != 1) {
+    ASSERT_TRUE(WritePackageLanguage(dir, lang));
+  }
   global_ = std::make_unique<TdmGlobal>();
   udm_ = std::make_unique<TUdmNexilo>();
   frm_ = std::make_unique<TfrmNexilo>();

@@ -32,7 +32,9 @@ TEST(PartidaUnica, AStartTheRunningEditorDoesNotAnswerEndsWithTheMessageInThePac
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang);
     TempDir temp;
-    if (c.lang != 0) ASSERT_TRUE(WritePackageLanguage(temp, c.lang));
+    if (c.lang != 0) {
+      ASSERT_TRUE(WritePackageLanguage(temp, c.lang));
+    }
     QTemporaryDir runtime;
     platform::SingleInstance start(QStringLiteral("NexiloEditor"), runtime.path());
     // The running editor holds its lock and is not listening (yet).

@@ -135,7 +135,8 @@ void TfrmNexilo::CarregaReceitas() {
 void TfrmNexilo::AvisaDanificadas(const QStringList& motivos) {
   QStringList linhas{Texto("RECEITAS_DANIFICADAS")};
   linhas << motivos.mid(0, kNomeadasNaMensagem);
-  platform::Message aviso{platform::MessageKind::Warning, kTituloCatalogo, QString(), platform::Ok};
+  platform::Message aviso{platform::MessageKind::Warning, kTituloCatalogo, QString(), platform::Ok,
+                          QString()};
   if (motivos.size() > kNomeadasNaMensagem) {
     const int resto = static_cast<int>(motivos.size()) - kNomeadasNaMensagem;
     linhas << FormataTexto(Texto("RECEITAS_DANIFICADAS_MAIS"), resto);

@@ -71,8 +71,9 @@ TEST_F(LockedOptions, StoredAndReceivedRecipesEnableNoOptionBox) {
     const std::string onde = nome.toStdString();
     {
       TfrmMainForm& editor = NovoCom(c.modelo, c.opcoes);
-      if (editor.combosOpcao[1]->isVisible())
+      if (editor.combosOpcao[1]->isVisible()) {
         EXPECT_TRUE(editor.combosOpcao[1]->isEnabled()) << onde << ": a new recipe's builder enables box 1";
+      }
       editor.reject();
     }
     Salva(c.modelo, c.opcoes, nome);

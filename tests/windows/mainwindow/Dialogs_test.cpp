@@ -179,7 +179,9 @@ TEST_F(ModelChooserTest, ASearchIgnoresCaseAndSignsAndEnterConfirms) {
   QTest::keyClicks(chooser.txtModelo, "qm+165");
   EXPECT_TRUE(Entries(chooser).contains(name));
   for (const QString& entry : Entries(chooser)) EXPECT_TRUE(RemoveSinais(entry).contains("qm165"));
-  if (Entries(chooser).size() == 1) EXPECT_EQ(Selected(chooser), name);
+  if (Entries(chooser).size() == 1) {
+    EXPECT_EQ(Selected(chooser), name);
+  }
   chooser.listaModelos->setCurrentItem(chooser.listaModelos->findItems(name, Qt::MatchExactly).first());
   QTest::keyClick(chooser.txtModelo, Qt::Key_Return);
   EXPECT_EQ(chosen, QStringList{name});

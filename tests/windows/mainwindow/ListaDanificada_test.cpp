@@ -142,7 +142,9 @@ TEST_P(ListaDanificadaTest, TheDamagedRecipeIsMarkedSaidOnceOpenedWithItsReasonA
   const QTreeWidgetItem* marcada = Linha(lista, nome);
   ASSERT_NE(marcada, nullptr);
   // No other model's name stands for a model that cannot be read or is unknown.
-  if (!GetParam().abreEditor) EXPECT_EQ(marcada->text(TfrmNexilo::kModelo), QString());
+  if (!GetParam().abreEditor) {
+    EXPECT_EQ(marcada->text(TfrmNexilo::kModelo), QString());
+  }
   const QString dica = marcada->toolTip(TfrmNexilo::kNome);
   EXPECT_TRUE(dica.contains(QStringLiteral("\"%1\"").arg(nome))) << dica.toStdString();
   for (const char* trecho : dano.trechos) {

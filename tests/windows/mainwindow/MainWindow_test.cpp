@@ -457,7 +457,9 @@ TEST_F(PcListTest, ImportTakesRecFilesInAnyCaseAndRefusesOthers) {
                         Case{"lista.txt", true}, Case{"rec", true}}) {
     sink.messages.clear();
     dialogos.importados.clear();
-    if (!c.refused) ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", c.file).AbreBanco());
+    if (!c.refused) {
+      ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", c.file).AbreBanco());
+    }
     Window().ImportaArquivoEscolhido(dir.file(c.file));
     ASSERT_EQ(sink.messages.size(), c.refused ? 1u : 0u) << c.file;
     EXPECT_EQ(dialogos.importados, c.refused ? QStringList() : QStringList{dir.file(c.file)}) << c.file;

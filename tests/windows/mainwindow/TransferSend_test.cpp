@@ -59,7 +59,9 @@ TEST_F(TransferSendTest, TheSlotShownInASortedListIsTheSlotWrittenAndReadBack) {
   EXPECT_EQ(lista.topLevelItem(row)->text(TfrmNexilo::kPosicao), "4");
   EXPECT_EQ(lista.topLevelItem(row)->text(TfrmNexilo::kNomeSlot), "Estufa");
   for (const Bytes& m : Emulated().messages()) {
-    if (m[0] == '+') EXPECT_EQ(m[1], 3) << "name written and read back in slot 4 only";
+    if (m[0] == '+') {
+      EXPECT_EQ(m[1], 3) << "name written and read back in slot 4 only";
+    }
   }
 }
 
