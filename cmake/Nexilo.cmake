@@ -1,10 +1,14 @@
 # A library made of every source below its folder, so that several people can
-# add files to one subsystem without touching its build file.
+# add files to one subsystem without touching its build file. The folders
+# named in EXCLUDE are left for the subsystem to add where they build.
 function(nexilo_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(ARG_SHARED)
     add_library(${name} SHARED ${srcs})
   else()

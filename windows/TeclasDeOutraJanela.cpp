@@ -1,24 +1,30 @@
 #include "windows/TeclasDeOutraJanela.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <set>
 
-#include <xcb/xproto.h>
+#if NEXILO_TECLAS_XCB
+#include "windows/xcb/TeclasDoXcb.h"
+#endif
 
 namespace {
 
 // What the filter knows of one physical key.
 struct Tecla {
-  QPointer<const QWidget> janela;  // where it went down
-  quint64 soltaEm = 0;             // the time of its last release a window got
-  quint64 soltaNoServidor = 0;     // the time of its last release the server sent
-  std::set<quint64> repeticoes;    // the times of the repeats the server sent, not yet delivered
+  // The window its hold went down in; none when no window of ours saw it go
+  // down. A window gone since keeps the key until the hold ends.
+  std::optional<QPointer<const QWidget>> dono;
+  quint64 soltaEm = 0;                     // the time of its last release a window got
+  bool soltaDepois = false;                // no press reached a window since that release
+  std::optional<quint64> soltaNoServidor;  // the server's last event of it was a release at this time
+  quint64 descidaNoServidor = 0;           // the time of the last press the server sent
+  std::set<quint64> repeticoes;            // the times of the repeats the server sent, not yet delivered
 };
 
 // A held key comes in two forms. Platforms that know it is held mark its
@@ -31,49 +37,48 @@ struct Tecla {
 // never holds up a later press; a release, even one whose press was lost
 // that way, stays in the window the key went down in.
 //
+// A hold ends with a release no press follows: a release after a release
+// means the key went down where no window of ours saw it, and from there on
+// it belongs to no window until it goes down here again.
+//
 // A key a shortcut takes reaches the window only as its ShortcutOverride:
 // that event counts as the press, and a repeat's override in another
 // window is accepted, so that the shortcut does not fire there either.
 //
-// On X a press or a release can also be dropped before any filter of ours
-// sees it (sent to a window a dialog blocks, or to a dialog that has just
-// closed): a key that went down in a blocked window would then act in the
-// dialog with its repeats, and a repeat whose release was dropped would look
-// new. So the server's key events are also read as they come in, in the
-// server's order and ahead of their delivery: a new press gives the key to
-// the window the server sent it to, and a press with the time of the release
+// Qt can drop a press or a release before any filter of ours sees it (sent
+// to a window a dialog blocks, or to a dialog that has just closed): a key
+// that went down in a blocked window would then act in the dialog with its
+// repeats, and a repeat whose release was dropped would look new. Where the
+// window system's own key events can be read, they come in the server's
+// order and ahead of their delivery: a new press gives the key to the
+// window the server sent it to, and a press with the time of the release
 // before it is kept as a repeat until a window gets it.
-class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
+class TeclasDeOutraJanela : public QObject {
  public:
-  explicit TeclasDeOutraJanela(QObject* pai) : QObject(pai) { qApp->installNativeEventFilter(this); }
-  ~TeclasDeOutraJanela() override {
-    if (qApp) qApp->removeNativeEventFilter(this);
-  }
-  TeclasDeOutraJanela(const TeclasDeOutraJanela&) = delete;
-  TeclasDeOutraJanela& operator=(const TeclasDeOutraJanela&) = delete;
+  using QObject::QObject;
 
-  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
-    if (tipo != "xcb_generic_event_t") return false;
-    const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
-    const int tipoX = evento->response_type & 0x7f;
-    if (tipoX != XCB_KEY_PRESS && tipoX != XCB_KEY_RELEASE) return false;
-    // A press and a release have the same layout.
-    const auto* tecla = static_cast<const xcb_key_press_event_t*>(mensagem);
-    const quint64 chave = ChaveDoCodigo(tecla->detail);
-    auto onde = teclas_.find(chave);
-    if (tipoX == XCB_KEY_RELEASE) {
-      if (onde != teclas_.end()) onde->soltaNoServidor = tecla->time;
-    } else if (onde != teclas_.end() && tecla->time == onde->soltaNoServidor) {
-      onde->repeticoes.insert(tecla->time);
-    } else {
-      // A new press belongs to the window the server sent it to, even when
-      // Qt drops it there (a window a dialog blocks).
-      const QWidget* janela = QWidget::find(tecla->event);
-      if (janela == nullptr) return false;
-      if (onde == teclas_.end()) onde = teclas_.insert(chave, Tecla{});
-      onde->janela = janela->window();
+  // A key event the server sent, read ahead of Qt's delivery.
+  void DoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId nativa) {
+    Tecla& tecla = teclas_[ChaveDoCodigo(codigo)];
+    if (tipo == QEvent::KeyRelease) {
+      if (tecla.soltaNoServidor) tecla.dono.reset();
+      tecla.soltaNoServidor = momento;
+      return;
     }
-    return false;
+    const bool repeticao = tecla.soltaNoServidor == momento;
+    tecla.soltaNoServidor.reset();
+    tecla.descidaNoServidor = momento;
+    if (repeticao) {
+      tecla.repeticoes.insert(momento);
+      return;
+    }
+    // A new press belongs to the window the server sent it to, even when
+    // Qt drops it there (a window a dialog blocks).
+    const QWidget* janela = QWidget::find(nativa);
+    if (janela != nullptr)
+      tecla.dono = janela->window();
+    else
+      tecla.dono.reset();
   }
 
  protected:
@@ -93,33 +98,35 @@ class TeclasDeOutraJanela : public QObject, public QAbstractNativeEventFilter {
  private:
   // Answers whether the press is a repeat of a key that went down in another window.
   bool Desce(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
-    const auto onde = teclas_.find(chave);
+    Tecla& tecla = teclas_[chave];
     const quint64 momento = evento.timestamp();
     bool repeticao = evento.isAutoRepeat();
-    if (onde != teclas_.end() && momento != 0) {
+    if (momento != 0) {
       // The repeats the server sent before this press are past.
-      onde->repeticoes.erase(onde->repeticoes.begin(), onde->repeticoes.lower_bound(momento));
-      repeticao = repeticao || momento == onde->soltaEm || onde->repeticoes.count(momento) != 0;
+      tecla.repeticoes.erase(tecla.repeticoes.begin(), tecla.repeticoes.lower_bound(momento));
+      repeticao = repeticao || momento == tecla.soltaEm || tecla.repeticoes.count(momento) != 0;
     }
+    tecla.soltaDepois = false;
+    // What the server sent stays: it may have been read ahead of this press.
     if (!repeticao) {
-      // What the server sent stays: it may have been read ahead of this press.
-      if (onde == teclas_.end())
-        teclas_.insert(chave, Tecla{janela, 0, 0, {}});
-      else
-        onde->janela = janela;
+      tecla.dono = janela;
       return false;
     }
-    // A key whose going down no window of ours saw is left alone.
-    return onde != teclas_.end() && onde->janela != janela;
+    return Alheia(tecla, janela);
   }
 
   // Answers whether the release belongs to a key that went down in another window.
   bool Solta(quint64 chave, const QKeyEvent& evento, const QWidget* janela) {
     const auto onde = teclas_.find(chave);
     if (onde == teclas_.end()) return false;
+    // A release after a release, and the server sent no press between.
+    if (onde->soltaDepois && onde->descidaNoServidor < onde->soltaEm) onde->dono.reset();
     onde->soltaEm = evento.timestamp();
-    return onde->janela != janela;
+    onde->soltaDepois = true;
+    return Alheia(*onde, janela);
   }
+
+  static bool Alheia(const Tecla& tecla, const QWidget* janela) { return tecla.dono && *tecla.dono != janela; }
 
   // The physical key where the platform tells it: a release may carry
   // another key code than its press (Shift let go in between).
@@ -143,6 +150,15 @@ QPointer<TeclasDeOutraJanela>& Instalado() {
 // this one goes ahead of the filters the window asking installed before.
 void FiltraTeclasDeOutraJanela() {
   if (qApp == nullptr) return;
-  if (!Instalado()) Instalado() = new TeclasDeOutraJanela(qApp);
+  if (!Instalado()) {
+    Instalado() = new TeclasDeOutraJanela(qApp);
+#if NEXILO_TECLAS_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) LeTeclasDoXcb(Instalado());
+#endif
+  }
   qApp->installEventFilter(Instalado());
+}
+
+void TeclaNoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId janela) {
+  if (Instalado()) Instalado()->DoServidor(tipo, codigo, momento, janela);
 }

@@ -5,7 +5,6 @@
 // and release apart, with the events between them processed, as a keyboard
 // delivers them.
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -17,13 +16,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
-#include <xcb/xproto.h>
+#include <memory>
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
 #include "tests/windows/TransferFixture.h"
+#include "windows/TeclasDeOutraJanela.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 // The platform's key path, with the event's time as the platform gives it.
@@ -78,12 +79,22 @@ void PrintTo(const Caso& caso, std::ostream* os) {
 
 // The key's code on the X server.
 quint32 CodigoDaTecla(int tecla) {
-  return tecla == Qt::Key_Return ? 36 : tecla == Qt::Key_Escape ? 9 : 119;
+  switch (tecla) {
+    case Qt::Key_Return:
+      return 36;
+    case Qt::Key_Escape:
+      return 9;
+    case Qt::Key_A:
+      return 38;
+    default:
+      return 119;
+  }
 }
 
 QString TextoDaTecla(int tecla) {
   if (tecla == Qt::Key_Return) return QStringLiteral("\r");
   if (tecla == Qt::Key_Delete) return QString(QChar(0x7f));
+  if (tecla == Qt::Key_A) return QStringLiteral("a");
   return {};
 }
 
@@ -111,13 +122,7 @@ void Tecla(QEvent::Type tipo, int tecla, bool repeticao, ulong momento = ++relog
 // A key event as the program reads it from the X server, before Qt has
 // delivered it to any window.
 void DoServidor(QEvent::Type tipo, int tecla, ulong momento, WId janela = 0) {
-  xcb_key_press_event_t e{};
-  e.event = static_cast<xcb_window_t>(janela);
-  e.response_type = tipo == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-  e.detail = static_cast<xcb_keycode_t>(CodigoDaTecla(tecla));
-  e.time = static_cast<xcb_timestamp_t>(momento);
-  qintptr resultado = 0;
-  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &resultado);
+  TeclaNoServidor(tipo, CodigoDaTecla(tecla), momento, janela);
 }
 
 // A held key: the platform repeats it as a release and a press.
@@ -304,6 +309,94 @@ INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSoltaNaJanela,
                                             ::testing::Values(Forma::Solta, Forma::Marcada, Forma::SemMarca,
                                                               Forma::SoltaPerdida)),
                          NomeDoCaso);
+
+// A key that went down in another program, the focus coming to one of our
+// windows while it is held: it reaches the window as repeats and a release.
+// What the key did here before does not matter; a key that went down here
+// and is still held stays its window's, also once that window is gone.
+enum class Antes {
+  FechadaDepois,    // it went down and up in a window since deleted
+  EmOutra,          // it went down and up in another window, still open
+  NaMesma,          // it went down and up in the window it is carried into
+  SeguraAteFechar,  // it went down in a window since deleted and is still held: no carrying
+};
+
+struct CasoDeFora {
+  const char* nome;
+  Antes antes;
+  const char* texto;  // what the repeats type in the window
+};
+
+const CasoDeFora kCasosDeFora[] = {
+    {"DesceuNumaJanelaFechada", Antes::FechadaDepois, "aaa"},
+    {"DesceuEmOutraJanela", Antes::EmOutra, "aaa"},
+    {"DesceuNaMesmaJanela", Antes::NaMesma, "aaa"},
+    {"SeguraDesdeUmaJanelaFechada", Antes::SeguraAteFechar, ""},
+};
+
+void PrintTo(const CasoDeFora& caso, std::ostream* os) {
+  *os << caso.nome;
+}
+
+// A window with a text box that has the focus.
+struct JanelaDeTexto {
+  QWidget janela;
+  QLineEdit* texto = new QLineEdit(&janela);
+
+  JanelaDeTexto() {
+    (new QVBoxLayout(&janela))->addWidget(texto);
+    janela.show();
+  }
+  bool Ativa() {
+    janela.activateWindow();
+    texto->setFocus();
+    return QTest::qWaitForWindowActive(&janela) &&
+           QTest::qWaitFor([this] { return QApplication::focusWidget() == texto; });
+  }
+};
+
+// With the server's events, as the program reads them on an X server, or
+// only with Qt's.
+class TeclaDeFora : public ::testing::TestWithParam<std::tuple<CasoDeFora, bool>> {
+ protected:
+  void SetUp() override { FiltraTeclasDeOutraJanela(); }
+
+  // One event of the key A to the focused window.
+  void Evento(QEvent::Type tipo, bool repeticao, ulong momento) {
+    QWindow* janela = QGuiApplication::focusWindow();
+    ASSERT_NE(janela, nullptr);
+    if (std::get<1>(GetParam())) DoServidor(tipo, Qt::Key_A, momento, janela->winId());
+    Tecla(tipo, Qt::Key_A, repeticao, momento);
+  }
+};
+
+TEST_P(TeclaDeFora, AKeyWhosePressNoWindowOfOursSawIsLeftAlone) {
+  const CasoDeFora& caso = std::get<0>(GetParam());
+  auto destino = std::make_unique<JanelaDeTexto>();
+  auto antes = caso.antes == Antes::NaMesma ? nullptr : std::make_unique<JanelaDeTexto>();
+  JanelaDeTexto& primeira = antes ? *antes : *destino;
+  ASSERT_TRUE(primeira.Ativa());
+  Evento(QEvent::KeyPress, false, ++relogio);
+  if (caso.antes != Antes::SeguraAteFechar) Evento(QEvent::KeyRelease, false, ++relogio);
+  primeira.texto->clear();
+  if (caso.antes == Antes::FechadaDepois || caso.antes == Antes::SeguraAteFechar) antes.reset();
+
+  ASSERT_TRUE(destino->Ativa());
+  for (int i = 0; i < 3; ++i) {
+    const ulong momento = ++relogio;
+    Evento(QEvent::KeyRelease, true, momento);
+    Evento(QEvent::KeyPress, true, momento);
+  }
+  Evento(QEvent::KeyRelease, false, ++relogio);
+  EXPECT_EQ(destino->texto->text().toStdString(), caso.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclaDeFora,
+                         ::testing::Combine(::testing::ValuesIn(kCasosDeFora), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoDeFora, bool>>& info) {
+                           return std::string(std::get<0>(info.param).nome) +
+                                  (std::get<1>(info.param) ? "ComOServidor" : "SoQt");
+                         });
 
 }  // namespace
 }  // namespace windowtest

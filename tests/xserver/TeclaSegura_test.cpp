@@ -31,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto kSegura = 1200ms;
 constexpr auto kToque = 0ms;
+constexpr int kEsperaMs = 20000;  // a bound far above any load, as every wait on the real server
 
 // Where the key goes down: the main window's control, after what the main
 // window needs first; in the editor that control opens, with what it needs.
@@ -155,7 +156,8 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
   // Whether the server gives the window's own native window the keys: Qt
   // calls a dialog active as soon as its parent has the focus.
   static bool TemOTeclado(const QWidget* janela) {
-    return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela->windowHandle(); });
+    return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela->windowHandle(); },
+                           kEsperaMs);
   }
 
   // The focus on the control, its window active on the server.
@@ -164,7 +166,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     janela->activateWindow();
     ASSERT_TRUE(TemOTeclado(janela));
     controle.setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }))
+    ASSERT_TRUE(QTest::qWaitFor([&controle] { return QApplication::focusWidget() == &controle; }, kEsperaMs))
         << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
         << ", " << controle.objectName().toStdString() << " is " << (controle.isEnabled() ? "enabled" : "disabled");
   }
@@ -265,7 +267,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
         if (auto* caixa = qobject_cast<QMessageBox*>(topo); caixa && caixa->button(QMessageBox::Ok)) {
           QAbstractButton* ok = caixa->button(QMessageBox::Ok);
           ok->setFocus();
-          EXPECT_TRUE(QTest::qWaitFor([ok] { return QApplication::focusWidget() == ok; }))
+          EXPECT_TRUE(QTest::qWaitFor([ok] { return QApplication::focusWidget() == ok; }, kEsperaMs))
               << Classe(QApplication::focusWidget()).toStdString() << " has the focus";
         }
         Segura(caso, visto);
@@ -307,6 +309,36 @@ TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
   if (caso.fica == nullptr) {
     EXPECT_FALSE(visto.editorVisivel);
   }
+}
+
+// A key that goes down in the main window just as a dialog opens over it:
+// Qt drops the press there, the window being blocked, and once the dialog
+// has the focus the server sends it the held key's repeats and release.
+// Only the server's own events tell where the key went down.
+TEST_F(TeclaSegura, AKeyThatWentDownInTheWindowADialogBlocksDoesNotActInTheDialog) {
+  ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
+  StartWithChosenRecipe(false);
+  Foca(*Window().btnNovo);
+  QString busca = QStringLiteral("not settled");
+  bool aberto = false;
+  OnModal([this, &busca, &aberto](QWidget& janela) {
+    auto* dialogo = qobject_cast<TSelectModelo*>(&janela);
+    if (dialogo == nullptr) return ADD_FAILURE() << Classe(&janela).toStdString() << " opened";
+    EXPECT_TRUE(TemOTeclado(dialogo));
+    EXPECT_TRUE(QTest::qWaitFor([this, dialogo] { return teclado.PressesTo(dialogo->winId()) >= 3; }, kEsperaMs))
+        << "the held key's repeats never went to the dialog";
+    teclado.Up({Qt::Key_A}, [this, dialogo, &busca, &aberto] {
+      busca = dialogo->txtModelo->text();
+      aberto = dialogo->isVisible();
+      FechaTudo();
+    });
+  });
+  teclado.Down({Qt::Key_A});
+  Window().btnNovo->click();
+  ASSERT_TRUE(teclado.WaitSettled());
+  fechador.stop();
+  EXPECT_TRUE(aberto);
+  EXPECT_EQ(busca.toStdString(), "") << "the dialog took the key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSegura, ::testing::ValuesIn(kCasos),

@@ -90,23 +90,52 @@ bool XKeyboard::Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
   return WaitSettled();
 }
 
-void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled) {
+std::vector<xcb_keycode_t> XKeyboard::Keycodes(const std::vector<Qt::Key>& keys) const {
   if (!ok()) {
     ADD_FAILURE() << error_.toStdString();
-    return;
+    return {};
   }
   std::vector<xcb_keycode_t> codes;
   for (Qt::Key key : keys) {
     codes.push_back(Keycode(key));
     if (codes.back() == 0) {
       ADD_FAILURE() << "no key code for Qt key " << key;
-      return;
+      return {};
     }
   }
+  return codes;
+}
+
+void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled) {
+  std::vector<xcb_keycode_t> codes = Keycodes(keys);
+  if (codes.empty()) return;
+  WatchSettled(std::move(settled));
+  drivers_.emplace_back([this, codes, hold] { Send(codes, hold); });
+}
+
+void XKeyboard::Down(const std::vector<Qt::Key>& keys) {
+  for (xcb_keycode_t code : Keycodes(keys)) Fake(XCB_KEY_PRESS, code);
+  // The server has sent the presses once it answers a later request.
+  std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XKeyboard::Up(std::vector<Qt::Key> keys, std::function<void()> settled) {
+  std::vector<xcb_keycode_t> codes = Keycodes(keys);
+  if (codes.empty()) return;
+  WatchSettled(std::move(settled));
+  Release(std::move(codes));
+}
+
+int XKeyboard::PressesTo(WId window) const {
+  const auto found = pressesTo_.find(static_cast<xcb_window_t>(window));
+  return found != pressesTo_.end() ? found->second : 0;
+}
+
+// Settled once the marker is back and nothing waits in Qt's queue, and the
+// same on two turns in a row of one event loop: a loop the keys told to
+// end has ended by then, and the window it ran for has done its closing.
+void XKeyboard::WatchSettled(std::function<void()> settled) {
   const int marker = ++pressed_;
-  // Settled once the marker is back and nothing waits in Qt's queue, and the
-  // same on two turns in a row of one event loop: a loop the keys told to
-  // end has ended by then, and the window it ran for has done its closing.
   auto* watch = new QTimer;
   watch->setInterval(0);
   QObject::connect(watch, &QTimer::timeout, [this, watch, marker, settled = std::move(settled), level = -1]() mutable {
@@ -122,7 +151,6 @@ void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
     ++settled_;
   });
   watch->start();
-  drivers_.emplace_back([this, codes, hold] { Send(codes, hold); });
 }
 
 bool XKeyboard::WaitSettled() {
@@ -139,6 +167,11 @@ void XKeyboard::Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds
   for (xcb_keycode_t code : codes) Fake(XCB_KEY_PRESS, code);
   xcb_flush(connection_);
   std::this_thread::sleep_for(hold);  // the person's hold, while the server repeats
+  Release(std::move(codes));
+}
+
+// The keys up in the reverse order, then the marker.
+void XKeyboard::Release(std::vector<xcb_keycode_t> codes) {
   std::reverse(codes.begin(), codes.end());
   for (xcb_keycode_t code : codes) Fake(XCB_KEY_RELEASE, code);
   Fake(XCB_KEY_PRESS, marker_);
@@ -157,7 +190,10 @@ bool XKeyboard::nativeEventFilter(const QByteArray& type, void* message, qintptr
   const uint8_t kind = event->response_type & 0x7f;
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
   const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-  if (key->detail != marker_) return false;
+  if (key->detail != marker_) {
+    if (kind == XCB_KEY_PRESS) ++pressesTo_[key->event];
+    return false;
+  }
   if (kind == XCB_KEY_RELEASE) ++markersSeen_;
   return true;
 }

@@ -10,9 +10,11 @@
 // event of the keys: a point that does not depend on the machine's load.
 #include <QAbstractNativeEventFilter>
 #include <QString>
+#include <QWindow>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -41,13 +43,27 @@ class XKeyboard : public QAbstractNativeEventFilter {
   bool WaitSettled();
   // Press and WaitSettled.
   bool Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, const std::function<void()>& settled);
+  // Presses the keys in order and answers once the server has sent their
+  // presses, before the program has taken them in: nothing of the program
+  // runs meanwhile. The server repeats them until Up.
+  void Down(const std::vector<Qt::Key>& keys);
+  // Lets the keys go in the reverse order; `settled` runs as after Press.
+  void Up(std::vector<Qt::Key> keys, std::function<void()> settled);
+  // How many key presses, repeats included, the server has sent to the
+  // native window (the marker's aside).
+  int PressesTo(WId window) const;
 
-  // Counts the marker's coming back and keeps it from the program.
+  // Counts the marker's coming back and keeps it from the program; counts
+  // the other presses by window.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
   xcb_keycode_t Keycode(Qt::Key key) const;
+  // The keys' codes; empty, with a failure added, when one has none.
+  std::vector<xcb_keycode_t> Keycodes(const std::vector<Qt::Key>& keys) const;
+  void WatchSettled(std::function<void()> settled);
   void Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
+  void Release(std::vector<xcb_keycode_t> codes);
   void Fake(uint8_t type, xcb_keycode_t code);
 
   xcb_connection_t* connection_ = nullptr;
@@ -60,4 +76,5 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int pressed_ = 0;
   int settled_ = 0;
   int markersSeen_ = 0;
+  std::map<xcb_window_t, int> pressesTo_;
 };
