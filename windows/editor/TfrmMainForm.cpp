@@ -433,11 +433,11 @@ int TfrmMainForm::LinhaDoModelo(const QString& nome) const {
 }
 
 // The model chosen again rebuilds with defaults: what was edited goes only
-// when the technician says so.
+// when the technician says so. The typed name stays with any model.
 bool TfrmMainForm::SelecionaModelo(const QString& nome) {
   const int linha = LinhaDoModelo(nome);
   if (linha < 0) return true;
-  if (isVisible() && GradeAlterada() && !ConfirmaDescarte()) return false;
+  if (isVisible() && GradeOuValorAlterado() && !ConfirmaDescarte()) return false;
   MontaModelo(linha);
   return true;
 }
@@ -453,6 +453,8 @@ void TfrmMainForm::MontaModelo(int linha) {
   OpcoesModelo opcoes;
   modelos.GetOpcoes(l.codigo, opcoes);
   controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  // The value box's text was meant for a row of the grid that is gone.
+  edValor->clear();
   valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
   valoresDaGrade = ValoresDaGrade();
 }
@@ -535,12 +537,16 @@ bool TfrmMainForm::GradeAlterada() const {
   return EstadoDosValores() != valoresMostrados;
 }
 
-// The name typed counts as much as a value, and so does a value typed and
-// not confirmed: a close would lose them as well.
+// A value typed and not confirmed is lost with the grid as much as one
+// confirmed.
+bool TfrmMainForm::GradeOuValorAlterado() const {
+  return GradeAlterada() || visao->ValorPendente();
+}
+
+// The name typed counts as much as a value: a close would lose it as well.
 bool TfrmMainForm::ValoresAlterados() const {
   if (!isVisible()) return false;
-  return GradeAlterada() || visao->ValorPendente() ||
-         (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
+  return GradeOuValorAlterado() || (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
 }
 
 bool TfrmMainForm::ConfirmaDescarte() const {
@@ -555,9 +561,9 @@ void TfrmMainForm::reject() {
 }
 
 // Another option builds the grid again with the defaults: values edited since
-// the last build go only when the user says so.
+// the last build, and one typed and not confirmed, go only when the user says so.
 bool TfrmMainForm::DescartaValoresDaGrade() const {
-  return !isVisible() || ValoresDaGrade() == valoresDaGrade || ConfirmaDescarte();
+  return !isVisible() || (ValoresDaGrade() == valoresDaGrade && !visao->ValorPendente()) || ConfirmaDescarte();
 }
 
 void TfrmMainForm::IniciaNovaReceita() {
