@@ -30,6 +30,7 @@
 #include "grid/OptionBox.h"
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
+#include "recipedb/ClManipulaDadosRec.h"
 #include "windows/Colocacao.h"
 #include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
@@ -842,15 +843,24 @@ void TfrmMainForm::actionSaveExecute() {
   const int id = comNome ? 0 : receitaAtual.id;
   const int versao = controles->GetVersao(modelo);
   Modelos& modelos = Catalogo();
-  if (modelos.SalvaReceita(modelo, versao, *imagem, id, nome)) {
+  // The database's failure is said once, here, in every mode.
+  ClManipulaDadosRec& dados = *modelos.dados;
+  dados.CalaErros(true);
+  const bool salvo = modelos.SalvaReceita(modelo, versao, *imagem, id, nome);
+  const bool falhaDoBanco = dados.ErroCalado();
+  dados.CalaErros(false);
+  if (salvo) {
     edValor->clear();
     accept();
     return;
   }
-  // A refusal of the catalogue's own rules is said in every mode; the
-  // database's failures have been shown where they happened.
+  // A refusal of the catalogue's own rules is said in every mode.
   if (!modelos.mensagemPendente.isEmpty()) {
     modelos.MostraErro();
+    return;
+  }
+  if (falhaDoBanco) {
+    dados.MostraErro();
     return;
   }
   if (!comNome) return;
