@@ -849,6 +849,7 @@ void TfrmMainForm::actionSaveExecute() {
   const bool salvo = modelos.SalvaReceita(modelo, versao, *imagem, id, nome);
   const bool falhaDoBanco = dados.ErroCalado();
   dados.CalaErros(false);
+  if (falhaDoBanco) dados.MostraErro();
   if (salvo) {
     edValor->clear();
     accept();
@@ -859,11 +860,7 @@ void TfrmMainForm::actionSaveExecute() {
     modelos.MostraErro();
     return;
   }
-  if (falhaDoBanco) {
-    dados.MostraErro();
-    return;
-  }
-  if (!comNome) return;
+  if (falhaDoBanco || !comNome) return;
   const QString erro = modelos.GetErro();
   if (!erro.isEmpty() && Texto("RECEITA_JÁ_EXISTE").contains(erro)) {
     Aviso(erro, platform::MessageKind::Error);
