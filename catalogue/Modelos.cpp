@@ -29,7 +29,12 @@ Modelos::Modelos(const QString& pastaDados)
                                         IdiomaGlobal())) {
   dados = std::make_unique<ClManipulaDadosRec>(pastaDados, Traduz("NOME_ARQ_REC") + ".cfg");
   // Told once here: the windows find the database closed and keep quiet.
-  if (!dados->AbreBanco()) dados->MostraErro();
+  if (!dados->AbreBanco()) {
+    dados->MostraErro();
+  } else if (const QString aviso = dados->AvisoSemGravacao(); !aviso.isEmpty()) {
+    // A database of another user: it is still read and sent, and each save says why it fails.
+    MostraAviso(aviso, QStringLiteral("Telvix"));
+  }
   MontaCatalogo();
 }
 

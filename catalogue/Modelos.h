@@ -36,6 +36,8 @@ class Modelos {
   // through the global data module's error display, and leaves the catalogue
   // working on a closed database: BancoAberto is then false, the listing
   // yields nothing and every load and save fails, all without a further word.
+  // A database that this user cannot write is told here as well, with why;
+  // it stays open for reading.
   explicit Modelos(const QString& pastaDados);
   ~Modelos();
   Modelos(const Modelos&) = delete;

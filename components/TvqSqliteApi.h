@@ -50,6 +50,9 @@ struct TvqSqliteApi {
   // Sets one of the connection's limits (a negative value only reads it) and
   // answers the one before. Optional: nullptr when the engine lacks it.
   int (*limit)(sqlite3* db, int id, int newValue) = nullptr;
+  // Whether the engine opened the named database for reading only (1), as it
+  // does when this user may not write the file. Optional.
+  int (*db_readonly)(sqlite3* db, const char* dbName) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -92,6 +95,7 @@ struct TvqSqliteApi {
     bind(get_autocommit, "sqlite3_get_autocommit");
     bind(file_control, "sqlite3_file_control");
     bind(limit, "sqlite3_limit");
+    bind(db_readonly, "sqlite3_db_readonly");
   }
 };
 
@@ -100,6 +104,7 @@ namespace TvqSqliteCode {
 inline constexpr int Ok = 0;
 inline constexpr int Busy = 5;
 inline constexpr int Locked = 6;
+inline constexpr int ReadOnly = 8;
 inline constexpr int Interrupt = 9;
 inline constexpr int IoErr = 10;
 inline constexpr int TooBig = 18;

@@ -1,6 +1,7 @@
 #include "components/TvqSqliteQuery.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -23,16 +24,18 @@ const QString kExecFailed = QStringLiteral("Não foi possível executar comando 
 const QString kNotAnError = QStringLiteral("not an error");
 
 // Calls `call` again while the engine answers a wait code, pausing between
-// tries, until the bound has passed since the first try.
+// tries, until `boundMs` have passed since the first try; `waitedMs` grows by
+// the time spent.
 template <typename Call>
-int retryWhileWaiting(Call call, int pauseMs) {
+int retryWhileWaiting(Call call, int pauseMs, std::int64_t boundMs, std::int64_t& waitedMs) {
   platform::Clock& clock = platform::clock();
   const std::int64_t t0 = clock.nowMs();
   int rc = call();
-  while (code::isWait(rc) && clock.nowMs() - t0 < kWaitBoundMs) {
+  while (code::isWait(rc) && clock.nowMs() - t0 < boundMs) {
     clock.sleepMs(pauseMs);
     rc = call();
   }
+  waitedMs += clock.nowMs() - t0;
   return rc;
 }
 
@@ -172,7 +175,7 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   if (!statement_) return true;  // nothing but blanks or comments
   const bool rowStatement = isRowStatement(bytes);
   if (params && !bindParams(*params)) return false;
-  const int rc = retryWhileWaiting([this] { return step(); }, kStepRetryMs);
+  const int rc = retry([this] { return step(); }, kStepRetryMs);
   if (code::primary(rc) != code::Row && code::primary(rc) != code::Done) {
     discardFailedStatement();
     return failStatement(rc);
@@ -190,6 +193,18 @@ bool TvqSqliteQuery::ExecUnlocked(const QString& sql, const TvqStreamList* param
   return true;
 }
 
+// Inside a transaction, and at its begin, every wait draws on one bound: a
+// save that met another user's lock at its start does not wait as long
+// again at its commit.
+template <typename Call>
+int TvqSqliteQuery::retry(Call call, int pauseMs) {
+  const bool shared = transaction_ == Transaction::Open || beginning_;
+  std::int64_t waited = 0;
+  const int rc = retryWhileWaiting(call, pauseMs, shared ? waitLeftMs_ : kWaitBoundMs, waited);
+  if (shared) waitLeftMs_ = std::max<std::int64_t>(0, waitLeftMs_ - waited);
+  return rc;
+}
+
 // Each step gets the whole of the connection's step bound, if it has one.
 int TvqSqliteQuery::step() {
   server_->InicioDoPasso();
@@ -197,8 +212,8 @@ int TvqSqliteQuery::step() {
 }
 
 bool TvqSqliteQuery::prepare(const QByteArray& sql) {
-  const int rc = retryWhileWaiting(
-      [&] { return api_.prepare_v2(db_, sql.constData(), -1, &statement_, nullptr); }, kPrepareRetryMs);
+  const int rc =
+      retry([&] { return api_.prepare_v2(db_, sql.constData(), -1, &statement_, nullptr); }, kPrepareRetryMs);
   return code::primary(rc) == code::Ok || failStatement(rc);
 }
 
@@ -293,9 +308,16 @@ void TvqSqliteQuery::abortTransaction() {
   ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr);
 }
 
+// The write lock is taken at the begin, before anything is read: a
+// transaction that held a read lock while it waited for the write lock would
+// keep another connection's commit waiting for it in turn, until one of the
+// two gave up.
 bool TvqSqliteQuery::BeginTransaction() {
   if (transaction_ == Transaction::Open) return true;
-  const bool ok = ExecUnlocked(QStringLiteral("BEGIN TRANSACTION"), nullptr);
+  waitLeftMs_ = kWaitBoundMs;
+  beginning_ = true;
+  const bool ok = ExecUnlocked(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), nullptr);
+  beginning_ = false;
   transaction_ = ok ? Transaction::Open : Transaction::Aborted;
   return ok;
 }
@@ -341,7 +363,7 @@ bool TvqSqliteQuery::EndStep() {
 
 void TvqSqliteQuery::Finalize() {
   if (!statement_) return;
-  const int rc = retryWhileWaiting([this] { return api_.reset(statement_); }, kStepRetryMs);
+  const int rc = retry([this] { return api_.reset(statement_); }, kStepRetryMs);
   if (code::primary(rc) != code::Ok) {
     SetError("Não foi possível executar comando Sql SQL_Reset (" + codeText(rc) + ") ", QStringLiteral("0"));
   }

@@ -38,7 +38,9 @@ class TvqSqliteQuery {
   bool ExecParams(const QString& sql, const TvqStreamList* params);
   bool ExecUnlocked(const QString& sql, const TvqStreamList* params);
 
-  // False when "BEGIN TRANSACTION" fails; the next Commit then fails too.
+  // False when "BEGIN IMMEDIATE TRANSACTION" fails; the next Commit then
+  // fails too. The waits of the begin and of the transaction's statements
+  // share one bound of 30000 ms.
   bool BeginTransaction();
   // False when "COMMIT" fails, or when the transaction was already rolled back
   // because one of its statements (or its BEGIN) failed.
@@ -99,6 +101,8 @@ class TvqSqliteQuery {
   enum class Transaction { None, Open, Aborted };
   enum class Step { None, Open, Undoing, Undone };
 
+  template <typename Call>
+  int retry(Call call, int pauseMs);
   bool prepare(const QByteArray& sql);
   int step();
   void collectColumnNames();
@@ -138,6 +142,9 @@ class TvqSqliteQuery {
   bool fieldError_ = false;
   Transaction transaction_ = Transaction::None;
   Step step_ = Step::None;
+  // The begin of a transaction is running; what is left of its waits' bound.
+  bool beginning_ = false;
+  std::int64_t waitLeftMs_ = 0;
   QString lastError_;
   QString lastErrorDetail_;
   int lastErrorCode_ = 0;

@@ -137,6 +137,11 @@ bool TvqSqliteServer::limit(int id, int value) {
   return true;
 }
 
+bool TvqSqliteServer::SomenteLeitura() const {
+  sqlite3* db = Handle();
+  return db != nullptr && api_.db_readonly != nullptr && api_.db_readonly(db, "main") == 1;
+}
+
 sqlite3* TvqSqliteServer::Handle() const {
   return connection_ ? connection_->Handle() : nullptr;
 }

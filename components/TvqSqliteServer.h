@@ -68,6 +68,11 @@ class TvqSqliteServer {
   // an explicit transaction, whose changes count only once committed.
   bool VersaoDosDados(std::uint32_t& versao) const;
 
+  // Whether the engine opened the database for reading only: the file is
+  // not writable for this user. False when nothing is open or the engine
+  // cannot tell.
+  bool SomenteLeitura() const;
+
   const TvqSqliteApi& Api() const { return api_; }
   // The open connection's engine handle; nullptr when not connected.
   sqlite3* Handle() const;

@@ -374,7 +374,7 @@ bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
-  erro = ParadoPorLimite(query) ? Traduz("ARQUIVO_ALEM_DOS_LIMITES") : query.GetLastError();
+  erro = ParadoPorLimite(query) ? Traduz("ARQUIVO_ALEM_DOS_LIMITES") : TextoDaFalha(query);
   erroDetalhe = query.GetLastErrorDetail();
 }
 

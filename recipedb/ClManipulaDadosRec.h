@@ -81,6 +81,14 @@ class ClManipulaDadosRec {
   bool RecusaSemLinha();
   QString Arquivo() const { return arquivo; }
   bool Aberto() const;
+  // Why this user cannot write to the open database, as far as the file
+  // system tells: the file opened for reading only, or a folder where the
+  // engine cannot make its journal; each names its owner and permissions.
+  // Empty when nothing stops a write (or nothing is open).
+  QString MotivoSemGravacao() const;
+  // The start's word on such a database, naming it and the reason; empty
+  // when it can be written.
+  QString AvisoSemGravacao() const;
 
   // Header operations.
   // Inserts the header of a new recipe inside the caller's transaction: refuses a
@@ -234,6 +242,10 @@ class ClManipulaDadosRec {
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
   bool NextIdentifier(std::int32_t& id);
   void KeepQueryError(const TvqSqliteQuery& query);
+  // The error of a failed statement as the user reads it: a write refused
+  // or a lock held by another beyond the wait says so, naming the file;
+  // any other failure keeps the query's text.
+  QString TextoDaFalha(const TvqSqliteQuery& query) const;
   bool KeepConnectionError(const QString& caminho);
   bool ReadInteger(TvqSqliteQuery& query, const QString& coluna, std::int32_t& valor);
   bool FillReceita(TvqSqliteQuery& query, Receita& receita);

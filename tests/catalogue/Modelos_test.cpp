@@ -15,6 +15,7 @@
 #include "frame/TdmGlobal.h"
 #include "platform/MessageSink.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "tests/support/OutroUsuario.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -193,6 +194,37 @@ TEST_F(ModelosTest, PendingMessageIsShownOnceThenTheDatabaseError) {
   EXPECT_EQ(sink.messages[1].kind, platform::MessageKind::Error);
   EXPECT_TRUE(sink.messages[1].text.startsWith("Preset ID '77' not found"))
       << sink.messages[1].text.toStdString();
+}
+
+// A database that another user owns: the start says which and why once, and
+// the catalogue keeps it open for reading.
+TEST_F(ModelosTest, ADatabaseThisUserCannotWriteIsToldAtTheStartAndStaysOpen) {
+  QString arquivo;
+  {
+    auto dono = Cria();
+    arquivo = dono->dados->Arquivo();
+    DadosRec_qm101plus rec{};
+    ASSERT_TRUE(dono->dados->Salva_qm101plus("velha", 0, rec));
+  }
+  ASSERT_TRUE(sink.messages.empty());
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(arquivo, 0444));
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    auto m = Cria();
+    EXPECT_TRUE(m->BancoAberto());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("O banco de dados \"" + arquivo + "\" só pode ser lido"))
+        << sink.messages[0].text.toStdString();
+    EXPECT_TRUE(sink.messages[0].text.contains("r--r--r--")) << sink.messages[0].text.toStdString();
+    ASSERT_TRUE(m->AbreListaReceitas());
+    Receita r;
+    ASSERT_TRUE(m->ProximaReceita(r));
+    EXPECT_EQ(r.nome, "velha");
+  }
+  ASSERT_TRUE(DefineModo(arquivo, 0644));
 }
 
 TEST_F(ModelosTest, ListingForwardsToTheDatabase) {

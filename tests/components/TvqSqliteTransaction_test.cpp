@@ -157,7 +157,7 @@ TEST_F(Transactions, FailedBeginIsReportedAndCommitFails) {
   ASSERT_TRUE(q.BeginTransaction());
   EXPECT_FALSE(other.BeginTransaction());  // one connection, one transaction
   EXPECT_EQ(str(other.GetLastErrorDetail()),
-            "BEGIN TRANSACTION (1) \ncannot start a transaction within a transaction");
+            "BEGIN IMMEDIATE TRANSACTION (1) \ncannot start a transaction within a transaction");
   EXPECT_FALSE(other.InTransaction());
   EXPECT_FALSE(other.Commit());
   EXPECT_TRUE(q.Commit());
@@ -210,6 +210,16 @@ TEST_F(Waits, WriteGoesOnOnceTheLockIsReleased) {
   EXPECT_GE(clock.now - start, 1000);
   EXPECT_LT(clock.now - start, 2000);
   EXPECT_EQ(db.count("t"), 1);
+}
+
+// A transaction takes the write lock at its begin: another connection that
+// would write meanwhile waits for it.
+TEST_F(Waits, ATransactionHoldsTheWriteLockFromItsBegin) {
+  ASSERT_TRUE(q.BeginTransaction());
+  const auto start = clock.now;
+  EXPECT_FALSE(holder.exec("BEGIN IMMEDIATE"));
+  EXPECT_GE(clock.now - start, 30000);
+  EXPECT_TRUE(q.Commit());
 }
 
 TEST_F(Waits, PrepareRetriesEvery150MsUpToItsBound) {

@@ -57,7 +57,8 @@ TEST_F(AberturaTest, FileThatCreationCouldNotFillIsRemoved) {
   ClManipulaDadosRec db(Pasta(), "falha.rec");
   EXPECT_FALSE(db.AbreBanco());
   EXPECT_EQ(db.GetErro(), kSqlFalhou);
-  EXPECT_TRUE(db.GetErroDetalhe().contains("create table receitas ")) << db.GetErroDetalhe().toStdString();
+  // The transaction's begin already meets the journal that cannot be made.
+  EXPECT_TRUE(db.GetErroDetalhe().contains("unable to open database file")) << db.GetErroDetalhe().toStdString();
   EXPECT_FALSE(QFile::exists(Caminho("falha.rec")));
   EXPECT_FALSE(QFile::exists(Caminho("falha.rec.novo")));
   EXPECT_FALSE(db.Aberto());

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,17 @@
 namespace recipedb::test {
 
 // A clock whose sleeps pass at once, so that the 30-second waits of a busy
-// database end without waiting.
+// database end without waiting; `onSleep` lets another connection act at a
+// given moment of a wait.
 class FakeClock : public platform::Clock {
  public:
   std::int64_t nowMs() override { return now; }
-  void sleepMs(int ms) override { now += ms; }
+  void sleepMs(int ms) override {
+    now += ms;
+    if (onSleep) onSleep(now);
+  }
   std::int64_t now = 0;
+  std::function<void(std::int64_t)> onSleep;
 };
 
 // A second connection on a database file, for looking at it from outside and

@@ -251,11 +251,13 @@ TEST_F(SalvaTest, FailingDeleteKeepsTheOldRow) {
 }
 
 // Another connection holds the file locked for writing: the save gives up after
-// the wait bound (on the test's clock) with nothing written.
+// the wait bound (on the test's clock) with nothing written, saying so.
 TEST_F(SalvaTest, LockedFileFailsWithoutWriting) {
   ASSERT_TRUE(raw.Exec("begin exclusive"));
   EXPECT_FALSE(db->Salva_qm101plus("bloqueada", 0, Exemplo(1)));
-  EXPECT_EQ(db->GetErro(), "Não foi possível executar comando Sql.");
+  EXPECT_EQ(db->GetErro(), QStringLiteral("O banco de dados \"%1\" está bloqueado por outro usuário ou programa. "
+                                          "Tente novamente mais tarde.")
+                               .arg(Caminho()));
   EXPECT_GE(fakeClock.now, 30000);
   ASSERT_TRUE(raw.Exec("rollback"));
   EXPECT_EQ(Contagem("receitas"), "0");

@@ -30,6 +30,7 @@
 #include "grid/OptionBox.h"
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
+#include "recipedb/ClManipulaDadosRec.h"
 #include "windows/Colocacao.h"
 #include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
@@ -433,11 +434,11 @@ int TfrmMainForm::LinhaDoModelo(const QString& nome) const {
 }
 
 // The model chosen again rebuilds with defaults: what was edited goes only
-// when the technician says so.
+// when the technician says so. The typed name stays with any model.
 bool TfrmMainForm::SelecionaModelo(const QString& nome) {
   const int linha = LinhaDoModelo(nome);
   if (linha < 0) return true;
-  if (isVisible() && GradeAlterada() && !ConfirmaDescarte()) return false;
+  if (isVisible() && GradeOuValorAlterado() && !ConfirmaDescarte()) return false;
   MontaModelo(linha);
   return true;
 }
@@ -453,6 +454,8 @@ void TfrmMainForm::MontaModelo(int linha) {
   OpcoesModelo opcoes;
   modelos.GetOpcoes(l.codigo, opcoes);
   controles->MostraOpcoes(true, ManipulaControles::kCaixas, *rotuloTipo, opcoes);
+  // The value box's text was meant for a row of the grid that is gone.
+  edValor->clear();
   valoresMostrados = EstadoDosValores();  // another model's defaults: nothing edited yet
   valoresDaGrade = ValoresDaGrade();
 }
@@ -535,12 +538,16 @@ bool TfrmMainForm::GradeAlterada() const {
   return EstadoDosValores() != valoresMostrados;
 }
 
-// The name typed counts as much as a value, and so does a value typed and
-// not confirmed: a close would lose them as well.
+// A value typed and not confirmed is lost with the grid as much as one
+// confirmed.
+bool TfrmMainForm::GradeOuValorAlterado() const {
+  return GradeAlterada() || visao->ValorPendente();
+}
+
+// The name typed counts as much as a value: a close would lose it as well.
 bool TfrmMainForm::ValoresAlterados() const {
   if (!isVisible()) return false;
-  return GradeAlterada() || visao->ValorPendente() ||
-         (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
+  return GradeOuValorAlterado() || (!edReceita->isReadOnly() && edReceita->text() != nomeMostrado);
 }
 
 bool TfrmMainForm::ConfirmaDescarte() const {
@@ -555,9 +562,9 @@ void TfrmMainForm::reject() {
 }
 
 // Another option builds the grid again with the defaults: values edited since
-// the last build go only when the user says so.
+// the last build, and one typed and not confirmed, go only when the user says so.
 bool TfrmMainForm::DescartaValoresDaGrade() const {
-  return !isVisible() || ValoresDaGrade() == valoresDaGrade || ConfirmaDescarte();
+  return !isVisible() || (ValoresDaGrade() == valoresDaGrade && !visao->ValorPendente()) || ConfirmaDescarte();
 }
 
 void TfrmMainForm::IniciaNovaReceita() {
@@ -836,18 +843,24 @@ void TfrmMainForm::actionSaveExecute() {
   const int id = comNome ? 0 : receitaAtual.id;
   const int versao = controles->GetVersao(modelo);
   Modelos& modelos = Catalogo();
-  if (modelos.SalvaReceita(modelo, versao, *imagem, id, nome)) {
+  // The database's failure is said once, here, in every mode.
+  ClManipulaDadosRec& dados = *modelos.dados;
+  dados.CalaErros(true);
+  const bool salvo = modelos.SalvaReceita(modelo, versao, *imagem, id, nome);
+  const bool falhaDoBanco = dados.ErroCalado();
+  dados.CalaErros(false);
+  if (falhaDoBanco) dados.MostraErro();
+  if (salvo) {
     edValor->clear();
     accept();
     return;
   }
-  // A refusal of the catalogue's own rules is said in every mode; the
-  // database's failures have been shown where they happened.
+  // A refusal of the catalogue's own rules is said in every mode.
   if (!modelos.mensagemPendente.isEmpty()) {
     modelos.MostraErro();
     return;
   }
-  if (!comNome) return;
+  if (falhaDoBanco || !comNome) return;
   const QString erro = modelos.GetErro();
   if (!erro.isEmpty() && Texto("RECEITA_JÁ_EXISTE").contains(erro)) {
     Aviso(erro, platform::MessageKind::Error);

@@ -187,6 +187,8 @@ class TfrmMainForm : public QDialog {
   bool ValoresAlterados() const;
   // The options or values differ from what the window was shown with.
   bool GradeAlterada() const;
+  // The same, or a value typed and not confirmed: what a rebuild of the grid loses.
+  bool GradeOuValorAlterado() const;
   // Asks whether edited values may go; true on OK.
   bool ConfirmaDescarte() const;
   bool DescartaValoresDaGrade() const;

@@ -35,6 +35,23 @@ class EditorEdicao : public EditorFixture {
     editor.show();
     return editor;
   }
+  // Chooses the model through the chooser that the model box's button opens.
+  void EscolheModelo(TfrmMainForm& editor, const QString& nome) {
+    OnModal([nome](QWidget& dialog) {
+      auto& chooser = static_cast<TSelectModelo&>(dialog);
+      QTest::keyClicks(chooser.txtModelo, nome);
+      const auto achados = chooser.listaModelos->findItems(nome, Qt::MatchExactly);
+      ASSERT_FALSE(achados.isEmpty());
+      chooser.listaModelos->setCurrentItem(achados.first());
+      QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
+    });
+    editor.txtModeloBotao->trigger();
+  }
+  // Chooses an item of an option box as a click does.
+  static void EscolheOpcao(QComboBox& caixa, int indice) {
+    caixa.setCurrentIndex(indice);
+    emit caixa.activated(indice);
+  }
   std::unique_ptr<ImagemReceita> imagem = std::make_unique<ImagemReceita>();
 };
 
@@ -108,10 +125,7 @@ TEST_F(EditorEdicao, AnOptionChangedOverEditedValuesAsksAndCancelPutsTheBoxBack)
   TfrmMainForm& editor = Ativo(Novo(kPlain));
   QComboBox& unidade = *editor.combosOpcao[0];
   ASSERT_GE(unidade.count(), 2);
-  const auto escolhe = [&unidade](int indice) {
-    unidade.setCurrentIndex(indice);
-    emit unidade.activated(indice);
-  };
+  const auto escolhe = [&unidade](int indice) { EscolheOpcao(unidade, indice); };
   const QString celsius = Coluna(StringGridModel::kColunaValor).join('|');
 
   // Nothing edited: the grid is built again without a question, and a text
@@ -154,17 +168,7 @@ TEST_F(EditorEdicao, AnOptionChangedOverEditedValuesAsksAndCancelPutsTheBoxBack)
 // --- The model chosen again over edited values ---
 
 TEST_F(EditorEdicao, TheModelChosenAgainOverEditedValuesAsksAndCancelKeepsEverything) {
-  const auto escolhe = [this](TfrmMainForm& editor, const QString& nome) {
-    OnModal([nome](QWidget& dialog) {
-      auto& chooser = static_cast<TSelectModelo&>(dialog);
-      QTest::keyClicks(chooser.txtModelo, nome);
-      const auto achados = chooser.listaModelos->findItems(nome, Qt::MatchExactly);
-      ASSERT_FALSE(achados.isEmpty());
-      chooser.listaModelos->setCurrentItem(achados.first());
-      QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
-    });
-    editor.txtModeloBotao->trigger();
-  };
+  const auto escolhe = [this](TfrmMainForm& editor, const QString& nome) { EscolheModelo(editor, nome); };
   const auto opcoes = [](const TfrmMainForm& editor) {
     QList<int> indices;
     for (const QComboBox* caixa : editor.combosOpcao) indices << caixa->currentIndex();
@@ -233,6 +237,59 @@ TEST_F(EditorEdicao, TheModelChosenAgainOverEditedValuesAsksAndCancelKeepsEveryt
     ASSERT_EQ(sink.messages.size(), 2u) << "Esc over the edits asks";
     EXPECT_EQ(sink.messages[1].text, QString::fromUtf8(kDescarte));
     EXPECT_TRUE(editor.isVisible());
+    editor.hide();
+  }
+}
+
+// A value typed and not confirmed is an edit as the close counts it: the
+// model chosen again, or another option, asks before the grid is built anew,
+// and Cancel leaves the value in its box, still to be confirmed.
+TEST_F(EditorEdicao, AValueTypedAndNotConfirmedAsksBeforeTheGridIsBuiltAgain) {
+  const struct {
+    const char* nome;
+    bool modelo;
+    platform::MessageButton resposta;
+  } casos[] = {
+      {"the model, Cancel", true, platform::Cancel},
+      {"the model, OK", true, platform::Ok},
+      {"an option, Cancel", false, platform::Cancel},
+      {"an option, OK", false, platform::Ok},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    sink.messages.clear();
+    TfrmMainForm& editor = Ativo(Novo(kPlain));
+    const int linha = LinhaNumerica();
+    ASSERT_GT(linha, 0);
+    const QString maximo = Grade().Cell(StringGridModel::kColunaMaximo, linha);
+    Grade().SetRow(linha);
+    QTest::keyClicks(editor.edValor, maximo);
+    ASSERT_EQ(editor.edValor->text(), maximo);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+    const QStringList valores = Coluna(StringGridModel::kColunaValor);
+    QComboBox& unidade = *editor.combosOpcao[0];
+    ASSERT_GE(unidade.count(), 2);
+
+    sink.answers.push_back(c.resposta);
+    if (c.modelo) {
+      EscolheModelo(editor, Nome(kPlain));
+    } else {
+      EscolheOpcao(unidade, 1);
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(kDescarte));
+    EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Confirmation);
+    if (c.resposta == platform::Ok) {
+      EXPECT_TRUE(editor.edValor->text().isEmpty());
+      EXPECT_EQ(unidade.currentIndex(), c.modelo ? 0 : 1);
+    } else {
+      EXPECT_EQ(unidade.currentIndex(), 0);
+      EXPECT_EQ(Coluna(StringGridModel::kColunaValor), valores);
+      EXPECT_EQ(editor.edValor->text(), maximo);
+      // Enter still takes it into the row it was typed for.
+      QTest::keyClick(editor.edValor, Qt::Key_Return);
+      EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, linha), maximo);
+    }
     editor.hide();
   }
 }

@@ -16,8 +16,11 @@
 
 #include "catalogue/Modelos.h"
 #include "catalogue/VarianteReceita.h"
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
 #include "grid/CopiaValores.h"
 #include "grid/StringGridModel.h"
+#include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "tests/support/Grab.h"
 #include "tests/windows/TfrmMainFormFixture.h"
@@ -117,6 +120,46 @@ TEST_F(EditorSave, AnExistingNameIsSaidInAnErrorBoxAndTheWindowStays) {
   editor.actionSave->trigger();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(Count(), 2) << "a new name saves";
+}
+
+// A clock whose sleeps pass at once: the save's wait for a lock ends at once.
+class RelogioRapido : public platform::Clock {
+ public:
+  RelogioRapido() { platform::setClock(this); }
+  ~RelogioRapido() override { platform::setClock(nullptr); }
+  std::int64_t nowMs() override { return agora; }
+  void sleepMs(int ms) override { agora += ms; }
+  std::int64_t agora = 0;
+};
+
+// Another user holds the database locked: the save says so, naming the
+// database, after at most the wait bound, and the window stays with what
+// was typed.
+TEST_F(EditorSave, ASaveOverADatabaseLockedByAnotherSaysSoAndTheWindowStays) {
+  TfrmMainForm& editor = NovoComNome(kPlain, "Bloqueada");
+  const QString arquivo = UdmNexilo->modelos->dados->Arquivo();
+  RelogioRapido relogio;
+  {
+    TvqSqliteServer outro;
+    ASSERT_TRUE(outro.Connect(arquivo));
+    TvqSqliteQuery trava(&outro);
+    ASSERT_TRUE(trava.Exec("begin exclusive"));
+    editor.actionSave->trigger();
+    EXPECT_LE(relogio.agora, 30010);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    for (const platform::Message& m : sink.messages) {
+      EXPECT_EQ(m.text, QString::fromUtf8("O banco de dados \"%1\" está bloqueado por outro usuário ou programa. "
+                                          "Tente novamente mais tarde.")
+                            .arg(arquivo));
+    }
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.edReceita->text(), "Bloqueada");
+    ASSERT_TRUE(trava.Exec("rollback"));
+  }
+  sink.messages.clear();
+  editor.actionSave->trigger();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
+  EXPECT_EQ(Count(), 1);
 }
 
 TEST_F(EditorSave, AValueOutsideItsLimitsStopsTheSaveOnItsRow) {
