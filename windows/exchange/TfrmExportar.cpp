@@ -278,11 +278,12 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
   const bool existia = QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
-  if (!(existia ? dados->AbreExistente() : dados->AbreBanco())) {
+  if (!existia && !dados->AbreBanco()) {
     dados->MostraErro();
     return false;
   }
-  const QString problema = existia ? ProblemaArquivoReceitas(*dados) : QString();
+  const QString problema =
+      !existia ? QString() : (dados->AbreExistente() ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
   if (!problema.isEmpty()) {
     MostraArquivoInvalido(caminho, problema);
     return false;

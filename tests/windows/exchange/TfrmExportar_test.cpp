@@ -87,14 +87,14 @@ class ExportarTest : public ExchangeTest {
     EXPECT_EQ(cabecalhos, linhas);
   }
 
-  // The file alvo.rec holding `nome` (setpoint 1), whose recipe table runs a
-  // trigger before each insert: `gatilho` is the trigger after its event.
-  void AlvoComGatilho(const QString& nome, const char* gatilho) {
+  // The file alvo.rec holding these recipes (name and setpoint), whose
+  // recipe table takes each setpoint once: a row of a setpoint the file
+  // holds is refused.
+  void AlvoDeSetpointsUnicos(const std::vector<std::pair<QString, int>>& receitas) {
     auto arquivo = Arquivo("alvo.rec");
-    Grava(*arquivo, nome, 1);
+    for (const auto& [nome, setpoint] : receitas) Grava(*arquivo, nome, setpoint);
     RawDb raw(Caminho("alvo.rec"));
-    ASSERT_TRUE(raw.Exec(QStringLiteral("create trigger cheio before insert on receitas_qm101plus ") +
-                         QLatin1String(gatilho)));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create unique index um_setpoint on receitas_qm101plus (setpoint)")));
   }
 
   const QStringList kTres{"primeira", "segunda", "terceira"};
@@ -175,11 +175,11 @@ TEST_F(ExportarTest, OverwriteLeavesOneRecipeWithTheProgramsValuesAndANewIdentif
 
 // The file refuses the new row; the old recipe must survive the failed write.
 TEST_F(ExportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
-  AlvoComGatilho("mesma", "begin select raise(abort, 'disk full'); end");
+  AlvoDeSetpointsUnicos({{"mesma", 1}, {"outra", 99}});
   Grava(Programa(), "mesma", 99);
   respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
   EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
-  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:mesma:2"});
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:outra:2"}));
   EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
   EXPECT_FALSE(Mostrados().isEmpty());
 }
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
 // told and leaves nothing, the others are stored whole, and no summary is
 // given for an export that ran to its end.
 TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
-  AlvoComGatilho("antiga", "when new.setpoint = 20 begin select raise(abort, 'disk full'); end");
+  AlvoDeSetpointsUnicos({{"antiga", 20}});
   TresReceitas();
   EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:primeira:2", "3:terceira:2"}));
@@ -431,14 +431,23 @@ TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
   EXPECT_FALSE(Mostrados().join('\n').contains("receitas foram exportadas"));
 }
 
-// When the engine undoes the whole export (here the file's own trigger asks
-// it to), the file is as it was, and the export says that none of the
-// recipes went in.
+// When the file cannot take the export's commit (another program reads it
+// all along), the engine undoes the whole export: the file is as it was, and
+// the export says that none of the recipes went in.
 TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
-  AlvoComGatilho("antiga", "when new.setpoint = 30 begin select raise(rollback, 'disk full'); end");
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "antiga", 1);
+  }
   const auto antes = Linhas(Caminho("alvo.rec"));
   TresReceitas();
-  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  {
+    RawDb leitor(Caminho("alvo.rec"));
+    ASSERT_TRUE(leitor.Exec("begin"));
+    ASSERT_EQ(leitor.Value("select count(*) as c from receitas"), "1");
+    EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+    ASSERT_TRUE(leitor.Exec("commit"));
+  }
   EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
   EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"));
