@@ -50,6 +50,10 @@ struct TvqSqliteApi {
   // Sets one of the connection's limits (a negative value only reads it) and
   // answers the one before. Optional: nullptr when the engine lacks it.
   int (*limit)(sqlite3* db, int id, int newValue) = nullptr;
+  // A copy of a database's whole contents as its file would hold them, to be
+  // freed with `free`. Optional: an engine may be built without it.
+  unsigned char* (*serialize)(sqlite3* db, const char* schema, std::int64_t* size, unsigned int flags) = nullptr;
+  void (*free)(void* memory) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -92,6 +96,8 @@ struct TvqSqliteApi {
     bind(get_autocommit, "sqlite3_get_autocommit");
     bind(file_control, "sqlite3_file_control");
     bind(limit, "sqlite3_limit");
+    bind(serialize, "sqlite3_serialize");
+    bind(free, "sqlite3_free");
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <string_view>
@@ -119,6 +120,11 @@ constexpr int kBytesPorValor = 64 * 1024;
 // use none, and a recipe name is at most 200 characters.
 constexpr int kBytesPorPadrao = 256;
 std::int64_t msPorPasso = 2000;
+
+// The error of a new file that could not be written, and why.
+QString NaoCriado(const QString& caminho, const QString& motivo) {
+  return QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho) + QLatin1Char('\n') + motivo;
+}
 
 // How long a creation waits for another program that creates the same file.
 constexpr int kEsperaCriacaoMs = 30000;
@@ -272,6 +278,41 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   if (completo && QFile::rename(novo, caminho)) return Conecta(caminho);
   if (completo) erro = QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho);
   RemoveBanco(novo);
+  return false;
+}
+
+bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
+  arquivoNovo = std::make_unique<QSaveFile>(caminho);
+  if (!arquivoNovo->open(QIODevice::WriteOnly)) {
+    erro = NaoCriado(caminho, arquivoNovo->errorString());
+    arquivoNovo.reset();
+    return false;
+  }
+  if (!servidor->Connect(QStringLiteral(":memory:"))) return KeepConnectionError(caminho);
+  if (!RunSchema()) {
+    servidor->Disconnect();
+    return false;
+  }
+  CriaConsultas();
+  return true;
+}
+
+bool ClManipulaDadosRec::GravaArquivoNovo() {
+  if (!arquivoNovo) return false;
+  const QString caminho = arquivoNovo->fileName();
+  QByteArray conteudo;
+  if (QFile::exists(caminho)) {
+    erro = NaoCriado(caminho, QStringLiteral("another program created it meanwhile"));
+  } else if (!servidor->Serializa(conteudo)) {
+    erro = NaoCriado(caminho, QStringLiteral("the engine cannot write a database from memory"));
+  } else if (arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->commit()) {
+    erro = NaoCriado(caminho, arquivoNovo->errorString());
+  } else {
+    arquivoNovo.reset();
+    return true;
+  }
+  erroDetalhe.clear();
+  arquivoNovo.reset();
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "recipedb/TableDescription.h"
 
 class Language;
+class QSaveFile;
 class TvqCreateSql;
 class TvqSqliteQuery;
 class TvqSqliteServer;
@@ -58,6 +59,18 @@ class ClManipulaDadosRec {
   // On an existing file the schema is created in place, and the file stays
   // when that fails.
   bool CriaBanco(const QString& caminho);
+
+  // Begins a new file at `caminho` in memory, with the schema, and leaves it
+  // open: the recipes saved into it stay there until GravaArquivoNovo puts
+  // the file at `caminho`, whole. Nothing of it is ever seen under that name
+  // before: a program killed on the way leaves nothing there (on Linux not
+  // even a temporary file). The folder is tried at once: false, with the
+  // error kept, when the file could not be written there.
+  bool CriaArquivoNovo(const QString& caminho);
+  // Writes the file that CriaArquivoNovo began at its path in one step, with
+  // what its transactions committed. False, with the error kept, when it
+  // cannot, or when a file of that name appeared meanwhile (left as it is).
+  bool GravaArquivoNovo();
 
   QString GetErro() const { return erro; }
   // Keeps `texto` as the error of a recipe that a caller refuses after its
@@ -261,6 +274,8 @@ class ClManipulaDadosRec {
   std::unique_ptr<TvqSqliteServer> servidor;
   std::unique_ptr<TvqSqliteQuery> consulta;
   std::unique_ptr<TvqSqliteQuery> consultaLista;
+  // The file that CriaArquivoNovo began, written only by GravaArquivoNovo.
+  std::unique_ptr<QSaveFile> arquivoNovo;
   bool primeiraLinhaLida = false;
   bool listaInterrompida = false;
   // Headers of the listing in progress that could not be read, and the error

@@ -97,6 +97,28 @@ class ExportarTest : public ExchangeTest {
     ASSERT_TRUE(raw.Exec(QStringLiteral("create unique index um_setpoint on receitas_qm101plus (setpoint)")));
   }
 
+  // Runs the export of kTres into `alvo` in a program of its own (this one,
+  // running ExportKilledInAProgramOfItsOwn), killed once its progress shows
+  // `passo` recipes done.
+  static void ExportaEMorre(const QString& alvo, int passo) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
+      ambiente.remove(QString::fromLatin1(nome));
+    }
+    ambiente.insert(QString::fromLatin1(kMorteAlvo), alvo);
+    ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
+    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
+    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+  }
+
+  static constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
+  static constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
+
   const QStringList kTres{"primeira", "segunda", "terceira"};
 };
 
@@ -321,7 +343,34 @@ TEST_F(ExportarTest, UnsupportedModelIsReportedByName) {
   }
   EXPECT_EQ(Exporta({"estranha"}, "alvo.rec"), QDialog::Accepted);
   EXPECT_EQ(Mostrados(), QStringList{"A receita \"estranha\" é de um modelo não suportado (93)."});
-  EXPECT_TRUE(Cabecalhos(Caminho("alvo.rec")).isEmpty());
+  EXPECT_FALSE(QFile::exists(Caminho("alvo.rec"))) << "a new file that took no recipe is not written";
+}
+
+// A new file appears only when the export commits a recipe into it: a
+// cancel after a refused recipe leaves no file.
+TEST_F(ExportarTest, ACancelledExportIntoANewFileWithNothingStoredLeavesNoFile) {
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (1, 'estranha', 93)"));
+  }
+  Grava(Programa(), "boa", 11);
+  CancelaProgresso cancela(1);
+  EXPECT_EQ(Exporta({"estranha", "boa"}, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
+            "Exportação cancelada: 0 de 2 receitas foram exportadas para o arquivo\n" + Caminho("novo.rec"));
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList{});
+}
+
+// A new file that cannot be written where it was chosen is said at once,
+// before any recipe is read.
+TEST_F(ExportarTest, ANewFileInAFolderThatCannotBeWrittenIsSaidAtOnce) {
+  Grava(Programa(), "a", 1);
+  EXPECT_EQ(ExportaPara({"a"}, Caminho("nenhuma/novo.rec")), -1);
+  ASSERT_EQ(Mostrados().size(), 1);
+  EXPECT_TRUE(Mostrados()[0].startsWith("Não foi possível criar o arquivo '" + Caminho("nenhuma/novo.rec")))
+      << Mostrados()[0].toStdString();
 }
 
 TEST_F(ExportarTest, EntryPointLeavesNoDialogBehind) {
@@ -453,13 +502,8 @@ TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"));
 }
 
-constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
-constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
-
 // Killed after any recipe, the export leaves an existing file as it was: its
-// recipes go in together at the end, and none is ever half written. Each
-// export runs in a program of its own (this one, running the case below),
-// killed at its step.
+// recipes go in together at the end, and none is ever half written.
 TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
   {
     auto arquivo = Arquivo("alvo.rec");
@@ -468,20 +512,20 @@ TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
   const auto antes = Linhas(Caminho("alvo.rec"));
   for (int passo = 1; passo <= 3; ++passo) {
     SCOPED_TRACE(passo);
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
-      ambiente.remove(QString::fromLatin1(nome));
-    }
-    ambiente.insert(QString::fromLatin1(kMorteAlvo), Caminho("alvo.rec"));
-    ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
-    QProcess filho;
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
-    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
-    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+    ExportaEMorre(Caminho("alvo.rec"), passo);
     EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  }
+}
+
+// Killed at any point before its end, an export into a new file leaves
+// nothing in the folder: no file at the chosen path, no journal, no
+// temporary file beside it.
+TEST_F(ExportarTest, AnExportIntoANewFileKilledOnTheWayLeavesNothing) {
+  for (int passo = 0; passo <= 3; ++passo) {
+    SCOPED_TRACE(passo);
+    ExportaEMorre(Caminho("novo.rec"), passo);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList{});
   }
 }
 
