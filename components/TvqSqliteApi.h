@@ -53,6 +53,10 @@ struct TvqSqliteApi {
   // Whether the engine opened the named database for reading only (1), as it
   // does when this user may not write the file. Optional.
   int (*db_readonly)(sqlite3* db, const char* dbName) = nullptr;
+  // A copy of a database's whole contents as its file would hold them, to be
+  // freed with `free`. Optional: an engine may be built without it.
+  unsigned char* (*serialize)(sqlite3* db, const char* schema, std::int64_t* size, unsigned int flags) = nullptr;
+  void (*free)(void* memory) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -96,6 +100,8 @@ struct TvqSqliteApi {
     bind(file_control, "sqlite3_file_control");
     bind(limit, "sqlite3_limit");
     bind(db_readonly, "sqlite3_db_readonly");
+    bind(serialize, "sqlite3_serialize");
+    bind(free, "sqlite3_free");
   }
 };
 

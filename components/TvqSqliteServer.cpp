@@ -131,6 +131,16 @@ bool TvqSqliteServer::LimitaPadroes(int bytes) {
   return limit(TvqSqliteCode::LimitLikePatternLength, bytes);
 }
 
+bool TvqSqliteServer::Serializa(QByteArray& conteudo) const {
+  if (!connection_ || api_.serialize == nullptr || api_.free == nullptr) return false;
+  std::int64_t tamanho = 0;
+  unsigned char* bytes = api_.serialize(connection_->Handle(), "main", &tamanho, 0);
+  if (bytes == nullptr) return false;
+  conteudo = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(tamanho));
+  api_.free(bytes);
+  return true;
+}
+
 bool TvqSqliteServer::limit(int id, int value) {
   if (!connection_ || api_.limit == nullptr) return false;
   api_.limit(connection_->Handle(), id, value);

@@ -61,6 +61,11 @@ class TvqSqliteServer {
   // as much as the two lengths multiplied. False as LimitaTamanho.
   bool LimitaPadroes(int bytes);
 
+  // The open database's whole contents as a file of it holds them (a
+  // database in memory too). False when nothing is open or the engine cannot
+  // (it lacks sqlite3_serialize).
+  bool Serializa(QByteArray& conteudo) const;
+
   // The version of the open database's contents as the connection's read
   // transaction sees them: it changes with every commit to the file, this
   // connection's or another's. Asked while a statement of the connection has

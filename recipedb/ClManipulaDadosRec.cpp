@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
 #include "frame/TdmGlobal.h"
+#include "recipedb/ConfereCatalogo.h"
 #include "recipedb/EsquemaReceitas.h"
 
 namespace {
@@ -67,6 +69,28 @@ const LinhaTraducao kMensagens[] = {
      "Column %2 of table %1 is computed: a preset file holds only stored values.",
      "La columna %2 de la tabla %1 es calculada: un archivo de recetas guarda solo valores.",
      "La colonne %2 de la table %1 est calculée : un fichier de recettes ne contient que des valeurs."},
+    {"RESTRICAO_CHECK", "A tabela %1 tem uma restrição CHECK, que um arquivo de receitas não tem.",
+     "Table %1 has a CHECK constraint, which a preset file does not have.",
+     "La tabla %1 tiene una restricción CHECK, que un archivo de recetas no tiene.",
+     "La table %1 a une contrainte CHECK, qu'un fichier de recettes n'a pas."},
+    {"PADRAO_EXPRESSAO",
+     "O valor padrão da coluna %2 da tabela %1 é uma expressão: um arquivo de receitas guarda só valores.",
+     "The default of column %2 of table %1 is an expression: a preset file holds only stored values.",
+     "El valor predeterminado de la columna %2 de la tabla %1 es una expresión: "
+     "un archivo de recetas guarda solo valores.",
+     "La valeur par défaut de la colonne %2 de la table %1 est une expression : "
+     "un fichier de recettes ne contient que des valeurs."},
+    {"GATILHO_ALHEIO", "O gatilho %1 não é do esquema de receitas.", "Trigger %1 is not part of the preset schema.",
+     "El disparador %1 no es del esquema de recetas.", "Le déclencheur %1 ne fait pas partie du schéma des recettes."},
+    {"INDICE_EXPRESSAO", "O índice %1 é sobre uma expressão ou tem uma condição WHERE, que um arquivo de receitas "
+     "não tem.",
+     "Index %1 is on an expression or has a WHERE condition, which a preset file does not have.",
+     "El índice %1 es sobre una expresión o tiene una condición WHERE, que un archivo de recetas no tiene.",
+     "L'index %1 porte sur une expression ou a une condition WHERE, qu'un fichier de recettes n'a pas."},
+    {"CLAUSULA_ALHEIA", "O objeto %1 tem o que o esquema de receitas não tem: %2",
+     "Object %1 holds what the preset schema does not: %2",
+     "El objeto %1 tiene lo que el esquema de recetas no tiene: %2",
+     "L'objet %1 contient ce que le schéma des recettes n'a pas : %2"},
     {"ARQUIVO_ALEM_DOS_LIMITES",
      "O arquivo está danificado ou não é um arquivo de receitas: "
      "o seu conteúdo excede os limites de um arquivo de receitas.",
@@ -97,38 +121,9 @@ constexpr int kBytesPorValor = 64 * 1024;
 constexpr int kBytesPorPadrao = 256;
 std::int64_t msPorPasso = 2000;
 
-// Whether the loads read a table of that name (matched as the engine does).
-bool LidaPelaCarga(const QString& nome) {
-  const QByteArray bytes = nome.toLatin1();
-  const std::string_view n(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return recipedb::SameSqlName(n, "receitas") || recipedb::FindRecipeTable(n) != nullptr;
-}
-
-// Whether a statement of the catalogue declares an ordinary table: its first
-// words, as the engine reads them past blanks and comments, are "create
-// table".
-bool DeclaraTabela(const QString& sql) {
-  QStringList palavras;
-  qsizetype i = 0;
-  while (i < sql.size() && palavras.size() < 2) {
-    const QStringView resto = QStringView(sql).mid(i);
-    if (sql[i].isSpace()) {
-      ++i;
-    } else if (resto.startsWith(u"--")) {
-      i = sql.indexOf(QLatin1Char('\n'), i);
-      if (i < 0) break;
-    } else if (resto.startsWith(u"/*")) {
-      i = sql.indexOf(QStringLiteral("*/"), i + 2);
-      if (i < 0) break;
-      i += 2;
-    } else {
-      const qsizetype inicio = i;
-      while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'))) ++i;
-      if (i == inicio) break;  // no word: a quoted name or a sign
-      palavras << sql.mid(inicio, i - inicio).toLower();
-    }
-  }
-  return palavras == QStringList{QStringLiteral("create"), QStringLiteral("table")};
+// The error of a new file that could not be written, and why.
+QString NaoCriado(const QString& caminho, const QString& motivo) {
+  return QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho) + QLatin1Char('\n') + motivo;
 }
 
 // How long a creation waits for another program that creates the same file.
@@ -183,7 +178,7 @@ bool ClManipulaDadosRec::AbreExistente() {
   servidor->LimitaTamanho(kBytesPorValor);
   servidor->LimitaPadroes(kBytesPorPadrao);
   alheio = true;
-  if (!SoTabelas() || !SemColunasCalculadas()) {
+  if (!SoEsquemaDeReceitas()) {
     servidor->Disconnect();
     return false;
   }
@@ -191,84 +186,38 @@ bool ClManipulaDadosRec::AbreExistente() {
   return true;
 }
 
-// The header and recipe tables of a file from elsewhere must be ordinary
-// tables: a view (a recursive one never ends) or a virtual table would run
-// code of the file's own in place of reading rows. The engine says what each
-// table is ("table", "view", "virtual", "shadow"); the text of its statement
-// could hide it behind a comment. An engine older than the pragma answers it
-// with no row, not even its own catalogue's: the catalogue then tells. A
-// file whose catalogue cannot be read is no database at all: its first
-// statement says so.
-bool ClManipulaDadosRec::SoTabelas() {
+// A file from elsewhere holds the recipe schema's objects only: anything
+// else of it (a trigger, a view, a CHECK constraint, a DEFAULT expression)
+// would run code of the file's own when a recipe is read or written. Its
+// catalogue is compared before any row is read; a catalogue that cannot be
+// read refuses the file with the engine's reason.
+bool ClManipulaDadosRec::SoEsquemaDeReceitas() {
   TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("pragma table_list"))) return true;
-  bool respondeu = false;
+  if (!query.Exec(QStringLiteral("select name, sql from sqlite_master"))) return RecusaCatalogo(query);
   while (!query.Eof()) {
-    const QString nome = query.FieldAsString(QStringLiteral("name"));
-    const QString tipo = query.FieldAsString(QStringLiteral("type"));
-    respondeu = respondeu || nome == QStringLiteral("sqlite_schema");
-    if (tipo != QStringLiteral("table") && !RecusaTabela(nome, tipo)) return false;
-    query.Next();  // a step that fails ends the rows: see above
-  }
-  return respondeu || SoTabelasPeloCatalogo();
-}
-
-// The catalogue names a view as one; a virtual table is a "table" without
-// pages of its own, declared by "create virtual table".
-bool ClManipulaDadosRec::SoTabelasPeloCatalogo() {
-  TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("select name, type, rootpage, sql from sqlite_master "
-                                 "where type in ('table', 'view')"))) {
-    return true;
-  }
-  while (!query.Eof()) {
-    const QString nome = query.FieldAsString(QStringLiteral("name"));
-    QString tipo = query.FieldAsString(QStringLiteral("type"));
-    const bool comPaginas = query.FieldAsInteger(QStringLiteral("rootpage")) > 0;
-    if (tipo == QStringLiteral("table") && !(comPaginas && DeclaraTabela(query.FieldAsString("sql")))) {
-      tipo = QStringLiteral("virtual");
-    }
-    if (tipo != QStringLiteral("table") && !RecusaTabela(nome, tipo)) return false;
-    query.Next();
-  }
-  return true;
-}
-
-// False, with the error kept, when the loads read the table.
-bool ClManipulaDadosRec::RecusaTabela(const QString& nome, const QString& tipo) {
-  if (!LidaPelaCarga(nome)) return true;
-  erro = Traduz("NAO_E_TABELA").arg(nome, tipo);
-  erroDetalhe.clear();
-  return false;
-}
-
-// A computed column of a table that the loads read would run an expression
-// of the file's own at every read of a recipe. The engine's own list of a
-// table's columns marks them as hidden; an engine too old for the list
-// answers no row, and cannot read such a table either.
-bool ClManipulaDadosRec::SemColunasCalculadas() {
-  QStringList tabelas;
-  {
-    TvqSqliteQuery query(servidor.get());
-    if (!query.Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) return true;
-    for (; !query.Eof(); query.Next()) {
-      const QString nome = query.FieldAsString(QStringLiteral("name"));
-      if (LidaPelaCarga(nome)) tabelas << nome;
-    }
-  }
-  TvqSqliteQuery query(servidor.get());
-  for (const QString& tabela : tabelas) {
-    QString nomeSql = tabela;
-    nomeSql.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    if (!query.Exec(QStringLiteral("pragma table_xinfo(\"%1\")").arg(nomeSql))) continue;
-    for (; !query.Eof(); query.Next()) {
-      if (query.FieldAsInteger(QStringLiteral("hidden")) == 0) continue;
-      erro = Traduz("COLUNA_CALCULADA").arg(tabela, query.FieldAsString(QStringLiteral("name")));
+    const recipedb::Excesso excesso = recipedb::ConfereObjeto(query.FieldAsString(QStringLiteral("name")),
+                                                               query.FieldAsString(QStringLiteral("sql")));
+    if (excesso) {
+      const QStringList& a = excesso.argumentos;
+      const QString texto = Traduz(excesso.chave);
+      erro = a.size() == 1 ? texto.arg(a[0]) : texto.arg(a.value(0), a.value(1));
       erroDetalhe.clear();
       return false;
     }
+    if (!query.Next()) return RecusaCatalogo(query);
   }
   return true;
+}
+
+bool ClManipulaDadosRec::RecusaCatalogo(const TvqSqliteQuery& query) {
+  KeepQueryError(query);
+  if (!ParadoPorLimite(query)) erro = MotivoDoErro();
+  return false;
+}
+
+QString ClManipulaDadosRec::MotivoDoErro() const {
+  const qsizetype quebra = erroDetalhe.lastIndexOf(QLatin1Char('\n'));
+  return quebra < 0 ? erro : erroDetalhe.mid(quebra + 1).trimmed();
 }
 
 // A new connection counts its versions anew: nothing read on another holds.
@@ -329,6 +278,41 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   if (completo && QFile::rename(novo, caminho)) return Conecta(caminho);
   if (completo) erro = QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho);
   RemoveBanco(novo);
+  return false;
+}
+
+bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
+  arquivoNovo = std::make_unique<QSaveFile>(caminho);
+  if (!arquivoNovo->open(QIODevice::WriteOnly)) {
+    erro = NaoCriado(caminho, arquivoNovo->errorString());
+    arquivoNovo.reset();
+    return false;
+  }
+  if (!servidor->Connect(QStringLiteral(":memory:"))) return KeepConnectionError(caminho);
+  if (!RunSchema()) {
+    servidor->Disconnect();
+    return false;
+  }
+  CriaConsultas();
+  return true;
+}
+
+bool ClManipulaDadosRec::GravaArquivoNovo() {
+  if (!arquivoNovo) return false;
+  const QString caminho = arquivoNovo->fileName();
+  QByteArray conteudo;
+  if (QFile::exists(caminho)) {
+    erro = NaoCriado(caminho, QStringLiteral("another program created it meanwhile"));
+  } else if (!servidor->Serializa(conteudo)) {
+    erro = NaoCriado(caminho, QStringLiteral("the engine cannot write a database from memory"));
+  } else if (arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->commit()) {
+    erro = NaoCriado(caminho, arquivoNovo->errorString());
+  } else {
+    arquivoNovo.reset();
+    return true;
+  }
+  erroDetalhe.clear();
+  arquivoNovo.reset();
   return false;
 }
 

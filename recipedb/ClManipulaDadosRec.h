@@ -15,6 +15,7 @@
 #include "recipedb/TableDescription.h"
 
 class Language;
+class QSaveFile;
 class TvqCreateSql;
 class TvqSqliteQuery;
 class TvqSqliteServer;
@@ -40,12 +41,12 @@ class ClManipulaDadosRec {
   // Opens an existing file as it is, never creating or completing a schema:
   // for a file that another program or user handed over, which must already
   // be a recipe file. False when the file is missing or cannot be opened, or
-  // when its header or a recipe table is not an ordinary table (a view, a
-  // virtual table) or has a computed column. Every step of a statement on it
-  // is bounded in engine instructions and in time, and every string or blob
-  // it builds and every LIKE or GLOB pattern in length (see
-  // TvqSqliteServer); a statement that a bound stops keeps an error that
-  // says the file is at fault.
+  // when its catalogue cannot be read or holds anything beyond the recipe
+  // schema (see recipedb::ConfereObjeto), before any row is read. Every step
+  // of a statement on it is bounded in engine instructions and in time, and
+  // every string or blob it builds and every LIKE or GLOB pattern in length
+  // (see TvqSqliteServer); a statement that a bound stops keeps an error
+  // that says the file is at fault.
   bool AbreExistente();
   // The time bound of one step on a file that AbreExistente opens, in
   // milliseconds (2000); answers the one before. Tests set a tiny one.
@@ -59,6 +60,18 @@ class ClManipulaDadosRec {
   // when that fails.
   bool CriaBanco(const QString& caminho);
 
+  // Begins a new file at `caminho` in memory, with the schema, and leaves it
+  // open: the recipes saved into it stay there until GravaArquivoNovo puts
+  // the file at `caminho`, whole. Nothing of it is ever seen under that name
+  // before: a program killed on the way leaves nothing there (on Linux not
+  // even a temporary file). The folder is tried at once: false, with the
+  // error kept, when the file could not be written there.
+  bool CriaArquivoNovo(const QString& caminho);
+  // Writes the file that CriaArquivoNovo began at its path in one step, with
+  // what its transactions committed. False, with the error kept, when it
+  // cannot, or when a file of that name appeared meanwhile (left as it is).
+  bool GravaArquivoNovo();
+
   QString GetErro() const { return erro; }
   // Keeps `texto` as the error of a recipe that a caller refuses after its
   // load (not shown); false.
@@ -67,6 +80,9 @@ class ClManipulaDadosRec {
   // recipe ("Preset ID 'n' not found").
   bool NaoEncontrada() const { return naoEncontrada; }
   QString GetErroDetalhe() const { return erroDetalhe; }
+  // The engine's own reason of the last error: the detail's last line, or
+  // the error itself when there is no detail.
+  QString MotivoDoErro() const;
   // Shows the last error with its detail, then forgets the detail; while the
   // errors are kept quiet it only notes that one would have been shown.
   void MostraErro();
@@ -254,10 +270,8 @@ class ClManipulaDadosRec {
   bool Conecta(const QString& caminho);
   void CriaConsultas();
   bool TemTabelas(bool& tem);
-  bool SoTabelas();
-  bool SoTabelasPeloCatalogo();
-  bool RecusaTabela(const QString& nome, const QString& tipo);
-  bool SemColunasCalculadas();
+  bool SoEsquemaDeReceitas();
+  bool RecusaCatalogo(const TvqSqliteQuery& query);
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
   QString NomeDaReceita(std::int32_t id);
@@ -272,6 +286,8 @@ class ClManipulaDadosRec {
   std::unique_ptr<TvqSqliteServer> servidor;
   std::unique_ptr<TvqSqliteQuery> consulta;
   std::unique_ptr<TvqSqliteQuery> consultaLista;
+  // The file that CriaArquivoNovo began, written only by GravaArquivoNovo.
+  std::unique_ptr<QSaveFile> arquivoNovo;
   bool primeiraLinhaLida = false;
   bool listaInterrompida = false;
   // Headers of the listing in progress that could not be read, and the error

@@ -1,6 +1,8 @@
 // A recipe file from elsewhere opened as it is: what of the file's own a read
 // or a write would run is refused or bounded, and a file that a bound stops
 // is said to be at fault.
+#include <QFile>
+
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -60,7 +62,7 @@ TEST_F(ArquivoAlheioTest, AComputedColumnOfATableTheLoadsReadIsRefusedAtOpen) {
        "A coluna dobro da tabela receitas_qm101plus é calculada: um arquivo de receitas guarda só valores."},
       {"a computed column of a table the loads never read",
        {"create table notas (a integer, b as (a + 1))"},
-       nullptr},
+       "A coluna b da tabela notas é calculada: um arquivo de receitas guarda só valores."},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -75,34 +77,36 @@ TEST_F(ArquivoAlheioTest, AComputedColumnOfATableTheLoadsReadIsRefusedAtOpen) {
   }
 }
 
-// What one function call can cost is bounded: a call that builds a long
-// text, or matches a long pattern, fails at once and the file is blamed. A
-// trigger of the file runs them when a recipe is written into it, as an
-// export into an existing file does; the file keeps no part of that recipe.
-TEST_F(ArquivoAlheioTest, ACostlyCallOfTheFilesOwnStopsAtItsBoundAndBlamesTheFile) {
-  const char* const chamadas[][2] = {
-      {"instr(hex(zeroblob(40000)), hex(zeroblob(20000)) || '1')", "too big"},
-      {"replace(hex(zeroblob(40000)), hex(zeroblob(20000)) || '1', '')", "too big"},
-      {"randomblob(100000)", "too big"},
-      {"hex(zeroblob(30000)) like '%' || hex(zeroblob(1000)) || '1%'", "pattern too complex"},
-      {"hex(zeroblob(30000)) glob '*' || hex(zeroblob(1000)) || '1*'", "pattern too complex"},
+// A trigger of the file would run when a recipe is written into it, as an
+// export into an existing file does: one that calls costly functions, or
+// that drops or changes the recipe, is refused when the file is opened, and
+// the file keeps every byte.
+TEST_F(ArquivoAlheioTest, ATriggerOfTheFilesOwnIsRefusedAtOpenAndNeverRuns) {
+  const char* const gatilhos[] = {
+      "create trigger caro before insert on receitas_qm101plus begin "
+      "select instr(hex(zeroblob(40000)), hex(zeroblob(20000)) || '1'); end",
+      "create trigger ignora before insert on receitas begin select raise(ignore); end",
+      "create trigger zera after insert on receitas_qm101plus begin "
+      "update receitas_qm101plus set setpoint = 0 where id = new.id; end",
+      "create trigger apaga after delete on receitas begin delete from receitas; end",
   };
-  for (const auto& [chamada, motivo] : chamadas) {
-    SCOPED_TRACE(chamada);
-    const QByteArray gatilho =
-        QByteArray("create trigger caro before insert on receitas_qm101plus begin select ") + chamada +
-        "; end";
-    const QString nome = Arquivo({gatilho.constData()});
+  for (const char* gatilho : gatilhos) {
+    SCOPED_TRACE(gatilho);
+    const QString nome = Arquivo({gatilho});
+    QFile arquivo(Caminho(nome));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = arquivo.readAll();
+    arquivo.close();
     auto db = Alheio(nome);
-    ASSERT_TRUE(db->AbreExistente()) << db->GetErro().toStdString();
+    EXPECT_FALSE(db->AbreExistente());
+    const QString nomeGatilho = QString::fromLatin1(gatilho).section(QLatin1Char(' '), 2, 2);
+    EXPECT_EQ(db->GetErro(), QStringLiteral("O gatilho %1 não é do esquema de receitas.").arg(nomeGatilho));
+    EXPECT_FALSE(db->Aberto());
     db->CalaErros(true);
     EXPECT_FALSE(db->Salva_qm101plus(QStringLiteral("dois"), 1, DadosRec_qm101plus{}));
-    EXPECT_EQ(db->GetErro(), kAlemDosLimites);
-    EXPECT_TRUE(db->GetErroDetalhe().contains(QString::fromLatin1(motivo)))
-        << db->GetErroDetalhe().toStdString();
     db.reset();
-    RawDb raw(Caminho(nome));
-    EXPECT_EQ(raw.Value("select group_concat(nome) as c from receitas"), "um");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), antes);
   }
 }
 
@@ -122,9 +126,9 @@ TEST_F(ArquivoAlheioTest, AStoredValueBeyondTheBoundEndsTheListingAndBlamesTheFi
   EXPECT_TRUE(Mostrados().contains(kAlemDosLimites)) << Mostrados().join('\n').toStdString();
 }
 
-// An engine older than "pragma table_list" answers it with no row: the
-// catalogue then tells the views and virtual tables apart, also one whose
-// statement hides what it is behind a comment.
+// The catalogue's statements tell the views and virtual tables apart, also
+// one whose statement hides what it is behind a comment, on an engine older
+// than "pragma table_list" too.
 TEST_F(ArquivoAlheioTest, OnAnEngineWithoutTheTableListTheCatalogueRefusesViewsAndVirtualTables) {
   const QString motor = QStringLiteral("libnexilo_engine_without_table_list.so");
   {
@@ -147,9 +151,11 @@ TEST_F(ArquivoAlheioTest, OnAnEngineWithoutTheTableListTheCatalogueRefusesViewsA
         "update sqlite_master set sql = 'create /* table */ virtual table receitas_qm101plus using "
         "fts4(setpoint)', rootpage = 2 where name = 'receitas_qm101plus'"},
        "receitas_qm101plus não é uma tabela (virtual)"},
-      {"views and virtual tables that the loads never read",
-       {"create view outra as select 1", "create virtual table busca using fts4(texto)"},
-       nullptr},
+      {"a view that the loads never read", {"create view outra as select 1"}, "outra não é uma tabela (view)"},
+      {"a virtual table that the loads never read",
+       {"create virtual table busca using fts4(texto)"},
+       "busca não é uma tabela (virtual)"},
+      {"the file as the program writes it", {}, nullptr},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);

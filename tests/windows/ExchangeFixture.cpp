@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,12 @@ QStringList ExchangeTest::Mostrados() const {
   QStringList textos;
   for (const platform::Message& m : sink.messages) textos << m.text;
   return textos;
+}
+
+QByteArray ExchangeTest::Conteudo(const QString& caminho) {
+  QFile f(caminho);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+  return f.readAll();
 }
 
 std::vector<ExchangeTest::Linha> ExchangeTest::Linhas(const QString& caminho) {

@@ -54,6 +54,8 @@ class ExchangeTest : public ::testing::Test {
   static QStringList Cabecalhos(const QString& caminho);
 
   QStringList Mostrados() const;
+  // Every byte of a file.
+  static QByteArray Conteudo(const QString& caminho);
 
   // One stored row of the header table or of a recipe table: its table, its
   // identifier and the other columns' values.

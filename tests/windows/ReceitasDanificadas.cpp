@@ -174,8 +174,79 @@ const std::vector<Dano>& Tolerados() {
        {},
        true},
       {"no version in the header", {"update receitas set versao = NULL where nome = 'um'"}, "um", {}, true},
+      {"a column the updater adds, added by it with its default",
+       {"alter table receitas_qm105 drop column Est_OnErro",
+        "alter table receitas_qm105 add Est_OnErro smallint not null default 0"},
+       "vinte",
+       {},
+       true},
+      {"a rack trigger from before a sub-table, and a plain index",
+       {"drop trigger delete_receita_qm138",
+        "create trigger delete_receita_qm138 after delete on main.receitas_qm138 begin "
+        "delete from receitas_qm138_presssuc where id = old.id; "
+        "delete from receitas_qm138_pressdes where id = old.id; "
+        "delete from receitas_qm138_cur where id = old.id; end",
+        "create index por_nome on receitas (nome)"},
+       "vinte",
+       {},
+       true},
   };
   return tolerados;
+}
+
+const std::vector<Dano>& ObjetosAlheios() {
+  static const std::vector<Dano> objetos = {
+      {"a trigger that drops every new header",
+       {"create trigger ignora before insert on receitas begin select raise(ignore); end"},
+       nullptr,
+       {"gatilho ignora"},
+       false},
+      {"a trigger that changes a stored value",
+       {"create trigger zera after insert on receitas_qm101plus begin "
+        "update receitas_qm101plus set setpoint = 0 where id = new.id; end"},
+       nullptr,
+       {"gatilho zera"},
+       false},
+      {"a trigger of costly calls on a table no recipe uses",
+       {"create table notas (texto text)",
+        "create trigger caro after insert on notas begin select trim(hex(zeroblob(30000)), 'abc'); end"},
+       nullptr,
+       {"gatilho caro"},
+       false},
+      {"a CHECK constraint on a recipe table",
+       {"pragma writable_schema = 1",
+        "update sqlite_master set sql = replace(sql, 'setpoint smallint not null', "
+        "'setpoint smallint not null check (length(printf(''%.*c'', 100, ''x'')) > 0)') "
+        "where name = 'receitas_qm101plus'"},
+       nullptr,
+       {"tabela receitas_qm101plus", "CHECK"},
+       false},
+      {"a column whose default is an expression",
+       {"alter table receitas_qm101plus add column extra smallint default 0", "pragma writable_schema = 1",
+        "update sqlite_master set sql = replace(sql, 'extra smallint default 0', "
+        "'extra smallint default (length(printf(''%.*c'', 100, ''x'')))') where name = 'receitas_qm101plus'"},
+       nullptr,
+       {"coluna extra", "receitas_qm101plus", "expressão"},
+       false},
+      {"an index on an expression",
+       {"create index caro on receitas_qm101plus (setpoint + length(printf('%.*c', 100, 'x')))"},
+       nullptr,
+       {"índice caro"},
+       false},
+      {"an index with a WHERE",
+       {"create index parcial on receitas_qm101plus (setpoint) where length(printf('%.*c', 100, 'x')) > 0"},
+       nullptr,
+       {"índice parcial"},
+       false},
+      {"a view", {"create view vista as select * from receitas"}, nullptr, {"vista", "view"}, false},
+      {"a virtual table", {"create virtual table busca using fts4(texto)"}, nullptr, {"busca", "virtual"}, false},
+      {"a computed column",
+       {"alter table receitas_qm101plus add column dobro as (setpoint * 2)"},
+       nullptr,
+       {"coluna dobro", "calculada"},
+       false},
+  };
+  return objetos;
 }
 
 void Danifica(const QString& caminho, const std::vector<const char*>& comandos) {

@@ -29,6 +29,11 @@ const std::vector<Dano>& Danos();
 // missing or NULL; such a recipe is read with 0 there.
 const std::vector<Dano>& Tolerados();
 
+// Objects of a file's own beyond the recipe schema, one a case: each could run
+// code of the file's when a recipe is read or written, and refuses the file.
+// `trechos` name the object.
+const std::vector<Dano>& ObjetosAlheios();
+
 // Runs the statements on the database file with the sqlite3 library itself,
 // not through the code under test.
 void Danifica(const QString& caminho, const std::vector<const char*>& comandos);

@@ -54,10 +54,7 @@ const LinhaTraducao kTextos[] = {
 // The header lookup of a name no recipe has: it fails only when the table
 // cannot be read. The engine's message is the detail's last line.
 QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
-  if (dados.ExisteReceita(QString()) >= 0) return {};
-  const QString detalhe = dados.GetErroDetalhe();
-  const qsizetype quebra = detalhe.lastIndexOf(QLatin1Char('\n'));
-  return quebra < 0 ? dados.GetErro() : detalhe.mid(quebra + 1).trimmed();
+  return dados.ExisteReceita(QString()) >= 0 ? QString() : dados.MotivoDoErro();
 }
 
 namespace {

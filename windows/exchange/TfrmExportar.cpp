@@ -255,6 +255,11 @@ void TfrmExportar::Exporta() {
       return true;
     });
   }
+  // A new file appears at its path only now, whole, and only with a recipe.
+  if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
+    dadosDestino->MostraErro();
+    gravada = false;
+  }
   copiando = false;
   if (!gravada) {
     MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, 0, receitas.size(), caminho);
@@ -273,16 +278,18 @@ void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, i
 }
 
 // An existing file must already be a recipe file, and is left as it is
-// otherwise; a missing one is created with the whole schema.
+// otherwise; a missing one is built in memory and written only when the
+// export commits recipes into it.
 bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
-  const bool existia = QFileInfo::exists(caminho);
+  destinoNovo = !QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
-  if (!(existia ? dados->AbreExistente() : dados->AbreBanco())) {
+  if (destinoNovo && !dados->CriaArquivoNovo(caminho)) {
     dados->MostraErro();
     return false;
   }
-  const QString problema = existia ? ProblemaArquivoReceitas(*dados) : QString();
+  const QString problema =
+      destinoNovo ? QString() : (dados->AbreExistente() ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
   if (!problema.isEmpty()) {
     MostraArquivoInvalido(caminho, problema);
     return false;

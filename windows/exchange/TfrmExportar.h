@@ -80,6 +80,8 @@ class TfrmExportar : public QDialog {
   std::unique_ptr<ClManipulaDadosRec> dadosDestino;
   LISTARECEITAS listaReceitas;
   bool copiando = false;
+  // The target file did not exist: it is written when the export ends.
+  bool destinoNovo = false;
 };
 
 // The export dialog in use; set while a TfrmExportar exists.

@@ -48,6 +48,8 @@ const LinhaTraducao kTraducao[] = {
     {"SOBRESCREVER", "Sobrescrever", "Rewrite", "Sobrescribir", "Écraser"},
     {"RENOMEAR", "Renomear", "Rename", "Renombrar", "Renommer"},
     {"ADICIONAR", "Adicionar", "Add", "Adicionar", "Ajouter"},
+    {"ARQUIVO_SEM_RECEITAS", "O arquivo não contém nenhuma receita:", "The file holds no preset:",
+     "El archivo no contiene ninguna receta:", "Le fichier ne contient aucune recette :"},
 };
 
 // The name is edited within its field's width and the action chosen from the
@@ -257,6 +259,10 @@ void TfrmImportar::CarregaArquivo() {
   if (!dadosOrigem->GetErro().isEmpty()) {
     MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
     return;
+  }
+  if (registros.empty()) {
+    TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("ARQUIVO_SEM_RECEITAS")) + QLatin1Char('\n') + caminho,
+                        QStringLiteral("Telvix"), platform::MessageKind::Information);
   }
   cdsDados2->Preenche(std::move(registros));
   btnImportar->setEnabled(true);

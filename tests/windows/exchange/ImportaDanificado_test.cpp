@@ -21,12 +21,6 @@ class ImportaDanificadoTest : public ExchangeTest {
  protected:
   ImportaDanificadoTest() { Grava(Programa(), "minha", 77); }
 
-  static QByteArray Conteudo(const QString& caminho) {
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-  }
-
   // A file with the base recipes and the fault.
   QString ArquivoDanificado(const Dano& dano) {
     const QString nome = QStringLiteral("dano%1.rec").arg(++arquivos_);

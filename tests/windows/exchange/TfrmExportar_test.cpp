@@ -87,15 +87,37 @@ class ExportarTest : public ExchangeTest {
     EXPECT_EQ(cabecalhos, linhas);
   }
 
-  // The file alvo.rec holding `nome` (setpoint 1), whose recipe table runs a
-  // trigger before each insert: `gatilho` is the trigger after its event.
-  void AlvoComGatilho(const QString& nome, const char* gatilho) {
+  // The file alvo.rec holding these recipes (name and setpoint), whose
+  // recipe table takes each setpoint once: a row of a setpoint the file
+  // holds is refused.
+  void AlvoDeSetpointsUnicos(const std::vector<std::pair<QString, int>>& receitas) {
     auto arquivo = Arquivo("alvo.rec");
-    Grava(*arquivo, nome, 1);
+    for (const auto& [nome, setpoint] : receitas) Grava(*arquivo, nome, setpoint);
     RawDb raw(Caminho("alvo.rec"));
-    ASSERT_TRUE(raw.Exec(QStringLiteral("create trigger cheio before insert on receitas_qm101plus ") +
-                         QLatin1String(gatilho)));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create unique index um_setpoint on receitas_qm101plus (setpoint)")));
   }
+
+  // Runs the export of kTres into `alvo` in a program of its own (this one,
+  // running ExportKilledInAProgramOfItsOwn), killed once its progress shows
+  // `passo` recipes done.
+  static void ExportaEMorre(const QString& alvo, int passo) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
+      ambiente.remove(QString::fromLatin1(nome));
+    }
+    ambiente.insert(QString::fromLatin1(kMorteAlvo), alvo);
+    ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
+    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
+    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+  }
+
+  static constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
+  static constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
 
   const QStringList kTres{"primeira", "segunda", "terceira"};
 };
@@ -175,11 +197,11 @@ TEST_F(ExportarTest, OverwriteLeavesOneRecipeWithTheProgramsValuesAndANewIdentif
 
 // The file refuses the new row; the old recipe must survive the failed write.
 TEST_F(ExportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
-  AlvoComGatilho("mesma", "begin select raise(abort, 'disk full'); end");
+  AlvoDeSetpointsUnicos({{"mesma", 1}, {"outra", 99}});
   Grava(Programa(), "mesma", 99);
   respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
   EXPECT_EQ(Exporta({"mesma"}, "alvo.rec"), QDialog::Accepted);
-  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:mesma:2"});
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:outra:2"}));
   EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
   EXPECT_FALSE(Mostrados().isEmpty());
 }
@@ -321,7 +343,34 @@ TEST_F(ExportarTest, UnsupportedModelIsReportedByName) {
   }
   EXPECT_EQ(Exporta({"estranha"}, "alvo.rec"), QDialog::Accepted);
   EXPECT_EQ(Mostrados(), QStringList{"A receita \"estranha\" é de um modelo não suportado (93)."});
-  EXPECT_TRUE(Cabecalhos(Caminho("alvo.rec")).isEmpty());
+  EXPECT_FALSE(QFile::exists(Caminho("alvo.rec"))) << "a new file that took no recipe is not written";
+}
+
+// A new file appears only when the export commits a recipe into it: a
+// cancel after a refused recipe leaves no file.
+TEST_F(ExportarTest, ACancelledExportIntoANewFileWithNothingStoredLeavesNoFile) {
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (1, 'estranha', 93)"));
+  }
+  Grava(Programa(), "boa", 11);
+  CancelaProgresso cancela(1);
+  EXPECT_EQ(Exporta({"estranha", "boa"}, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(cancela.cancelados, 1);
+  EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
+            "Exportação cancelada: 0 de 2 receitas foram exportadas para o arquivo\n" + Caminho("novo.rec"));
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList{});
+}
+
+// A new file that cannot be written where it was chosen is said at once,
+// before any recipe is read.
+TEST_F(ExportarTest, ANewFileInAFolderThatCannotBeWrittenIsSaidAtOnce) {
+  Grava(Programa(), "a", 1);
+  EXPECT_EQ(ExportaPara({"a"}, Caminho("nenhuma/novo.rec")), -1);
+  ASSERT_EQ(Mostrados().size(), 1);
+  EXPECT_TRUE(Mostrados()[0].startsWith("Não foi possível criar o arquivo '" + Caminho("nenhuma/novo.rec")))
+      << Mostrados()[0].toStdString();
 }
 
 TEST_F(ExportarTest, EntryPointLeavesNoDialogBehind) {
@@ -418,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
 // told and leaves nothing, the others are stored whole, and no summary is
 // given for an export that ran to its end.
 TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
-  AlvoComGatilho("antiga", "when new.setpoint = 20 begin select raise(abort, 'disk full'); end");
+  AlvoDeSetpointsUnicos({{"antiga", 20}});
   TresReceitas();
   EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:primeira:2", "3:terceira:2"}));
@@ -431,26 +480,30 @@ TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
   EXPECT_FALSE(Mostrados().join('\n').contains("receitas foram exportadas"));
 }
 
-// When the engine undoes the whole export (here the file's own trigger asks
-// it to), the file is as it was, and the export says that none of the
-// recipes went in.
+// When the file cannot take the export's commit (another program reads it
+// all along), the engine undoes the whole export: the file is as it was, and
+// the export says that none of the recipes went in.
 TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
-  AlvoComGatilho("antiga", "when new.setpoint = 30 begin select raise(rollback, 'disk full'); end");
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "antiga", 1);
+  }
   const auto antes = Linhas(Caminho("alvo.rec"));
   TresReceitas();
-  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  {
+    RawDb leitor(Caminho("alvo.rec"));
+    ASSERT_TRUE(leitor.Exec("begin"));
+    ASSERT_EQ(leitor.Value("select count(*) as c from receitas"), "1");
+    EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+    ASSERT_TRUE(leitor.Exec("commit"));
+  }
   EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
   EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"));
 }
 
-constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
-constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
-
 // Killed after any recipe, the export leaves an existing file as it was: its
-// recipes go in together at the end, and none is ever half written. Each
-// export runs in a program of its own (this one, running the case below),
-// killed at its step.
+// recipes go in together at the end, and none is ever half written.
 TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
   {
     auto arquivo = Arquivo("alvo.rec");
@@ -459,20 +512,20 @@ TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
   const auto antes = Linhas(Caminho("alvo.rec"));
   for (int passo = 1; passo <= 3; ++passo) {
     SCOPED_TRACE(passo);
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
-      ambiente.remove(QString::fromLatin1(nome));
-    }
-    ambiente.insert(QString::fromLatin1(kMorteAlvo), Caminho("alvo.rec"));
-    ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
-    QProcess filho;
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
-    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
-    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+    ExportaEMorre(Caminho("alvo.rec"), passo);
     EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  }
+}
+
+// Killed at any point before its end, an export into a new file leaves
+// nothing in the folder: no file at the chosen path, no journal, no
+// temporary file beside it.
+TEST_F(ExportarTest, AnExportIntoANewFileKilledOnTheWayLeavesNothing) {
+  for (int passo = 0; passo <= 3; ++passo) {
+    SCOPED_TRACE(passo);
+    ExportaEMorre(Caminho("novo.rec"), passo);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList{});
   }
 }
 

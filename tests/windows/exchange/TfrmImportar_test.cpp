@@ -329,6 +329,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArquivo{"text", QByteArray("recipes\n").repeated(600)},
                       CasoArquivo{"sqlite header only", QByteArray("SQLite format 3\0", 16)}));
 
+struct CasoSemReceitas {
+  int idioma;
+  const char* texto;
+};
+
+void PrintTo(const CasoSemReceitas& c, std::ostream* os) {
+  *os << "language " << c.idioma;
+}
+
+class ImportarSemReceitasTest : public ImportarTest, public ::testing::WithParamInterface<CasoSemReceitas> {};
+
+// A recipe file that holds no recipe says so, in the program's language.
+TEST_P(ImportarSemReceitasTest, AFileWithoutRecipesSaysSo) {
+  global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
+  Arquivo("arquivo.rec");
+  auto d = Dialogo();
+  EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(GetParam().texto) + QLatin1Char('\n') + Caminho("arquivo.rec"));
+  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ImportarSemReceitasTest,
+                         ::testing::Values(CasoSemReceitas{1, "O arquivo não contém nenhuma receita:"},
+                                           CasoSemReceitas{2, "The file holds no preset:"},
+                                           CasoSemReceitas{3, "El archivo no contiene ninguna receta:"},
+                                           CasoSemReceitas{4, "Le fichier ne contient aucune recette :"}));
+
 TEST_F(ImportarTest, DatabaseWithoutTheHeaderTableListsNothingWithAMessage) {
   {
     RawDb raw(Caminho("arquivo.rec"));

@@ -447,6 +447,15 @@ struct DialogosDeArquivo {
   ~DialogosDeArquivo() { SetExecutorModal(std::move(anterior)); }
 };
 
+// A recipe file holding one recipe, so that the import has one to list.
+void ArquivoDeUmaReceita(const QString& pasta, const QString& nome) {
+  ClManipulaDadosRec arquivo(pasta, nome);
+  ASSERT_TRUE(arquivo.AbreBanco());
+  DadosRec_qm101plus receita;
+  receita.modelo = 2;
+  ASSERT_TRUE(arquivo.Salva_qm101plus(QStringLiteral("um"), 0, receita)) << arquivo.GetErro().toStdString();
+}
+
 TEST_F(PcListTest, ImportTakesRecFilesInAnyCaseAndRefusesOthers) {
   struct Case {
     const char* file;
@@ -457,9 +466,7 @@ TEST_F(PcListTest, ImportTakesRecFilesInAnyCaseAndRefusesOthers) {
                         Case{"lista.txt", true}, Case{"rec", true}}) {
     sink.messages.clear();
     dialogos.importados.clear();
-    if (!c.refused) {
-      ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", c.file).AbreBanco());
-    }
+    if (!c.refused) ArquivoDeUmaReceita(dir.path() + "/", c.file);
     Window().ImportaArquivoEscolhido(dir.file(c.file));
     ASSERT_EQ(sink.messages.size(), c.refused ? 1u : 0u) << c.file;
     EXPECT_EQ(dialogos.importados, c.refused ? QStringList() : QStringList{dir.file(c.file)}) << c.file;
@@ -480,7 +487,7 @@ TEST_F(PcListTest, TheExportButtonRunsTheExportDialog) {
 
 TEST_F(PcListTest, TheImportButtonOpensTheFileDialogOnRecipeFiles) {
   const QString path = dir.file("lista.rec");
-  ASSERT_TRUE(ClManipulaDadosRec(dir.path() + "/", "lista.rec").AbreBanco());
+  ArquivoDeUmaReceita(dir.path() + "/", "lista.rec");
   DialogosDeArquivo dialogos;
   OnModal([path](QWidget& dialog) {
     auto& files = static_cast<QFileDialog&>(dialog);
