@@ -45,8 +45,10 @@ class XKeyboard : public QAbstractNativeEventFilter {
   // Counts the marker's coming back and keeps it from the program.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
- private:
+  // The key code that types the key; 0 when none does.
   xcb_keycode_t Keycode(Qt::Key key) const;
+
+ private:
   void Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
   void Fake(uint8_t type, xcb_keycode_t code);
 
