@@ -73,17 +73,21 @@ class MolduraDaJanela : public QObject {
     if (objeto == &janela_) {
       if (evento->type() == QEvent::Move && !evento->spontaneous() && !aplicando_ && Normal())
         pretendida_ = janela_.pos();
+      if (evento->type() == QEvent::Resize && !evento->spontaneous() && !aplicando_) Redimensionada();
       return false;
     }
     if (objeto != &nativa_) return false;
     switch (evento->type()) {
       case QEvent::Show:
+        ida_.reset();
+        aCaminho_ = true;
         Posiciona();
         aEnquadrar_ = Normal();
         break;
       case QEvent::Hide:
         if (Emoldurada() && Normal()) pretendida_ = nativa_.framePosition();
         aEnquadrar_ = false;
+        aCaminho_ = false;
         ida_.reset();
         break;
       case QEvent::Expose:
@@ -94,7 +98,7 @@ class MolduraDaJanela : public QObject {
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        if (!aEnquadrar_ && evento->spontaneous() && Emoldurada()) Relato();
+        if (evento->spontaneous() && nativa_.isVisible()) Relato();
         break;
       default:
         break;
@@ -121,23 +125,78 @@ class MolduraDaJanela : public QObject {
     const QMargins m = nativa_.frameMargins();
     const QRect moldura = Enquadrada(QRect(pretendida_, nativa_.size().grownBy(m)), m, false);
     pretendida_ = moldura.topLeft();
-    if (Aplica(moldura)) ida_ = moldura.marginsRemoved(m);
+    if (Aplica(moldura))
+      ida_ = moldura.marginsRemoved(m);
+    else
+      aCaminho_ = false;  // at its place already
   }
 
-  // A report of the window after its framing.
+  // A report of the window, from its showing on: taken in only as the
+  // server confirms it, before the widget takes it in (Qt's next request
+  // would put the window there).
   void Relato() {
+    if (!Normal()) {
+      ida_.reset();
+      return;
+    }
     const QRect relato = nativa_.geometry();
+    if (aCaminho_ && Emoldurada()) {
+      // Until the window shows at its place, one that hides its title bar is
+      // Qt's own request from a place it was told of before the placement.
+      const QRect moldura = nativa_.frameGeometry();
+      if (moldura.topLeft() == pretendida_) {
+        aCaminho_ = false;
+      } else if (!TituloVisivel(moldura)) {
+        Aplica(Enquadrada(QRect(pretendida_, moldura.size()), nativa_.frameMargins(), false));
+        return;
+      }
+    }
     if (ida_) {
       // The report of the program's own placement ends its round trip; one
       // of another place came from before it.
-      if (relato == *ida_)
+      if (relato == *ida_) {
         ida_.reset();
-      else
+        aCaminho_ = false;
+      } else {
         Aplica(ida_->marginsAdded(nativa_.frameMargins()));
+      }
       return;
     }
-    const std::optional<QRect> real = LugarNoServidor(nativa_);
+    // Before the framing the server's place is the window manager's work in
+    // progress.
+    if (aEnquadrar_ || !Emoldurada()) return;
+    const QRect moldura = nativa_.frameGeometry();
+    if (relato.topLeft().isNull() && !TituloVisivel(moldura) && moldura.topLeft() != pretendida_) {
+      // The client area at the screen's origin, the title bar above it: the
+      // place Qt makes a window at before placing it, which a request of its
+      // own from a late report took the window back to; no person's drag
+      // ends there.
+      Aplica(Enquadrada(QRect(pretendida_, moldura.size()), nativa_.frameMargins(), false));
+      return;
+    }
+    const std::optional<QRect> real = Real();
     if (real && *real != relato) Aplica(real->marginsAdded(nativa_.frameMargins()));
+  }
+
+  // Where the server has the window, when that is a place a person can take
+  // it from: the window manager passes a window through other places while
+  // it frames it.
+  std::optional<QRect> Real() const {
+    const std::optional<QRect> real = LugarNoServidor(nativa_);
+    if (!real || !TituloVisivel(real->marginsAdded(nativa_.frameMargins()))) return std::nullopt;
+    return real;
+  }
+
+  // The program resized the shown window where the widget thinks it is: a
+  // late report may have left the widget elsewhere than the window, and Qt's
+  // request took the window there. It stays where it really was.
+  void Redimensionada() {
+    if (aEnquadrar_ || !Emoldurada() || !Normal()) return;
+    const std::optional<QRect> real = Real();
+    if (!real || real->topLeft() == janela_.geometry().topLeft()) return;
+    aplicando_ = true;
+    janela_.setGeometry(QRect(real->topLeft(), janela_.size()));
+    aplicando_ = false;
   }
 
   // Puts the frame there; true when the window was told to move.
@@ -163,6 +222,7 @@ class MolduraDaJanela : public QObject {
   QWindow& nativa_;
   bool aEnquadrar_ = false;
   bool aplicando_ = false;    // the move is this object's own
+  bool aCaminho_ = false;     // shown, and not yet seen at its place
   QPoint pretendida_;         // where the frame goes when the window shows
   std::optional<QRect> ida_;  // the client area of a placement on its way
 };
