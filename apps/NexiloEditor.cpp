@@ -8,7 +8,7 @@
 #include "platform/MessageSink.h"
 #include "windows/editor/EditorEntry.h"
 #include "windows/IconeEditor.h"
-#include "windows/PrimeiroPlano.h"
+#include "windows/PartidaUnica.h"
 
 // The recipe editor. Its command line is not read.
 int main(int, char** argv) {

@@ -1,8 +1,8 @@
 #pragma once
-// A window's placement in the program's settings file, and the rules that
-// keep a window on the screens there are now.
+// A window's placement in the program's settings file, and the program's own
+// placing of a window before and while it shows; the fit to the screens is
+// EncaixeNaTela's.
 class IniFile;
-class QObject;
 class QPoint;
 class QSize;
 class QWidget;
@@ -13,14 +13,15 @@ class QWidget;
 // before the window is shown, so that the position is that of its frame, as
 // GravaColocacao writes it.
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela);
+// The window's normal place and size, also while it is maximised.
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela);
 
 // A window larger than the free area of its screen is made to fit it (its
-// minimum size giving way), and one
-// whose title bar no screen shows any more (a screen gone, a saved position
-// off every screen) moves onto the free area of the nearest screen. A window
-// that a screen shows keeps its place to the pixel. A window fitted before it
-// first shows is fitted again once its frame is known, inside the free area.
+// minimum size giving way) and comes whole onto that area, and one whose
+// title bar no screen shows (a screen gone, a saved position off every
+// screen) moves onto the free area of the nearest screen. A window that a
+// screen shows keeps its place to the pixel; a maximised, full-screen or
+// minimised one is left to the window manager.
 void TrazParaATela(QWidget& janela);
 // `minimo`, no larger than the free area of the window's screen.
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);
@@ -28,10 +29,3 @@ QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);
 // window is shown, hidden or not made yet.
 QPoint MolduraEm(const QWidget& janela);
 void ColocaMoldura(QWidget& janela, const QPoint& posicao);
-
-// From now on, for the life of `dono`, every window and dialog the
-// application shows puts its frame, title bar included, where its position
-// says, every time it shows, and once the window manager has framed it the
-// window is fitted again to its screen's free area with the real frame (see
-// TrazParaATela).
-void MantemMoldurasNaTela(QObject& dono);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <set>
 
-#if NEXILO_TECLAS_XCB
+#if NEXILO_XCB
 #include "windows/xcb/TeclasDoXcb.h"
 #endif
 
@@ -152,7 +152,7 @@ void FiltraTeclasDeOutraJanela() {
   if (qApp == nullptr) return;
   if (!Instalado()) {
     Instalado() = new TeclasDeOutraJanela(qApp);
-#if NEXILO_TECLAS_XCB
+#if NEXILO_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb")) LeTeclasDoXcb(Instalado());
 #endif
   }

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -18,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "frame/DialogMessageSink.h"
 #include "frame/IniFile.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "tests/xserver/XPerson.h"
 #include "tests/xserver/XServer.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/editor/TSelectModelo.h"
@@ -44,7 +46,8 @@ class FramesOnX {
  public:
   FramesOnX() : c_(xcb_connect(nullptr, nullptr)) {
     const char nome[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(nome), nome), nullptr);
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(nome), nome), nullptr);
     if (r) extents_ = r->atom;
     std::free(r);
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
@@ -68,10 +71,38 @@ class FramesOnX {
   FramesOnX(const FramesOnX&) = delete;
   FramesOnX& operator=(const FramesOnX&) = delete;
 
+  // As a task bar asks the window manager: the window minimised, or back
+  // from the task bar and active.
+  void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", 3); }
+  void Ativa(xcb_window_t janela) const { Pede(janela, "_NET_ACTIVE_WINDOW", 2); }
+
+  // A panel along the screen's right edge, `largura` wide, that keeps the
+  // windows off its part of the screen; none when 0.
+  void Painel(int largura, const QSize& tela) {
+    if (painel_ != 0) xcb_destroy_window(c_, painel_);
+    painel_ = 0;
+    if (largura > 0) {
+      painel_ = xcb_generate_id(c_);
+      xcb_create_window(c_, XCB_COPY_FROM_PARENT, painel_, root_,
+                        static_cast<int16_t>(tela.width() - largura), 0, static_cast<uint16_t>(largura),
+                        static_cast<uint16_t>(tela.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        XCB_COPY_FROM_PARENT, 0, nullptr);
+      const xcb_atom_t tipo = Atomo("_NET_WM_WINDOW_TYPE_DOCK");
+      xcb_change_property(c_, XCB_PROP_MODE_REPLACE, painel_, Atomo("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                          1, &tipo);
+      const uint32_t faixa[12] = {0, static_cast<uint32_t>(largura),           0, 0, 0, 0,
+                                  0, static_cast<uint32_t>(tela.height() - 1), 0, 0, 0, 0};
+      xcb_change_property(c_, XCB_PROP_MODE_REPLACE, painel_, Atomo("_NET_WM_STRUT_PARTIAL"),
+                          XCB_ATOM_CARDINAL, 32, 12, faixa);
+      xcb_map_window(c_, painel_);
+    }
+    xcb_flush(c_);
+  }
+
   // None until the manager has framed the window.
   std::optional<QRect> Frame(xcb_window_t janela) const {
-    xcb_get_property_reply_t* p =
-        xcb_get_property_reply(c_, xcb_get_property(c_, 0, janela, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, janela, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     std::optional<QRect> moldura;
     if (p && xcb_get_property_value_length(p) == 16) {
       const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));
@@ -90,9 +121,29 @@ class FramesOnX {
   }
 
  private:
+  xcb_atom_t Atomo(const char* nome) const {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(nome), nome), nullptr);
+    const xcb_atom_t atomo = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return atomo;
+  }
+  void Pede(xcb_window_t janela, const char* tipo, uint32_t valor) const {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = janela;
+    m.type = Atomo(tipo);
+    m.data.data32[0] = valor;
+    xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c_);
+  }
+
   xcb_connection_t* c_;
   xcb_atom_t extents_ = XCB_ATOM_NONE;
   xcb_window_t root_ = 0;
+  xcb_window_t painel_ = 0;
 };
 
 // Whether the program has read a report the test sent: a manager's report
@@ -160,14 +211,16 @@ class Molduras : public EditorFixture {
   // Shows the modal dialog twice through `abre`, over `dono` active: each
   // time whole, the second at the first's place; with `textos`, its texts
   // whole too (Qt's own dialogs lay out their lists as they please).
-  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre, bool textos = false) {
+  void DuasVezes(const std::string& oque, QWidget& dono, const std::function<void()>& abre,
+                 bool textos = false) {
     std::vector<QRect> molduras;
     for (int vez = 0; vez < 2; ++vez) {
       dono.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&dono)) << oque;
       OnModal([&](QWidget& dialogo) {
         molduras.push_back(Inteira(dialogo, oque));
-        const std::vector<TextoCortado> cortes = textos ? TextosCortados(dialogo) : std::vector<TextoCortado>{};
+        const std::vector<TextoCortado> cortes =
+            textos ? TextosCortados(dialogo) : std::vector<TextoCortado>{};
         EXPECT_TRUE(cortes.empty()) << oque << ":\n" << Descreve(cortes).toStdString();
         static_cast<QDialog&>(dialogo).reject();
       });
@@ -200,6 +253,46 @@ class Molduras : public EditorFixture {
     TearDown();
     Plug();
     Start();
+  }
+
+  // The window's frame once the manager has put it at `onde` and the
+  // program has taken that in.
+  QRect Em(QWidget& janela, const QPoint& onde, const std::string& oque) {
+    const bool chegou = QTest::qWaitFor(
+        [&] {
+          const std::optional<QRect> noX = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
+          return noX && noX->topLeft() == onde;
+        },
+        kEsperaMs);
+    const QRect agora = x_.Frame(static_cast<xcb_window_t>(janela.winId())).value_or(QRect());
+    EXPECT_TRUE(chegou) << oque << ": never at " << onde.x() << "," << onde.y() << " but at " << agora.x()
+                        << "," << agora.y();
+    const QRect moldura = Emoldurada(janela);
+    EXPECT_EQ(moldura.topLeft(), onde) << oque << ": the program moved it";
+    return moldura;
+  }
+
+  // Whether the window manager has the window maximised, and the program knows.
+  bool Maximizada(QWidget& janela) {
+    return QTest::qWaitFor([&] { return janela.isMaximized() && Emoldurada(janela) == Livre(); }, kEsperaMs);
+  }
+
+  // A point on the window's title bar, `daEsquerda` from the frame's left.
+  static QPoint Titulo(const QWidget& janela, const QRect& moldura, int daEsquerda) {
+    return {moldura.left() + daEsquerda, moldura.top() + janela.windowHandle()->frameMargins().top() / 2};
+  }
+
+  // The window stays at `moldura` for two seconds and through the showing of
+  // another dialog: the program never moves it again.
+  void Fica(QWidget& janela, const QRect& moldura, const std::string& oque) {
+    QTest::qWait(2000);
+    QDialog outro;
+    outro.setWindowTitle(QStringLiteral("outro"));
+    outro.resize(300, 200);
+    outro.show();
+    Emoldurada(outro);
+    outro.hide();
+    EXPECT_EQ(Emoldurada(janela), moldura) << oque << ": moved after the person put it there";
   }
 
   FramesOnX x_;
@@ -270,7 +363,8 @@ TEST_F(Molduras, TheEditorsBoxesDuringQuickDataEntryAreWhole) {
     QObject::connect(espera, &QTimer::timeout, [&, espera, vez] {
       QMessageBox* caixa = nullptr;
       for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (janela->isVisible() && qobject_cast<QMessageBox*>(janela)) caixa = static_cast<QMessageBox*>(janela);
+        if (janela->isVisible() && qobject_cast<QMessageBox*>(janela))
+          caixa = static_cast<QMessageBox*>(janela);
       }
       if (!caixa) return;
       espera->stop();
@@ -299,7 +393,10 @@ TEST_F(Molduras, ALateReportNeitherMovesNorGrowsAWindow) {
     std::function<QRect(const QRect& cliente)> relato;  // from where the window is
   };
   const Caso casos[] = {
-      {"a place that hides the title bar", [](const QRect& c) { return QRect({0, 0}, c.size()); }},
+      {"a place that hides the title bar",
+       [](const QRect& c) {
+         return QRect({0, 0}, c.size());
+       }},
       {"the size from before the fit",
        [](const QRect& c) { return QRect(c.topLeft(), QSize(c.width(), Livre().height() + 40)); }},
   };
@@ -346,10 +443,16 @@ TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   const platform::MessageKind tipos[] = {platform::MessageKind::Information, platform::MessageKind::Warning,
                                          platform::MessageKind::Error, platform::MessageKind::Confirmation};
   for (platform::MessageKind tipo : tipos) {
-    DuasVezes("message box " + std::to_string(static_cast<int>(tipo)), editor, [&] {
-      DialogMessageSink().show({tipo, editor.windowTitle(), "Os valores alterados não foram salvos. Descartar?",
-                                platform::Ok | platform::Cancel, {}});
-    }, true);
+    DuasVezes(
+        "message box " + std::to_string(static_cast<int>(tipo)), editor,
+        [&] {
+          DialogMessageSink().show({tipo,
+                                    editor.windowTitle(),
+                                    "Os valores alterados não foram salvos. Descartar?",
+                                    platform::Ok | platform::Cancel,
+                                    {}});
+        },
+        true);
   }
 }
 
@@ -366,6 +469,150 @@ TEST_F(Molduras, TheProgressBoxIsWhole) {
     Inteira(*caixa, "progress box");
   }
   ProgressoCopia::DefineEspera(antes);
+}
+
+// Once a window shows, the person and the window manager own it. Written
+// for the test server's usual screen: the small screens' runs keep to the
+// frame cases above.
+class JanelaDaPessoa : public Molduras {};
+
+// A main window stored maximised opens maximised; the window manager brings
+// it back to the stored normal place; closed while maximised only the state
+// is written, and it opens maximised again.
+TEST_F(JanelaDaPessoa, TheMainWindowStoredMaximisedOpensMaximisedAndKeepsItsNormalPlace) {
+  Start();
+  Window().close();
+  IniFile ini = Ini();
+  ini.WriteInteger("Vexo", "WindowState", 2);
+  ini.WriteInteger("Vexo", "Left", 200);
+  ini.WriteInteger("Vexo", "Top", 150);
+  ini.WriteInteger("Vexo", "Width", 900);
+  ini.WriteInteger("Vexo", "Height", 750);
+  Reinicia();
+  ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+  const QRect normal = Em(Window(), {200, 150}, "restored");
+  EXPECT_EQ(Window().size(), QSize(900, 750));
+  EXPECT_FALSE(Window().isMaximized());
+  ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), normal, normal.width() / 2)));
+  ASSERT_TRUE(Maximizada(Window())) << "not maximised again";
+  Window().close();
+  for (const auto& [chave, valor] : std::vector<std::pair<const char*, int>>{
+           {"WindowState", 2}, {"Left", 200}, {"Top", 150}, {"Width", 900}, {"Height", 750}})
+    EXPECT_EQ(ini.ReadInteger("Vexo", chave), valor) << chave;
+  Reinicia();
+  EXPECT_TRUE(Maximizada(Window())) << "not maximised at the second start";
+}
+
+// Wherever a person puts a window, partly off the screen included, it stays
+// there: through the title, with Alt anywhere on it, or with the keys.
+TEST_F(JanelaDaPessoa, APersonsMoveIsNeverUndone) {
+  enum class Como { Titulo, Alt, Teclas };
+  struct Caso {
+    const char* nome;
+    Como como;
+    int daEsquerda;  // where the title or window is taken; from the right when negative
+    std::function<QPoint(const QRect& moldura)> onde;  // the frame's new place
+  };
+  const int direita = Livre().right() + 1;
+  const Caso casos[] = {
+      {"title dragged until 31 px of it show", Como::Titulo, 15,
+       [=](const QRect& m) { return QPoint(direita - 31, m.top()); }},
+      {"title dragged until 10 px of it show", Como::Titulo, 5,
+       [=](const QRect& m) { return QPoint(direita - 10, m.top() + 80); }},
+      {"title dragged inside the screen", Como::Titulo, 100,
+       [](const QRect& m) { return m.topLeft() + QPoint(350, 250); }},
+      {"Alt drag until 20 px show on the left", Como::Alt, -10,
+       [](const QRect& m) { return QPoint(20 - m.width(), m.top() + 100); }},
+      {"moved with the keys past the right edge", Como::Teclas, 0, [](const QRect&) { return QPoint(); }},
+  };
+  Start();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QWidget janela;
+    janela.setWindowTitle(QString::fromUtf8(caso.nome));
+    janela.resize(400, 300);
+    janela.move(caso.como == Como::Teclas ? QPoint(direita - 420, 200) : QPoint(300, 200));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const QRect antes = Inteira(janela, "first showing");
+    QRect depois;
+    if (caso.como == Como::Teclas) {
+      ASSERT_TRUE(pessoa.MoveWithKeys(100));
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return x_.Frame(static_cast<xcb_window_t>(janela.winId()))->left() > antes.left(); },
+          kEsperaMs));
+      depois = Emoldurada(janela);
+      EXPECT_GT(depois.left(), Livre().right() - 50)
+          << "the keys left its title on the screen: " << depois.left();
+    } else {
+      const int x = caso.daEsquerda >= 0 ? caso.daEsquerda : antes.width() + caso.daEsquerda;
+      const QPoint pega =
+          caso.como == Como::Titulo ? Titulo(janela, antes, x) : antes.topLeft() + QPoint(x, 150);
+      const QPoint onde = caso.onde(antes);
+      ASSERT_TRUE(pessoa.Drag(pega, pega + onde - antes.topLeft(), caso.como == Como::Alt));
+      depois = Em(janela, onde, "after the move");
+    }
+    EXPECT_EQ(depois.size(), antes.size());
+    Fica(janela, depois, caso.nome);
+  }
+}
+
+// The window manager maximises, restores and minimises the main window and
+// the editor as the person asks; the program moves neither.
+TEST_F(JanelaDaPessoa, MaximisingAndMinimisingLeaveTheWindowsWhereThePersonHasThem) {
+  Start();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  TfrmMainForm& editor = Novo(kPequeno);
+  for (QWidget* janela : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&editor)}) {
+    SCOPED_TRACE(janela->metaObject()->className());
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    const QRect antes = Emoldurada(*janela);
+    const auto id = static_cast<xcb_window_t>(janela->winId());
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(*janela, antes, 60)));
+    ASSERT_TRUE(Maximizada(*janela)) << "not maximised";
+    Fica(*janela, Livre(), "maximised");
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(*janela, Livre(), 60)));
+    EXPECT_EQ(Em(*janela, antes.topLeft(), "restored"), antes);
+    EXPECT_FALSE(janela->isMaximized());
+    x_.Minimiza(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela->isMinimized(); }, kEsperaMs)) << "not minimised";
+    x_.Ativa(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->isMinimized() && janela->windowHandle()->isExposed(); },
+                                kEsperaMs));
+    EXPECT_EQ(Em(*janela, antes.topLeft(), "back from the task bar"), antes);
+    Fica(*janela, antes, "back from the task bar");
+  }
+}
+
+// The free area shrinks under a window near its far edge (a panel comes):
+// the window comes back whole; when the panel goes, it stays.
+TEST_F(JanelaDaPessoa, AWindowTheScreenNoLongerShowsComesBackWhole) {
+  Start();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("perto da borda"));
+  janela.resize(400, 300);
+  janela.move(tela.width() - 450, 200);
+  janela.show();
+  Inteira(janela, "first showing");
+  const int painel = 500;
+  x_.Painel(painel, tela.size());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().width() == tela.width() - painel; }, kEsperaMs))
+      << "the screen's free area never shrank";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Livre().contains(*x_.Frame(static_cast<xcb_window_t>(janela.winId()))); }, kEsperaMs))
+      << "the window never came back onto the free area";
+  const QRect dentro = Inteira(janela, "after the panel came");
+  x_.Painel(0, tela.size());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().width() == tela.width(); }, kEsperaMs));
+  Fica(janela, dentro, "after the panel went");
 }
 
 }  // namespace

@@ -57,8 +57,10 @@ class XKeyboard : public QAbstractNativeEventFilter {
   // the other presses by window.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
- private:
+  // The key code that types the key; 0 when none does.
   xcb_keycode_t Keycode(Qt::Key key) const;
+
+ private:
   // The keys' codes; empty, with a failure added, when one has none.
   std::vector<xcb_keycode_t> Keycodes(const std::vector<Qt::Key>& keys) const;
   void WatchSettled(std::function<void()> settled);

@@ -8,7 +8,7 @@
 #include "components/visual/TvqSkinListView.h"
 #include "platform/SingleInstance.h"
 #include "tests/windows/MainWindowFixture.h"
-#include "windows/PrimeiroPlano.h"
+#include "windows/PartidaUnica.h"
 #include "windows/editor/TfrmMainForm.h"
 
 namespace windowtest {

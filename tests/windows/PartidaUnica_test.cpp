@@ -8,7 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "tests/support/PackageKey.h"
 #include "tests/support/TempDir.h"
-#include "windows/PrimeiroPlano.h"
+#include "windows/PartidaUnica.h"
 
 namespace {
 

@@ -1,0 +1,121 @@
+#include "tests/xserver/XPerson.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kManagerMs = 60000;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(r);
+  return atom;
+}
+
+}  // namespace
+
+XPerson::XPerson() : c_(xcb_connect(nullptr, nullptr)) {
+  if (xcb_connection_has_error(c_)) {
+    error_ = QStringLiteral("no connection to the X server");
+    return;
+  }
+  root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+  requestExtents_ = Atom(c_, "_NET_REQUEST_FRAME_EXTENTS");
+  extents_ = Atom(c_, "_NET_FRAME_EXTENTS");
+  probe_ = xcb_generate_id(c_);
+  const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+  xcb_flush(c_);
+}
+
+XPerson::~XPerson() {
+  xcb_disconnect(c_);
+}
+
+void XPerson::Button(uint8_t type, QPoint at) {
+  xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<int16_t>(at.x()),
+                      static_cast<int16_t>(at.y()), 0);
+  if (type != XCB_MOTION_NOTIFY) xcb_test_fake_input(c_, type, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+}
+
+void XPerson::Key(uint8_t type, Qt::Key key) {
+  xcb_test_fake_input(c_, type, keyboard_.Keycode(key), XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+}
+
+bool XPerson::Drag(QPoint from, QPoint to, bool alt) {
+  if (alt) Key(XCB_KEY_PRESS, Qt::Key_Alt);
+  Button(XCB_BUTTON_PRESS, from);
+  // Past the manager's drag threshold first: the move starts from where the
+  // pointer is when the manager starts it.
+  Button(XCB_MOTION_NOTIFY, from + QPoint(from.x() < to.x() ? 20 : -20, 0));
+  if (!ManagerCaughtUp()) return false;
+  Button(XCB_MOTION_NOTIFY, to);
+  if (!ManagerCaughtUp()) return false;
+  Button(XCB_BUTTON_RELEASE, to);
+  if (alt) Key(XCB_KEY_RELEASE, Qt::Key_Alt);
+  return ManagerCaughtUp();
+}
+
+bool XPerson::DoubleClick(QPoint at) {
+  for (int vez = 0; vez < 2; ++vez) {
+    Button(XCB_BUTTON_PRESS, at);
+    Button(XCB_BUTTON_RELEASE, at);
+  }
+  return ManagerCaughtUp();
+}
+
+// Space stays down until the move ends: while a key the manager has bound is
+// down, every key goes to the manager, whether or not it has opened its menu
+// and taken the keyboard yet.
+bool XPerson::MoveWithKeys(int right) {
+  Key(XCB_KEY_PRESS, Qt::Key_Alt);
+  Key(XCB_KEY_PRESS, Qt::Key_Space);
+  Key(XCB_KEY_RELEASE, Qt::Key_Alt);
+  Key(XCB_KEY_PRESS, Qt::Key_M);
+  Key(XCB_KEY_RELEASE, Qt::Key_M);
+  for (int vez = 0; vez < right; ++vez) {
+    Key(XCB_KEY_PRESS, Qt::Key_Right);
+    Key(XCB_KEY_RELEASE, Qt::Key_Right);
+  }
+  Key(XCB_KEY_PRESS, Qt::Key_Return);
+  Key(XCB_KEY_RELEASE, Qt::Key_Return);
+  Key(XCB_KEY_RELEASE, Qt::Key_Space);
+  return ManagerCaughtUp();
+}
+
+bool XPerson::ManagerCaughtUp() {
+  if (!ok()) return false;
+  xcb_delete_property(c_, probe_, extents_);
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = probe_;
+  m.type = requestExtents_;
+  xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&m));
+  xcb_flush(c_);
+  const QDeadlineTimer deadline(kManagerMs);
+  while (!deadline.hasExpired()) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c_);
+    if (e == nullptr) {
+      QThread::msleep(5);
+      continue;
+    }
+    const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+    const bool answered = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == probe_ &&
+                          p->atom == extents_ && p->state == XCB_PROPERTY_NEW_VALUE;
+    std::free(e);
+    if (answered) return true;
+  }
+  error_ = QStringLiteral("the window manager never answered");
+  return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A person at the test X server's mouse and keyboard working the window
+// manager: title drags, Alt drags, double clicks and the window menu's
+// keyboard move, through the server's test extension. The window manager
+// takes these, not the program; each answers once the manager has handled
+// all of it.
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "tests/xserver/XKeyboard.h"
+
+class XPerson {
+ public:
+  XPerson();
+  ~XPerson();
+  XPerson(const XPerson&) = delete;
+  XPerson& operator=(const XPerson&) = delete;
+
+  bool ok() const { return error_.isEmpty() && keyboard_.ok(); }
+  QString error() const { return error_.isEmpty() ? keyboard_.error() : error_; }
+
+  // Presses the left button at `from` (root coordinates), moves to `to` and
+  // lets go; with Alt held down throughout when `alt`.
+  bool Drag(QPoint from, QPoint to, bool alt = false);
+  bool DoubleClick(QPoint at);
+  // Alt+Space on the active window, the menu's Move, `right` presses of the
+  // right arrow, Return.
+  bool MoveWithKeys(int right);
+
+ private:
+  void Button(uint8_t type, QPoint at);
+  void Key(uint8_t type, Qt::Key key);
+  // Waits until the window manager has handled everything sent so far: it
+  // answers a request for the frame of a window of the person's own.
+  bool ManagerCaughtUp();
+
+  XKeyboard keyboard_;
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_window_t probe_ = 0;
+  xcb_atom_t requestExtents_ = 0;
+  xcb_atom_t extents_ = 0;
+  QString error_;
+};
