@@ -56,6 +56,8 @@ const LinhaTraducao kTraducao[] = {
      "The export failed: %1 of %2 presets were exported to the file\n%3",
      "La exportación falló: %1 de %2 recetas fueron exportadas al archivo\n%3",
      "L'exportation a échoué : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
+    {"ARQUIVO_NAO_CRIADO", "O arquivo não foi criado.", "The file was not created.",
+     "El archivo no fue creado.", "Le fichier n'a pas été créé."},
 };
 
 // Shows an error that escaped a handler; nothing crosses the event loop.
@@ -272,9 +274,13 @@ void TfrmExportar::Exporta() {
 
 void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
                                 const QString& caminho) {
-  TdmGlobal::Mensagem(idioma->Lookup(QString::fromLatin1(chave))
-                          .arg(QString::number(exportadas), QString::number(total), caminho),
-                      windowTitle(), tipo);
+  QString texto = idioma->Lookup(QString::fromLatin1(chave))
+                      .arg(QString::number(exportadas), QString::number(total), caminho);
+  // A new file that took no recipe was never written: say so, lest the
+  // technician look for it.
+  if (destinoNovo && !QFileInfo::exists(caminho))
+    texto += QLatin1Char('\n') + idioma->Lookup(QStringLiteral("ARQUIVO_NAO_CRIADO"));
+  TdmGlobal::Mensagem(texto, windowTitle(), tipo);
 }
 
 // An existing file must already be a recipe file, and is left as it is

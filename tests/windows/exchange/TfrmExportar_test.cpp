@@ -358,7 +358,8 @@ TEST_F(ExportarTest, ACancelledExportIntoANewFileWithNothingStoredLeavesNoFile) 
   EXPECT_EQ(Exporta({"estranha", "boa"}, "novo.rec"), QDialog::Accepted);
   EXPECT_EQ(cancela.cancelados, 1);
   EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
-            "Exportação cancelada: 0 de 2 receitas foram exportadas para o arquivo\n" + Caminho("novo.rec"));
+            "Exportação cancelada: 0 de 2 receitas foram exportadas para o arquivo\n" + Caminho("novo.rec") +
+                "\nO arquivo não foi criado.");
   EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
             QStringList{});
 }
