@@ -80,9 +80,11 @@ const LinhaTraducao kMensagens[] = {
      "un archivo de recetas guarda solo valores.",
      "La valeur par défaut de la colonne %2 de la table %1 est une expression : "
      "un fichier de recettes ne contient que des valeurs."},
-    {"GATILHO_ALHEIO", "O gatilho %1 não é do esquema de receitas.", "Trigger %1 is not part of the preset schema.",
-     "El disparador %1 no es del esquema de recetas.", "Le déclencheur %1 ne fait pas partie du schéma des recettes."},
-    {"INDICE_EXPRESSAO", "O índice %1 é sobre uma expressão ou tem uma condição WHERE, que um arquivo de receitas "
+    {"GATILHO_ALHEIO", "O gatilho %1 não é do esquema de receitas.",
+     "Trigger %1 is not part of the preset schema.", "El disparador %1 no es del esquema de recetas.",
+     "Le déclencheur %1 ne fait pas partie du schéma des recettes."},
+    {"INDICE_EXPRESSAO",
+     "O índice %1 é sobre uma expressão ou tem uma condição WHERE, que um arquivo de receitas "
      "não tem.",
      "Index %1 is on an expression or has a WHERE condition, which a preset file does not have.",
      "El índice %1 es sobre una expresión o tiene una condición WHERE, que un archivo de recetas no tiene.",
@@ -99,6 +101,14 @@ const LinhaTraducao kMensagens[] = {
      "su contenido excede los límites de un archivo de recetas.",
      "Le fichier est endommagé ou n'est pas un fichier de recettes : "
      "son contenu dépasse les limites d'un fichier de recettes."},
+    {"CRIADO_POR_OUTRO", "Outro programa criou um arquivo com este nome enquanto isso.",
+     "Another program created a file of this name meanwhile.",
+     "Otro programa creó un archivo con este nombre mientras tanto.",
+     "Un autre programme a créé entre-temps un fichier de ce nom."},
+    {"MOTOR_SEM_COPIA", "O motor de banco de dados não sabe gravar um banco feito na memória.",
+     "The database engine cannot write a database built in memory.",
+     "El motor de base de datos no sabe grabar una base hecha en la memoria.",
+     "Le moteur de base de données ne sait pas écrire une base faite en mémoire."},
 };
 
 int IdiomaGlobal() {
@@ -302,9 +312,9 @@ bool ClManipulaDadosRec::GravaArquivoNovo() {
   const QString caminho = arquivoNovo->fileName();
   QByteArray conteudo;
   if (QFile::exists(caminho)) {
-    erro = NaoCriado(caminho, QStringLiteral("another program created it meanwhile"));
+    erro = NaoCriado(caminho, Traduz("CRIADO_POR_OUTRO"));
   } else if (!servidor->Serializa(conteudo)) {
-    erro = NaoCriado(caminho, QStringLiteral("the engine cannot write a database from memory"));
+    erro = NaoCriado(caminho, Traduz("MOTOR_SEM_COPIA"));
   } else if (arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->commit()) {
     erro = NaoCriado(caminho, arquivoNovo->errorString());
   } else {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,18 +23,20 @@
 #include "frame/DialogMessageSink.h"
 #include "frame/LarguraTitulo.h"
 #include "grid/StringGridModel.h"
+#include "recipedb/ClManipulaDadosRec.h"
 #include "tests/support/Grab.h"
+#include "tests/support/OutroUsuario.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
-#include "windows/printing/PrintDialogs.h"
 #include "windows/editor/TSelectModelo.h"
-#include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TfrmEditarNome.h"
-#include "windows/exchange/TfrmImportar.h"
-#include "windows/mainwindow/TfrmNexiloReceitas.h"
 #include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
+#include "windows/mainwindow/TSobreNexilo.h"
+#include "windows/mainwindow/TfrmNexiloReceitas.h"
+#include "windows/printing/PrintDialogs.h"
 
 namespace windowtest {
 namespace {
@@ -217,6 +220,33 @@ TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
   novoNome.bsSkinEdit->setText("Camara fria 2");
   novoNome.TButton->click();  // no target answers: taken
   Verifica(novoNome, "nome-existe");
+
+  // The start's word on a recipe database this user cannot write, in the
+  // program's message box.
+  {
+    const QString pasta = dir.file("outro");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    {
+      ClManipulaDadosRec dono(pasta + "/", QStringLiteral("receitas.cfg"));
+      ASSERT_TRUE(dono.AbreBanco());
+    }
+    ASSERT_TRUE(DefineModo(dir.path(), 0755));
+    ASSERT_TRUE(DefineModo(pasta, 0755));
+    ASSERT_TRUE(DefineModo(pasta + "/receitas.cfg", 0444));
+    QString aviso;
+    {
+      ComoOutroUsuario outro;
+      ASSERT_TRUE(outro.Efetivo());
+      ClManipulaDadosRec db(pasta + "/", QStringLiteral("receitas.cfg"));
+      ASSERT_TRUE(db.AbreBanco());
+      aviso = db.AvisoSemGravacao();
+    }
+    ASSERT_TRUE(DefineModo(pasta + "/receitas.cfg", 0644));
+    ASSERT_FALSE(aviso.isEmpty());
+    VerificaMensagem(
+        {platform::MessageKind::Warning, QStringLiteral("Telvix"), aviso, platform::Ok, QString()},
+        "sem-gravacao");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextoCabe, ::testing::Values(1, 2, 3, 4));
