@@ -16,7 +16,10 @@ bool DynamicLibrary::load(const std::string& name) {
   const bool bare = name.find('/') == std::string::npos;
   if (bare) {
     const std::string local = programFolder() + name;
-    if (std::filesystem::exists(local)) handle_ = dlopen(local.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A program folder this user may not look into holds nothing for it:
+    // the system's folders are next, and nothing is thrown.
+    std::error_code unreadable;
+    if (std::filesystem::exists(local, unreadable)) handle_ = dlopen(local.c_str(), RTLD_NOW | RTLD_LOCAL);
   }
   // A bare name given to dlopen is searched only in the system's folders.
   if (!handle_) handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
