@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "windows/Colocacao.h"
+#include "windows/placement/Colocacao.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "windows/UdmNexilo.h"
 
 #include "frame/TdmGlobal.h"
-#include "windows/MoldurasNaTela.h"
+#include "windows/placement/MoldurasNaTela.h"
 
 TUdmNexilo* UdmNexilo = nullptr;
 

@@ -13,7 +13,7 @@
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/TdmGlobal.h"
-#include "windows/Colocacao.h"
+#include "windows/placement/Colocacao.h"
 #include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/mainwindow/TfrmNexilo.h"

@@ -1,11 +1,11 @@
-#include "windows/Colocacao.h"
+#include "windows/placement/Colocacao.h"
 
 #include <QWidget>
 #include <QWindow>
 
 #include "frame/IniFile.h"
-#include "windows/EncaixeNaTela.h"
-#include "windows/MoldurasNaTela.h"
+#include "windows/placement/EncaixeNaTela.h"
+#include "windows/placement/MoldurasNaTela.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/TeclasDeOutraJanela.h"
+#include "windows/keys/TeclasDeOutraJanela.h"
 
 #include <QApplication>
 #include <QHash>
@@ -10,7 +10,7 @@
 #include <set>
 
 #if NEXILO_XCB
-#include "windows/xcb/TeclasDoXcb.h"
+#include "windows/keys/xcb/TeclasDoXcb.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/LugarNoServidor.h"
+#include "windows/placement/LugarNoServidor.h"
 
 // Where Qt does not run on X (the library built without xcb), there is no
 // server to ask: the reports Qt takes in are all there is.

@@ -1,4 +1,4 @@
-#include "windows/LugarNoServidor.h"
+#include "windows/placement/LugarNoServidor.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "windows/xcb/TeclasDoXcb.h"
+#include "windows/keys/xcb/TeclasDoXcb.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 
 #include <xcb/xproto.h>
 
-#include "windows/TeclasDeOutraJanela.h"
+#include "windows/keys/TeclasDeOutraJanela.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/EncaixeNaTela.h"
+#include "windows/placement/EncaixeNaTela.h"
 
 #include <QGuiApplication>
 #include <QScreen>

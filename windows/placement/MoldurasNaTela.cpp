@@ -1,4 +1,4 @@
-#include "windows/MoldurasNaTela.h"
+#include "windows/placement/MoldurasNaTela.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "windows/EncaixeNaTela.h"
-#include "windows/LugarNoServidor.h"
+#include "windows/placement/EncaixeNaTela.h"
+#include "windows/placement/LugarNoServidor.h"
 
 namespace {
 

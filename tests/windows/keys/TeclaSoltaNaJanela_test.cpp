@@ -24,7 +24,7 @@
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
 #include "tests/windows/TransferFixture.h"
-#include "windows/TeclasDeOutraJanela.h"
+#include "windows/keys/TeclasDeOutraJanela.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 // The platform's key path, with the event's time as the platform gives it.
