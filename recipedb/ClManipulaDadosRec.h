@@ -136,8 +136,9 @@ class ClManipulaDadosRec {
   // header has the identifier.
   bool GetReceitaPorId(std::int32_t id, Receita& receita);
 
-  // Deletes the recipe's row and its header in one transaction. A header whose
-  // model code has no table is deleted by itself.
+  // Deletes the recipe's rows (a rack's sub-rows too, whatever triggers the
+  // file holds) and its header in one transaction. A header whose model code
+  // has no table takes its identifier's rows from every recipe table.
   bool ApagaReceita(std::int32_t id);
 
   // Runs `passos` (saves and deletes of this object) in one transaction: their

@@ -1,6 +1,7 @@
 #include "recipedb/TabelasApaga.h"
 
 #include "recipedb/EsquemaReceitas.h"
+#include "recipedb/RackReceitas.h"
 
 #include <algorithm>
 #include <climits>
@@ -126,6 +127,19 @@ QString TabelaDoModelo(int modelo, int versao) {
                                [modelo](const TabelaApaga& t) { return t.modelo == modelo; });
   if (it == std::end(kTabelasApaga)) return {};
   return QString::fromLatin1(versao > it->versaoLimite ? it->tabelaAcima : it->tabela);
+}
+
+QStringList TabelasDaReceita(int modelo, int versao) {
+  const QString principal = TabelaDoModelo(modelo, versao);
+  if (principal.isEmpty()) return {};
+  QStringList tabelas;
+  for (const RackDescription* rack : Racks()) {
+    if (!SameSqlName(rack->principal.table, principal.toStdString())) continue;
+    for (const SubTabelaRack& sub : {rack->succao, rack->descarga, rack->curva, rack->termostato}) {
+      if (sub.table) tabelas << QString::fromLatin1(sub.table->table);
+    }
+  }
+  return tabelas << principal;
 }
 
 bool TabelaDoModeloEm(int modelo, const char* tabela) {

@@ -1,4 +1,4 @@
-// Deleting a recipe: its row, its header, and for a rack its sub-rows by trigger.
+// Deleting a recipe: its row, its header, and for a rack its sub-rows.
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -72,6 +72,57 @@ TEST_F(ApagaTest, RackRecipeLosesItsSubRowsThroughTheTrigger) {
   for (const QString& table : tables) EXPECT_EQ(Ids(table), "4") << table.toStdString();
   EXPECT_EQ(Ids("receitas"), "4");
 }
+
+// A rack and the delete trigger its file holds: the schema's own, none, or an
+// older one that deletes the first sub-table only.
+enum class Gatilho { Proprio, Nenhum, Antigo };
+struct CasoRack {
+  int modelo;
+  const char* principal;
+  QStringList subTabelas;
+  Gatilho gatilho;
+};
+
+class ApagaRackTest : public ApagaTest, public ::testing::WithParamInterface<CasoRack> {};
+
+// Whatever trigger the file holds, the deleted recipe leaves no sub-row
+// behind, and the other recipe keeps all of its own.
+TEST_P(ApagaRackTest, DeletesEverySubRowWhateverTriggerTheFileHolds) {
+  const CasoRack& c = GetParam();
+  const QString principal = QString::fromLatin1(c.principal);
+  const QString gatilho = QStringLiteral("delete_receita_") + principal.mid(QStringLiteral("receitas_").size());
+  if (c.gatilho != Gatilho::Proprio) {
+    ASSERT_TRUE(raw.Exec(QStringLiteral("drop trigger ") + gatilho));
+  }
+  if (c.gatilho == Gatilho::Antigo) {
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create trigger %1 after delete on main.%2 begin "
+                                        "delete from %3 where id = old.id; end")
+                             .arg(gatilho, principal, c.subTabelas[0])));
+  }
+  const QStringList tabelas = QStringList{principal} + c.subTabelas;
+  Receita(3, c.modelo, "null", tabelas + c.subTabelas);  // two rows in each sub-table
+  Receita(4, c.modelo, "null", tabelas);
+  EXPECT_TRUE(db->ApagaReceita(3)) << db->GetErro().toStdString();
+  for (const QString& table : tabelas) {
+    EXPECT_EQ(Ids(table), "4") << table.toStdString();
+  }
+  EXPECT_EQ(Ids("receitas"), "4");
+  EXPECT_TRUE(Mostrados().isEmpty());
+}
+
+const QStringList kSub127 = {"receitas_qm127_presssuc", "receitas_qm127_pressdes", "receitas_qm127_cur"};
+const QStringList kSub132 = {"receitas_qm132_presssuc", "receitas_qm132_pressdes", "receitas_qm132_cur"};
+const QStringList kSub138 = {"receitas_qm138_presssuc", "receitas_qm138_pressdes", "receitas_qm138_cur",
+                             "receitas_qm138_termostat"};
+
+INSTANTIATE_TEST_SUITE_P(Gatilhos, ApagaRackTest,
+                         ::testing::Values(CasoRack{45, "receitas_qm127", kSub127, Gatilho::Proprio},
+                                           CasoRack{45, "receitas_qm127", kSub127, Gatilho::Nenhum},
+                                           CasoRack{45, "receitas_qm127", kSub127, Gatilho::Antigo},
+                                           CasoRack{51, "receitas_qm132", kSub132, Gatilho::Nenhum},
+                                           CasoRack{51, "receitas_qm132", kSub132, Gatilho::Antigo},
+                                           CasoRack{61, "receitas_qm138", kSub138, Gatilho::Nenhum},
+                                           CasoRack{61, "receitas_qm138", kSub138, Gatilho::Antigo}));
 
 TEST_F(ApagaTest, UnknownIdentifierChangesNothingAndShowsNothing) {
   EXPECT_FALSE(db->ApagaReceita(42));

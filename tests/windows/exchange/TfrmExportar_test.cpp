@@ -206,6 +206,60 @@ TEST_F(ExportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
   EXPECT_FALSE(Mostrados().isEmpty());
 }
 
+// The delete trigger a file holds of its rack table: none, or one from before
+// some sub-tables, which deletes the first only.
+class ExportarRackTest : public ExportarTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // A rack recipe of two suction circuits, one discharge and one curve.
+  static bool GravaRack(ClManipulaDadosRec& db, std::int16_t digMode) {
+    auto imagem = std::make_unique<ImagemReceita>();
+    imagem->qm127.modelo = 45;
+    imagem->qm127.tipo = 0x04;
+    imagem->qm127.DigMode1 = digMode;
+    return db.Salva_qm127("rack", 0, imagem->qm127);
+  }
+  static QString Contagem(RawDb& raw, const char* tabela) {
+    return raw.Value(QStringLiteral("select count(*) || ':' || coalesce(min(id), 0) as c from %1").arg(tabela));
+  }
+};
+
+// The overwritten recipe takes its identifier back, and with it only its own
+// sub-rows: the file loads it whole again.
+TEST_P(ExportarRackTest, OverwriteOfARackLeavesOnlyTheNewRecipesSubRows) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    ASSERT_TRUE(GravaRack(*arquivo, 4));
+    RawDb raw(Caminho("alvo.rec"));
+    ASSERT_TRUE(raw.Exec("drop trigger delete_receita_qm127"));
+    if (*GetParam() != '\0') {
+      ASSERT_TRUE(raw.Exec(QString::fromLatin1(GetParam())));
+    }
+  }
+  ASSERT_TRUE(GravaRack(Programa(), 7));
+  respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
+  EXPECT_EQ(Exporta({"rack"}, "alvo.rec"), QDialog::Accepted);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), QStringList{"1:rack:45"});
+  {
+    RawDb raw(Caminho("alvo.rec"));
+    EXPECT_EQ(Contagem(raw, "receitas_qm127"), "1:1");
+    EXPECT_EQ(Contagem(raw, "receitas_qm127_presssuc"), "2:1");
+    EXPECT_EQ(Contagem(raw, "receitas_qm127_pressdes"), "1:1");
+    EXPECT_EQ(Contagem(raw, "receitas_qm127_cur"), "1:1");
+  }
+  ClManipulaDadosRec arquivo(dir.path() + QLatin1Char('/'), QStringLiteral("alvo.rec"));
+  ASSERT_TRUE(arquivo.AbreExistente()) << arquivo.GetErro().toStdString();
+  auto lido = std::make_unique<ImagemReceita>();
+  ASSERT_TRUE(arquivo.Carrega_qm127(1, lido->qm127)) << arquivo.GetErro().toStdString();
+  EXPECT_EQ(lido->qm127.DigMode1, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gatilhos, ExportarRackTest,
+    ::testing::Values("",
+                      "create trigger delete_receita_qm127 after delete on main.receitas_qm127 begin "
+                      "delete from receitas_qm127_presssuc where id = old.id; end"));
+
 TEST_F(ExportarTest, RenameKeepsTheOldRecipeAndAddsTheNewName) {
   {
     auto arquivo = Arquivo("alvo.rec");
