@@ -4,6 +4,9 @@
 #include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 const QString kReceitas = QStringLiteral("receitas");
 
@@ -47,6 +50,9 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   return false;
 }
 
+// The highest identifier plus 1. A file from elsewhere may hold one that
+// leaves no room above it (the highest a 32-bit identifier can be, a wider
+// number, a text): then the lowest free identifier above 0.
 bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
   sql->Select(kReceitas);
   sql->AddField(QStringLiteral("max(id) as maxid"));
@@ -54,11 +60,37 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
     KeepQueryError(*consulta);
     return false;
   }
-  std::int32_t maior = 0;
-  const bool lido = consulta->Eof() || ReadInteger(*consulta, QStringLiteral("maxid"), maior);
+  std::int64_t maior = 0;
+  const auto lido = consulta->FieldAsStoredInteger(QStringLiteral("maxid"), maior);
   EndRead();
-  if (!lido) return false;
-  id = maior + 1;
+  if (lido == TvqSqliteQuery::Inteiro::Nulo) maior = 0;
+  if (lido == TvqSqliteQuery::Inteiro::Nulo || (lido == TvqSqliteQuery::Inteiro::Valor && maior < INT32_MAX)) {
+    id = static_cast<std::int32_t>(std::max<std::int64_t>(maior, 0) + 1);
+    return true;
+  }
+  return IdentificadorLivre(id);
+}
+
+bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
+  const QString livre = QStringLiteral(
+      "select case when not exists (select 1 from receitas where id = 1) then 1 "
+      "else (select min(r.id) + 1 from receitas r where typeof(r.id) = 'integer' "
+      "and r.id between 1 and 2147483646 "
+      "and not exists (select 1 from receitas s where s.id = r.id + 1)) end as livre");
+  if (!consulta->Exec(livre)) {
+    KeepQueryError(*consulta);
+    return false;
+  }
+  std::int64_t valor = 0;
+  const bool achou =
+      consulta->FieldAsStoredInteger(QStringLiteral("livre"), valor) == TvqSqliteQuery::Inteiro::Valor;
+  EndRead();
+  if (!achou) {
+    erro = Traduz("SEM_IDENTIFICADOR_LIVRE");
+    erroDetalhe.clear();
+    return false;
+  }
+  id = static_cast<std::int32_t>(valor);
   return true;
 }
 

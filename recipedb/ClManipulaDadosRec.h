@@ -109,7 +109,8 @@ class ClManipulaDadosRec {
   // Header operations.
   // Inserts the header of a new recipe inside the caller's transaction: refuses a
   // name that exists (and then sets `nomeExistente`), gives the new recipe the
-  // highest identifier plus 1.
+  // highest identifier plus 1, or the lowest free one above 0 when the highest
+  // leaves no room for a 32-bit identifier above it.
   bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
                        const QString& nome, bool* nomeExistente = nullptr);
   std::int32_t GetIdPorNome(const QString& nome);
@@ -258,6 +259,7 @@ class ClManipulaDadosRec {
  private:
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
   bool NextIdentifier(std::int32_t& id);
+  bool IdentificadorLivre(std::int32_t& id);
   void KeepQueryError(const TvqSqliteQuery& query);
   // The error of a failed statement as the user reads it: a write refused
   // or a lock held by another beyond the wait says so, naming the file;

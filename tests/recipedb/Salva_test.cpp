@@ -75,6 +75,44 @@ TEST_F(SalvaTest, NewRecipeWritesHeaderAndRowUnderTheNewIdentifier) {
   EXPECT_TRUE(Mostrados().isEmpty());
 }
 
+// Identifiers a file from elsewhere holds, and the two that the next new
+// recipes take: the highest plus 1 while that is a positive 32-bit number,
+// else the lowest free ones above 0.
+struct CasoIdentificador {
+  QStringList guardados;
+  QStringList novos;
+};
+
+class IdentificadorTest : public SalvaTest, public ::testing::WithParamInterface<CasoIdentificador> {};
+
+TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
+  const CasoIdentificador& c = GetParam();
+  for (const QString& id : c.guardados) {
+    ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'h' || %1, 2)").arg(id)));
+  }
+  Solta();
+  const DadosRec_qm101plus rec[] = {Exemplo(10), Exemplo(20)};
+  for (int k = 0; k < 2; ++k) {
+    const QString nome = QStringLiteral("nova%1").arg(k);
+    ASSERT_TRUE(db->Salva_qm101plus(nome, 0, rec[k])) << db->GetErro().toStdString();
+    const std::int32_t id = db->GetIdPorNome(nome);
+    EXPECT_EQ(QString::number(id), c.novos[k]);
+    DadosRec_qm101plus lido;
+    ASSERT_TRUE(db->Carrega_qm101plus(id, lido)) << db->GetErro().toStdString();
+    EXPECT_TRUE(Iguais(lido, rec[k]));
+  }
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guardados, IdentificadorTest,
+    ::testing::Values(CasoIdentificador{{"1", "2", "2147483647"}, {"3", "4"}},
+                      CasoIdentificador{{"5", "2147483647"}, {"1", "2"}},
+                      CasoIdentificador{{"1", "2147483646"}, {"2147483647", "2"}},
+                      CasoIdentificador{{"1", "4294967296"}, {"2", "3"}},
+                      CasoIdentificador{{"2", "'x'"}, {"1", "3"}},
+                      CasoIdentificador{{"-7"}, {"1", "2"}}));
+
 TEST_F(SalvaTest, ExtremeValuesRoundTrip) {
   DadosRec_qm101plus rec;
   rec.setpoint = -1;
