@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
 #include "frame/TdmGlobal.h"
+#include "platform/NewFile.h"
 #include "recipedb/ConfereCatalogo.h"
 #include "recipedb/EsquemaReceitas.h"
 
@@ -296,10 +296,10 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
 }
 
 bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
-  arquivoNovo = std::make_unique<QSaveFile>(caminho);
-  if (!arquivoNovo->open(QIODevice::WriteOnly)) {
-    erro = NaoCriado(caminho, arquivoNovo->errorString());
-    arquivoNovo.reset();
+  arquivoNovo.clear();
+  const QString problema = platform::NewFileFolderProblem(caminho);
+  if (!problema.isEmpty()) {
+    erro = NaoCriado(caminho, problema);
     return false;
   }
   if (!servidor->Connect(QStringLiteral(":memory:"))) return KeepConnectionError(caminho);
@@ -308,25 +308,30 @@ bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
     return false;
   }
   CriaConsultas();
+  arquivoNovo = caminho;
   return true;
 }
 
 bool ClManipulaDadosRec::GravaArquivoNovo() {
-  if (!arquivoNovo) return false;
-  const QString caminho = arquivoNovo->fileName();
-  QByteArray conteudo;
-  if (QFile::exists(caminho)) {
-    erro = NaoCriado(caminho, Traduz("CRIADO_POR_OUTRO"));
-  } else if (!servidor->Serializa(conteudo)) {
-    erro = NaoCriado(caminho, Traduz("MOTOR_SEM_COPIA"));
-  } else if (arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->commit()) {
-    erro = NaoCriado(caminho, arquivoNovo->errorString());
-  } else {
-    arquivoNovo.reset();
-    return true;
-  }
+  if (arquivoNovo.isEmpty()) return false;
+  const QString caminho = std::exchange(arquivoNovo, QString());
   erroDetalhe.clear();
-  arquivoNovo.reset();
+  QByteArray conteudo;
+  if (!servidor->Serializa(conteudo)) {
+    erro = NaoCriado(caminho, Traduz("MOTOR_SEM_COPIA"));
+    return false;
+  }
+  const platform::NewFileOutcome gravado = platform::WriteNewFile(caminho, conteudo);
+  switch (gravado.result) {
+    case platform::NewFileResult::Written:
+      return true;
+    case platform::NewFileResult::Exists:
+      erro = NaoCriado(caminho, Traduz("CRIADO_POR_OUTRO"));
+      return false;
+    case platform::NewFileResult::Failed:
+      break;
+  }
+  erro = NaoCriado(caminho, gravado.reason);
   return false;
 }
 

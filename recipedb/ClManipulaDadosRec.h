@@ -15,7 +15,6 @@
 #include "recipedb/TableDescription.h"
 
 class Language;
-class QSaveFile;
 class TvqCreateSql;
 class TvqSqliteQuery;
 class TvqSqliteServer;
@@ -63,13 +62,14 @@ class ClManipulaDadosRec {
   // Begins a new file at `caminho` in memory, with the schema, and leaves it
   // open: the recipes saved into it stay there until GravaArquivoNovo puts
   // the file at `caminho`, whole. Nothing of it is ever seen under that name
-  // before: a program killed on the way leaves nothing there (on Linux not
-  // even a temporary file). The folder is tried at once: false, with the
-  // error kept, when the file could not be written there.
+  // before, and nothing is written to the folder until then: a program
+  // killed on the way leaves nothing there. The folder is tried at once:
+  // false, with the error kept, when no file could be made there.
   bool CriaArquivoNovo(const QString& caminho);
   // Writes the file that CriaArquivoNovo began at its path in one step, with
-  // what its transactions committed. False, with the error kept, when it
-  // cannot, or when a file of that name appeared meanwhile (left as it is).
+  // what its transactions committed (see platform::WriteNewFile). False,
+  // with the error kept, when it cannot, or when a file of that name
+  // appeared meanwhile (left as it is); nothing of it stays in the folder.
   bool GravaArquivoNovo();
 
   QString GetErro() const { return erro; }
@@ -289,8 +289,9 @@ class ClManipulaDadosRec {
   std::unique_ptr<TvqSqliteServer> servidor;
   std::unique_ptr<TvqSqliteQuery> consulta;
   std::unique_ptr<TvqSqliteQuery> consultaLista;
-  // The file that CriaArquivoNovo began, written only by GravaArquivoNovo.
-  std::unique_ptr<QSaveFile> arquivoNovo;
+  // The path of the file that CriaArquivoNovo began, written only by
+  // GravaArquivoNovo; empty when none is begun.
+  QString arquivoNovo;
   bool primeiraLinhaLida = false;
   bool listaInterrompida = false;
   // Headers of the listing in progress that could not be read, and the error

@@ -2,6 +2,7 @@
 // name-conflict dialogs answered by the test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -19,7 +22,9 @@
 
 #include "components/TvqRegistryStorage.h"
 #include "recipedb/EsquemaReceitas.h"
+#include "tests/support/ComoPendrive.h"
 #include "tests/windows/ExchangeFixture.h"
+#include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TfrmEditarNome.h"
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmSelecExportacao.h"
@@ -99,14 +104,16 @@ class ExportarTest : public ExchangeTest {
 
   // Runs the export of kTres into `alvo` in a program of its own (this one,
   // running ExportKilledInAProgramOfItsOwn), killed once its progress shows
-  // `passo` recipes done.
-  static void ExportaEMorre(const QString& alvo, int passo) {
+  // `passo` recipes done; with `pendrive`, a program that meets its folders
+  // as a FAT stick.
+  static void ExportaEMorre(const QString& alvo, int passo, bool pendrive = false) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* nome : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_OUTPUT"}) {
       ambiente.remove(QString::fromLatin1(nome));
     }
     ambiente.insert(QString::fromLatin1(kMorteAlvo), alvo);
     ambiente.insert(QString::fromLatin1(kMortePasso), QString::number(passo));
+    if (pendrive) ambiente.insert(QString::fromLatin1(kComoPendrive), QStringLiteral("1"));
     QProcess filho;
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -118,6 +125,7 @@ class ExportarTest : public ExchangeTest {
 
   static constexpr const char* kMorteAlvo = "NEXILO_EXPORTACAO_MORTA";
   static constexpr const char* kMortePasso = "NEXILO_EXPORTACAO_MORTA_PASSO";
+  static constexpr const char* kComoPendrive = "NEXILO_EXPORTACAO_PENDRIVE";
 
   const QStringList kTres{"primeira", "segunda", "terceira"};
 };
@@ -574,20 +582,55 @@ TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
 
 // Killed at any point before its end, an export into a new file leaves
 // nothing in the folder: no file at the chosen path, no journal, no
-// temporary file beside it.
+// temporary file beside it; on a FAT stick as well.
 TEST_F(ExportarTest, AnExportIntoANewFileKilledOnTheWayLeavesNothing) {
-  for (int passo = 0; passo <= 3; ++passo) {
-    SCOPED_TRACE(passo);
-    ExportaEMorre(Caminho("novo.rec"), passo);
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
-              QStringList{});
+  for (const bool pendrive : {false, true}) {
+    for (int passo = 0; passo <= 3; ++passo) {
+      SCOPED_TRACE(testing::Message() << "step " << passo << (pendrive ? " on a FAT stick" : ""));
+      ExportaEMorre(Caminho("novo.rec"), passo, pendrive);
+      EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+                QStringList{});
+    }
   }
+}
+
+// Another program makes a file of the chosen name while the export runs:
+// that file stays as it is, and the export says why it wrote nothing.
+TEST_F(ExportarTest, AFileMadeAtTheNewPathMeanwhileIsLeftAsItIsAndSaidSo) {
+  TresReceitas();
+  const QString alvo = Caminho("novo.rec");
+  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  QTimer outroPrograma;
+  outroPrograma.setInterval(0);
+  QObject::connect(&outroPrograma, &QTimer::timeout, [&] {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QProgressDialog*>(janela) || !janela->isVisible()) continue;
+      QFile outro(alvo);
+      if (outro.open(QIODevice::NewOnly)) outro.write("de outro programa");
+      outroPrograma.stop();
+    }
+  });
+  outroPrograma.start();
+  EXPECT_EQ(Exporta(kTres, "novo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_EQ(Conteudo(alvo), "de outro programa");
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList{"novo.rec"});
+  ASSERT_FALSE(Mostrados().isEmpty());
+  EXPECT_EQ(Mostrados()[0].toStdString(), QStringLiteral("Não foi possível criar o arquivo '%1'.\n"
+                                                         "Outro programa criou um arquivo com este nome "
+                                                         "enquanto isso.")
+                                              .arg(alvo)
+                                              .toStdString());
 }
 
 // The killed export of the case above; only in the program that case starts.
 TEST_F(ExportarTest, ExportKilledInAProgramOfItsOwn) {
   const QString alvo = qEnvironmentVariable(kMorteAlvo);
   if (alvo.isEmpty()) GTEST_SKIP() << "runs in the program AnExportKilledOnTheWayLeavesTheFileAsItWas starts";
+  if (qEnvironmentVariableIsSet(kComoPendrive)) {
+    ASSERT_TRUE(ComoPendrive());
+  }
   TresReceitas();
   CancelaProgresso mata(qEnvironmentVariableIntValue(kMortePasso), CancelaProgresso::Acao::Mata);
   ExportaPara(kTres, alvo);
