@@ -11,6 +11,7 @@
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/EsquemaReceitas.h"
 
 namespace recipedb {
 namespace {
@@ -245,6 +246,17 @@ const RackDescription kRack_qm138{kTabela_qm138,
 std::span<const RackDescription* const> Racks() {
   static const RackDescription* const racks[] = {&kRack_qm127, &kRack_qm132, &kRack_qm138};
   return racks;
+}
+
+std::vector<const char*> SubTabelasDoRack(const QString& principal) {
+  std::vector<const char*> tabelas;
+  for (const RackDescription* rack : Racks()) {
+    if (!SameSqlName(rack->principal.table, principal.toStdString())) continue;
+    for (const SubTabelaRack& sub : {rack->succao, rack->descarga, rack->curva, rack->termostato}) {
+      if (sub.table) tabelas.push_back(sub.table->table);
+    }
+  }
+  return tabelas;
 }
 
 const DisposicaoRack& Disposicao(const RackDescription& rack, std::uint8_t tipo) {

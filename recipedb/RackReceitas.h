@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include <QString>
 
 #include "recipedb/TableDescription.h"
 
@@ -55,5 +58,9 @@ extern const RackDescription kRack_qm138;
 
 // The three racks, for the checks against the schema.
 std::span<const RackDescription* const> Racks();
+
+// The sub-tables of the rack whose main table is `principal`; none for any
+// other table.
+std::vector<const char*> SubTabelasDoRack(const QString& principal);
 
 }  // namespace recipedb
