@@ -5,6 +5,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_value;
 struct sqlite3_mutex;
+struct sqlite3_context;
 
 // The functions of the SQLite engine that the system calls, bound by name from
 // the engine library loaded at run time.
@@ -57,6 +58,18 @@ struct TvqSqliteApi {
   // freed with `free`. Optional: an engine may be built without it.
   unsigned char* (*serialize)(sqlite3* db, const char* schema, std::int64_t* size, unsigned int flags) = nullptr;
   void (*free)(void* memory) = nullptr;
+  // What a connection to a file from elsewhere switches off so that none of
+  // the file's own code runs on it (see TvqSqliteServer::Isola). Optional:
+  // without them such a file is not opened.
+  int (*db_config)(sqlite3* db, int op, ...) = nullptr;
+  int (*set_authorizer)(sqlite3* db,
+                        int (*callback)(void*, int, const char*, const char*, const char*, const char*),
+                        void* arg) = nullptr;
+  int (*create_function_v2)(sqlite3* db, const char* name, int args, int flags, void* arg,
+                            void (*scalar)(sqlite3_context*, int, sqlite3_value**),
+                            void (*step)(sqlite3_context*, int, sqlite3_value**),
+                            void (*final)(sqlite3_context*), void (*destroy)(void*)) = nullptr;
+  void (*result_error)(sqlite3_context* context, const char* text, int bytes) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -102,6 +115,10 @@ struct TvqSqliteApi {
     bind(db_readonly, "sqlite3_db_readonly");
     bind(serialize, "sqlite3_serialize");
     bind(free, "sqlite3_free");
+    bind(db_config, "sqlite3_db_config");
+    bind(set_authorizer, "sqlite3_set_authorizer");
+    bind(create_function_v2, "sqlite3_create_function_v2");
+    bind(result_error, "sqlite3_result_error");
   }
 };
 
@@ -119,6 +136,22 @@ inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
 inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
+// A file name given as a "file:" URI, with its parameters.
+inline constexpr int OpenUri = 0x40;
+// Switches of sqlite3_db_config, each with an int (1 on, 0 off) and an int*.
+inline constexpr int DbConfigEnableTrigger = 1003;
+inline constexpr int DbConfigDefensive = 1010;
+inline constexpr int DbConfigEnableView = 1015;
+inline constexpr int DbConfigTrustedSchema = 1017;
+// The authorizer's action of a function call, and its answer that refuses.
+inline constexpr int AuthFunction = 31;
+inline constexpr int AuthDeny = 1;
+// A function's text encoding and its flag of one answer for the same arguments.
+inline constexpr int Utf8 = 1;
+inline constexpr int Deterministic = 0x800;
+// A function that is safe where the schema calls it: the engine then loads a
+// schema that names it.
+inline constexpr int Innocuous = 0x200000;
 // File control: the version of a database's contents (an unsigned 32-bit number).
 inline constexpr int FcntlDataVersion = 35;
 // The limit of the length of a string or blob (sqlite3_limit).

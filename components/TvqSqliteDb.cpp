@@ -1,5 +1,7 @@
 #include "components/TvqSqliteDb.h"
 
+#include <QUrl>
+
 #include "platform/Cp1252.h"
 
 namespace {
@@ -12,11 +14,13 @@ TvqSqliteDb::~TvqSqliteDb() {
   closeHandle();
 }
 
-bool TvqSqliteDb::Open(const QString& fileName, bool readOnly) {
+bool TvqSqliteDb::Open(const QString& fileName, bool readOnly, bool immutable) {
   if (open_) return true;
-  const QByteArray name = fileName.toUtf8();
-  const int rc = readOnly ? api_.open_v2(name.constData(), &handle_, TvqSqliteCode::OpenReadOnly, nullptr)
-                          : api_.open(name.constData(), &handle_);
+  const QByteArray name =
+      immutable ? QUrl::fromLocalFile(fileName).toEncoded() + "?immutable=1" : fileName.toUtf8();
+  const int flags = TvqSqliteCode::OpenReadOnly | (immutable ? TvqSqliteCode::OpenUri : 0);
+  const int rc = readOnly || immutable ? api_.open_v2(name.constData(), &handle_, flags, nullptr)
+                                       : api_.open(name.constData(), &handle_);
   if (rc != TvqSqliteCode::Ok) {
     lastError_ = kCannotConnect + "\n" + platform::fromCp1252(api_.errmsg(handle_));
     closeHandle();

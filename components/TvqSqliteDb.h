@@ -12,8 +12,9 @@ class TvqSqliteDb {
   TvqSqliteDb& operator=(const TvqSqliteDb&) = delete;
 
   // Opens the file (created when missing, unless read-only); true when the
-  // handle is open.
-  bool Open(const QString& fileName, bool readOnly);
+  // handle is open. An immutable file is read only, as a medium that no one
+  // writes: without locks, journal or shared memory.
+  bool Open(const QString& fileName, bool readOnly, bool immutable = false);
   QString GetLastError() const { return lastError_; }
   sqlite3* Handle() const { return handle_; }
 

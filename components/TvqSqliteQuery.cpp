@@ -15,7 +15,6 @@ namespace code = TvqSqliteCode;
 
 namespace {
 
-constexpr std::int64_t kWaitBoundMs = 30000;
 constexpr int kPrepareRetryMs = 150;
 // Other phases retry at once in principle; a millisecond keeps them from spinning.
 constexpr int kStepRetryMs = 1;
@@ -200,7 +199,7 @@ template <typename Call>
 int TvqSqliteQuery::retry(Call call, int pauseMs) {
   const bool shared = transaction_ == Transaction::Open || beginning_;
   std::int64_t waited = 0;
-  const int rc = retryWhileWaiting(call, pauseMs, shared ? waitLeftMs_ : kWaitBoundMs, waited);
+  const int rc = retryWhileWaiting(call, pauseMs, shared ? waitLeftMs_ : server_->Espera(), waited);
   if (shared) waitLeftMs_ = std::max<std::int64_t>(0, waitLeftMs_ - waited);
   return rc;
 }
@@ -314,7 +313,7 @@ void TvqSqliteQuery::abortTransaction() {
 // two gave up.
 bool TvqSqliteQuery::BeginTransaction() {
   if (transaction_ == Transaction::Open) return true;
-  waitLeftMs_ = kWaitBoundMs;
+  waitLeftMs_ = server_->Espera();
   beginning_ = true;
   const bool ok = ExecUnlocked(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), nullptr);
   beginning_ = false;

@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <string_view>
+#include <vector>
 
 bool IsWow64() {
   return false;
@@ -42,10 +45,10 @@ bool TvqSqliteServer::Connect(const QString& fileName) {
   return Open(fileName, false);
 }
 
-bool TvqSqliteServer::Open(const QString& fileName, bool readOnly) {
+bool TvqSqliteServer::Open(const QString& fileName, bool readOnly, bool immutable) {
   if (connected_) return true;
   connection_ = std::make_unique<TvqSqliteDb>(api_);
-  if (!connection_->Open(fileName, readOnly)) {
+  if (!connection_->Open(fileName, readOnly, immutable)) {
     lastError_ = connection_->GetLastError();
     connection_.reset();
     return false;
@@ -61,6 +64,7 @@ void TvqSqliteServer::Disconnect() {
   connected_ = false;
   limiteChamadas_ = 0;
   prazoMs_ = 0;
+  esperaMs_ = kEsperaPadraoMs;
 }
 
 namespace {
@@ -121,6 +125,96 @@ bool TvqSqliteServer::VersaoDosDados(std::uint32_t& versao) const {
     return false;
   versao = lida;
   return true;
+}
+
+namespace {
+
+// The engine's error answer of a function; the same for every connection.
+std::atomic<void (*)(sqlite3_context*, const char*, int)> erroDeFuncao{nullptr};
+
+// The functions that our own statements call on a file from elsewhere: each
+// costs a constant or is an aggregate, which no schema expression may call.
+bool FuncaoNossa(std::string_view nome) {
+  for (std::string_view nossa : {"count", "max", "typeof"}) {
+    if (nome.size() == nossa.size() &&
+        std::equal(nome.begin(), nome.end(), nossa.begin(),
+                   [](char a, char b) { return (a | 0x20) == b; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// A function named in the file's schema is looked up when the schema is
+// loaded, on the connection before the engine's own: each of the engine's
+// scalar functions, put in place here, answers an error. Marked as giving
+// one answer for the same arguments and as safe, so that a schema that calls
+// one still loads (the comparison then names its object) and only the
+// statement that would call it fails. The authorizer
+// refuses a function called from a trigger or a view, which are off anyway.
+bool TvqSqliteServer::Isola() {
+  sqlite3* db = Handle();
+  if (!db || !api_.db_config || !api_.set_authorizer || !api_.create_function_v2 || !api_.result_error) {
+    lastError_ = QStringLiteral("O motor de banco de dados não sabe abrir um arquivo sem executar o seu código.");
+    return false;
+  }
+  const std::pair<int, int> chaves[] = {{TvqSqliteCode::DbConfigEnableTrigger, 0},
+                                        {TvqSqliteCode::DbConfigEnableView, 0},
+                                        {TvqSqliteCode::DbConfigTrustedSchema, 0},
+                                        {TvqSqliteCode::DbConfigDefensive, 1}};
+  bool ok = true;
+  for (const auto& [chave, valor] : chaves) {
+    int lido = -1;
+    ok = ok && api_.db_config(db, chave, valor, &lido) == TvqSqliteCode::Ok && lido == valor;
+  }
+  api_.set_authorizer(
+      db,
+      [](void*, int acao, const char*, const char*, const char*, const char* gatilhoOuVisao) {
+        return acao == TvqSqliteCode::AuthFunction && gatilhoOuVisao != nullptr ? TvqSqliteCode::AuthDeny
+                                                                                : TvqSqliteCode::Ok;
+      },
+      nullptr);
+  erroDeFuncao = api_.result_error;
+  std::vector<QByteArray> funcoes;
+  ok = ok && Executa("pragma ignore_check_constraints = on", nullptr) &&
+       Executa("pragma function_list", [&](sqlite3_stmt* linha) {
+         // name, builtin, type ('s' for a scalar function), ...
+         const auto* tipo = reinterpret_cast<const char*>(api_.column_text(linha, 2));
+         const QByteArray nome(reinterpret_cast<const char*>(api_.column_text(linha, 0)));
+         if (tipo && std::string_view(tipo) == "s" && std::ranges::find(funcoes, nome) == funcoes.end())
+           funcoes.push_back(nome);
+       });
+  for (const QByteArray& nome : funcoes) {
+    if (!ok) break;
+    if (FuncaoNossa(nome.toStdString())) continue;
+    ok = api_.create_function_v2(
+             db, nome.constData(), -1,
+             TvqSqliteCode::Utf8 | TvqSqliteCode::Deterministic | TvqSqliteCode::Innocuous, nullptr,
+             [](sqlite3_context* contexto, int, sqlite3_value**) {
+               erroDeFuncao.load()(contexto, "a function of the file's own schema is not run", -1);
+             },
+             nullptr, nullptr, nullptr) == TvqSqliteCode::Ok;
+  }
+  if (!ok) lastError_ = QString::fromUtf8(api_.errmsg(db));
+  return ok;
+}
+
+// One statement run whole on the open connection, `linha` called for each of
+// its rows; no wait for another connection's lock (none is read here).
+bool TvqSqliteServer::Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha) {
+  sqlite3_stmt* statement = nullptr;
+  if (api_.prepare_v2(Handle(), comando, -1, &statement, nullptr) != TvqSqliteCode::Ok) {
+    if (statement) api_.finalize(statement);
+    return false;
+  }
+  int rc = TvqSqliteCode::Row;
+  while ((rc = api_.step(statement)) == TvqSqliteCode::Row) {
+    if (linha) linha(statement);
+  }
+  api_.finalize(statement);
+  return rc == TvqSqliteCode::Done;
 }
 
 bool TvqSqliteServer::LimitaTamanho(int bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "components/TvqSqliteApi.h"
@@ -29,8 +30,9 @@ class TvqSqliteServer {
   TvqSqliteServer& operator=(const TvqSqliteServer&) = delete;
 
   bool Connect(const QString& fileName);
-  // True at once while a database is open; the open file stays.
-  bool Open(const QString& fileName, bool readOnly);
+  // True at once while a database is open; the open file stays. See
+  // TvqSqliteDb::Open for `immutable`.
+  bool Open(const QString& fileName, bool readOnly, bool immutable = false);
   void Disconnect();
   bool IsConnected() const { return connected_; }
   QString GetLastError() const { return lastError_; }
@@ -61,6 +63,20 @@ class TvqSqliteServer {
   // as much as the two lengths multiplied. False as LimitaTamanho.
   bool LimitaPadroes(int bytes);
 
+  // Makes the open connection run none of the file's own code, whatever its
+  // catalogue holds: its triggers and views are off, its CHECK constraints
+  // are not evaluated, and every function that an expression of its schema
+  // (a DEFAULT, a computed column, an index) could call fails instead,
+  // except those that our own statements use (count, max, typeof), which
+  // cost nothing. Called right after the open, before anything loads the
+  // schema. False, with the error kept, when the engine cannot do all of it.
+  bool Isola();
+  // How long a statement waits for another connection's lock before it
+  // fails; a new connection waits kEsperaPadraoMs.
+  static constexpr std::int64_t kEsperaPadraoMs = 30000;
+  void LimitaEspera(std::int64_t ms) { esperaMs_ = ms; }
+  std::int64_t Espera() const { return esperaMs_; }
+
   // The open database's whole contents as a file of it holds them (a
   // database in memory too). False when nothing is open or the engine cannot
   // (it lacks sqlite3_serialize).
@@ -85,6 +101,7 @@ class TvqSqliteServer {
  private:
   void loadEngine(const QString& libraryName);
   void Vigia();
+  bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);
   bool limit(int id, int value);
 
   // The library outlives the functions bound from it, and they the connection.
@@ -101,4 +118,5 @@ class TvqSqliteServer {
   // The step's time bound and the clock at the step's start, in milliseconds.
   std::int64_t prazoMs_ = 0;
   std::int64_t inicioMs_ = 0;
+  std::int64_t esperaMs_ = kEsperaPadraoMs;
 };

@@ -1,6 +1,8 @@
 #include "recipedb/ClManipulaDadosRec.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
 
@@ -101,6 +103,15 @@ const LinhaTraducao kMensagens[] = {
      "su contenido excede los límites de un archivo de recetas.",
      "Le fichier est endommagé ou n'est pas un fichier de recettes : "
      "son contenu dépasse les limites d'un fichier de recettes."},
+    {"WAL_PENDENTE_SEM_PASTA",
+     "O arquivo está no modo de journal WAL e tem alterações pendentes no arquivo \"%1\", que este usuário só "
+     "poderia ler criando um arquivo na pasta \"%2\", onde não pode gravar.",
+     "The file is in WAL journal mode and has pending changes in the file \"%1\", which this user could read "
+     "only by creating a file in the folder \"%2\", where it cannot write.",
+     "El archivo está en el modo de journal WAL y tiene cambios pendientes en el archivo \"%1\", que este "
+     "usuario solo podría leer creando un archivo en la carpeta \"%2\", donde no puede escribir.",
+     "Le fichier est en mode de journal WAL et a des modifications en attente dans le fichier \"%1\", que cet "
+     "utilisateur ne pourrait lire qu'en créant un fichier dans le dossier \"%2\", où il ne peut pas écrire."},
     {"CRIADO_POR_OUTRO", "Outro programa criou um arquivo com este nome enquanto isso.",
      "Another program created a file of this name meanwhile.",
      "Otro programa creó un archivo con este nombre mientras tanto.",
@@ -134,6 +145,16 @@ constexpr int kBytesPorValor = 64 * 1024;
 // use none, and a recipe name is at most 200 characters.
 constexpr int kBytesPorPadrao = 256;
 std::int64_t msPorPasso = 2000;
+// The objects a recipe file's catalogue may hold: the schema has 109 (its
+// tables, the triggers of the racks and the header's key). The catalogue is
+// read under a bound of engine instructions that lets a few times as many
+// be loaded (the engine spends about 7 on each) and no more.
+constexpr int kObjetosNoCatalogo = 1000;
+bool conferenciaDispensada = false;
+constexpr std::int64_t kInstrucoesDoCatalogo = std::int64_t{20} * kObjetosNoCatalogo;
+// How long the opening waits for a lock that another program holds on the
+// file: the file is only read then, and the technician may try again.
+constexpr std::int64_t kEsperaAlheioMs = 2000;
 
 // The error of a new file that could not be written, and why.
 QString NaoCriado(const QString& caminho, const QString& motivo) {
@@ -181,36 +202,98 @@ std::int64_t ClManipulaDadosRec::DefinePrazoDoPasso(std::int64_t ms) {
   return std::exchange(msPorPasso, ms);
 }
 
-bool ClManipulaDadosRec::AbreExistente() {
+bool ClManipulaDadosRec::DispensaConferencia(bool dispensa) {
+  return std::exchange(conferenciaDispensada, dispensa);
+}
+
+bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   if (!QFile::exists(arquivo)) {
     erro = QStringLiteral("file not found");
     return false;
   }
-  if (!servidor->Connect(arquivo)) return KeepConnectionError(arquivo);
-  servidor->LimitaPassos(kInstrucoesPorPasso);
-  servidor->LimitaTempoDoPasso(msPorPasso);
+  alheio = true;
+  if (!AbreAlheio(gravar)) return false;
+  CriaConsultas();
+  return true;
+}
+
+// The file is checked through a connection that cannot write it; one for
+// writing follows only once it passed. A file in write-ahead-log mode needs
+// a shared-memory index beside it to be read: where this user cannot make
+// one, a file without pending changes is read as it lies, and one with
+// pending changes is refused with the reason.
+bool ClManipulaDadosRec::AbreAlheio(bool gravar) {
+  if (!ConectaAlheio(false, false)) {
+    if (!LeituraImpedidaPelaPasta()) return false;
+    const QFileInfo log(arquivo + QStringLiteral("-wal"));
+    if (log.exists() && log.size() > 0) {
+      erro = Traduz("WAL_PENDENTE_SEM_PASTA")
+                 .arg(QDir::toNativeSeparators(log.absoluteFilePath()),
+                      QDir::toNativeSeparators(log.absolutePath()));
+      erroDetalhe.clear();
+      return false;
+    }
+    if (!ConectaAlheio(false, true)) return false;
+  }
+  if (!gravar) return true;
+  servidor->Disconnect();
+  return ConectaAlheio(true, false);
+}
+
+// The engine could not read the file for want of writing beside it: the
+// file is in write-ahead-log mode (its header's read version is 2).
+bool ClManipulaDadosRec::LeituraImpedidaPelaPasta() const {
+  if (codigoDoCatalogo != TvqSqliteCode::ReadOnly && codigoDoCatalogo != TvqSqliteCode::CantOpen) return false;
+  QFile banco(arquivo);
+  if (!banco.open(QIODevice::ReadOnly)) return false;
+  const QByteArray cabecalho = banco.read(20);
+  return cabecalho.size() == 20 && cabecalho[18] == 2;
+}
+
+// Opens the file isolated from its own code, reads its catalogue under a
+// bound of instructions alone (the same file gets the same answer however
+// busy the machine), then puts the bounds of the statements on it in place.
+// False, disconnected, with the error kept.
+bool ClManipulaDadosRec::ConectaAlheio(bool gravar, bool imutavel) {
+  codigoDoCatalogo = 0;
+  if (!servidor->Open(arquivo, !gravar, imutavel)) return KeepConnectionError(arquivo);
+  bool ok = servidor->Isola();
+  if (!ok) KeepConnectionError(arquivo);
   servidor->LimitaTamanho(kBytesPorValor);
   servidor->LimitaPadroes(kBytesPorPadrao);
-  alheio = true;
-  if (!SoEsquemaDeReceitas()) {
+  servidor->LimitaPassos(kInstrucoesDoCatalogo);
+  servidor->LimitaEspera(kEsperaAlheioMs);
+  ok = ok && SoEsquemaDeReceitas();
+  if (!ok) {
     servidor->Disconnect();
     return false;
   }
-  CriaConsultas();
+  servidor->LimitaEspera(TvqSqliteServer::kEsperaPadraoMs);
+  servidor->LimitaPassos(kInstrucoesPorPasso);
+  servidor->LimitaTempoDoPasso(msPorPasso);
   return true;
 }
 
 // A file from elsewhere holds the recipe schema's objects only: anything
 // else of it (a trigger, a view, a CHECK constraint, a DEFAULT expression)
 // would run code of the file's own when a recipe is read or written. Its
-// catalogue is compared before any row is read; a catalogue that cannot be
-// read refuses the file with the engine's reason.
+// catalogue is compared before any row is read, its statements read as the
+// engine reads them (a statement stored as a blob is text to it); a
+// catalogue that cannot be read refuses the file with the engine's reason.
 bool ClManipulaDadosRec::SoEsquemaDeReceitas() {
   TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("select name, sql from sqlite_master"))) return RecusaCatalogo(query);
-  while (!query.Eof()) {
-    const recipedb::Excesso excesso = recipedb::ConfereObjeto(query.FieldAsString(QStringLiteral("name")),
-                                                               query.FieldAsString(QStringLiteral("sql")));
+  if (!query.Exec(QStringLiteral("select name, cast(sql as text) as sql from sqlite_master")))
+    return RecusaCatalogo(query);
+  for (int objetos = 1; !query.Eof(); ++objetos) {
+    if (objetos > kObjetosNoCatalogo) {
+      erro = Traduz("ARQUIVO_ALEM_DOS_LIMITES");
+      erroDetalhe.clear();
+      return false;
+    }
+    const recipedb::Excesso excesso =
+        conferenciaDispensada ? recipedb::Excesso{}
+                              : recipedb::ConfereObjeto(query.FieldAsString(QStringLiteral("name")),
+                                                        query.FieldAsString(QStringLiteral("sql")));
     if (excesso) {
       const QStringList& a = excesso.argumentos;
       const QString texto = Traduz(excesso.chave);
@@ -223,9 +306,14 @@ bool ClManipulaDadosRec::SoEsquemaDeReceitas() {
   return true;
 }
 
+// A lock of another program, or a file this user may not write, is said as
+// for the program's own database; any other failure in the engine's words.
 bool ClManipulaDadosRec::RecusaCatalogo(const TvqSqliteQuery& query) {
   KeepQueryError(query);
-  if (!ParadoPorLimite(query)) erro = MotivoDoErro();
+  codigoDoCatalogo = TvqSqliteCode::primary(query.GetLastErrorCode());
+  const bool dito = codigoDoCatalogo == TvqSqliteCode::Busy || codigoDoCatalogo == TvqSqliteCode::Locked ||
+                    codigoDoCatalogo == TvqSqliteCode::ReadOnly;
+  if (!ParadoPorLimite(query) && !dito) erro = MotivoDoErro();
   return false;
 }
 

@@ -40,16 +40,26 @@ class ClManipulaDadosRec {
   // Opens an existing file as it is, never creating or completing a schema:
   // for a file that another program or user handed over, which must already
   // be a recipe file. False when the file is missing or cannot be opened, or
-  // when its catalogue cannot be read or holds anything beyond the recipe
-  // schema (see recipedb::ConfereObjeto), before any row is read. Every step
-  // of a statement on it is bounded in engine instructions and in time, and
-  // every string or blob it builds and every LIKE or GLOB pattern in length
-  // (see TvqSqliteServer); a statement that a bound stops keeps an error
-  // that says the file is at fault.
-  bool AbreExistente();
+  // when its catalogue cannot be read, holds more objects than a recipe file
+  // does, or holds anything beyond the recipe schema (see
+  // recipedb::ConfereObjeto), before any row is read. The connection runs
+  // none of the file's code whatever the check misses (see
+  // TvqSqliteServer::Isola). The file is read through a connection that
+  // cannot write it, so that reading or refusing it changes nothing of it
+  // (a pending write-ahead log stays pending); `gravar` opens it for writing
+  // once it passed. A lock that another program holds is waited for
+  // briefly, then said. Every step of a statement on it is bounded in engine
+  // instructions and in time, and every string or blob it builds and every
+  // LIKE or GLOB pattern in length (see TvqSqliteServer); a statement that a
+  // bound stops keeps an error that says the file is at fault.
+  bool AbreExistente(bool gravar = false);
   // The time bound of one step on a file that AbreExistente opens, in
   // milliseconds (2000); answers the one before. Tests set a tiny one.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
+  // For tests that prove the connection itself runs none of a file's code:
+  // AbreExistente reads the catalogue but compares none of it while set;
+  // answers the setting before.
+  static bool DispensaConferencia(bool dispensa);
   // Creates the file at `caminho` and its schema in one transaction and leaves
   // it open. A new file appears under its name only complete: it is built
   // beside it as `caminho` + ".novo" while the lock file `caminho` + ".lock"
@@ -274,6 +284,9 @@ class ClManipulaDadosRec {
   void CriaConsultas();
   bool TemTabelas(bool& tem);
   bool SoEsquemaDeReceitas();
+  bool ConectaAlheio(bool gravar, bool imutavel);
+  bool AbreAlheio(bool gravar);
+  bool LeituraImpedidaPelaPasta() const;
   bool RecusaCatalogo(const TvqSqliteQuery& query);
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
@@ -322,6 +335,8 @@ class ClManipulaDadosRec {
   bool emLote = false;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
+  // The primary code of the engine's answer that refused the catalogue.
+  int codigoDoCatalogo = 0;
   QString diretorio;
   QString erro;
   QString erroDetalhe;

@@ -25,6 +25,43 @@ bool LetraDeNome(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() >= 0x80;
 }
 
+bool Digito(QStringView t, qsizetype i) {
+  return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+}
+
+bool DigitoHexadecimal(QStringView t, qsizetype i) {
+  return Digito(t, i) || (i < t.size() && QStringLiteral("abcdefABCDEF").contains(t[i]));
+}
+
+// "0x" and a hexadecimal digit: the engine reads hexadecimal digits then,
+// and nothing more (an E and a sign after them are the next tokens).
+bool Hexadecimal(QStringView t) {
+  return t.size() > 2 && t[0] == QLatin1Char('0') && (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X')) &&
+         DigitoHexadecimal(t, 2);
+}
+
+// Where the number at the start of `t` ends, as the engine reads it: digits,
+// a point and digits, an exponent only when a digit follows its E (and
+// sign); or a hexadecimal number.
+qsizetype FimDoNumero(QStringView t) {
+  qsizetype i = 0;
+  if (Hexadecimal(t)) {
+    for (i = 2; DigitoHexadecimal(t, i);) ++i;
+    return i;
+  }
+  while (Digito(t, i)) ++i;
+  if (i < t.size() && t[i] == QLatin1Char('.')) {
+    for (++i; Digito(t, i);) ++i;
+  }
+  if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+    const bool sinal = i + 1 < t.size() && (t[i + 1] == QLatin1Char('+') || t[i + 1] == QLatin1Char('-'));
+    if (Digito(t, i + (sinal ? 2 : 1))) {
+      for (i += sinal ? 2 : 1; Digito(t, i);) ++i;
+    }
+  }
+  return i;
+}
+
 // A quoted name or text from `i` (at its opening quote) to its closing one;
 // the quote doubled stands for itself. False when it never closes.
 bool LeCitado(const QString& sql, qsizetype& i, QChar fecha, QString& texto) {
@@ -73,14 +110,11 @@ std::optional<Tokens> Tokeniza(const QString& sql) {
       if (!LeCitado(sql, i, c == QLatin1Char('[') ? QLatin1Char(']') : c, texto)) return std::nullopt;
       tokens.push_back({Token::Tipo::Nome, texto});
     } else if (c.isDigit() || (c == QLatin1Char('.') && resto.size() > 1 && resto[1].isDigit())) {
-      const qsizetype inicio = i;
-      while (i < sql.size() &&
-             (LetraDeNome(sql[i]) || sql[i] == QLatin1Char('.') ||
-              ((sql[i] == QLatin1Char('+') || sql[i] == QLatin1Char('-')) &&
-               (sql[i - 1] == QLatin1Char('e') || sql[i - 1] == QLatin1Char('E'))))) {
-        ++i;
-      }
-      tokens.push_back({Token::Tipo::Numero, sql.mid(inicio, i - inicio)});
+      const qsizetype fim = i + FimDoNumero(resto);
+      // A number that letters follow at once is no token the engine takes.
+      const bool inteiro = fim >= sql.size() || !LetraDeNome(sql[fim]) || Hexadecimal(resto);
+      tokens.push_back({inteiro ? Token::Tipo::Numero : Token::Tipo::Sinal, sql.mid(i, fim - i)});
+      i = fim;
     } else if (LetraDeNome(c)) {
       const qsizetype inicio = i;
       while (i < sql.size() && LetraDeNome(sql[i])) ++i;
@@ -312,10 +346,11 @@ Excesso ConfereIndice(const QString& nome, std::span<const Token> tokens, std::s
   if (l.Palavra("if") && !(l.Palavra("not") && l.Palavra("exists"))) return Refusa("INDICE_EXPRESSAO", {nome});
   QString indice;
   QString tabela;
-  const auto coluna = [](Leitor& c) {
-    return c.Nome() && (!c.Palavra("collate") || c.Nome()) && Ordem(c);
-  };
+  const auto coluna = [](Leitor& c) { return c.Nome() && Ordem(c); };
   if (l.NomeQualificado(indice) && l.Palavra("on") && l.Nome(tabela) && l.Lista(coluna) && l.Fim()) return {};
+  // A collation is found only when the index is written, and may be none the
+  // engine knows.
+  if (l.E("collate")) return Refusa("CLAUSULA_ALHEIA", {nome, l.Resto()});
   return Refusa("INDICE_EXPRESSAO", {nome});
 }
 
@@ -388,7 +423,11 @@ bool GatilhoDoEsquema(std::span<const Token> tokens) {
 Excesso ConfereObjeto(const QString& nome, const QString& sql) {
   const std::optional<Tokens> tokens = Tokeniza(sql);
   if (!tokens) return Refusa("CLAUSULA_ALHEIA", {nome, sql.left(60)});
-  if (tokens->empty()) return {};  // the engine's own entry for a key
+  // Only the engine's own entry for a key has no statement.
+  if (tokens->empty()) {
+    if (nome.startsWith(QLatin1String("sqlite_autoindex_"))) return {};
+    return Refusa("CLAUSULA_ALHEIA", {nome, QStringLiteral("NULL")});
+  }
   Leitor l(*tokens);
   if (!l.Palavra("create")) return Refusa("CLAUSULA_ALHEIA", {nome, l.Resto()});
   if (l.Palavra("virtual")) return Refusa("NAO_E_TABELA", {nome, QStringLiteral("virtual")});

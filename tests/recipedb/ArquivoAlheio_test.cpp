@@ -1,7 +1,10 @@
 // A recipe file from elsewhere opened as it is: what of the file's own a read
 // or a write would run is refused or bounded, and a file that a bound stops
 // is said to be at fault.
+#include <QDir>
 #include <QFile>
+
+#include "tests/support/OutroUsuario.h"
 
 #include "tests/recipedb/RecipeDbFixture.h"
 
@@ -43,6 +46,23 @@ class ArquivoAlheioTest : public RecipeDbTest {
     return std::make_unique<ClManipulaDadosRec>(Pasta(), nome, motor);
   }
 
+  static QByteArray Bytes(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+  }
+
+  // A copy named `nome` of a file in write-ahead-log mode whose log still
+  // holds `pendentes` (as a program killed before its checkpoint leaves it).
+  void CopiaComLogPendente(const QString& nome, const std::vector<const char*>& pendentes,
+                           const QString& pasta = {}) {
+    const QString original = Caminho(Arquivo({"pragma journal_mode = wal"}));
+    RawDb raw(original);
+    for (const char* comando : pendentes) ASSERT_TRUE(raw.Exec(QString::fromUtf8(comando))) << comando;
+    const QString destino = (pasta.isEmpty() ? Pasta() : pasta) + nome;
+    ASSERT_TRUE(QFile::copy(original, destino));
+    ASSERT_TRUE(QFile::copy(original + QStringLiteral("-wal"), destino + QStringLiteral("-wal")));
+  }
+
   int arquivos_ = 0;
 };
 
@@ -69,7 +89,7 @@ TEST_F(ArquivoAlheioTest, AComputedColumnOfATableTheLoadsReadIsRefusedAtOpen) {
     auto db = Alheio(Arquivo(caso.comandos));
     EXPECT_EQ(db->AbreExistente(), caso.mensagem == nullptr) << db->GetErro().toStdString();
     if (caso.mensagem) {
-      EXPECT_EQ(db->GetErro(), QString::fromUtf8(caso.mensagem));
+      EXPECT_EQ(db->GetErro(), QString::fromUtf8(caso.mensagem)) << db->GetErro().toStdString();
       EXPECT_FALSE(db->Aberto());
     } else {
       EXPECT_EQ(db->GetIdPorNome(QStringLiteral("um")), 1);
@@ -168,6 +188,106 @@ TEST_F(ArquivoAlheioTest, OnAnEngineWithoutTheTableListTheCatalogueRefusesViewsA
       ASSERT_TRUE(db->Carrega_qm101plus(db->GetIdPorNome(QStringLiteral("um")), lido));
       EXPECT_EQ(lido.setpoint, 12);
     }
+  }
+}
+
+// Reading a file whose changes still lie in its write-ahead log sees them,
+// and neither reading nor refusing it (for an import or for an export into
+// it) writes the log back into the file.
+TEST_F(ArquivoAlheioTest, AFileWithAPendingLogIsReadAndRefusedWithoutAByteChanged) {
+  CopiaComLogPendente(QStringLiteral("lido.rec"),
+                      {"insert into receitas (id, nome, modelo, tipo, versao) values (7, 'pendente', 2, 0, 0)"});
+  CopiaComLogPendente(QStringLiteral("recusado.rec"), {"create view vista as select 1"});
+  const QString arquivos[] = {Caminho(QStringLiteral("lido.rec")), Caminho(QStringLiteral("lido.rec-wal")),
+                              Caminho(QStringLiteral("recusado.rec")), Caminho(QStringLiteral("recusado.rec-wal"))};
+  std::vector<QByteArray> antes;
+  for (const QString& arquivo : arquivos) antes.push_back(Bytes(arquivo));
+  ASSERT_FALSE(antes[1].isEmpty());
+  {
+    auto db = Alheio(QStringLiteral("lido.rec"));
+    ASSERT_TRUE(db->AbreExistente()) << db->GetErro().toStdString();
+    EXPECT_EQ(db->GetIdPorNome(QStringLiteral("pendente")), 7);
+  }
+  for (const bool gravar : {false, true}) {
+    auto db = Alheio(QStringLiteral("recusado.rec"));
+    EXPECT_FALSE(db->AbreExistente(gravar));
+    EXPECT_EQ(db->GetErro(), QStringLiteral("vista não é uma tabela (view)"));
+  }
+  for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(Bytes(arquivos[i]), antes[i]) << i;
+}
+
+// In a folder where this user cannot create the log's shared-memory index,
+// a file in write-ahead-log mode without pending changes is read as it lies;
+// one with pending changes is refused, naming the log and the folder.
+TEST_F(ArquivoAlheioTest, AFileInLogModeInAFolderThisUserCannotWriteIsReadOrRefusedWithTheReason) {
+  const QString pasta = Caminho(QStringLiteral("alheia"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString limpo = Arquivo({"pragma journal_mode = wal"});
+  ASSERT_TRUE(QFile::copy(Caminho(limpo), pasta + QStringLiteral("/limpo.rec")));
+  CopiaComLogPendente(QStringLiteral("pendente.rec"), {"delete from receitas_qm101plus"}, pasta + QLatin1Char('/'));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    auto limpoDb = std::make_unique<ClManipulaDadosRec>(pasta + QLatin1Char('/'), QStringLiteral("limpo.rec"));
+    ASSERT_TRUE(limpoDb->AbreExistente()) << limpoDb->GetErro().toStdString();
+    DadosRec_qm101plus lido{};
+    ASSERT_TRUE(limpoDb->Carrega_qm101plus(limpoDb->GetIdPorNome(QStringLiteral("um")), lido));
+    EXPECT_EQ(lido.setpoint, 12);
+    auto pendente = std::make_unique<ClManipulaDadosRec>(pasta + QLatin1Char('/'), QStringLiteral("pendente.rec"));
+    EXPECT_FALSE(pendente->AbreExistente());
+    EXPECT_EQ(pendente->GetErro(),
+              QStringLiteral("O arquivo está no modo de journal WAL e tem alterações pendentes no arquivo \"%1\", "
+                             "que este usuário só poderia ler criando um arquivo na pasta \"%2\", onde não pode "
+                             "gravar.")
+                  .arg(QDir::toNativeSeparators(pasta + QStringLiteral("/pendente.rec-wal")),
+                       QDir::toNativeSeparators(pasta)));
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
+}
+
+// A file that another program holds locked is said to be in use, as the
+// program's own database is, in the program's language, after a short wait.
+TEST_F(ArquivoAlheioTest, AFileAnotherProgramHoldsIsSaidToBeInUseAfterAShortWait) {
+  const QString nome = Arquivo({});
+  RawDb outro(Caminho(nome));
+  ASSERT_TRUE(outro.Exec(QStringLiteral("begin exclusive")));
+  const char* const textos[] = {
+      "O banco de dados \"%1\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde.",
+      "The database \"%1\" is locked by another user or program. Try again later.",
+      "La base de datos \"%1\" está bloqueada por otro usuario o programa. Inténtelo de nuevo más tarde.",
+      "La base de données \"%1\" est verrouillée par un autre utilisateur ou programme. Réessayez plus tard.",
+  };
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    SCOPED_TRACE(idioma);
+    global->idioma = idioma;
+    const std::int64_t inicio = fakeClock.now;
+    auto db = Alheio(nome);
+    EXPECT_FALSE(db->AbreExistente());
+    EXPECT_EQ(db->GetErro(), QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(Caminho(nome))));
+    EXPECT_LE(fakeClock.now - inicio, 5000);
+  }
+  global->idioma = 1;
+}
+
+// However busy the machine, a file of more objects than a recipe file holds
+// gets one answer: refused before any row, as beyond the bounds.
+TEST_F(ArquivoAlheioTest, ACatalogueOfMoreObjectsThanARecipeFileHoldsIsRefused) {
+  for (const int indices : {1000, 5000}) {
+    SCOPED_TRACE(indices);
+    const QString nome = Arquivo({});
+    {
+      RawDb raw(Caminho(nome));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("begin")));
+      for (int i = 0; i < indices; ++i) {
+        ASSERT_TRUE(raw.Exec(QStringLiteral("create index i%1 on receitas_qm101plus (setpoint)").arg(i)));
+      }
+      ASSERT_TRUE(raw.Exec(QStringLiteral("commit")));
+    }
+    auto db = Alheio(nome);
+    EXPECT_FALSE(db->AbreExistente());
+    EXPECT_EQ(db->GetErro(), kAlemDosLimites);
   }
 }
 

@@ -24,7 +24,6 @@ struct Entrada {
 // The forms the engine and older writers of the schema leave in a file.
 TEST(ConfereCatalogo, FormsOfOlderWritersPass) {
   const Entrada entradas[] = {
-      {"the engine's entry for a key", ""},
       {"a column the updater added, with its default",
        "CREATE TABLE receitas_qm111 (id smallint not null, setpoint smallint not null, "
        "constraint receitas_qm111_fk foreign key (id) references receitas (id), "
@@ -42,7 +41,7 @@ TEST(ConfereCatalogo, FormsOfOlderWritersPass) {
        "delete from receitas_qm138_presssuc where id = old.id; "
        "delete from receitas_qm138_pressdes where id = old.id; "
        "delete from receitas_qm138_cur where id = old.id; end"},
-      {"an index on plain columns", "create unique index i on receitas_qm101plus (setpoint collate nocase desc, id)"},
+      {"an index on plain columns", "create unique index i on receitas_qm101plus (setpoint desc, id)"},
       {"the engine's statistics", "CREATE TABLE sqlite_stat1(tbl,idx,stat)"},
       {"names quoted every way", "create table [a b] (`c d` integer, \"e\"\"f\" text, 'g' int)"},
   };
@@ -95,6 +94,12 @@ TEST(ConfereCatalogo, WhatCouldRunCodeIsNamed) {
        "CLAUSULA_ALHEIA",
        {"obj", "on delete cascade"}},
       {"create table t (id smallint) without rowid", "CLAUSULA_ALHEIA", {"obj", "without rowid"}},
+      {"create index i on t (a collate xyz)", "CLAUSULA_ALHEIA", {"obj", "collate xyz )"}},
+      {"create unique index i on t (a collate nocase desc, b)", "CLAUSULA_ALHEIA", {"obj", "collate nocase desc , b )"}},
+      {"create table t (a default (0x1E-CURRENT_TIME))", "PADRAO_EXPRESSAO", {"obj", "a"}},
+      {"create table t (a default (0x1ISNULL))", "PADRAO_EXPRESSAO", {"obj", "a"}},
+      {"create table t (a default 0x1E-CURRENT_TIME)", "CLAUSULA_ALHEIA", {"obj", "- CURRENT_TIME"}},
+      {"create table t (a default 1e5x)", "PADRAO_EXPRESSAO", {"obj", "a"}},
       {"create table t (a text default 'never closed)", "CLAUSULA_ALHEIA",
        {"obj", "create table t (a text default 'never closed)"}},
   };
@@ -103,6 +108,18 @@ TEST(ConfereCatalogo, WhatCouldRunCodeIsNamed) {
     ASSERT_TRUE(excesso) << r.sql;
     EXPECT_STREQ(excesso.chave, r.chave) << r.sql;
     EXPECT_EQ(excesso.argumentos, r.argumentos) << r.sql;
+  }
+}
+
+// An entry without a statement is the engine's own only for a key; any other
+// (a statement stored as NULL, or one that could not be read as text) is
+// refused.
+TEST(ConfereCatalogo, AnEntryWithoutAStatementPassesOnlyAsTheEnginesKey) {
+  EXPECT_FALSE(ConfereObjeto(QStringLiteral("sqlite_autoindex_receitas_1"), QString()));
+  for (const char* nome : {"tr", "receitas", "sqlite_autoindex", "SQLITE_AUTOINDEX_receitas_1"}) {
+    const Excesso excesso = ConfereObjeto(QString::fromLatin1(nome), QString());
+    ASSERT_TRUE(excesso) << nome;
+    EXPECT_STREQ(excesso.chave, "CLAUSULA_ALHEIA");
   }
 }
 

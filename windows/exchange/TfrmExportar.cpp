@@ -295,7 +295,7 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
     return false;
   }
   const QString problema =
-      destinoNovo ? QString() : (dados->AbreExistente() ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
+      destinoNovo ? QString() : (dados->AbreExistente(true) ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
   if (!problema.isEmpty()) {
     MostraArquivoInvalido(caminho, problema);
     return false;

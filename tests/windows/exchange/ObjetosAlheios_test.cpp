@@ -5,10 +5,12 @@
 // own runs, and neither the file nor the program's database changes.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,9 +62,10 @@ class ObjetosAlheiosTest : public ExchangeTest {
 
   // Runs `passo` on a file of each object, then proves that neither the
   // file nor the program's database changed.
-  void ParaCadaObjeto(const std::function<void(const Dano&, const QString&)>& passo) {
+  void ParaCadaObjeto(const std::function<void(const Dano&, const QString&)>& passo,
+                      const std::vector<Dano>& objetos = ObjetosAlheios()) {
     const QByteArray programa = Conteudo(CaminhoPrograma());
-    for (const Dano& objeto : ObjetosAlheios()) {
+    for (const Dano& objeto : objetos) {
       SCOPED_TRACE(objeto.nome);
       const QString caminho = ArquivoCom(objeto);
       const QByteArray arquivo = Conteudo(caminho);
@@ -92,6 +95,117 @@ TEST_F(ObjetosAlheiosTest, AnExportIntoTheFileRefusesEachObjectBeforeWritingARec
     EsperaRecusa(objeto, caminho);
     EXPECT_TRUE(d->isVisible()) << "another file may be chosen";
   });
+}
+
+#define NEXILO_EM_BLOB(nome) \
+  "pragma writable_schema = on", "update sqlite_master set sql = cast(sql as blob) where name = '" nome "'"
+
+// Objects whose statements are stored as blobs: the engine reads them as
+// text when it loads the schema, and they are as live as any.
+const std::vector<Dano>& ObjetosEmBlob() {
+  static const std::vector<Dano> objetos = {
+      {"a trigger that changes a stored value",
+       {"create trigger tr after insert on receitas_qm101plus begin "
+        "update receitas_qm101plus set setpoint = 999 where id = new.id; end",
+        NEXILO_EM_BLOB("tr")},
+       nullptr,
+       {"gatilho tr"},
+       false},
+      {"a trigger that drops every new header",
+       {"create trigger ignora before insert on receitas begin select raise(ignore); end", NEXILO_EM_BLOB("ignora")},
+       nullptr,
+       {"gatilho ignora"},
+       false},
+      {"a trigger that deletes the file's other recipes",
+       {"create trigger apaga after insert on receitas begin delete from receitas where id <> new.id; end",
+        NEXILO_EM_BLOB("apaga")},
+       nullptr,
+       {"gatilho apaga"},
+       false},
+      {"a CHECK constraint that builds a text beyond any bound",
+       {"pragma writable_schema = 1",
+        "update sqlite_master set sql = replace(sql, 'setpoint smallint not null', "
+        "'setpoint smallint not null check (length(printf(''%.*c'', 2000000000, ''x'')) > 0)') "
+        "where name = 'receitas_qm101plus'",
+        NEXILO_EM_BLOB("receitas_qm101plus")},
+       nullptr,
+       {"tabela receitas_qm101plus", "CHECK"},
+       false},
+      {"a default that builds a blob beyond any bound",
+       {"alter table receitas_qm101plus add column extra smallint default 0", "pragma writable_schema = 1",
+        "update sqlite_master set sql = replace(sql, 'extra smallint default 0', "
+        "'extra smallint default (randomblob(1e9))') where name = 'receitas_qm101plus'",
+        NEXILO_EM_BLOB("receitas_qm101plus")},
+       nullptr,
+       {"coluna extra", "receitas_qm101plus", "expressão"},
+       false},
+      {"a computed column of the header table",
+       {"alter table receitas add column custo as (length(printf('%.*c', 100, 'x')))",
+        NEXILO_EM_BLOB("receitas")},
+       nullptr,
+       {"coluna custo", "calculada"},
+       false},
+      {"a view", {"create view vista as select * from receitas", NEXILO_EM_BLOB("vista")}, nullptr,
+       {"vista", "view"}, false},
+      {"an index on an expression of the name",
+       {"create index minusculo on receitas (lower(nome))", NEXILO_EM_BLOB("minusculo")},
+       nullptr,
+       {"índice minusculo"},
+       false},
+  };
+  return objetos;
+}
+
+TEST_F(ObjetosAlheiosTest, ObjectsStoredAsBlobsAreRefusedByTheImport) {
+  ParaCadaObjeto(
+      [this](const Dano& objeto, const QString& caminho) {
+        TfrmImportar d;
+        d.SetArquivo(caminho);
+        EXPECT_EQ(d.cdsDados2->Quantidade(), 0);
+        EsperaRecusa(objeto, caminho);
+      },
+      ObjetosEmBlob());
+}
+
+TEST_F(ObjetosAlheiosTest, ObjectsStoredAsBlobsAreRefusedByAnExport) {
+  ParaCadaObjeto(
+      [this](const Dano& objeto, const QString& caminho) {
+        const auto d = ExportaTudo(caminho);
+        EsperaRecusa(objeto, caminho);
+      },
+      ObjetosEmBlob());
+}
+
+// While it lives, a file's catalogue is read but not compared.
+struct SemConferencia {
+  bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
+  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
+};
+
+// With the comparison set aside, the connection itself runs none of the
+// file's code: an export either writes the recipe as it is or fails and
+// leaves the file as it was, and every recipe of the file keeps its rows.
+TEST_F(ObjetosAlheiosTest, WithTheCheckSetAsideAnExportRunsNoneOfTheFilesCode) {
+  const SemConferencia sem;
+  for (const Dano& objeto : ObjetosEmBlob()) {
+    SCOPED_TRACE(objeto.nome);
+    const QString caminho = ArquivoCom(objeto);
+    const std::vector<Linha> antes = Linhas(caminho);
+    sink.messages.clear();
+    ExportaTudo(caminho);
+    const std::vector<Linha> depois = Linhas(caminho);
+    for (const Linha& linha : antes) {
+      EXPECT_NE(std::ranges::find(depois, linha), depois.end()) << linha.tabela.toStdString() << " " << linha.id;
+    }
+    const QStringList cabecalhos = Cabecalhos(caminho);
+    if (cabecalhos.size() > kReceitasBase) {
+      EXPECT_EQ(cabecalhos.size(), kReceitasBase + 1);
+      EXPECT_EQ(Setpoint(*Arquivo(QFileInfo(caminho).fileName()), QStringLiteral("minha")), 77);
+    } else {
+      EXPECT_EQ(depois, antes);
+      EXPECT_FALSE(Mostrados().isEmpty()) << "a failed export says so";
+    }
+  }
 }
 
 // A file of the program's own writing, rack triggers and all, is taken by
