@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -105,6 +106,19 @@ const LinhaTraducao kMensagens[] = {
      "Another program created a file of this name meanwhile.",
      "Otro programa creó un archivo con este nombre mientras tanto.",
      "Un autre programme a créé entre-temps un fichier de ce nom."},
+    {"NAO_CRIADO", "Não foi possível criar o arquivo '%1'.", "Could not create the file '%1'.",
+     "No se pudo crear el archivo '%1'.", "Impossible de créer le fichier '%1'."},
+    {"CRIANDO_POR_OUTRO", "Não foi possível criar o arquivo '%1': outro programa o está criando.",
+     "Could not create the file '%1': another program is creating it.",
+     "No se pudo crear el archivo '%1': otro programa lo está creando.",
+     "Impossible de créer le fichier '%1' : un autre programme est en train de le créer."},
+    {"SEM_ESPACO", "O disco está cheio.", "The disk is full.", "El disco está lleno.", "Le disque est plein."},
+    {"SOMENTE_LEITURA_SISTEMA", "O sistema de arquivos foi montado somente para leitura.",
+     "The file system is mounted read-only.", "El sistema de archivos fue montado solo para lectura.",
+     "Le système de fichiers est monté en lecture seule."},
+    {"SEM_PERMISSAO", "Este usuário não tem permissão para gravar nesta pasta.",
+     "This user is not allowed to write in this folder.", "Este usuario no tiene permiso para escribir en esta carpeta.",
+     "Cet utilisateur n'a pas le droit d'écrire dans ce dossier."},
     {"MOTOR_SEM_COPIA", "O motor de banco de dados não sabe gravar um banco feito na memória.",
      "The database engine cannot write a database built in memory.",
      "El motor de base de datos no sabe grabar una base hecha en la memoria.",
@@ -131,10 +145,19 @@ constexpr int kBytesPorValor = 64 * 1024;
 constexpr int kBytesPorPadrao = 256;
 std::int64_t msPorPasso = 2000;
 
-// The error of a new file that could not be written, and why.
-QString NaoCriado(const QString& caminho, const QString& motivo) {
-  return QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho) + QLatin1Char('\n') + motivo;
-}
+// Why the system refused a file's write, where the program has its own word
+// for it: Qt's text would be in Qt's language, or say "unknown error" for
+// a write that failed only when the file was closed.
+const struct {
+  int codigo;
+  const char* chave;
+} kErrosDoSistema[] = {
+    {ENOSPC, "SEM_ESPACO"},
+    {EDQUOT, "SEM_ESPACO"},
+    {EROFS, "SOMENTE_LEITURA_SISTEMA"},
+    {EACCES, "SEM_PERMISSAO"},
+    {EPERM, "SEM_PERMISSAO"},
+};
 
 // How long a creation waits for another program that creates the same file.
 constexpr int kEsperaCriacaoMs = 30000;
@@ -275,8 +298,7 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   // Without the lock (a folder that cannot be written) the connection below
   // says what is wrong.
   if (!trava.tryLock(kEsperaCriacaoMs) && trava.error() == QLockFile::LockFailedError) {
-    erro =
-        QStringLiteral("Não foi possível criar o arquivo '%1': outro programa o está criando.").arg(caminho);
+    erro = Traduz("CRIANDO_POR_OUTRO").arg(caminho);
     return false;
   }
   if (QFile::exists(caminho)) return Conecta(caminho);  // made by another program meanwhile
@@ -286,15 +308,16 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   const bool completo = RunSchema();
   servidor->Disconnect();
   if (completo && QFile::rename(novo, caminho)) return Conecta(caminho);
-  if (completo) erro = QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho);
+  if (completo) erro = Traduz("NAO_CRIADO").arg(caminho);
   RemoveBanco(novo);
   return false;
 }
 
 bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
   arquivoNovo = std::make_unique<QSaveFile>(caminho);
+  errno = 0;
   if (!arquivoNovo->open(QIODevice::WriteOnly)) {
-    erro = NaoCriado(caminho, arquivoNovo->errorString());
+    erro = NaoCriado(caminho, MotivoDoSistema(errno, arquivoNovo->errorString()));
     arquivoNovo.reset();
     return false;
   }
@@ -315,8 +338,9 @@ bool ClManipulaDadosRec::GravaArquivoNovo() {
     erro = NaoCriado(caminho, Traduz("CRIADO_POR_OUTRO"));
   } else if (!servidor->Serializa(conteudo)) {
     erro = NaoCriado(caminho, Traduz("MOTOR_SEM_COPIA"));
-  } else if (arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->commit()) {
-    erro = NaoCriado(caminho, arquivoNovo->errorString());
+  } else if (errno = 0; arquivoNovo->write(conteudo) != conteudo.size() || !arquivoNovo->flush() ||
+                         !arquivoNovo->commit()) {
+    erro = NaoCriado(caminho, MotivoDoSistema(errno, arquivoNovo->errorString()));
   } else {
     arquivoNovo.reset();
     return true;
@@ -357,13 +381,6 @@ void ClManipulaDadosRec::CalaErros(bool cala) {
   if (cala) erroCalado = false;
 }
 
-// The connection's error names the file, so that whoever reads it knows
-// which one to look at.
-bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
-  erro = servidor->GetLastError() + QLatin1Char('\n') + caminho;
-  return false;
-}
-
 // A refusal of the recipe being read says more than the statement's error
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
@@ -381,6 +398,17 @@ bool ClManipulaDadosRec::ParadoPorLimite(const TvqSqliteQuery& query) const {
   const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
   return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig ||
          query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex"));
+}
+
+QString ClManipulaDadosRec::NaoCriado(const QString& caminho, const QString& motivo) const {
+  return Traduz("NAO_CRIADO").arg(caminho) + QLatin1Char('\n') + motivo;
+}
+
+QString ClManipulaDadosRec::MotivoDoSistema(int codigo, const QString& textoQt) const {
+  for (const auto& e : kErrosDoSistema) {
+    if (e.codigo == codigo) return Traduz(e.chave);
+  }
+  return textoQt;
 }
 
 QString ClManipulaDadosRec::Traduz(const char* chave) const {
