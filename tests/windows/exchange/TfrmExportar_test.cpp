@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -544,6 +547,98 @@ TEST_F(ExportarTest, AFileThatRefusesEveryRecipeIsToldOnceAndTheFileIsLeftAsItWa
   EXPECT_EQ(Mostrados(), QStringList{"A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" +
                                      Caminho("alvo.rec") + "\nUNIQUE constraint failed: receitas.modelo"});
 }
+
+// A small file system of its own at `pasta`, for as long as it lives, seen
+// by this thread only (which runs the export): a full disk without filling
+// the machine's. Not Montado() where this user may not mount.
+class DiscoPequeno {
+ public:
+  DiscoPequeno(const QString& pasta, int kib) : pasta_(pasta) {
+    QDir().mkpath(pasta);
+    static const bool separado =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const QByteArray opcoes = "size=" + QByteArray::number(kib) + "k";
+    montado_ = separado && mount("nexilo", QFile::encodeName(pasta).constData(), "tmpfs", 0, opcoes.constData()) == 0;
+  }
+  ~DiscoPequeno() {
+    if (montado_) umount2(QFile::encodeName(pasta_).constData(), MNT_DETACH);
+  }
+  DiscoPequeno(const DiscoPequeno&) = delete;
+  DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+  bool Montado() const { return montado_; }
+  // Fills what is left of it with one file.
+  void Enche() const {
+    QFile lastro(pasta_ + QStringLiteral("/lastro"));
+    ASSERT_TRUE(lastro.open(QIODevice::WriteOnly));
+    const QByteArray bloco(4096, 'x');
+    while (lastro.write(bloco) == bloco.size() && lastro.flush()) {
+    }
+  }
+
+ private:
+  QString pasta_;
+  bool montado_ = false;
+};
+
+struct CasoIdiomaDiscoCheio {
+  int idioma;
+  const char* existente;  // %1 the file
+  const char* novo;       // %1 the file
+};
+
+void PrintTo(const CasoIdiomaDiscoCheio& c, std::ostream* os) {
+  *os << "language " << c.idioma;
+}
+
+class ExportarDiscoCheioTest : public ExportarTest, public ::testing::WithParamInterface<CasoIdiomaDiscoCheio> {};
+
+// A full disk is named, whether the export writes into an existing file
+// or a new one, and the file is as it was or was not made.
+TEST_P(ExportarDiscoCheioTest, AFullDiskIsNamed) {
+  global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
+  const QString pasta = Caminho("disco");
+  const QString velho = pasta + "/velho.rec";
+  const QString novo = pasta + "/novo.rec";
+  Arquivo("velho.rec").reset();
+  const qint64 tamanho = QFileInfo(Caminho("velho.rec")).size();
+  DiscoPequeno disco(pasta, static_cast<int>(tamanho / 1024) + 64);
+  if (!disco.Montado()) GTEST_SKIP() << "no file system can be mounted here";
+  ASSERT_TRUE(QFile::copy(Caminho("velho.rec"), velho));
+  disco.Enche();
+  const QByteArray antes = Conteudo(velho);
+  TresReceitas();
+  EXPECT_EQ(ExportaPara(kTres, velho), QDialog::Accepted);
+  EXPECT_EQ(Conteudo(velho), antes);
+  EXPECT_EQ(ExportaPara(kTres, novo), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(novo));
+  EXPECT_EQ(Mostrados(), (QStringList{QString::fromUtf8(GetParam().existente).arg(velho),
+                                      QString::fromUtf8(GetParam().novo).arg(novo)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, ExportarDiscoCheioTest,
+    ::testing::Values(
+        CasoIdiomaDiscoCheio{1,
+                             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                             "Não foi possível gravar no banco de dados \"%1\": o disco está cheio.",
+                             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                             "Não foi possível criar o arquivo '%1'.\nO disco está cheio.\nO arquivo não foi criado."},
+        CasoIdiomaDiscoCheio{2,
+                             "The export failed: 0 of 3 presets were exported to the file\n%1\n"
+                             "Could not write to the database \"%1\": the disk is full.",
+                             "The export failed: 0 of 3 presets were exported to the file\n%1\n"
+                             "Could not create the file '%1'.\nThe disk is full.\nThe file was not created."},
+        CasoIdiomaDiscoCheio{3,
+                             "La exportación falló: 0 de 3 recetas fueron exportadas al archivo\n%1\n"
+                             "No se pudo escribir en la base de datos \"%1\": el disco está lleno.",
+                             "La exportación falló: 0 de 3 recetas fueron exportadas al archivo\n%1\n"
+                             "No se pudo crear el archivo '%1'.\nEl disco está lleno.\nEl archivo no fue creado."},
+        CasoIdiomaDiscoCheio{4,
+                             "L'exportation a échoué : 0 recettes sur 3 ont été exportées dans le fichier\n%1\n"
+                             "Impossible d'écrire dans la base de données \"%1\" : le disque est plein.",
+                             "L'exportation a échoué : 0 recettes sur 3 ont été exportées dans le fichier\n%1\n"
+                             "Impossible de créer le fichier '%1'.\nLe disque est plein.\n"
+                             "Le fichier n'a pas été créé."}));
 
 struct CasoIdiomaIlegiveis {
   int idioma;
