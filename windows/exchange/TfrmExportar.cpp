@@ -196,6 +196,8 @@ void TfrmExportar::btExportarClick() {
     Exporta();
   } catch (const std::exception& e) {
     copiando = false;
+    progresso = nullptr;
+    CalaErros(false);
     btExportar->setEnabled(true);
     btCancelar->setEnabled(true);
     pbProgresso->hide();
@@ -271,9 +273,9 @@ void TfrmExportar::Exporta() {
 // failure of the file keeps the recipes stored before it, and a killed
 // export leaves the file as it was. The errors are said once, at the end.
 bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exportadas, bool& cancelada) {
-  ClManipulaDadosRec& origem = *Programa()->dados;
-  origem.CalaErros(true);
-  dadosDestino->CalaErros(true);
+  Modelos* modelos = Programa();
+  if (modelos == nullptr) return false;
+  CalaErros(true);
   bool gravada = false;
   {
     ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
@@ -299,8 +301,7 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
     progresso = nullptr;
   }
   if (!gravada && falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
-  dadosDestino->CalaErros(false);
-  origem.CalaErros(false);
+  CalaErros(false);
   return gravada;
 }
 
@@ -384,6 +385,11 @@ bool TfrmExportar::LeReceita(const Receita& receita) {
 
 bool TfrmExportar::GravaReceita(const Receita& receita, const QString& nome) {
   return SalvaPorModelo(*dadosDestino, receita, nome, *imagem) || FalhaArquivo();
+}
+
+void TfrmExportar::CalaErros(bool cala) {
+  if (Modelos* modelos = Programa()) modelos->dados->CalaErros(cala);
+  if (dadosDestino) dadosDestino->CalaErros(cala);
 }
 
 bool TfrmExportar::RecusaReceita(const QString& motivo) {

@@ -82,6 +82,9 @@ class TfrmExportar : public QDialog {
   bool RecusaReceita(const QString& motivo);
   // The target file refused a write: the export stops; false.
   bool FalhaArquivo();
+  // While the copy runs, the errors of both databases are kept, not shown
+  // (also when an exception ends it early): the copy says them at its end.
+  void CalaErros(bool cala);
   bool AbreDestino(const QString& caminho);
   bool Sobrescreve(const Receita& receita);
   void MarcaTodas(bool marcada);
