@@ -25,7 +25,7 @@ QByteArray FolderOf(const QString& path) {
 }
 
 NewFileOutcome Failure(int error) {
-  return {NewFileResult::Failed, qt_error_string(error)};
+  return {NewFileResult::Failed, qt_error_string(error), error};
 }
 
 // Writes the whole content and flushes it to the disk; the error number, 0
@@ -106,14 +106,14 @@ NewFileOutcome WriteNamed(const QByteArray& target, const QByteArray& content) {
 
 }  // namespace
 
-QString NewFileFolderProblem(const QString& path) {
+int NewFileFolderProblem(const QString& path) {
   const QByteArray folder = FolderOf(path);
   const int fd = OpenUnnamed(folder);
   if (fd >= 0) {
     ::close(fd);
-    return {};
+    return 0;
   }
-  return ::access(folder.constData(), W_OK | X_OK) == 0 ? QString() : qt_error_string(errno);
+  return ::access(folder.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 NewFileOutcome WriteNewFile(const QString& path, const QByteArray& content) {

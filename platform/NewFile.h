@@ -14,11 +14,12 @@ enum class NewFileResult {
 struct NewFileOutcome {
   NewFileResult result;
   QString reason;
+  int error = 0;  // the system's error number behind `reason`, when there is one
 };
 
-// Why no new file could be made in the folder of `path`, as the system says
-// it; empty when one can. Leaves nothing in the folder.
-QString NewFileFolderProblem(const QString& path);
+// Why no new file could be made in the folder of `path`: the system's error
+// number, 0 when one can. Leaves nothing in the folder.
+int NewFileFolderProblem(const QString& path);
 
 // Puts `content` at `path` as a new file in one step: it is written and
 // flushed under no name where the file system allows (else under a

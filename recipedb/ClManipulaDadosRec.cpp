@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -120,6 +121,19 @@ const LinhaTraducao kMensagens[] = {
      "The file has no free identifier for a new preset.",
      "El archivo no tiene un identificador libre para una nueva receta.",
      "Le fichier n'a pas d'identifiant libre pour une nouvelle recette."},
+    {"NAO_CRIADO", "Não foi possível criar o arquivo '%1'.", "Could not create the file '%1'.",
+     "No se pudo crear el archivo '%1'.", "Impossible de créer le fichier '%1'."},
+    {"CRIANDO_POR_OUTRO", "Não foi possível criar o arquivo '%1': outro programa o está criando.",
+     "Could not create the file '%1': another program is creating it.",
+     "No se pudo crear el archivo '%1': otro programa lo está creando.",
+     "Impossible de créer le fichier '%1' : un autre programme est en train de le créer."},
+    {"SEM_ESPACO", "O disco está cheio.", "The disk is full.", "El disco está lleno.", "Le disque est plein."},
+    {"SOMENTE_LEITURA_SISTEMA", "O sistema de arquivos foi montado somente para leitura.",
+     "The file system is mounted read-only.", "El sistema de archivos fue montado solo para lectura.",
+     "Le système de fichiers est monté en lecture seule."},
+    {"SEM_PERMISSAO", "Este usuário não tem permissão para gravar nesta pasta.",
+     "This user is not allowed to write in this folder.", "Este usuario no tiene permiso para escribir en esta carpeta.",
+     "Cet utilisateur n'a pas le droit d'écrire dans ce dossier."},
     {"MOTOR_SEM_COPIA", "O motor de banco de dados não sabe gravar um banco feito na memória.",
      "The database engine cannot write a database built in memory.",
      "El motor de base de datos no sabe grabar una base hecha en la memoria.",
@@ -156,10 +170,19 @@ constexpr std::int64_t kInstrucoesDoCatalogo = std::int64_t{20} * kObjetosNoCata
 // file: the file is only read then, and the technician may try again.
 constexpr std::int64_t kEsperaAlheioMs = 2000;
 
-// The error of a new file that could not be written, and why.
-QString NaoCriado(const QString& caminho, const QString& motivo) {
-  return QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho) + QLatin1Char('\n') + motivo;
-}
+// Why the system refused a file's write, where the program has its own word
+// for it: Qt's text would be in Qt's language, or say "unknown error" for
+// a write that failed only when the file was closed.
+const struct {
+  int codigo;
+  const char* chave;
+} kErrosDoSistema[] = {
+    {ENOSPC, "SEM_ESPACO"},
+    {EDQUOT, "SEM_ESPACO"},
+    {EROFS, "SOMENTE_LEITURA_SISTEMA"},
+    {EACCES, "SEM_PERMISSAO"},
+    {EPERM, "SEM_PERMISSAO"},
+};
 
 // How long a creation waits for another program that creates the same file.
 constexpr int kEsperaCriacaoMs = 30000;
@@ -367,8 +390,7 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   // Without the lock (a folder that cannot be written) the connection below
   // says what is wrong.
   if (!trava.tryLock(kEsperaCriacaoMs) && trava.error() == QLockFile::LockFailedError) {
-    erro =
-        QStringLiteral("Não foi possível criar o arquivo '%1': outro programa o está criando.").arg(caminho);
+    erro = Traduz("CRIANDO_POR_OUTRO").arg(caminho);
     return false;
   }
   if (QFile::exists(caminho)) return Conecta(caminho);  // made by another program meanwhile
@@ -378,16 +400,15 @@ bool ClManipulaDadosRec::CriaNovo(const QString& caminho) {
   const bool completo = RunSchema();
   servidor->Disconnect();
   if (completo && QFile::rename(novo, caminho)) return Conecta(caminho);
-  if (completo) erro = QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho);
+  if (completo) erro = Traduz("NAO_CRIADO").arg(caminho);
   RemoveBanco(novo);
   return false;
 }
 
 bool ClManipulaDadosRec::CriaArquivoNovo(const QString& caminho) {
   arquivoNovo.clear();
-  const QString problema = platform::NewFileFolderProblem(caminho);
-  if (!problema.isEmpty()) {
-    erro = NaoCriado(caminho, problema);
+  if (const int problema = platform::NewFileFolderProblem(caminho)) {
+    erro = NaoCriado(caminho, MotivoDoSistema(problema, qt_error_string(problema)));
     return false;
   }
   if (!servidor->Connect(QStringLiteral(":memory:"))) return KeepConnectionError(caminho);
@@ -419,7 +440,7 @@ bool ClManipulaDadosRec::GravaArquivoNovo() {
     case platform::NewFileResult::Failed:
       break;
   }
-  erro = NaoCriado(caminho, gravado.reason);
+  erro = NaoCriado(caminho, MotivoDoSistema(gravado.error, gravado.reason));
   return false;
 }
 
@@ -454,13 +475,6 @@ void ClManipulaDadosRec::CalaErros(bool cala) {
   if (cala) erroCalado = false;
 }
 
-// The connection's error names the file, so that whoever reads it knows
-// which one to look at.
-bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
-  erro = servidor->GetLastError() + QLatin1Char('\n') + caminho;
-  return false;
-}
-
 // A refusal of the recipe being read says more than the statement's error
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
@@ -478,6 +492,17 @@ bool ClManipulaDadosRec::ParadoPorLimite(const TvqSqliteQuery& query) const {
   const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
   return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig ||
          query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex"));
+}
+
+QString ClManipulaDadosRec::NaoCriado(const QString& caminho, const QString& motivo) const {
+  return Traduz("NAO_CRIADO").arg(caminho) + QLatin1Char('\n') + motivo;
+}
+
+QString ClManipulaDadosRec::MotivoDoSistema(int codigo, const QString& textoQt) const {
+  for (const auto& e : kErrosDoSistema) {
+    if (e.codigo == codigo) return Traduz(e.chave);
+  }
+  return textoQt;
 }
 
 QString ClManipulaDadosRec::Traduz(const char* chave) const {

@@ -275,7 +275,14 @@ class ClManipulaDadosRec {
   // or a lock held by another beyond the wait says so, naming the file;
   // any other failure keeps the query's text.
   QString TextoDaFalha(const TvqSqliteQuery& query) const;
+  // The connection's error names the file and, where the engine does not,
+  // why it could not be opened or created.
   bool KeepConnectionError(const QString& caminho);
+  // The error of a new file that could not be written, and why.
+  QString NaoCriado(const QString& caminho, const QString& motivo) const;
+  // The program's word for a system error `codigo` (errno) of a file's
+  // write; `textoQt` where it has none.
+  QString MotivoDoSistema(int codigo, const QString& textoQt) const;
   bool ReadInteger(TvqSqliteQuery& query, const QString& coluna, std::int32_t& valor);
   bool FillReceita(TvqSqliteQuery& query, Receita& receita);
   bool RunSchema();

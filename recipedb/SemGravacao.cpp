@@ -5,10 +5,20 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <utility>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "components/TvqSqliteApi.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/SondaGravacao.h"
 
 namespace {
 
@@ -44,7 +54,64 @@ const LinhaTraducao kTextos[] = {
      "archivo de journal de la base de datos.",
      "Le dossier \"%1\" appartient à l'utilisateur %2 et a les permissions %3 : cet utilisateur ne peut pas y "
      "créer le fichier journal de la base de données."},
+    {"SISTEMA_SOMENTE_LEITURA",
+     "O sistema de arquivos onde está o arquivo foi montado somente para leitura: ninguém pode gravá-lo.",
+     "The file system that holds the file is mounted read-only: no one can write to it.",
+     "El sistema de archivos donde está el archivo fue montado solo para lectura: nadie puede escribir en él.",
+     "Le système de fichiers qui contient le fichier est monté en lecture seule : personne ne peut y écrire."},
+    {"ARQUIVO_IMUTAVEL",
+     "O arquivo tem o atributo imutável: ninguém pode gravá-lo enquanto o atributo estiver definido.",
+     "The file has the immutable attribute: no one can write to it while the attribute is set.",
+     "El archivo tiene el atributo inmutable: nadie puede escribir en él mientras el atributo esté puesto.",
+     "Le fichier a l'attribut immuable : personne ne peut y écrire tant que l'attribut est posé."},
+    {"DISCO_CHEIO", "Não foi possível gravar no banco de dados \"%1\": o disco está cheio.",
+     "Could not write to the database \"%1\": the disk is full.",
+     "No se pudo escribir en la base de datos \"%1\": el disco está lleno.",
+     "Impossible d'écrire dans la base de données \"%1\" : le disque est plein."},
+    {"GRAVACAO_INTERROMPIDA",
+     "O banco de dados \"%1\" tem uma gravação do seu dono que foi interrompida. Ela precisa ser concluída por "
+     "um usuário que possa gravar o banco de dados, abrindo o programa; até lá, as receitas não podem ser "
+     "lidas.\n%2",
+     "The database \"%1\" holds a save of its owner that was cut short. It must be finished by a user who can "
+     "write to the database, by opening the program; until then, the presets cannot be read.\n%2",
+     "La base de datos \"%1\" tiene una grabación de su dueño que fue interrumpida. Debe ser concluida por un "
+     "usuario que pueda escribir en la base de datos, abriendo el programa; hasta entonces, las recetas no se "
+     "pueden leer.\n%2",
+     "La base de données \"%1\" contient un enregistrement de son propriétaire qui a été interrompu. Il doit "
+     "être terminé par un utilisateur qui peut écrire dans la base de données, en ouvrant le programme ; "
+     "d'ici là, les recettes ne peuvent pas être lues.\n%2"},
+    {"PASTA_SEM_ARQUIVOS",
+     "A pasta \"%1\" pertence ao usuário %2 e tem as permissões %3: este usuário não pode criar arquivos nela.",
+     "The folder \"%1\" belongs to user %2 and has the permissions %3: this user cannot create files in it.",
+     "La carpeta \"%1\" pertenece al usuario %2 y tiene los permisos %3: este usuario no puede crear archivos "
+     "en ella.",
+     "Le dossier \"%1\" appartient à l'utilisateur %2 et a les permissions %3 : cet utilisateur ne peut pas y "
+     "créer de fichiers."},
+    {"SEM_CONEXAO", "Não foi possível estabelecer conexão com o banco de dados.", "Could not connect to the database.",
+     "No se pudo establecer conexión con la base de datos.",
+     "Impossible d'établir la connexion avec la base de données."},
 };
+
+// The engine's codes this file tells apart: a full disk, and a hot journal
+// that a read-only connection cannot roll back.
+constexpr int kDiscoCheio = 13;
+constexpr int kJournalPendente = TvqSqliteCode::ReadOnly | (3 << 8);
+
+bool MontadoSomenteLeitura(const QString& caminho) {
+  struct statvfs sistema {};
+  return statvfs(QFile::encodeName(caminho).constData(), &sistema) == 0 && (sistema.f_flag & ST_RDONLY) != 0;
+}
+
+bool AtributoImutavel(const QString& caminho) {
+  const int fd = open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int atributos = 0;
+  const bool lido = ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
+  close(fd);
+  return lido && (atributos & FS_IMMUTABLE_FL) != 0;
+}
+
+recipedb::SondaGravacao sonda{MontadoSomenteLeitura, AtributoImutavel};
 
 // The owner's name, or its number where the system knows no name.
 QString Dono(const QFileInfo& info) {
@@ -72,18 +139,46 @@ bool PastaAceitaArquivos(const QFileInfo& arquivo) {
   return sonda.open();
 }
 
+QString PastaDeOutro(const Language& textos, const char* chave, const QFileInfo& arquivo) {
+  const QFileInfo pasta(arquivo.absolutePath());
+  return textos.Lookup(QString::fromLatin1(chave))
+      .arg(QDir::toNativeSeparators(pasta.absoluteFilePath()), Dono(pasta), Permissoes(pasta));
+}
+
 }  // namespace
 
+recipedb::SondaGravacao recipedb::SondaEmUso() {
+  return sonda;
+}
+
+recipedb::SondaGravacao recipedb::DefineSondaGravacao(SondaGravacao nova) {
+  return std::exchange(sonda, nova);
+}
+
+// A file system or an attribute that stops every write comes before the
+// permissions, which would then seem to allow it.
 QString ClManipulaDadosRec::MotivoSemGravacao() const {
   if (!servidor->IsConnected()) return {};
   const Language textos(kTextos, idioma->language());
   const QFileInfo info(servidor->GetDatabaseName());
+  if (sonda.sistemaSomenteLeitura(info.absoluteFilePath()))
+    return textos.Lookup(QStringLiteral("SISTEMA_SOMENTE_LEITURA"));
+  if (sonda.imutavel(info.absoluteFilePath())) return textos.Lookup(QStringLiteral("ARQUIVO_IMUTAVEL"));
   if (servidor->SomenteLeitura())
     return textos.Lookup(QStringLiteral("ARQUIVO_DE_OUTRO")).arg(Dono(info), Permissoes(info));
   if (PastaAceitaArquivos(info)) return {};
-  const QFileInfo pasta(info.absolutePath());
-  return textos.Lookup(QStringLiteral("PASTA_DE_OUTRO"))
-      .arg(QDir::toNativeSeparators(pasta.absoluteFilePath()), Dono(pasta), Permissoes(pasta));
+  return PastaDeOutro(textos, "PASTA_DE_OUTRO", info);
+}
+
+// The engine names neither the file nor why: a folder that does not take
+// the new file is the usual cause at a first start.
+bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
+  const Language textos(kTextos, idioma->language());
+  const QFileInfo info(caminho);
+  QString motivo = servidor->GetLastError().section(QLatin1Char('\n'), 1);
+  if (!info.exists() && !PastaAceitaArquivos(info)) motivo = PastaDeOutro(textos, "PASTA_SEM_ARQUIVOS", info);
+  erro = textos.Lookup(QStringLiteral("SEM_CONEXAO")) + QLatin1Char('\n') + motivo + QLatin1Char('\n') + caminho;
+  return false;
 }
 
 QString ClManipulaDadosRec::AvisoSemGravacao() const {
@@ -100,6 +195,9 @@ QString ClManipulaDadosRec::TextoDaFalha(const TvqSqliteQuery& query) const {
   const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
   const Language textos(kTextos, idioma->language());
   const QString nome = QDir::toNativeSeparators(servidor->GetDatabaseName());
+  if (query.GetLastErrorCode() == kJournalPendente)
+    return textos.Lookup(QStringLiteral("GRAVACAO_INTERROMPIDA")).arg(nome, MotivoSemGravacao()).trimmed();
+  if (codigo == kDiscoCheio) return textos.Lookup(QStringLiteral("DISCO_CHEIO")).arg(nome);
   if (codigo == TvqSqliteCode::ReadOnly)
     return textos.Lookup(QStringLiteral("GRAVACAO_RECUSADA")).arg(nome, MotivoSemGravacao()).trimmed();
   if (codigo == TvqSqliteCode::Busy || codigo == TvqSqliteCode::Locked)

@@ -47,7 +47,15 @@ const LinhaTraducao kTextos[] = {
      "tipo.",
      "La recette \"%1\" ne peut pas être lue : la version %2 de l'en-tête choisit une autre table que la "
      "version %3 de son type."},
+    {"RECEITA_ILEGIVEL", "A receita \"%1\" não pode ser lida: %2", "The preset \"%1\" cannot be read: %2",
+     "La receta \"%1\" no se puede leer: %2", "La recette \"%1\" ne peut pas être lue : %2"},
+    {"MAIS_RECUSADAS", "… e mais %1 receitas que não puderam ser exportadas.",
+     "… and %1 more presets that could not be exported.", "… y %1 recetas más que no pudieron ser exportadas.",
+     "… et %1 recettes de plus qui n'ont pas pu être exportées."},
 };
+
+// How many refusals a box names one by one.
+constexpr qsizetype kRecusadasNomeadas = 5;
 
 }  // namespace
 
@@ -83,4 +91,22 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
 void MostraModeloNaoSuportado(const QString& nome, int modelo) {
   MostraErroArquivo(TextoArquivo("MODELO_NAO_SUPORTADO").arg(nome, QString::number(modelo)),
                     QStringLiteral("0"));
+}
+
+QString MotivoDaFalha(const ClManipulaDadosRec& dados) {
+  const QString erro = dados.GetErro();
+  return erro.startsWith(QStringLiteral("Não foi possível executar comando Sql")) ? dados.MotivoDoErro() : erro;
+}
+
+QString MotivoDaReceita(const ClManipulaDadosRec& dados, const QString& nome) {
+  const QString motivo = MotivoDaFalha(dados);
+  if (motivo.contains(QLatin1Char('"') + nome + QLatin1Char('"'))) return motivo;
+  return TextoArquivo("RECEITA_ILEGIVEL").arg(nome, motivo);
+}
+
+void MostraRecusadas(const QStringList& recusadas, const QString& titulo) {
+  QStringList linhas = recusadas.mid(0, kRecusadasNomeadas);
+  if (recusadas.size() > kRecusadasNomeadas)
+    linhas << TextoArquivo("MAIS_RECUSADAS").arg(recusadas.size() - kRecusadasNomeadas);
+  TdmGlobal::Mensagem(linhas.join(QLatin1Char('\n')), titulo, platform::MessageKind::Error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class ClManipulaDadosRec;
 
@@ -27,3 +28,12 @@ QString TextoArquivo(const char* chave);
 void MostraArquivoInvalido(const QString& caminho, const QString& motivo);
 // Shows that a recipe's model code has no recipe table to copy it through.
 void MostraModeloNaoSuportado(const QString& nome, int modelo);
+
+// The reason of the last failure of `dados` in a word: the engine's own
+// reason where its error is only that a statement failed, else the error.
+QString MotivoDaFalha(const ClManipulaDadosRec& dados);
+// The same for a recipe whose load failed, naming the recipe.
+QString MotivoDaReceita(const ClManipulaDadosRec& dados, const QString& nome);
+// Shows the refusals of a copy in one box: the first few as they are, the
+// rest counted.
+void MostraRecusadas(const QStringList& recusadas, const QString& titulo);

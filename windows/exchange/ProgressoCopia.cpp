@@ -4,9 +4,11 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
+#include <limits>
 #include <utility>
 
 #include "frame/LarguraTitulo.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ int ProgressoCopia::DefineEspera(int ms) {
 }
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)) {
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(platform::clock().nowMs()) {
   barra.setRange(0, passos);
   barra.setValue(0);
   barra.show();
@@ -28,7 +30,9 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
   CabeOTitulo(*caixa);
   // Modal, the box lets only its own Cancel through while the copy runs.
   caixa->setWindowModality(Qt::WindowModal);
-  caixa->setMinimumDuration(espera);
+  // The box's own timer would show it while a question waits for the
+  // person (its modal loop lets the timer through): the copy shows it.
+  caixa->setMinimumDuration(std::numeric_limits<int>::max());
   // At its maximum the box would reset itself and forget a Cancel taken
   // during the last step; the copy ends it.
   caixa->setAutoReset(false);
@@ -44,10 +48,34 @@ ProgressoCopia::~ProgressoCopia() {
 bool ProgressoCopia::Avanca() {
   barra.setValue(barra.value() + 1);
   caixa->setValue(barra.value());
+  MostraSeDemorou();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   return !Cancelada();
 }
 
 bool ProgressoCopia::Cancelada() const {
   return caixa->wasCanceled();
+}
+
+void ProgressoCopia::MostraSeDemorou() {
+  if (pausas > 0 || caixa->isVisible() || Cancelada()) return;
+  if (platform::clock().nowMs() - inicio >= espera) caixa->show();
+}
+
+ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_) {
+  // A pause within a pause changes nothing.
+  if (progresso == nullptr || progresso->pausas++ > 0) {
+    progresso = nullptr;
+    return;
+  }
+  inicio = platform::clock().nowMs();
+  estavaVisivel = progresso->caixa->isVisible();
+  if (estavaVisivel) progresso->caixa->hide();
+}
+
+ProgressoCopia::Pausa::~Pausa() {
+  if (progresso == nullptr) return;
+  progresso->inicio += platform::clock().nowMs() - inicio;
+  progresso->pausas = 0;
+  if (estavaVisivel) progresso->caixa->show();
 }

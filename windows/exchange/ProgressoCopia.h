@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 class QProgressBar;
@@ -21,11 +22,34 @@ class ProgressoCopia {
   bool Avanca();
   bool Cancelada() const;
 
-  // How long a copy runs before the box appears, in milliseconds; answers
-  // the wait before. Tests set 0.
+  // While a Pausa lives the copy waits for the person's answer to a
+  // question: the box is out of the way of the question and its clock
+  // stands still, so that it never covers a question nor counts the time
+  // spent reading one.
+  class Pausa {
+   public:
+    // `progresso` may be null: no copy is running.
+    explicit Pausa(ProgressoCopia* progresso);
+    ~Pausa();
+    Pausa(const Pausa&) = delete;
+    Pausa& operator=(const Pausa&) = delete;
+
+   private:
+    ProgressoCopia* progresso;
+    std::int64_t inicio = 0;
+    bool estavaVisivel = false;
+  };
+
+  // How long a copy runs before the box appears, in milliseconds of the
+  // platform clock; answers the wait before. Tests set 0.
   static int DefineEspera(int ms);
 
  private:
+  void MostraSeDemorou();
+
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;
+  // Since when the copy runs, less the time spent in pauses.
+  std::int64_t inicio;
+  int pausas = 0;
 };

@@ -56,6 +56,10 @@ const LinhaTraducao kTraducao[] = {
      "The export failed: %1 of %2 presets were exported to the file\n%3",
      "La exportación falló: %1 de %2 recetas fueron exportadas al archivo\n%3",
      "L'exportation a échoué : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
+    {"EXPORTACAO_INCOMPLETA", "Exportação incompleta: %1 de %2 receitas foram exportadas para o arquivo\n%3",
+     "Export incomplete: %1 of %2 presets were exported to the file\n%3",
+     "Exportación incompleta: %1 de %2 recetas fueron exportadas al archivo\n%3",
+     "Exportation incomplète : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
     {"ARQUIVO_NAO_CRIADO", "O arquivo não foi criado.", "The file was not created.",
      "El archivo no fue creado.", "Le fichier n'a pas été créé."},
 };
@@ -192,6 +196,8 @@ void TfrmExportar::btExportarClick() {
     Exporta();
   } catch (const std::exception& e) {
     copiando = false;
+    progresso = nullptr;
+    CalaErros(false);
     btExportar->setEnabled(true);
     btCancelar->setEnabled(true);
     pbProgresso->hide();
@@ -236,46 +242,74 @@ void TfrmExportar::Exporta() {
   copiando = true;
   btExportar->setEnabled(false);
   btCancelar->setEnabled(false);
+  recusadas.clear();
+  falhaArquivo.clear();
   int exportadas = 0;
   bool cancelada = false;
+  bool gravada = CopiaTodas(receitas, exportadas, cancelada);
+  // A new file appears at its path only now, whole, and only with a recipe.
+  if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
+    falhaArquivo = MotivoDaFalha(*dadosDestino);
+    gravada = false;
+  }
+  copiando = false;
+  if (!gravada) exportadas = 0;
+  if (!recusadas.isEmpty()) MostraRecusadas(recusadas, windowTitle());
+  const auto total = receitas.size();
+  if (!gravada || !falhaArquivo.isEmpty()) {
+    MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, exportadas, total, caminho);
+  } else if (cancelada) {
+    MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, total, caminho);
+  } else if (!recusadas.isEmpty()) {
+    MostraResumo(exportadas == 0 ? "EXPORTACAO_FALHOU" : "EXPORTACAO_INCOMPLETA",
+                 exportadas == 0 ? platform::MessageKind::Error : platform::MessageKind::Warning, exportadas, total,
+                 caminho);
+  }
+  done(QDialog::Accepted);
+}
+
+// One transaction, so that the file waits on the disk once, and one step of
+// it per recipe: a recipe refused on the way is undone alone, a cancel or a
+// failure of the file keeps the recipes stored before it, and a killed
+// export leaves the file as it was. The errors are said once, at the end.
+bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exportadas, bool& cancelada) {
+  Modelos* modelos = Programa();
+  if (modelos == nullptr) return false;
+  CalaErros(true);
   bool gravada = false;
   {
-    ProgressoCopia progresso(*this, *pbProgresso, static_cast<int>(receitas.size()));
-    // One transaction, so that the file waits on the disk once, and one step
-    // of it per recipe: a recipe refused on the way is undone alone, a cancel
-    // keeps the recipes stored before it, and a killed export leaves the file
-    // as it was.
+    ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
+    progresso = &copia;
     gravada = dadosDestino->EmUmaTransacao([&] {
       for (const Receita& receita : receitas) {
         if (!dadosDestino->TransacaoAberta()) return false;
-        if (dadosDestino->EmUmPasso([&] { return ExportaReceita(receita); })) ++exportadas;
-        if (!progresso.Avanca()) {
+        const qsizetype antes = recusadas.size();
+        dadosDestino->CalaErros(true);
+        if (dadosDestino->EmUmPasso([&] { return ExportaReceita(receita); })) {
+          ++exportadas;
+        } else if (falhaArquivo.isEmpty() && recusadas.size() == antes && dadosDestino->ErroCalado()) {
+          FalhaArquivo();  // the step's own end failed
+        }
+        if (!falhaArquivo.isEmpty()) break;
+        if (!copia.Avanca()) {
           cancelada = true;
           break;
         }
       }
       return true;
     });
+    progresso = nullptr;
   }
-  // A new file appears at its path only now, whole, and only with a recipe.
-  if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
-    dadosDestino->MostraErro();
-    gravada = false;
-  }
-  copiando = false;
-  if (!gravada) {
-    MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, 0, receitas.size(), caminho);
-  } else if (cancelada) {
-    MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, receitas.size(),
-                 caminho);
-  }
-  done(QDialog::Accepted);
+  if (!gravada && falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
+  CalaErros(false);
+  return gravada;
 }
 
 void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
                                 const QString& caminho) {
   QString texto = idioma->Lookup(QString::fromLatin1(chave))
                       .arg(QString::number(exportadas), QString::number(total), caminho);
+  if (!falhaArquivo.isEmpty()) texto += QLatin1Char('\n') + falhaArquivo;
   // A new file that took no recipe was never written: say so, lest the
   // technician look for it.
   if (destinoNovo && !QFileInfo::exists(caminho))
@@ -306,17 +340,20 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
 
 bool TfrmExportar::ExportaReceita(const Receita& receita) {
   const int existe = dadosDestino->ExisteReceita(receita.nome);
-  if (existe < 0) {
-    dadosDestino->MostraErro();
-    return false;
-  }
+  if (existe < 0) return FalhaArquivo();
   if (existe == 0) return LeReceita(receita) && GravaReceita(receita, receita.nome);
 
   auto conflito = std::make_unique<TfrmSobreRenomear>(this);
   conflito->SetNome(receita.nome);
-  const int resultado = ExecutaModal(*conflito);
+  int resultado = 0;
+  {
+    const ProgressoCopia::Pausa pausa(progresso);
+    resultado = ExecutaModal(*conflito);
+  }
   const QString novoNome = conflito->GetNovoNome();
   conflito.reset();
+  // A Cancel of the progress box that came in meanwhile wins over the answer.
+  if (progresso != nullptr && progresso->Cancelada()) return false;
   switch (resultado) {
     case TfrmSobreRenomear::kSobrescrever:
       return LeReceita(receita) && Sobrescreve(receita);
@@ -332,32 +369,36 @@ bool TfrmExportar::ExportaReceita(const Receita& receita) {
 bool TfrmExportar::Sobrescreve(const Receita& receita) {
   const int id = dadosDestino->GetIdPorNome(receita.nome);
   const int modelo = dadosDestino->GetModeloPorNome(receita.nome);
-  if (id == -1 || modelo == -1) {
-    dadosDestino->MostraErro();
-    return false;
-  }
-  return dadosDestino->EmUmaTransacao([&] {
-    if (!dadosDestino->ApagaReceita(id)) {
-      dadosDestino->MostraErro();
-      return false;
-    }
-    return GravaReceita(receita, receita.nome);
-  });
+  if (id == -1 || modelo == -1) return FalhaArquivo();
+  return dadosDestino->EmUmaTransacao(
+      [&] { return dadosDestino->ApagaReceita(id) ? GravaReceita(receita, receita.nome) : FalhaArquivo(); });
 }
 
 bool TfrmExportar::LeReceita(const Receita& receita) {
   Modelos* modelos = Programa();
   if (modelos == nullptr) return false;
-  if (VarianteDaCopia(receita) == nullptr) {
-    MostraModeloNaoSuportado(receita.nome, receita.modelo);
-    return false;
-  }
-  return CarregaPorModelo(*modelos->dados, receita, *imagem);
+  if (VarianteDaCopia(receita) == nullptr)
+    return RecusaReceita(TextoArquivo("MODELO_NAO_SUPORTADO").arg(receita.nome, QString::number(receita.modelo)));
+  if (CarregaPorModelo(*modelos->dados, receita, *imagem)) return true;
+  return RecusaReceita(MotivoDaReceita(*modelos->dados, receita.nome));
 }
 
 bool TfrmExportar::GravaReceita(const Receita& receita, const QString& nome) {
-  if (SalvaPorModelo(*dadosDestino, receita, nome, *imagem)) return true;
-  dadosDestino->MostraErro();
+  return SalvaPorModelo(*dadosDestino, receita, nome, *imagem) || FalhaArquivo();
+}
+
+void TfrmExportar::CalaErros(bool cala) {
+  if (Modelos* modelos = Programa()) modelos->dados->CalaErros(cala);
+  if (dadosDestino) dadosDestino->CalaErros(cala);
+}
+
+bool TfrmExportar::RecusaReceita(const QString& motivo) {
+  recusadas << motivo;
+  return false;
+}
+
+bool TfrmExportar::FalhaArquivo() {
+  if (falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 #include <cstddef>
 #include <memory>
@@ -12,6 +13,7 @@
 
 class ClManipulaDadosRec;
 class Modelos;
+class ProgressoCopia;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -37,7 +39,8 @@ class TfrmExportar : public QDialog {
   ClManipulaDadosRec* GetDados() const { return dadosDestino.get(); }
 
   // Copies one recipe into the target, settling a name conflict with the user.
-  // True when the recipe was stored.
+  // True when the recipe was stored; otherwise the errors of the recipe and
+  // of the file are kept for the export's end, not shown.
   bool ExportaReceita(const Receita& receita);
   bool LeReceita(const Receita& receita);
   bool GravaReceita(const Receita& receita, const QString& nome);
@@ -66,10 +69,22 @@ class TfrmExportar : public QDialog {
 
  private:
   void Exporta();
+  // Copies the recipes in one transaction; false when the file took none.
+  bool CopiaTodas(const std::vector<Receita>& receitas, int& exportadas, bool& cancelada);
   std::vector<Receita> Marcadas() const;
-  // Says how many of the recipes went into the file, and why not all.
+  // Says how many of the recipes went into the file, and why not all: the
+  // refused recipes (the first few by name) before, the file's own failure
+  // after.
   void MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
                     const QString& caminho);
+  // A recipe that cannot go into any file (its load failed, its model has no
+  // table) is kept to be said at the end; false.
+  bool RecusaReceita(const QString& motivo);
+  // The target file refused a write: the export stops; false.
+  bool FalhaArquivo();
+  // While the copy runs, the errors of both databases are kept, not shown
+  // (also when an exception ends it early): the copy says them at its end.
+  void CalaErros(bool cala);
   bool AbreDestino(const QString& caminho);
   bool Sobrescreve(const Receita& receita);
   void MarcaTodas(bool marcada);
@@ -80,6 +95,11 @@ class TfrmExportar : public QDialog {
   std::unique_ptr<ClManipulaDadosRec> dadosDestino;
   LISTARECEITAS listaReceitas;
   bool copiando = false;
+  // The copy's progress while it runs, so that a question pauses it.
+  ProgressoCopia* progresso = nullptr;
+  // Why recipes were refused, in their order; why the file refused a write.
+  QStringList recusadas;
+  QString falhaArquivo;
   // The target file did not exist: it is written when the export ends.
   bool destinoNovo = false;
 };

@@ -260,9 +260,11 @@ void TfrmImportar::CarregaArquivo() {
     MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
     return;
   }
+  // A file without recipes has nothing to import: only Fechar is left.
   if (registros.empty()) {
     TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("ARQUIVO_SEM_RECEITAS")) + QLatin1Char('\n') + caminho,
                         QStringLiteral("Telvix"), platform::MessageKind::Information);
+    return;
   }
   cdsDados2->Preenche(std::move(registros));
   btnImportar->setEnabled(true);

@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -404,7 +407,9 @@ TEST_F(ExportarTest, UnsupportedModelIsReportedByName) {
     ASSERT_TRUE(raw.Exec("insert into receitas (id, nome, modelo) values (1, 'estranha', 93)"));
   }
   EXPECT_EQ(Exporta({"estranha"}, "alvo.rec"), QDialog::Accepted);
-  EXPECT_EQ(Mostrados(), QStringList{"A receita \"estranha\" é de um modelo não suportado (93)."});
+  EXPECT_EQ(Mostrados(), (QStringList{"A receita \"estranha\" é de um modelo não suportado (93).",
+                                      "A exportação falhou: 0 de 1 receitas foram exportadas para o arquivo\n" +
+                                          Caminho("alvo.rec") + "\nO arquivo não foi criado."}));
   EXPECT_FALSE(QFile::exists(Caminho("alvo.rec"))) << "a new file that took no recipe is not written";
 }
 
@@ -472,6 +477,48 @@ TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
                         Caminho("novo.rec")});
 }
 
+bool CaixaDeProgressoVisivel() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QProgressDialog*>(janela) != nullptr && janela->isVisible()) return true;
+  }
+  return false;
+}
+
+// The name-conflict question waits for the person, who takes longer to read
+// it than the progress box waits to show: the box never opens over the
+// question nor stays over it, and the answer is the one given.
+TEST_F(ExportarTest, NoProgressBoxCoversAQuestionWaitingForThePerson) {
+  const struct {
+    const char* descricao;
+    const char* alvo;
+    QStringList marcadas;
+  } casos[] = {
+      {"question at the first recipe", "primeiro.rec", {"mesma", "depois"}},
+      {"question once the box shows", "segundo.rec", {"antes", "mesma", "depois"}},
+  };
+  Grava(Programa(), "antes", 10);
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.descricao);
+    sink.messages.clear();
+    Grava(*Arquivo(c.alvo), "mesma", 1);
+    respostas.push_back([this](QDialog& d) {
+      fakeClock.now += 5000;
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_FALSE(CaixaDeProgressoVisivel());
+      EXPECT_TRUE(d.isVisible());
+      return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+    });
+    EXPECT_EQ(Exporta(c.marcadas, c.alvo), QDialog::Accepted);
+    EXPECT_TRUE(respostas.empty());
+    EXPECT_EQ(Setpoint(*Arquivo(c.alvo), "mesma"), 99);
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  }
+  ProgressoCopia::DefineEspera(esperaAnterior);
+}
+
 class ExportarCancelaTest : public ExportarTest, public ::testing::WithParamInterface<int> {};
 
 // A cancel after the n-th recipe keeps the n recipes stored, each whole, and
@@ -526,21 +573,203 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIdiomaCancela{3, "Exportación cancelada: 1 de 3 recetas fueron exportadas al archivo\n%1"},
         CasoIdiomaCancela{4, "Exportation annulée : 1 recettes sur 3 ont été exportées dans le fichier\n%1"}));
 
-// The file refuses one recipe's row after its header went in: that recipe is
-// told and leaves nothing, the others are stored whole, and no summary is
-// given for an export that ran to its end.
-TEST_F(ExportarTest, ARecipeRefusedOnTheWayIsToldAndTheOthersGoOn) {
+// The file refuses a recipe's row after its header went in: the failure is
+// the file's, so the export stops there with one message naming the file
+// and the engine's reason; the recipes stored before it stay whole.
+TEST_F(ExportarTest, AFileThatRefusesARecipeStopsTheExportWithOneMessageNamingItAndTheReason) {
   AlvoDeSetpointsUnicos({{"antiga", 20}});
   TresReceitas();
   EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
-  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:primeira:2", "3:terceira:2"}));
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:primeira:2"}));
   EsperaInteiras(Caminho("alvo.rec"));
-  auto arquivo = Arquivo("alvo.rec");
-  EXPECT_EQ(Setpoint(*arquivo, "primeira"), 10);
-  EXPECT_EQ(Setpoint(*arquivo, "terceira"), 30);
-  ASSERT_FALSE(Mostrados().isEmpty());
-  EXPECT_TRUE(Mostrados().contains("Não foi possível executar comando Sql.")) << Mostrados().join('\n').toStdString();
-  EXPECT_FALSE(Mostrados().join('\n').contains("receitas foram exportadas"));
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "primeira"), 10);
+  EXPECT_EQ(Mostrados(), QStringList{"A exportação falhou: 1 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec") +
+                                     "\nUNIQUE constraint failed: receitas_qm101plus.setpoint"});
+}
+
+// Every recipe would fail on the file: one message at the first, the file
+// as it was, and an end that says nothing went in.
+TEST_F(ExportarTest, AFileThatRefusesEveryRecipeIsToldOnceAndTheFileIsLeftAsItWas) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "antiga", 1);
+  }
+  {
+    RawDb raw(Caminho("alvo.rec"));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create unique index um_modelo on receitas (modelo)")));
+  }
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  TresReceitas();
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  EXPECT_EQ(Mostrados(), QStringList{"A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec") + "\nUNIQUE constraint failed: receitas.modelo"});
+}
+
+// A small file system of its own at `pasta`, for as long as it lives, seen
+// by this thread only (which runs the export): a full disk without filling
+// the machine's. Not Montado() where this user may not mount.
+class DiscoPequeno {
+ public:
+  DiscoPequeno(const QString& pasta, int kib) : pasta_(pasta) {
+    QDir().mkpath(pasta);
+    static const bool separado =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const QByteArray opcoes = "size=" + QByteArray::number(kib) + "k";
+    montado_ = separado && mount("nexilo", QFile::encodeName(pasta).constData(), "tmpfs", 0, opcoes.constData()) == 0;
+  }
+  ~DiscoPequeno() {
+    if (montado_) umount2(QFile::encodeName(pasta_).constData(), MNT_DETACH);
+  }
+  DiscoPequeno(const DiscoPequeno&) = delete;
+  DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+  bool Montado() const { return montado_; }
+  // Fills what is left of it with one file.
+  void Enche() const {
+    QFile lastro(pasta_ + QStringLiteral("/lastro"));
+    ASSERT_TRUE(lastro.open(QIODevice::WriteOnly));
+    const QByteArray bloco(4096, 'x');
+    while (lastro.write(bloco) == bloco.size() && lastro.flush()) {
+    }
+  }
+
+ private:
+  QString pasta_;
+  bool montado_ = false;
+};
+
+struct CasoIdiomaDiscoCheio {
+  int idioma;
+  const char* existente;  // %1 the file
+  const char* novo;       // %1 the file
+};
+
+void PrintTo(const CasoIdiomaDiscoCheio& c, std::ostream* os) {
+  *os << "language " << c.idioma;
+}
+
+class ExportarDiscoCheioTest : public ExportarTest, public ::testing::WithParamInterface<CasoIdiomaDiscoCheio> {};
+
+// A full disk is named, whether the export writes into an existing file
+// or a new one, and the file is as it was or was not made.
+TEST_P(ExportarDiscoCheioTest, AFullDiskIsNamed) {
+  global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
+  const QString pasta = Caminho("disco");
+  const QString velho = pasta + "/velho.rec";
+  const QString novo = pasta + "/novo.rec";
+  Arquivo("velho.rec").reset();
+  const qint64 tamanho = QFileInfo(Caminho("velho.rec")).size();
+  DiscoPequeno disco(pasta, static_cast<int>(tamanho / 1024) + 64);
+  if (!disco.Montado()) GTEST_SKIP() << "no file system can be mounted here";
+  ASSERT_TRUE(QFile::copy(Caminho("velho.rec"), velho));
+  disco.Enche();
+  const QByteArray antes = Conteudo(velho);
+  TresReceitas();
+  EXPECT_EQ(ExportaPara(kTres, velho), QDialog::Accepted);
+  EXPECT_EQ(Conteudo(velho), antes);
+  EXPECT_EQ(ExportaPara(kTres, novo), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(novo));
+  EXPECT_EQ(Mostrados(), (QStringList{QString::fromUtf8(GetParam().existente).arg(velho),
+                                      QString::fromUtf8(GetParam().novo).arg(novo)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, ExportarDiscoCheioTest,
+    ::testing::Values(
+        CasoIdiomaDiscoCheio{1,
+                             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                             "Não foi possível gravar no banco de dados \"%1\": o disco está cheio.",
+                             "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                             "Não foi possível criar o arquivo '%1'.\nO disco está cheio.\nO arquivo não foi criado."},
+        CasoIdiomaDiscoCheio{2,
+                             "The export failed: 0 of 3 presets were exported to the file\n%1\n"
+                             "Could not write to the database \"%1\": the disk is full.",
+                             "The export failed: 0 of 3 presets were exported to the file\n%1\n"
+                             "Could not create the file '%1'.\nThe disk is full.\nThe file was not created."},
+        CasoIdiomaDiscoCheio{3,
+                             "La exportación falló: 0 de 3 recetas fueron exportadas al archivo\n%1\n"
+                             "No se pudo escribir en la base de datos \"%1\": el disco está lleno.",
+                             "La exportación falló: 0 de 3 recetas fueron exportadas al archivo\n%1\n"
+                             "No se pudo crear el archivo '%1'.\nEl disco está lleno.\nEl archivo no fue creado."},
+        CasoIdiomaDiscoCheio{4,
+                             "L'exportation a échoué : 0 recettes sur 3 ont été exportées dans le fichier\n%1\n"
+                             "Impossible d'écrire dans la base de données \"%1\" : le disque est plein.",
+                             "L'exportation a échoué : 0 recettes sur 3 ont été exportées dans le fichier\n%1\n"
+                             "Impossible de créer le fichier '%1'.\nLe disque est plein.\n"
+                             "Le fichier n'a pas été créé."}));
+
+struct CasoIdiomaIlegiveis {
+  int idioma;
+  const char* ilegivel;  // %1 the recipe
+  const char* mais;
+  const char* resumo;  // %1 the file
+};
+
+void PrintTo(const CasoIdiomaIlegiveis& c, std::ostream* os) {
+  *os << "language " << c.idioma;
+}
+
+class ExportarIlegiveisTest : public ExportarTest, public ::testing::WithParamInterface<CasoIdiomaIlegiveis> {};
+
+// The program's own recipes cannot be read: each fails by itself, so the
+// export goes on, then names the first few in one box, counts the rest, and
+// ends saying nothing went in and no file was made.
+TEST_P(ExportarIlegiveisTest, UnreadableRecipesAreGatheredInOneBoxAndTheEndSaysNothingWentIn) {
+  global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
+  QStringList nomes;
+  for (int i = 1; i <= 7; ++i) {
+    nomes << QStringLiteral("r%1").arg(i);
+    Grava(Programa(), nomes.back(), i);
+  }
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("drop table receitas_qm101plus"));
+  }
+  EXPECT_EQ(Exporta(nomes, "novo.rec"), QDialog::Accepted);
+  QStringList recusas;
+  for (int i = 0; i < 5; ++i)
+    recusas << QString::fromUtf8(GetParam().ilegivel).arg(nomes[i]) + "no such table: receitas_qm101plus";
+  recusas << QString::fromUtf8(GetParam().mais);
+  EXPECT_EQ(Mostrados(),
+            (QStringList{recusas.join('\n'), QString::fromUtf8(GetParam().resumo).arg(Caminho("novo.rec"))}));
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(sink.messages[1].kind, platform::MessageKind::Error);
+  EXPECT_FALSE(QFile::exists(Caminho("novo.rec")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, ExportarIlegiveisTest,
+    ::testing::Values(
+        CasoIdiomaIlegiveis{1, "A receita \"%1\" não pode ser lida: ",
+                            "… e mais 2 receitas que não puderam ser exportadas.",
+                            "A exportação falhou: 0 de 7 receitas foram exportadas para o arquivo\n%1\n"
+                            "O arquivo não foi criado."},
+        CasoIdiomaIlegiveis{2, "The preset \"%1\" cannot be read: ", "… and 2 more presets that could not be exported.",
+                            "The export failed: 0 of 7 presets were exported to the file\n%1\nThe file was not created."},
+        CasoIdiomaIlegiveis{3, "La receta \"%1\" no se puede leer: ",
+                            "… y 2 recetas más que no pudieron ser exportadas.",
+                            "La exportación falló: 0 de 7 recetas fueron exportadas al archivo\n%1\n"
+                            "El archivo no fue creado."},
+        CasoIdiomaIlegiveis{4, "La recette \"%1\" ne peut pas être lue : ",
+                            "… et 2 recettes de plus qui n'ont pas pu être exportées.",
+                            "L'exportation a échoué : 0 recettes sur 7 ont été exportées dans le fichier\n%1\n"
+                            "Le fichier n'a pas été créé."}));
+
+// Some recipes go in, one cannot be read: it is named and the end says how
+// many of how many went in.
+TEST_F(ExportarTest, AnExportWithARefusedRecipeEndsSayingHowManyWentIn) {
+  TresReceitas();
+  {
+    RawDb raw(CaminhoPrograma());
+    ASSERT_TRUE(raw.Exec("update receitas_qm101plus set setpoint = 'texto' where id = 2"));
+  }
+  EXPECT_EQ(Exporta(kTres, "novo.rec"), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(Caminho("novo.rec")), (QStringList{"1:primeira:2", "2:terceira:2"}));
+  ASSERT_EQ(Mostrados().size(), 2);
+  EXPECT_TRUE(Mostrados()[0].contains("\"segunda\"")) << Mostrados()[0].toStdString();
+  EXPECT_EQ(Mostrados()[1], "Exportação incompleta: 2 de 3 receitas foram exportadas para o arquivo\n" +
+                                Caminho("novo.rec"));
 }
 
 // When the file cannot take the export's commit (another program reads it
@@ -561,8 +790,10 @@ TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
     ASSERT_TRUE(leitor.Exec("commit"));
   }
   EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
-  EXPECT_EQ(Mostrados().value(Mostrados().size() - 1),
-            "A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"));
+  EXPECT_EQ(Mostrados(), QStringList{"A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec") + "\nO banco de dados \"" + Caminho("alvo.rec") +
+                                     "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
+      << Mostrados().join('\n').toStdString();
 }
 
 // Killed after any recipe, the export leaves an existing file as it was: its

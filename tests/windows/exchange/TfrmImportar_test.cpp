@@ -340,8 +340,9 @@ void PrintTo(const CasoSemReceitas& c, std::ostream* os) {
 
 class ImportarSemReceitasTest : public ImportarTest, public ::testing::WithParamInterface<CasoSemReceitas> {};
 
-// A recipe file that holds no recipe says so, in the program's language.
-TEST_P(ImportarSemReceitasTest, AFileWithoutRecipesSaysSo) {
+// A recipe file that holds no recipe says so, in the program's language,
+// and offers no import: the dialog stays until it is closed.
+TEST_P(ImportarSemReceitasTest, AFileWithoutRecipesSaysSoAndOffersNoImport) {
   global->idioma = static_cast<std::uint8_t>(GetParam().idioma);
   Arquivo("arquivo.rec");
   auto d = Dialogo();
@@ -349,6 +350,10 @@ TEST_P(ImportarSemReceitasTest, AFileWithoutRecipesSaysSo) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(GetParam().texto) + QLatin1Char('\n') + Caminho("arquivo.rec"));
   EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Information);
+  EXPECT_FALSE(d->btnImportar->isEnabled());
+  Importa(*d);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->result(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ImportarSemReceitasTest,
