@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "tests/windows/TransferFixture.h"
 #include "tests/xserver/XKeyboard.h"
 #include "windows/editor/TSelectModelo.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 namespace windowtest {
@@ -339,6 +341,72 @@ TEST_F(TeclaSegura, AKeyThatWentDownInTheWindowADialogBlocksDoesNotActInTheDialo
   fechador.stop();
   EXPECT_TRUE(aberto);
   EXPECT_EQ(busca.toStdString(), "") << "the dialog took the key";
+}
+
+// A key held on Modify: its press opens the device's name for editing, and
+// none of its repeats types into the name it opened, which a Send would
+// write to the device.
+TEST_F(TeclaSegura, AKeyHeldOnModifyTypesNothingIntoTheNameItOpens) {
+  ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
+  StartWithChosenRecipe(false);
+  for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return}) {
+    SCOPED_TRACE(tecla);
+    QLineEdit& nome = *Window().edNexilo;
+    const QString antes = nome.text();
+    ASSERT_TRUE(nome.isReadOnly());
+    Foca(*Window().btnEditar);
+    QString depois;
+    bool editando = false;
+    ASSERT_TRUE(teclado.Hold({tecla}, kSegura, [&nome, &depois, &editando] {
+      depois = nome.text();
+      editando = !nome.isReadOnly();
+    }));
+    EXPECT_TRUE(editando);
+    EXPECT_EQ(depois.toStdString(), antes.toStdString());
+    Window().btnCancelar->click();
+  }
+}
+
+// The X focus of the server, set by another client, as a program that takes
+// the keyboard does.
+void FocoDoServidor(xcb_window_t janela) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, janela, XCB_CURRENT_TIME);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+}
+
+// A window's claim on a key ends with its hold, also where Qt delivered
+// neither the press nor the release (the window was blocked): once the key
+// goes down where no window of ours sees it, and the focus comes to one of
+// ours while it is held, its repeats act there as any key's.
+TEST_F(TeclaSegura, AHoldNoWindowSawEndedFreesTheKeyOnceItGoesDownElsewhere) {
+  ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
+  StartWithChosenRecipe(false);
+  Foca(*Window().btnSobre);
+  // Down and up in the main window, taken in by the program only once a
+  // dialog blocks the window.
+  teclado.Down({Qt::Key_A});
+  QDialog dialogo(&Window());
+  auto* caixa = new QLineEdit(&dialogo);
+  dialogo.setModal(true);
+  teclado.Up({Qt::Key_A}, [] {});
+  dialogo.show();
+  ASSERT_TRUE(teclado.WaitSettled());
+  ASSERT_TRUE(TemOTeclado(&dialogo));
+  caixa->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([caixa] { return QApplication::focusWidget() == caixa; }, kEsperaMs));
+  // Down where the server sends it to no window; the focus comes to the
+  // dialog while it is held.
+  FocoDoServidor(XCB_NONE);
+  teclado.Down({Qt::Key_A});
+  FocoDoServidor(static_cast<xcb_window_t>(dialogo.winId()));
+  EXPECT_TRUE(QTest::qWaitFor([this, &dialogo] { return teclado.PressesTo(dialogo.winId()) >= 3; }, kEsperaMs))
+      << "the held key's repeats never went to the dialog";
+  QString texto;
+  teclado.Up({Qt::Key_A}, [caixa, &texto] { texto = caixa->text(); });
+  ASSERT_TRUE(teclado.WaitSettled());
+  EXPECT_TRUE(texto.startsWith(QLatin1String("aa"))) << "the box has \"" << texto.toStdString() << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSegura, ::testing::ValuesIn(kCasos),
