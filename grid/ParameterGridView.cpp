@@ -205,7 +205,12 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& atual) {
             if (!atual.isValid() || atual.row() == controles_.grade->Row()) return;
-            if (!DeixaLinha()) return MostraLinhaAtual();
+            // The table's keys select the new row around this signal: the
+            // row kept is shown again once they are done.
+            if (!DeixaLinha()) {
+              QMetaObject::invokeMethod(this, [this] { MostraLinhaAtual(); }, Qt::QueuedConnection);
+              return;
+            }
             TdmGlobal::NaBorda([&] { controles_.grade->SetRow(atual.row()); });
           });
   MostraLinhaAtual();

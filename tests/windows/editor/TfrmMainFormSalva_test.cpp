@@ -559,6 +559,7 @@ class LinhaMudada : public ValorDigitadoFixture, public ::testing::WithParamInte
         QTest::keyClick(editor.edValor, seta);
         break;
       case MudaLinha::TabESetaNaGrade:
+        editor.edValor->setFocus(Qt::TabFocusReason);
         QTest::keyClick(editor.edValor, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), &tabela);
         QTest::keyClick(&tabela, seta);
