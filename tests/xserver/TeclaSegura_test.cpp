@@ -384,18 +384,20 @@ TEST_F(TeclaSegura, AHoldNoWindowSawEndedFreesTheKeyOnceItGoesDownElsewhere) {
   ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
   StartWithChosenRecipe(false);
   Foca(*Window().btnSobre);
-  // Down and up in the main window, taken in by the program only once a
-  // dialog blocks the window.
-  teclado.Down({Qt::Key_A});
   QDialog dialogo(&Window());
   auto* caixa = new QLineEdit(&dialogo);
   dialogo.setModal(true);
-  teclado.Up({Qt::Key_A}, [] {});
   dialogo.show();
-  ASSERT_TRUE(teclado.WaitSettled());
   ASSERT_TRUE(TemOTeclado(&dialogo));
   caixa->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([caixa] { return QApplication::focusWidget() == caixa; }, kEsperaMs));
+  // Down and up in the main window, which the dialog blocks: the server
+  // sends both there, and Qt delivers neither.
+  FocoDoServidor(static_cast<xcb_window_t>(Window().winId()));
+  teclado.Down({Qt::Key_A});
+  teclado.Up({Qt::Key_A}, [] {});
+  ASSERT_TRUE(teclado.WaitSettled());
+  ASSERT_EQ(teclado.PressesTo(Window().winId()), 1) << "the press did not go to the main window";
   // Down where the server sends it to no window; the focus comes to the
   // dialog while it is held.
   FocoDoServidor(XCB_NONE);
