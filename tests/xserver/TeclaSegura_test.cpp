@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include <xcb/xtest.h>
+
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
 #include "grid/StringGridModel.h"
@@ -367,11 +369,22 @@ TEST_F(TeclaSegura, AKeyHeldOnModifyTypesNothingIntoTheNameItOpens) {
   }
 }
 
-// The X focus of the server, set by another client, as a program that takes
-// the keyboard does.
-void FocoDoServidor(xcb_window_t janela) {
+// Steps taken on the server in one go: no other client (the window
+// manager, which moves the focus of its own accord) acts between them.
+struct Passo {
+  xcb_window_t foco;  // the server's focus moves there, when no key is given
+  uint8_t tecla;      // else a press or a release of the key
+};
+
+void NoServidor(xcb_keycode_t codigo, std::initializer_list<Passo> passos) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, janela, XCB_CURRENT_TIME);
+  for (const Passo& p : passos) {
+    if (p.tecla == 0) {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, p.foco, XCB_CURRENT_TIME);
+    } else {
+      xcb_test_fake_input(c, p.tecla, codigo, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    }
+  }
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
 }
@@ -391,23 +404,23 @@ TEST_F(TeclaSegura, AHoldNoWindowSawEndedFreesTheKeyOnceItGoesDownElsewhere) {
   ASSERT_TRUE(TemOTeclado(&dialogo));
   caixa->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([caixa] { return QApplication::focusWidget() == caixa; }, kEsperaMs));
+  const xcb_keycode_t a = teclado.Keycode(Qt::Key_A);
+  const auto principal = static_cast<xcb_window_t>(Window().winId());
+  const auto doDialogo = static_cast<xcb_window_t>(dialogo.winId());
   // Down and up in the main window, which the dialog blocks: the server
   // sends both there, and Qt delivers neither.
-  FocoDoServidor(static_cast<xcb_window_t>(Window().winId()));
-  teclado.Down({Qt::Key_A});
-  teclado.Up({Qt::Key_A}, [] {});
-  ASSERT_TRUE(teclado.WaitSettled());
-  ASSERT_EQ(teclado.PressesTo(Window().winId()), 1) << "the press did not go to the main window";
+  NoServidor(a, {{principal, 0}, {0, XCB_KEY_PRESS}, {0, XCB_KEY_RELEASE}, {doDialogo, 0}});
+  ASSERT_TRUE(QTest::qWaitFor([this, principal] { return teclado.PressesTo(principal) == 1; }, kEsperaMs))
+      << "the press did not go to the main window";
   // Down where the server sends it to no window; the focus comes to the
   // dialog while it is held.
-  FocoDoServidor(XCB_NONE);
-  teclado.Down({Qt::Key_A});
-  FocoDoServidor(static_cast<xcb_window_t>(dialogo.winId()));
-  EXPECT_TRUE(QTest::qWaitFor([this, &dialogo] { return teclado.PressesTo(dialogo.winId()) >= 3; }, kEsperaMs))
+  NoServidor(a, {{XCB_NONE, 0}, {0, XCB_KEY_PRESS}, {doDialogo, 0}});
+  EXPECT_TRUE(QTest::qWaitFor([this, doDialogo] { return teclado.PressesTo(doDialogo) >= 3; }, kEsperaMs))
       << "the held key's repeats never went to the dialog";
   QString texto;
   teclado.Up({Qt::Key_A}, [caixa, &texto] { texto = caixa->text(); });
   ASSERT_TRUE(teclado.WaitSettled());
+  EXPECT_EQ(teclado.PressesTo(principal), 1);
   EXPECT_TRUE(texto.startsWith(QLatin1String("aa"))) << "the box has \"" << texto.toStdString() << '"';
 }
 
