@@ -52,6 +52,17 @@ bool Modelos::SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id
   return v->salva(*dados, nome, id, imagem);
 }
 
+Salvamento Modelos::SalvaDizendoFalha(int modelo, int versao, ImagemReceita& imagem, int id,
+                                      const QString& nome) {
+  dados->CalaErros(true);
+  Salvamento s;
+  s.salvo = SalvaReceita(modelo, versao, imagem, id, nome);
+  s.falhaDoBancoDita = dados->ErroCalado();
+  dados->CalaErros(false);
+  if (s.falhaDoBancoDita) dados->MostraErro();
+  return s;
+}
+
 // A recipe is loaded by the version its header keeps. A new recipe's header
 // takes the block's version; a replace keeps the header as it is. A block
 // whose version belongs to another generation than the one it is written in

@@ -21,6 +21,13 @@ struct LinhaCatalogo {
   QString nome;
 };
 
+// How a save that says its own database failure went.
+struct Salvamento {
+  bool salvo = false;
+  // The database failed, and that was said already.
+  bool falhaDoBancoDita = false;
+};
+
 // The model catalogue: which controller models exist, their names in the
 // interface language, the program's recipe database, the load and save
 // dispatch by model code and firmware version, the option lists of each model
@@ -70,6 +77,10 @@ class Modelos {
   // Load and save dispatch.
   bool CarregaReceita(OpcoesModelo& opcoes, ImagemReceita& imagem, Receita receita);
   bool SalvaReceita(int modelo, int versao, ImagemReceita& imagem, int id, const QString& nome);
+  // The same, with the database's failure said once, at its end, however
+  // many steps of the save it ended; the catalogue's own refusals stay
+  // pending, for the caller to say.
+  Salvamento SalvaDizendoFalha(int modelo, int versao, ImagemReceita& imagem, int id, const QString& nome);
   bool ValidaReceita(int modelo, const ImagemReceita& imagem);
 
   // Options and variants.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -194,6 +195,7 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   connect(grade, &QAbstractItemModel::headerDataChanged, this, &ParameterGridView::AjustaColunas);
   tabela_->installEventFilter(this);
   tabela_->horizontalHeader()->installEventFilter(this);
+  tabela_->viewport()->installEventFilter(this);
   connect(grade, &StringGridModel::repaintRequested, tabela_->viewport(),
           [this] { tabela_->viewport()->update(); });
   connect(grade, &StringGridModel::rowChanged, this, [this](int linha) {
@@ -202,9 +204,14 @@ ParameterGridView::ParameterGridView(ManipulaControles& controles, LabelState& r
   });
   connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& atual) {
-            if (atual.isValid() && atual.row() != controles_.grade->Row()) {
-              TdmGlobal::NaBorda([&] { controles_.grade->SetRow(atual.row()); });
+            if (!atual.isValid() || atual.row() == controles_.grade->Row()) return;
+            // The table's keys select the new row around this signal: the
+            // row kept is shown again once they are done.
+            if (!DeixaLinha()) {
+              QMetaObject::invokeMethod(this, [this] { MostraLinhaAtual(); }, Qt::QueuedConnection);
+              return;
             }
+            TdmGlobal::NaBorda([&] { controles_.grade->SetRow(atual.row()); });
           });
   MostraLinhaAtual();
 
@@ -283,6 +290,13 @@ bool ParameterGridView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == valor_ && event->type() == QEvent::KeyPress)
     return TeclaDoValor(static_cast<QKeyEvent&>(*event));
+  // A click on another row asks before the table selects it: a refused value
+  // keeps its row, selection and all.
+  if (watched == tabela_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    const int linha = tabela_->rowAt(static_cast<QMouseEvent&>(*event).position().toPoint().y());
+    return linha >= 1 && linha != controles_.grade->Row() && !DeixaLinha();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -297,6 +311,12 @@ bool ParameterGridView::ConfirmaValor() {
 
 bool ParameterGridView::ValorPendente() const {
   return valor_->isModified() && !valor_->text().isEmpty();
+}
+
+bool ParameterGridView::DeixaLinha() {
+  if (!ValorPendente() || ConfirmaValor()) return true;
+  valor_->setFocus();
+  return false;
 }
 
 // Answers whether the key is taken here (swallowed or replaced). Enter

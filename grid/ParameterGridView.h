@@ -64,7 +64,8 @@ void LigaCaixa(QComboBox& combo, OptionBox& caixa, std::function<bool()> podeEsc
 // Row 0 of the grid is the table's column header. Selecting a row takes the
 // validation format of its record and empties the value box; every key typed
 // there but Tab and Shift+Tab goes through ManipulaControles::EditaValor, Enter
-// through its check (ConfirmaValor). Errors of the controller
+// through its check (ConfirmaValor), and so does every change of row the
+// table makes (a click, its keys) over a text typed and not taken. Errors of the controller
 // are caught at these handlers and shown through the global data module.
 class ParameterGridView : public QWidget {
   Q_OBJECT
@@ -88,6 +89,10 @@ class ParameterGridView : public QWidget {
   bool ConfirmaValor();
   // A text typed into the value box that no Enter has taken yet.
   bool ValorPendente() const;
+  // Before the selected row changes: a text typed and not taken goes in as
+  // Enter takes it. False, the refusal shown and the focus back in the value
+  // box, when the check refuses it: the row stays.
+  bool DeixaLinha();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

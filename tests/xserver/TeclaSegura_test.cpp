@@ -14,8 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <xcb/xtest.h>
 
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
@@ -23,6 +26,7 @@
 #include "tests/windows/TransferFixture.h"
 #include "tests/xserver/XKeyboard.h"
 #include "windows/editor/TSelectModelo.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 
 namespace windowtest {
@@ -339,6 +343,85 @@ TEST_F(TeclaSegura, AKeyThatWentDownInTheWindowADialogBlocksDoesNotActInTheDialo
   fechador.stop();
   EXPECT_TRUE(aberto);
   EXPECT_EQ(busca.toStdString(), "") << "the dialog took the key";
+}
+
+// A key held on Modify: its press opens the device's name for editing, and
+// none of its repeats types into the name it opened, which a Send would
+// write to the device.
+TEST_F(TeclaSegura, AKeyHeldOnModifyTypesNothingIntoTheNameItOpens) {
+  ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
+  StartWithChosenRecipe(false);
+  for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return}) {
+    SCOPED_TRACE(tecla);
+    QLineEdit& nome = *Window().edNexilo;
+    const QString antes = nome.text();
+    ASSERT_TRUE(nome.isReadOnly());
+    Foca(*Window().btnEditar);
+    QString depois;
+    bool editando = false;
+    ASSERT_TRUE(teclado.Hold({tecla}, kSegura, [&nome, &depois, &editando] {
+      depois = nome.text();
+      editando = !nome.isReadOnly();
+    }));
+    EXPECT_TRUE(editando);
+    EXPECT_EQ(depois.toStdString(), antes.toStdString());
+    Window().btnCancelar->click();
+  }
+}
+
+// Steps taken on the server in one go: no other client (the window
+// manager, which moves the focus of its own accord) acts between them.
+struct Passo {
+  xcb_window_t foco;  // the server's focus moves there, when no key is given
+  uint8_t tecla;      // else a press or a release of the key
+};
+
+void NoServidor(xcb_keycode_t codigo, std::initializer_list<Passo> passos) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  for (const Passo& p : passos) {
+    if (p.tecla == 0) {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, p.foco, XCB_CURRENT_TIME);
+    } else {
+      xcb_test_fake_input(c, p.tecla, codigo, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    }
+  }
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+}
+
+// A window's claim on a key ends with its hold, also where Qt delivered
+// neither the press nor the release (the window was blocked): once the key
+// goes down where no window of ours sees it, and the focus comes to one of
+// ours while it is held, its repeats act there as any key's.
+TEST_F(TeclaSegura, AHoldNoWindowSawEndedFreesTheKeyOnceItGoesDownElsewhere) {
+  ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
+  StartWithChosenRecipe(false);
+  Foca(*Window().btnSobre);
+  QDialog dialogo(&Window());
+  auto* caixa = new QLineEdit(&dialogo);
+  dialogo.setModal(true);
+  dialogo.show();
+  ASSERT_TRUE(TemOTeclado(&dialogo));
+  caixa->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([caixa] { return QApplication::focusWidget() == caixa; }, kEsperaMs));
+  const xcb_keycode_t a = teclado.Keycode(Qt::Key_A);
+  const auto principal = static_cast<xcb_window_t>(Window().winId());
+  const auto doDialogo = static_cast<xcb_window_t>(dialogo.winId());
+  // Down and up in the main window, which the dialog blocks: the server
+  // sends both there, and Qt delivers neither.
+  NoServidor(a, {{principal, 0}, {0, XCB_KEY_PRESS}, {0, XCB_KEY_RELEASE}, {doDialogo, 0}});
+  ASSERT_TRUE(QTest::qWaitFor([this, principal] { return teclado.PressesTo(principal) == 1; }, kEsperaMs))
+      << "the press did not go to the main window";
+  // Down where the server sends it to no window; the focus comes to the
+  // dialog while it is held.
+  NoServidor(a, {{XCB_NONE, 0}, {0, XCB_KEY_PRESS}, {doDialogo, 0}});
+  EXPECT_TRUE(QTest::qWaitFor([this, doDialogo] { return teclado.PressesTo(doDialogo) >= 3; }, kEsperaMs))
+      << "the held key's repeats never went to the dialog";
+  QString texto;
+  teclado.Up({Qt::Key_A}, [caixa, &texto] { texto = caixa->text(); });
+  ASSERT_TRUE(teclado.WaitSettled());
+  EXPECT_EQ(teclado.PressesTo(principal), 1);
+  EXPECT_TRUE(texto.startsWith(QLatin1String("aa"))) << "the box has \"" << texto.toStdString() << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSegura, ::testing::ValuesIn(kCasos),

@@ -30,12 +30,12 @@
 #include "grid/OptionBox.h"
 #include "grid/ParameterGridView.h"
 #include "grid/StringGridModel.h"
-#include "recipedb/ClManipulaDadosRec.h"
 #include "windows/placement/Colocacao.h"
 #include "windows/CresceComTexto.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/PrimeiroPlano.h"
 #include "windows/editor/TSelectModelo.h"
+#include "windows/keys/EnterNosBotoes.h"
 #include "windows/keys/TeclasDeOutraJanela.h"
 #include "windows/editor/TextosEditor.h"
 #include "windows/MainWindowAndEditor.h"
@@ -133,6 +133,7 @@ TfrmMainForm::TfrmMainForm(QWidget* owner)
   Traduz();
   LigaAcoes();
   qApp->installEventFilter(this);
+  EnterNosBotoes();
   FiltraTeclasDeOutraJanela();
   frmMainForm = this;
 }
@@ -635,8 +636,10 @@ void TfrmMainForm::ConfigPainelSelectCell(int linha) {
   if (edValor->isEnabled() && isVisible()) edValor->setFocus();
 }
 
+// A value typed and not confirmed goes in before the row changes, or keeps it.
 void TfrmMainForm::SelecionaLinha(int linha) {
   if (linha < 1 || linha >= grade_->RowCount()) return;
+  if (linha != grade_->Row() && !ConfirmaValorDigitado()) return;
   grade_->SetRow(linha);
   ConfigPainel->selectionModel()->select(grade_->index(linha, 0),
                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -843,13 +846,8 @@ void TfrmMainForm::actionSaveExecute() {
   const int id = comNome ? 0 : receitaAtual.id;
   const int versao = controles->GetVersao(modelo);
   Modelos& modelos = Catalogo();
-  // The database's failure is said once, here, in every mode.
-  ClManipulaDadosRec& dados = *modelos.dados;
-  dados.CalaErros(true);
-  const bool salvo = modelos.SalvaReceita(modelo, versao, *imagem, id, nome);
-  const bool falhaDoBanco = dados.ErroCalado();
-  dados.CalaErros(false);
-  if (falhaDoBanco) dados.MostraErro();
+  // The database's failure is said once, by the catalogue, in every mode.
+  const auto [salvo, falhaDoBanco] = modelos.SalvaDizendoFalha(modelo, versao, *imagem, id, nome);
   if (salvo) {
     edValor->clear();
     accept();
@@ -872,10 +870,9 @@ void TfrmMainForm::actionSaveExecute() {
 // What the technician sees in the value box is what a save stores and a
 // print shows: the save would otherwise report success without it.
 bool TfrmMainForm::ConfirmaValorDigitado() {
-  if (!visao->ValorPendente() || visao->ConfirmaValor()) return true;
+  if (visao->DeixaLinha()) return true;
   SelecionaLinha(grade_->Row());
   ConfigPainel->scrollTo(grade_->index(grade_->Row(), 0));
-  edValor->setFocus();
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -15,11 +16,18 @@
 
 namespace {
 
+const QSet<int> kSoMovem = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,
+                            Qt::Key_Right, Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp,   Qt::Key_PageDown};
+
 // What the filter knows of one physical key.
 struct Tecla {
   // The window its hold went down in; none when no window of ours saw it go
   // down. A window gone since keeps the key until the hold ends.
   std::optional<QPointer<const QWidget>> dono;
+  // The control of that window that had the focus when the hold began: a
+  // control the press opened (the focus moved to it) is no place for the
+  // hold's repeats either.
+  QPointer<const QWidget> controle;
   quint64 soltaEm = 0;                     // the time of its last release a window got
   bool soltaDepois = false;                // no press reached a window since that release
   std::optional<quint64> soltaNoServidor;  // the server's last event of it was a release at this time
@@ -76,7 +84,7 @@ class TeclasDeOutraJanela : public QObject {
     // Qt drops it there (a window a dialog blocks).
     const QWidget* janela = QWidget::find(nativa);
     if (janela != nullptr)
-      tecla.dono = janela->window();
+      Desceu(tecla, janela->window());
     else
       tecla.dono.reset();
   }
@@ -109,10 +117,10 @@ class TeclasDeOutraJanela : public QObject {
     tecla.soltaDepois = false;
     // What the server sent stays: it may have been read ahead of this press.
     if (!repeticao) {
-      tecla.dono = janela;
+      Desceu(tecla, janela);
       return false;
     }
-    return Alheia(tecla, janela);
+    return Alheia(tecla, evento, janela);
   }
 
   // Answers whether the release belongs to a key that went down in another window.
@@ -123,10 +131,26 @@ class TeclasDeOutraJanela : public QObject {
     if (onde->soltaDepois && onde->descidaNoServidor < onde->soltaEm) onde->dono.reset();
     onde->soltaEm = evento.timestamp();
     onde->soltaDepois = true;
-    return Alheia(*onde, janela);
+    return Alheia(*onde, evento, janela);
   }
 
-  static bool Alheia(const Tecla& tecla, const QWidget* janela) { return tecla.dono && *tecla.dono != janela; }
+  static void Desceu(Tecla& tecla, const QWidget* janela) {
+    tecla.dono = janela;
+    tecla.controle = Foco(janela);
+  }
+
+  // Where the window's keys go.
+  static const QWidget* Foco(const QWidget* janela) {
+    const QWidget* foco = janela->focusWidget();
+    return foco != nullptr ? foco : janela;
+  }
+
+  // A key that only moves (Tab, the arrows, the page keys) walks on with the
+  // focus it moves, as a held arrow goes down a list.
+  static bool Alheia(const Tecla& tecla, const QKeyEvent& evento, const QWidget* janela) {
+    if (!tecla.dono || *tecla.dono != janela) return tecla.dono.has_value();
+    return !kSoMovem.contains(evento.key()) && tecla.controle != Foco(janela);
+  }
 
   // The physical key where the platform tells it: a release may carry
   // another key code than its press (Shift let go in between).

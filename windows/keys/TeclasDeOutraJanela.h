@@ -7,6 +7,9 @@
 // release never reach another window. Enter on a button that opens a dialog
 // goes down in the main window; without this the dialog would take the
 // release (or a repeat of the held key) as its own Enter and close at once.
+// Within its window the key belongs to the control that had the focus when
+// it went down: a box its press opened and gave the focus to does not take
+// the repeats as typing.
 //
 // What it covers: the key events of physical keys (press, release, repeat
 // and a shortcut's override) that reach the program's widgets. Text that an

@@ -27,6 +27,7 @@
 #include "windows/mainwindow/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/keys/EnterNosBotoes.h"
 #include "windows/keys/TeclasDeOutraJanela.h"
 #include "windows/mainwindow/TextosNexilo.h"
 #include "windows/UdmNexilo.h"
@@ -161,6 +162,7 @@ TfrmNexilo::TfrmNexilo(QWidget* owner)
   ModoRenomear(false);
   slotEscolhido = -1;
   new TeclasDoForm(this);
+  EnterNosBotoes();
   FiltraTeclasDeOutraJanela();
   frmNexilo = this;
 }
@@ -237,7 +239,6 @@ void TfrmNexilo::CriaControles() {
   Liga(btnLimpar, &TfrmNexilo::btnLimparClick);
   Liga(btnImportar, &TfrmNexilo::btnImportarClick);
   Liga(btnExportar, &TfrmNexilo::btnExportarClick);
-  for (QAbstractButton* b : BotoesDeTeclado()) b->installEventFilter(this);
   // The transfer offers follow the selection, however it changed.
   connect(gridReceitas, &QTreeWidget::itemSelectionChanged, this,
           [this] { TdmGlobal::NaBorda([this] { OfereceEnvio(); }); });
@@ -607,20 +608,12 @@ bool TfrmNexilo::eventFilter(QObject* objeto, QEvent* evento) {
   return false;
 }
 
-std::vector<QAbstractButton*> TfrmNexilo::BotoesDeTeclado() const {
-  return {btnNovo,     btnImportarArquivo, btnExportarArquivo, btnSobre,    btnEditar,
-          btnCancelar, btnRefresh,         btnLimpar,          btnImportar, btnExportar};
-}
-
-// Enter presses the focused button; in the PC list Enter edits the selected
-// recipe and Delete deletes it, after the same question as its icon.
+// In the PC list Enter edits the selected recipe and Delete deletes it, after
+// the same question as its icon. Enter on a button is every window's
+// (EnterNosBotoes).
 bool TfrmNexilo::TeclaDeAcao(QObject* objeto, const QKeyEvent& tecla) {
   if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
   const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
-  if (auto* botao = qobject_cast<QAbstractButton*>(objeto); botao && enter) {
-    if (botao->isEnabled() && botao->isVisible()) botao->click();
-    return true;
-  }
   if (objeto != gridReceitas) return false;
   if (enter) {
     Executa([this] { gridReceitasDblClick(); });

@@ -198,7 +198,6 @@ class TfrmNexilo : public QMainWindow {
   void OfereceRecepcao();
   bool Oferece(const QTreeWidgetItem* linha, int colunaCheia, int colunaNome, QToolButton* seta,
                QLabel* prompt, const char* destino);
-  std::vector<QAbstractButton*> BotoesDeTeclado() const;
   bool TeclaDeAcao(QObject* objeto, const QKeyEvent& tecla);
   ManipulaDadosVexo& Dispositivo() const;
   QString Texto(const char* chave) const;

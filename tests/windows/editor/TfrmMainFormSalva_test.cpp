@@ -1,6 +1,8 @@
 // The editor window's save (checks, messages by mode, the stored header and
 // values), the round trip of every model the window can build and copy, and
 // the printed recipe.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -464,6 +466,21 @@ class ValorDigitadoFixture : public EditorSave {
     Gravada(nome_);
     return Grade().Cell(StringGridModel::kColunaValor, row);
   }
+  // Enter's refusal of the typed text: its box, the row kept and selected,
+  // the text selected in the value box, which has the focus.
+  void ConfereRecusa(const TfrmMainForm& editor, int row) {
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kForaDosLimites);
+    EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(Grade().Row(), row);
+    const QModelIndexList selecionadas = editor.ConfigPainel->selectionModel()->selectedRows();
+    ASSERT_EQ(selecionadas.size(), 1);
+    EXPECT_EQ(selecionadas[0].row(), row);
+    EXPECT_EQ(editor.focusWidget(), editor.edValor);
+    EXPECT_EQ(editor.edValor->selectedText(), kAcimaDeTudo) << "as Enter leaves a refused text";
+    EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, row), antes);
+  }
   QString antes;
   QString maximo;
   QString nome_;
@@ -499,17 +516,7 @@ TEST_P(ValorDigitado, GoesThroughEntersCheckBeforeTheSave) {
     EXPECT_EQ(Guardado(row), maximo);
     return;
   }
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, kForaDosLimites);
-  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(Grade().Row(), row);
-  const QModelIndexList selecionadas = editor.ConfigPainel->selectionModel()->selectedRows();
-  ASSERT_EQ(selecionadas.size(), 1);
-  EXPECT_EQ(selecionadas[0].row(), row);
-  EXPECT_EQ(editor.focusWidget(), editor.edValor);
-  EXPECT_EQ(editor.edValor->selectedText(), kAcimaDeTudo) << "as Enter leaves a refused text";
-  EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, row), antes);
+  ConfereRecusa(editor, row);
   if (c.novo) {
     EXPECT_EQ(Count(), 0);
   } else {
@@ -525,6 +532,104 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValorDigitado,
                            return std::string(info.param.como) + (info.param.novo ? "Nova" : "Gravada") +
                                   (info.param.aceito ? "Aceito" : "Recusado");
                          });
+
+// A change of row takes the typed value as Enter does, however the row
+// changes; a value Enter refuses keeps the row, with Enter's refusal.
+enum class MudaLinha { Clique, SetaNoValor, TabESetaNaGrade };
+
+struct MudancaCaso {
+  const char* nome;
+  MudaLinha como;
+  bool aceito;
+};
+
+class LinhaMudada : public ValorDigitadoFixture, public ::testing::WithParamInterface<MudancaCaso> {
+ protected:
+  static void Muda(TfrmMainForm& editor, MudaLinha como, int de, int para) {
+    const Qt::Key seta = para > de ? Qt::Key_Down : Qt::Key_Up;
+    QTableView& tabela = *editor.ConfigPainel;
+    switch (como) {
+      case MudaLinha::Clique: {
+        const QModelIndex alvo = tabela.model()->index(para, 1);
+        tabela.scrollTo(alvo);
+        QTest::mouseClick(tabela.viewport(), Qt::LeftButton, {}, tabela.visualRect(alvo).center());
+        break;
+      }
+      case MudaLinha::SetaNoValor:
+        QTest::keyClick(editor.edValor, seta);
+        break;
+      case MudaLinha::TabESetaNaGrade:
+        editor.edValor->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor.edValor, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &tabela);
+        QTest::keyClick(&tabela, seta);
+        break;
+    }
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_P(LinhaMudada, TakesTheTypedValueAsEnterDoes) {
+  const MudancaCaso& c = GetParam();
+  const int row = Digitado(true, c.aceito ? QString() : QString(kAcimaDeTudo));
+  ASSERT_GT(row, 0);
+  const int outra = row + 1 < Grade().RowCount() ? row + 1 : row - 1;
+  TfrmMainForm& editor = EditorReceitas();
+  Muda(editor, c.como, row, outra);
+  if (c.aceito) {
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+    EXPECT_EQ(Grade().Cell(StringGridModel::kColunaValor, row), maximo);
+    EXPECT_EQ(Grade().Row(), outra);
+    EXPECT_EQ(editor.ConfigPainel->currentIndex().row(), outra);
+    EXPECT_TRUE(editor.edValor->text().isEmpty());
+    return;
+  }
+  ConfereRecusa(editor, row);
+  EXPECT_EQ(editor.ConfigPainel->currentIndex().row(), row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LinhaMudada,
+                         ::testing::Values(MudancaCaso{"CliqueAceito", MudaLinha::Clique, true},
+                                           MudancaCaso{"CliqueRecusado", MudaLinha::Clique, false},
+                                           MudancaCaso{"SetaAceito", MudaLinha::SetaNoValor, true},
+                                           MudancaCaso{"SetaRecusado", MudaLinha::SetaNoValor, false},
+                                           MudancaCaso{"TabAceito", MudaLinha::TabESetaNaGrade, true},
+                                           MudancaCaso{"TabRecusado", MudaLinha::TabESetaNaGrade, false}),
+                         [](const ::testing::TestParamInfo<MudancaCaso>& info) { return info.param.nome; });
+
+// Enter on a focused toolbar button acts as its click, the keypad's Enter too.
+TEST_F(EditorSave, EnterOnAFocusedToolbarButtonActsAsItsClick) {
+  const struct {
+    const char* botao;
+    Qt::Key tecla;
+  } casos[] = {{"btnSalvar", Qt::Key_Return}, {"btnDesfazer", Qt::Key_Enter}, {"btnCopy", Qt::Key_Return},
+               {"btnSelect", Qt::Key_Enter}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.botao);
+    const std::string qual = c.botao;
+    // Only the save has a name to store: the close of a named one would ask first.
+    TfrmMainForm& editor = Ativo(qual == "btnSalvar" ? NovoComNome(kPlain, QStringLiteral("Com Enter")) : Novo(kPlain));
+    QGuiApplication::clipboard()->clear();
+    auto* botao = editor.findChild<QToolButton*>(c.botao);
+    ASSERT_NE(botao, nullptr);
+    botao->setFocus();
+    const int antes = Count();
+    QTest::keyClick(botao, c.tecla, c.tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (qual == "btnSalvar") {
+      EXPECT_FALSE(editor.isVisible());
+      EXPECT_EQ(Count(), antes + 1);
+    } else if (qual == "btnDesfazer") {
+      EXPECT_FALSE(editor.isVisible());
+      EXPECT_EQ(Count(), antes);
+    } else if (qual == "btnCopy") {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), editor.CopiaSelecao());
+    } else {
+      EXPECT_EQ(editor.SelecaoAtual().topo, 0);
+    }
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+    editor.hide();
+  }
+}
 
 // The close asks before a typed value goes; after Cancel the save takes it.
 TEST_F(ValorDigitadoFixture, AClosingAsksBeforeATypedValueGoesAndTheSaveThenKeepsIt) {

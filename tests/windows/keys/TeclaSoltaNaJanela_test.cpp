@@ -71,6 +71,7 @@ const Caso kCasos[] = {
     {"EnterNaListaPC", Onde::EnterNaListaPC, Qt::Key_Return, "TfrmMainForm"},
     {"DeleteNaListaPC", Onde::DeleteNaListaPC, Qt::Key_Delete, "QMessageBox"},
     {"Modificar", Onde::Modificar, Qt::Key_Return, nullptr},
+    {"ModificarComEspaco", Onde::Modificar, Qt::Key_Space, nullptr},
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) {
@@ -86,6 +87,8 @@ quint32 CodigoDaTecla(int tecla) {
       return 9;
     case Qt::Key_A:
       return 38;
+    case Qt::Key_Space:
+      return 65;
     default:
       return 119;
   }
@@ -95,6 +98,7 @@ QString TextoDaTecla(int tecla) {
   if (tecla == Qt::Key_Return) return QStringLiteral("\r");
   if (tecla == Qt::Key_Delete) return QString(QChar(0x7f));
   if (tecla == Qt::Key_A) return QStringLiteral("a");
+  if (tecla == Qt::Key_Space) return QStringLiteral(" ");
   return {};
 }
 
@@ -230,7 +234,8 @@ TEST_P(TeclaSoltaNaJanela, TheWindowOpenedOnThePressIgnoresTheReleaseAndTheRepea
   Foca(*foco);
 
   if (caso.abre == nullptr) {
-    // Modify starts the rename on the press; the rest of the key changes nothing.
+    // Modify starts the rename (Enter on the press, Space on a release); the
+    // name box it opens takes nothing of the key.
     const QString nome = Window().edNexilo->text();
     Tecla(QEvent::KeyPress, caso.tecla, false);
     Repeticoes(caso.tecla, forma);
