@@ -35,15 +35,22 @@ function(nexilo_test_dir name)
       set(ARG_SHARD_FACTOR 1)
     endif()
     math(EXPR shards "${NEXILO_TEST_SHARDS} * ${ARG_SHARD_FACTOR}")
-    math(EXPR last "${shards} - 1")
-    foreach(i RANGE ${last})
-      add_test(NAME ${name}.shard${i} COMMAND ${name})
-      set_tests_properties(${name}.shard${i} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
-    endforeach()
+    nexilo_test_shards(${name} ${shards} COMMAND ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   else()
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+endfunction()
+
+# Registers COMMAND as SHARDS tests NAME.shard0, NAME.shard1, ..., each a
+# process of its own that runs its part of the cases, with ENVIRONMENT set.
+function(nexilo_test_shards name shards)
+  cmake_parse_arguments(ARG "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}.shard${i} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name}.shard${i} PROPERTIES ENVIRONMENT
+      "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()

@@ -98,9 +98,18 @@ struct Rack {
   const TabelaFuncoes& curva;
 };
 
+// A numbered caption ("PRES2 ", "C1 SUPER "), appended piece by piece: g++ 12
+// warns on a literal + std::string&& it inlines here.
+std::string Legenda(const char* antes, int n, const char* depois) {
+  std::string legenda(antes);
+  legenda += std::to_string(n);
+  legenda += depois;
+  return legenda;
+}
+
 void Circuitos(Plano& plano, const ManipulaControles& controles, const Contexto& c, const Rack& r) {
   const auto acrescenta = [&](const TabelaFuncoes& t, int n) {
-    AplicaUnidades(NovoGrupo(plano, controles, t, "PRES" + std::to_string(n) + r.espaco),
+    AplicaUnidades(NovoGrupo(plano, controles, t, Legenda("PRES", n, r.espaco)),
                    kPressaoPor0TemperaturaPor1, c);
   };
   acrescenta(r.succao, 1);
@@ -111,7 +120,7 @@ void Circuitos(Plano& plano, const ManipulaControles& controles, const Contexto&
   const int conjuntos = layout == 3 ? 2 : 1;
   for (int conjunto = 1; conjunto <= conjuntos; ++conjunto) {
     for (const char* curva : r.curvas) {
-      const std::string legenda = "C" + std::to_string(conjunto) + curva;
+      const std::string legenda = Legenda("C", conjunto, curva);
       AplicaUnidades(NovoGrupo(plano, controles, r.curva, legenda), kPressaoPor0TemperaturaPor1, c);
     }
   }

@@ -25,8 +25,12 @@ TGrupo& GradeEnvio::Acrescenta(const TabelaFuncoes& tabela, int linhas, const st
 
 TGrupo& GradeEnvio::AcrescentaSimples(int linhas, int decimais) {
   static std::deque<std::string> codigos;  // records keep pointers to these
-  while (static_cast<int>(codigos.size()) < linhas)
-    codigos.push_back("P" + std::to_string(codigos.size() + 1));
+  while (static_cast<int>(codigos.size()) < linhas) {
+    // Appended: g++ 12 warns on the literal + std::string&& it inlines here.
+    std::string codigo = "P";
+    codigo += std::to_string(codigos.size() + 1);
+    codigos.push_back(std::move(codigo));
+  }
   auto registros = std::make_unique<std::vector<Funcao>>();  // the group copies them
   for (int i = 0; i < linhas; ++i) {
     Funcao f{};

@@ -31,8 +31,7 @@ TEST(DeviceCommands, ErasedNameReadsAsFFBehindTheCommand) {
 
 TEST(DeviceCommands, NameWrittenIsReadBackWithZerosBehind) {
   Device d;
-  Bytes write = {'*', 'F', 'r', 'i', 'o'};
-  write.resize(51, 0);
+  const Bytes write = concat({{'*', 'F', 'r', 'i', 'o'}, filled(46, 0)});
   EXPECT_TRUE(d.run(write).changed);
   EXPECT_TRUE(d.run(write).reply.empty());
   EXPECT_EQ(d.run({'*'}).reply, concat({{'*', 'F', 'r', 'i', 'o'}, filled(47, 0)}));

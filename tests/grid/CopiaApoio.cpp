@@ -27,7 +27,9 @@ void MontaGradeFalsa(ManipulaControles& controles, const GradeFalsa& grade) {
   for (const int quantidade : grade.grupos) {
     std::vector<Funcao> tabela;
     for (int i = 0; i < quantidade; ++i, ++linha) {
-      std::string codigo = "R" + std::to_string(linha);
+      // Appended: g++ 12 warns on the literal + std::string&& it inlines here.
+      std::string codigo = "R";
+      codigo += std::to_string(linha);
       for (const auto& [l, c] : grade.codigos) {
         if (l == linha) codigo = c;
       }

@@ -28,9 +28,20 @@ struct Membros {
   bool (ClManipulaDadosRec::*carrega)(int, Rec&);
 };
 
-template <typename T>
-void Escreve(void* rec, std::uint32_t offset, T value) {
-  std::memcpy(static_cast<char*>(rec) + offset, &value, sizeof value);
+// Bytes into the record at a member's offset; a member that would reach past the
+// record is a fault of the table's description, reported and not written.
+template <typename Rec>
+void EscreveBytes(Rec& rec, std::size_t offset, const void* bytes, std::size_t n) {
+  if (offset > sizeof rec || sizeof rec - offset < n) {
+    ADD_FAILURE() << n << " bytes at offset " << offset << " reach past a record of " << sizeof rec;
+    return;
+  }
+  std::memcpy(reinterpret_cast<unsigned char*>(&rec) + offset, bytes, n);
+}
+
+template <typename Rec, typename T>
+void Escreve(Rec& rec, std::size_t offset, T value) {
+  EscreveBytes(rec, offset, &value, sizeof value);
 }
 
 // A value for column k of n: the first pass runs up through the 16-bit range, the
@@ -56,9 +67,9 @@ Rec Preenchido(const TableDescription& d, int passo) {
   for (std::size_t k = 0; k < d.columns.size(); ++k) {
     const RecordColumn& c = d.columns[k];
     const std::int32_t v = Valor(c, k, d.columns.size(), passo);
-    if (c.width == Width::S16) Escreve(&rec, c.offset, static_cast<std::int16_t>(v));
-    if (c.width == Width::U16) Escreve(&rec, c.offset, static_cast<std::uint16_t>(v));
-    if (c.width == Width::S32) Escreve(&rec, c.offset, v);
+    if (c.width == Width::S16) Escreve(rec, c.offset, static_cast<std::int16_t>(v));
+    if (c.width == Width::U16) Escreve(rec, c.offset, static_cast<std::uint16_t>(v));
+    if (c.width == Width::S32) Escreve(rec, c.offset, v);
   }
   return rec;
 }
@@ -121,12 +132,12 @@ void TabelasTest::IdaEVolta(const TableDescription& d, Membros<Rec> m, TipoLido 
   const auto largura = d.type == HeaderType::Signed32 ? 4 : d.type == HeaderType::Unsigned16 ? 2 : 1;
   Rec primeiro = Preenchido<Rec>(d, 1);
   Rec segundo = Preenchido<Rec>(d, 2);
-  if (d.modelOffset != kNoMember) Escreve(&primeiro, static_cast<std::uint32_t>(d.modelOffset), modelo);
+  if (d.modelOffset != kNoMember) Escreve(primeiro, static_cast<std::uint32_t>(d.modelOffset), modelo);
   if (regra == TipoLido::Opcoes) {
-    Escreve(&primeiro, offsetof(DadosRec_qm119, opcao0), 1);
-    Escreve(&primeiro, offsetof(DadosRec_qm119, opcao1), 0);
+    Escreve(primeiro, offsetof(DadosRec_qm119, opcao0), 1);
+    Escreve(primeiro, offsetof(DadosRec_qm119, opcao1), 0);
   } else if (d.typeOffset != kNoMember) {
-    std::memcpy(reinterpret_cast<char*>(&primeiro) + d.typeOffset, &tipo.valor, largura);
+    EscreveBytes(primeiro, d.typeOffset, &tipo.valor, largura);
     std::memset(reinterpret_cast<char*>(&segundo) + d.typeOffset, 0x11, largura);
   }
   ASSERT_TRUE(((*db).*m.salva)(QStringLiteral("nova"), 40, primeiro)) << db->GetErro().toStdString();
@@ -140,14 +151,14 @@ void TabelasTest::IdaEVolta(const TableDescription& d, Membros<Rec> m, TipoLido 
   }
   Rec esperado = Preenchido<Rec>(d, 2);
   if (regra == TipoLido::Igual || regra == TipoLido::IgualEModelo) {
-    std::memcpy(reinterpret_cast<char*>(&esperado) + d.typeOffset, &tipo.valor, largura);
+    EscreveBytes(esperado, d.typeOffset, &tipo.valor, largura);
   }
-  if (regra == TipoLido::IgualEModelo) Escreve(&esperado, static_cast<std::uint32_t>(d.modelOffset), modelo);
+  if (regra == TipoLido::IgualEModelo) Escreve(esperado, static_cast<std::uint32_t>(d.modelOffset), modelo);
   if (regra == TipoLido::UmParaUmOuTres)
-    Escreve(&esperado, static_cast<std::uint32_t>(d.typeOffset), std::int8_t{1});
+    Escreve(esperado, static_cast<std::uint32_t>(d.typeOffset), std::int8_t{1});
   if (regra == TipoLido::Opcoes) {
-    Escreve(&esperado, offsetof(DadosRec_qm119, opcao0), 1);
-    Escreve(&esperado, offsetof(DadosRec_qm119, opcao1), 0);
+    Escreve(esperado, offsetof(DadosRec_qm119, opcao0), 1);
+    Escreve(esperado, offsetof(DadosRec_qm119, opcao1), 0);
   }
   Rec lido;
   std::memset(static_cast<void*>(&lido), kSentinela, sizeof lido);

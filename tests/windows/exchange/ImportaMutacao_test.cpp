@@ -90,7 +90,8 @@ class ImportaMutacaoTest : public ExchangeTest, public ::testing::WithParamInter
         for (int n = Sorteia(1, 8); n > 0; --n) {
           const auto posicao = Sorteia<qsizetype>(0, conteudo.size() - 1);
           conteudo[posicao] = static_cast<char>(conteudo[posicao] ^ (1 << Sorteia(0, 7)));
-          feito += " " + std::to_string(posicao);
+          feito += ' ';  // apart: g++ 12 warns on " " + std::string&& inlined here
+          feito += std::to_string(posicao);
         }
         Escreve(conteudo);
         return feito;
