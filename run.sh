@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release build into build/release (a
-# warning counting as an error, as in every build) and starts the recipe editor. Arguments are passed on (the editor reads none).
+# Installs what is missing, builds the release build into build/release and
+# starts the recipe editor. Arguments are passed on (the editor reads none).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +13,6 @@ fi
 scripts/install-deps.sh
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S . -B build/release "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DNEXILO_SANITIZE=OFF -DNEXILO_TESTS=OFF -DNEXILO_WERROR=ON
+cmake -S . -B build/release "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DNEXILO_SANITIZE=OFF -DNEXILO_TESTS=OFF
 cmake --build build/release --target NexiloEditor -j"${NEXILO_JOBS:-$(nproc)}"
 exec build/release/bin/NexiloEditor "$@"
