@@ -125,7 +125,14 @@ class MolduraDaJanela : public QObject {
     const QRect moldura =
         Enquadrada(QRect(seguimento_.pretendida, nativa_.size().grownBy(m)), m, EncaixeDe(janela_));
     seguimento_.pretendida = moldura.topLeft();
-    if (Aplica(moldura)) PedeLugar(seguimento_, moldura.marginsRemoved(m));
+    const QRect cliente = moldura.marginsRemoved(m);
+    if (Aplica(moldura)) {
+      PedeLugar(seguimento_, cliente);
+    } else {
+      // Qt thinks it there: so it is, unless the server has it elsewhere.
+      const std::optional<QRect> servidor = LugarNoServidor(nativa_);
+      if (!servidor || *servidor == cliente) seguimento_.aCaminho = false;
+    }
   }
 
   // The report as Responde weighs it, of the client area `cliente`.
