@@ -65,6 +65,7 @@ class MolduraDaJanela : public QObject {
     if (objeto != &nativa_) return false;
     switch (evento->type()) {
       case QEvent::Show:
+        redimensionadaAntes_ = false;
         seguimento_.ida.reset();
         seguimento_.aCaminho = true;
         Posiciona();
@@ -129,9 +130,11 @@ class MolduraDaJanela : public QObject {
     if (Aplica(moldura)) {
       PedeLugar(seguimento_, cliente);
     } else {
-      // Qt thinks it there: so it is, unless the server has it elsewhere.
+      // Qt thinks it there: so it is, unless the server has it elsewhere or
+      // a request Qt made before the fit, from a late report, is still on
+      // its way.
       const std::optional<QRect> servidor = LugarNoServidor(nativa_);
-      if (!servidor || *servidor == cliente) seguimento_.aCaminho = false;
+      if (!redimensionadaAntes_ && (!servidor || *servidor == cliente)) seguimento_.aCaminho = false;
     }
   }
 
@@ -147,6 +150,7 @@ class MolduraDaJanela : public QObject {
 
   // The program resized the window: see Redimensiona.
   void Redimensionada() {
+    if (seguimento_.aEnquadrar) redimensionadaAntes_ = true;
     const std::optional<QRect> real = Redimensiona(seguimento_, Visto(janela_.geometry()));
     if (!real) return;
     aplicando_ = true;
@@ -177,6 +181,7 @@ class MolduraDaJanela : public QObject {
   QWindow& nativa_;
   Seguimento seguimento_;
   bool aplicando_ = false;  // the move is this object's own
+  bool redimensionadaAntes_ = false;  // by the program, between its showing and its fit
   QMargins margens_;        // the frame as last seen in the normal state
 };
 
