@@ -532,7 +532,7 @@ void TfrmNexilo::LePosicao() {
   ColocaMoldura(*this, QPoint(esquerda != kSem ? esquerda : onde.x(), topo != kSem ? topo : onde.y()));
   AjustaMinimo();
   resize(largura, altura);
-  DefineEncaixe(*this, topo != kSem || esquerda != kSem ? Encaixe::PeloTitulo : Encaixe::SeCede);
+  DefineEncaixe(*this, EncaixeGuardado(*this, topo != kSem || esquerda != kSem));
   TrazParaATela(*this);
   AjustaMinimo();
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;

@@ -29,7 +29,7 @@ void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   janela.resize(tamanho);
   // A window shown before is placed again even where it already is (see ColocaMoldura).
   if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
-  DefineEncaixe(janela, topo >= 0 || esquerda >= 0 ? Encaixe::PeloTitulo : Encaixe::SeCede);
+  DefineEncaixe(janela, EncaixeGuardado(janela, topo >= 0 || esquerda >= 0));
   TrazParaATela(janela);
 }
 
@@ -42,6 +42,17 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
   ini.WriteInteger(secao, "Width", cliente.width());
   ini.WriteInteger(secao, "Top", posicao.y());
   ini.WriteInteger(secao, "Left", posicao.x());
+}
+
+Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
+  if (!guardado) return Encaixe::SeCede;
+  const QRect moldura = Moldura(janela);
+  const QSize livre = AreaLivre(moldura).size();
+  const bool largura = moldura.width() > livre.width();
+  const bool altura = moldura.height() > livre.height();
+  if (largura && altura) return Encaixe::AteAsBordas;
+  if (largura) return Encaixe::AteAsBordasNaLargura;
+  return altura ? Encaixe::AteAsBordasNaAltura : Encaixe::PeloTitulo;
 }
 
 QPoint MolduraEm(const QWidget& janela) {
@@ -84,5 +95,6 @@ void TrazParaATela(QWidget& janela) {
 }
 
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo) {
-  return minimo.boundedTo(AreaLivre(Moldura(janela)).size().shrunkBy(MargensNormais(janela)));
+  const QSize cabe = EspacoLivre(Moldura(janela), EncaixeDe(janela), AreasLivres());
+  return minimo.boundedTo(cabe.shrunkBy(MargensNormais(janela)));
 }

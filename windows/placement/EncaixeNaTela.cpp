@@ -20,6 +20,13 @@ int Encaixa(int inicio, int tamanho, int livreInicio, int livreTamanho) {
   return std::clamp(inicio, livreInicio, livreInicio + livreTamanho - tamanho);
 }
 
+// The room from `inicio` to the far edge of the free area, or the whole
+// free area when the place leaves less than half of it.
+int DoLugar(int inicio, int livreInicio, int livreTamanho) {
+  const int espaco = livreInicio + livreTamanho - std::max(inicio, livreInicio);
+  return espaco * 2 >= livreTamanho ? espaco : livreTamanho;
+}
+
 }  // namespace
 
 QList<QRect> AreasLivres() {
@@ -60,10 +67,22 @@ QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas) {
 
 QRect AreaLivre(const QRect& moldura) { return AreaLivre(moldura, AreasLivres()); }
 
+QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas) {
+  const QRect livre = AreaLivre(moldura, areas);
+  if (encaixe == Encaixe::Inteira || encaixe == Encaixe::SeCede) return livre.size();
+  return {DoLugar(moldura.left(), livre.left(), livre.width()), DoLugar(moldura.top(), livre.top(), livre.height())};
+}
+
 QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe, const QList<QRect>& areas) {
   const QRect livre = AreaLivre(moldura, areas);
   const QSize cliente = moldura.size().shrunkBy(margens);
-  const QSize cabe = cliente.boundedTo(livre.size().shrunkBy(margens));
+  QSize cabe = cliente.boundedTo(livre.size().shrunkBy(margens));
+  // Where the place is kept, each side that gives way reaches from there to the far edge.
+  const QSize espaco = EspacoLivre(moldura, encaixe, areas).shrunkBy(margens);
+  const bool largura = encaixe == Encaixe::AteAsBordas || encaixe == Encaixe::AteAsBordasNaLargura;
+  const bool altura = encaixe == Encaixe::AteAsBordas || encaixe == Encaixe::AteAsBordasNaAltura;
+  if (largura || cabe.width() != cliente.width()) cabe.setWidth(std::min(cliente.width(), espaco.width()));
+  if (altura || cabe.height() != cliente.height()) cabe.setHeight(std::min(cliente.height(), espaco.height()));
   QRect nova(moldura.topLeft(), cabe.grownBy(margens));
   const bool inteira = encaixe == Encaixe::Inteira || (encaixe == Encaixe::SeCede && cabe != cliente);
   if (inteira || !TituloVisivel(nova, areas))

@@ -25,8 +25,18 @@ QRect AreaLivre(const QRect& moldura);
 enum class Encaixe {
   Inteira,     // the whole frame comes inside the free area
   SeCede,      // whole when its size has to give way or its title bar shows nowhere
-  PeloTitulo,  // its place kept as long as its title bar shows somewhere
+  PeloTitulo,  // its place kept as long as its title bar shows somewhere, a size
+               // larger than the free area reaching from there to its far edges
+  // As PeloTitulo, the frame never past the free area's far edges across,
+  // down, or both: where the stored size was larger than the free area.
+  AteAsBordasNaLargura,
+  AteAsBordasNaAltura,
+  AteAsBordas,
 };
+
+// The largest frame the free area nearest `moldura` takes at its place: the
+// whole free area, or where the place is kept the room to its far edges.
+QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas);
 
 // The frame fitted to its nearest free area: the client area inside
 // `margens` no larger than that area, and the whole frame inside it as

@@ -242,9 +242,15 @@ void LugarPedido(QWidget& janela, const QPoint& moldura) {
 QMargins MargensNormais(const QWidget& janela) {
   if (const MolduraDaJanela* propria = MolduraDaJanela::De(janela); propria && !propria->Margens().isNull())
     return propria->Margens();
-  if (janela.windowHandle() && !ForaDoNormal(janela.windowState()) &&
-      !janela.windowHandle()->frameMargins().isNull())
-    return janela.windowHandle()->frameMargins();
+  if (!ForaDoNormal(janela.windowState())) {
+    // As the widget last saw its frame, else as the platform tells it now.
+    const QRect f = janela.frameGeometry();
+    const QRect g = janela.geometry();
+    const QMargins vistas(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (!vistas.isNull()) return vistas;
+    if (janela.windowHandle() && !janela.windowHandle()->frameMargins().isNull())
+      return janela.windowHandle()->frameMargins();
+  }
   QWidgetList candidatas = QApplication::topLevelWidgets();
   if (const QWidget* pai = janela.parentWidget()) candidatas.prepend(pai->window());
   for (const QWidget* outra : candidatas) {
