@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "windows/editor/TSelectModelo.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/mainwindow/TSobreNexilo.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 #include "windows/printing/PrintDialogs.h"
 
@@ -71,10 +74,18 @@ class FramesOnX {
   FramesOnX(const FramesOnX&) = delete;
   FramesOnX& operator=(const FramesOnX&) = delete;
 
+  // As a pager asks the window manager: the client area moved to `onde`,
+  // its size kept (static gravity: the position is the client area's).
+  void MovePeloPager(xcb_window_t janela, const QPoint& onde) const {
+    constexpr uint32_t kEstatica = 10, kXY = (1u << 8) | (1u << 9), kPager = 2u << 12;
+    Pede(janela, "_NET_MOVERESIZE_WINDOW",
+         {kEstatica | kXY | kPager, static_cast<uint32_t>(onde.x()), static_cast<uint32_t>(onde.y())});
+  }
+
   // As a task bar asks the window manager: the window minimised, or back
   // from the task bar and active.
-  void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", 3); }
-  void Ativa(xcb_window_t janela) const { Pede(janela, "_NET_ACTIVE_WINDOW", 2); }
+  void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", {3}); }
+  void Ativa(xcb_window_t janela) const { Pede(janela, "_NET_ACTIVE_WINDOW", {2}); }
 
   // A panel along the screen's right edge, `largura` wide, that keeps the
   // windows off its part of the screen; none when 0.
@@ -128,13 +139,13 @@ class FramesOnX {
     std::free(r);
     return atomo;
   }
-  void Pede(xcb_window_t janela, const char* tipo, uint32_t valor) const {
+  void Pede(xcb_window_t janela, const char* tipo, std::initializer_list<uint32_t> valores) const {
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = janela;
     m.type = Atomo(tipo);
-    m.data.data32[0] = valor;
+    std::copy(valores.begin(), valores.end(), m.data.data32);
     xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c_);
@@ -255,6 +266,15 @@ class Molduras : public EditorFixture {
     Start();
   }
 
+  // The main window closed, the placement in Config.cfg replaced by these
+  // values, and the program started again.
+  void ReiniciaCom(const std::vector<std::pair<const char*, int>>& valores) {
+    Window().close();
+    IniFile ini = Ini();
+    for (const auto& [chave, valor] : valores) ini.WriteInteger("Vexo", chave, valor);
+    Reinicia();
+  }
+
   // The window's frame once the manager has put it at `onde` and the
   // program has taken that in.
   QRect Em(QWidget& janela, const QPoint& onde, const std::string& oque) {
@@ -319,12 +339,82 @@ TEST_F(Molduras, TheMainWindowIsWholeOnTheFirstStartsAndTheSecondAtTheSamePlace)
 
 TEST_F(Molduras, AStoredPlaceThatHidesTheTitleBarComesBackOnTheScreen) {
   Start();
-  Window().close();
-  IniFile ini = Ini();
-  ini.WriteInteger("Vexo", "Top", -20);
-  ini.WriteInteger("Vexo", "Left", -1);
-  Reinicia();
+  ReiniciaCom({{"Top", -20}, {"Left", -1}});
   Inteira(Window(), "stored at -1,-20");
+  FechaEVerificaGravado();
+}
+
+// A stored place is where the person left the window: kept as long as its
+// title bar shows, partly off the screen included; only a size larger than
+// the free area gives way. The next start keeps it again.
+TEST_F(Molduras, TheStoredPlaceIsKeptWhileItsTitleShows) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const int largura = std::min(TfrmNexilo::kLarguraMinima, Livre().width() - m.left() - m.right());
+  const int molduraLargura = largura + m.left() + m.right();
+  struct Caso {
+    const char* nome;
+    QPoint onde;
+  };
+  const Caso casos[] = {
+      {"inside the screen", Livre().topLeft() + QPoint(40, 30)},
+      {"92 px of its title showing on the left", Livre().topLeft() + QPoint(92 - molduraLargura, 30)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    // Taller than the free area.
+    ReiniciaCom({{"WindowState", 0},
+                 {"Left", caso.onde.x()},
+                 {"Top", caso.onde.y()},
+                 {"Width", largura},
+                 {"Height", Livre().height()}});
+    IniFile ini = Ini();
+    const QRect moldura = Em(Window(), caso.onde, "stored there");
+    EXPECT_EQ(moldura.bottom(), Livre().bottom()) << "the height fitted to the free area from its place";
+    Window().close();
+    EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.onde);
+    Reinicia();
+    EXPECT_EQ(Em(Window(), caso.onde, "the start after").size(), moldura.size());
+  }
+}
+
+// A main window that starts maximised is the screen's free area, its frame
+// included; restored, it has the stored normal place and size, which its
+// next close keeps.
+TEST_F(Molduras, AMaximisedStartIsTheFreeAreaAndRestoresToTheStoredPlaceAndSize) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const QSize normal(std::min(TfrmNexilo::kLarguraMinima, Livre().width() - m.left() - m.right()),
+                     std::min(TfrmNexilo::kAlturaMinima, Livre().height() - m.top() - m.bottom()));
+  const QPoint onde = Livre().bottomRight() + QPoint(1, 1) - QPoint(normal.width() + m.left() + m.right(),
+                                                                    normal.height() + m.top() + m.bottom());
+  ReiniciaCom({{"WindowState", 2},
+               {"Left", onde.x()},
+               {"Top", onde.y()},
+               {"Width", normal.width()},
+               {"Height", normal.height()}});
+  IniFile ini = Ini();
+  ASSERT_TRUE(Maximizada(Window())) << "not maximised within the free area: frame "
+                                    << Emoldurada(Window()).width() << "x" << Emoldurada(Window()).height();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+  Em(Window(), onde, "restored");
+  EXPECT_EQ(Window().size(), normal);
+  Window().close();
+  EXPECT_EQ(ini.ReadInteger("Vexo", "WindowState"), 0);
+  EXPECT_EQ(QSize(ini.ReadInteger("Vexo", "Width"), ini.ReadInteger("Vexo", "Height")), normal);
+  EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), onde);
+}
+
+// Brought onto the screen from a place no screen shows, the whole frame
+// comes inside the free area, not only the client area.
+TEST_F(Molduras, AStoredPlaceOffEveryScreenComesWholeFrameAndAll) {
+  Start();
+  ReiniciaCom({{"Left", 5000}, {"Top", 5000}});
+  Inteira(Window(), "stored at 5000,5000");
   FechaEVerificaGravado();
 }
 
@@ -481,14 +571,8 @@ class JanelaDaPessoa : public Molduras {};
 // is written, and it opens maximised again.
 TEST_F(JanelaDaPessoa, TheMainWindowStoredMaximisedOpensMaximisedAndKeepsItsNormalPlace) {
   Start();
-  Window().close();
+  ReiniciaCom({{"WindowState", 2}, {"Left", 200}, {"Top", 150}, {"Width", 900}, {"Height", 750}});
   IniFile ini = Ini();
-  ini.WriteInteger("Vexo", "WindowState", 2);
-  ini.WriteInteger("Vexo", "Left", 200);
-  ini.WriteInteger("Vexo", "Top", 150);
-  ini.WriteInteger("Vexo", "Width", 900);
-  ini.WriteInteger("Vexo", "Height", 750);
-  Reinicia();
   ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
   XPerson pessoa;
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
@@ -504,6 +588,44 @@ TEST_F(JanelaDaPessoa, TheMainWindowStoredMaximisedOpensMaximisedAndKeepsItsNorm
     EXPECT_EQ(ini.ReadInteger("Vexo", chave), valor) << chave;
   Reinicia();
   EXPECT_TRUE(Maximizada(Window())) << "not maximised at the second start";
+}
+
+// The editor closed while maximised stores its normal frame's place, the
+// same at every such close.
+TEST_F(JanelaDaPessoa, TheEditorClosedMaximisedStoresItsNormalPlace) {
+  Start();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  TfrmMainForm& editor = Novo(kPequeno);
+  const QRect normal = Emoldurada(editor);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(editor, normal, 60)));
+    ASSERT_TRUE(Maximizada(editor)) << "not maximised";
+    editor.FormClose();
+    IniFile ini = Ini();
+    EXPECT_EQ(QPoint(ini.ReadInteger("Main", "Left"), ini.ReadInteger("Main", "Top")), normal.topLeft());
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(editor, Livre(), 60)));
+    Em(editor, normal.topLeft(), "restored");
+  }
+}
+
+// A pager moves a window so that its client area is at the screen's origin,
+// its title bar above the screen: the window stays there.
+TEST_F(JanelaDaPessoa, APagersMoveToTheOriginStands) {
+  Start();
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("pager"));
+  janela.resize(400, 300);
+  janela.move(300, 200);
+  janela.show();
+  Inteira(janela, "first showing");
+  const QMargins m = janela.windowHandle()->frameMargins();
+  x_.MovePeloPager(static_cast<xcb_window_t>(janela.winId()), {0, 0});
+  const QRect moldura = Em(janela, QPoint(-m.left(), -m.top()), "moved by the pager");
+  Fica(janela, moldura, "moved by the pager");
 }
 
 // Wherever a person puts a window, partly off the screen included, it stays
@@ -613,6 +735,33 @@ TEST_F(JanelaDaPessoa, AWindowTheScreenNoLongerShowsComesBackWhole) {
   x_.Painel(0, tela.size());
   ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().width() == tela.width(); }, kEsperaMs));
   Fica(janela, dentro, "after the panel went");
+}
+
+// A window a person left with 31 px of its title on the screen, less than
+// a person can take: a 1-pixel dock along that edge leaves 30 px and the
+// title as out of reach as before; the window stays.
+TEST_F(JanelaDaPessoa, AScreenChangeThatTakesNoTitleAwayMovesNothing) {
+  Start();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("31 px"));
+  janela.resize(400, 300);
+  janela.move(300, 200);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  const QRect antes = Inteira(janela, "first showing");
+  const QPoint pega = Titulo(janela, antes, 15);
+  const QPoint onde(Livre().right() + 1 - 31, antes.top());
+  ASSERT_TRUE(pessoa.Drag(pega, pega + onde - antes.topLeft()));
+  const QRect arrastada = Em(janela, onde, "after the drag");
+  x_.Painel(1, tela.size());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().width() == tela.width() - 1; }, kEsperaMs))
+      << "the screen's free area never shrank";
+  Fica(janela, arrastada, "after a 1-pixel dock came");
+  x_.Painel(0, tela.size());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().width() == tela.width(); }, kEsperaMs));
 }
 
 }  // namespace

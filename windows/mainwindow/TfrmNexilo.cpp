@@ -17,12 +17,14 @@
 #include <QWindow>
 
 #include <iterator>
+#include <limits>
 
 #include "components/visual/TvqSkinListView.h"
 #include "device/ManipulaDadosVexo.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "windows/placement/Colocacao.h"
+#include "windows/placement/EncaixeNaTela.h"
 #include "windows/mainwindow/ColunasQueCedem.h"
 #include "windows/mainwindow/Figuras.h"
 #include "windows/FiltroArquivo.h"
@@ -518,17 +520,20 @@ void TfrmNexilo::setVisible(bool visible) {
 }
 
 // Height, Width, Top, Left, then the window state, each defaulting to what
-// the window has; a place that no screen shows comes back onto one, and the
-// minimum size never exceeds the screen.
+// the window has; a stored place stays as long as its title bar shows, one
+// that no screen shows comes back onto one, and the minimum size never
+// exceeds the screen.
 void TfrmNexilo::LePosicao() {
+  constexpr int kSem = std::numeric_limits<int>::min();
   const int altura = ini_->ReadIntegerDef(kSecao, "Height", height());
   const int largura = ini_->ReadIntegerDef(kSecao, "Width", width());
   const QPoint onde = MolduraEm(*this);
-  const int topo = ini_->ReadIntegerDef(kSecao, "Top", onde.y());
-  const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", onde.x());
-  ColocaMoldura(*this, QPoint(esquerda, topo));
+  const int topo = ini_->ReadIntegerDef(kSecao, "Top", kSem);
+  const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", kSem);
+  ColocaMoldura(*this, QPoint(esquerda != kSem ? esquerda : onde.x(), topo != kSem ? topo : onde.y()));
   AjustaMinimo();
   resize(largura, altura);
+  DefineEncaixe(*this, EncaixeGuardado(*this, topo != kSem || esquerda != kSem));
   TrazParaATela(*this);
   AjustaMinimo();
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;

@@ -9,19 +9,8 @@
 
 namespace {
 
-// The frame's margins: as the window last showed them, else as the platform
-// tells them now; none before the window exists.
-QMargins Margens(const QWidget& janela) {
-  const QRect f = janela.frameGeometry();
-  const QRect g = janela.geometry();
-  const QMargins vistas(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                        f.bottom() - g.bottom());
-  if (!vistas.isNull() || !janela.windowHandle()) return vistas;
-  return janela.windowHandle()->frameMargins();
-}
-
 QRect Moldura(const QWidget& janela) {
-  return {MolduraEm(janela), janela.size().grownBy(Margens(janela))};
+  return {MolduraEm(janela), janela.size().grownBy(MargensNormais(janela))};
 }
 
 }  // namespace
@@ -40,11 +29,12 @@ void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   janela.resize(tamanho);
   // A window shown before is placed again even where it already is (see ColocaMoldura).
   if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
+  DefineEncaixe(janela, EncaixeGuardado(janela, topo >= 0 || esquerda >= 0));
   TrazParaATela(janela);
 }
 
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela) {
-  const QMargins m = Margens(janela);
+  const QMargins m = MargensNormais(janela);
   const bool normal = !ForaDoNormal(janela.windowState());
   const QRect cliente = normal ? janela.geometry() : janela.normalGeometry();
   const QPoint posicao = normal ? MolduraEm(janela) : cliente.topLeft() - QPoint(m.left(), m.top());
@@ -54,8 +44,19 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
   ini.WriteInteger(secao, "Left", posicao.x());
 }
 
+Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
+  if (!guardado) return Encaixe::SeCede;
+  const QRect moldura = Moldura(janela);
+  const QSize livre = AreaLivre(moldura).size();
+  const bool largura = moldura.width() > livre.width();
+  const bool altura = moldura.height() > livre.height();
+  if (largura && altura) return Encaixe::AteAsBordas;
+  if (largura) return Encaixe::AteAsBordasNaLargura;
+  return altura ? Encaixe::AteAsBordasNaAltura : Encaixe::PeloTitulo;
+}
+
 QPoint MolduraEm(const QWidget& janela) {
-  const QMargins m = Margens(janela);
+  const QMargins m = MargensNormais(janela);
   return janela.geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
@@ -64,7 +65,7 @@ QPoint MolduraEm(const QWidget& janela) {
 void ColocaMoldura(QWidget& janela, const QPoint& p) {
   QWindow* nativa = janela.windowHandle();
   if (!nativa) return janela.move(p);
-  const QMargins m = Margens(janela);
+  const QMargins m = MargensNormais(janela);
   const QRect cliente(p + QPoint(m.left(), m.top()), janela.size());
   if (!janela.isVisible()) {
     // A hidden window keeps the rule of its first placement, that its position
@@ -81,9 +82,11 @@ void ColocaMoldura(QWidget& janela, const QPoint& p) {
 
 void TrazParaATela(QWidget& janela) {
   if (ForaDoNormal(janela.windowState())) return;
-  const QMargins m = Margens(janela);
+  const QMargins m = MargensNormais(janela);
   const QRect moldura = Moldura(janela);
-  const QRect nova = Enquadrada(moldura, m, false);
+  // Brought onto the screen, it comes whole also once its real frame is known.
+  if (!TituloVisivel(moldura)) DefineEncaixe(janela, Encaixe::Inteira);
+  const QRect nova = Enquadrada(moldura, m, EncaixeDe(janela));
   if (nova == moldura) return;
   const QSize cliente = nova.size().shrunkBy(m);
   CedeMinimo(janela, cliente);
@@ -92,5 +95,6 @@ void TrazParaATela(QWidget& janela) {
 }
 
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo) {
-  return minimo.boundedTo(AreaLivre(Moldura(janela)).size().shrunkBy(Margens(janela)));
+  const QSize cabe = EspacoLivre(Moldura(janela), EncaixeDe(janela), AreasLivres());
+  return minimo.boundedTo(cabe.shrunkBy(MargensNormais(janela)));
 }

@@ -23,7 +23,13 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
 // screen shows keeps its place to the pixel; a maximised, full-screen or
 // minimised one is left to the window manager.
 void TrazParaATela(QWidget& janela);
-// `minimo`, no larger than the free area of the window's screen.
+// How the window's stored place is fitted (see Encaixe): kept while its
+// title bar shows, and when its size is larger than the free area, the frame
+// within the free area's far edges; SeCede for a place not stored.
+enum class Encaixe;
+Encaixe EncaixeGuardado(const QWidget& janela, bool guardado);
+// `minimo`, no larger than the window's screen's free area allows it at its
+// place (see Encaixe).
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);
 // The frame's top left corner, and a move that puts it there, whether the
 // window is shown, hidden or not made yet.

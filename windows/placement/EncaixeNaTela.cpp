@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,54 +15,97 @@ namespace {
 constexpr int kTituloVisivel = 50;
 constexpr int kAlturaTitulo = 24;
 
-const QScreen* TelaMaisProxima(const QRect& moldura) {
-  const QScreen* melhor = QGuiApplication::primaryScreen();
-  long long menor = std::numeric_limits<long long>::max();
-  const QPoint centro = moldura.center();
-  for (const QScreen* tela : QGuiApplication::screens()) {
-    const QRect livre = tela->availableGeometry();
-    const long long dx = std::max({livre.left() - centro.x(), centro.x() - livre.right(), 0});
-    const long long dy = std::max({livre.top() - centro.y(), centro.y() - livre.bottom(), 0});
-    if (dx * dx + dy * dy < menor) {
-      menor = dx * dx + dy * dy;
-      melhor = tela;
-    }
-  }
-  return melhor;
-}
-
 int Encaixa(int inicio, int tamanho, int livreInicio, int livreTamanho) {
   if (tamanho >= livreTamanho) return livreInicio;
   return std::clamp(inicio, livreInicio, livreInicio + livreTamanho - tamanho);
 }
 
+// The room from `inicio` to the far edge of the free area, or the whole
+// free area when the place leaves less than half of it.
+int DoLugar(int inicio, int livreInicio, int livreTamanho) {
+  const int espaco = livreInicio + livreTamanho - std::max(inicio, livreInicio);
+  return espaco * 2 >= livreTamanho ? espaco : livreTamanho;
+}
+
 }  // namespace
 
-bool TituloVisivel(const QRect& moldura) {
+QList<QRect> AreasLivres() {
+  QList<QRect> areas;
+  if (const QScreen* primaria = QGuiApplication::primaryScreen()) areas.append(primaria->availableGeometry());
+  for (const QScreen* tela : QGuiApplication::screens())
+    if (tela != QGuiApplication::primaryScreen()) areas.append(tela->availableGeometry());
+  return areas;
+}
+
+bool TituloVisivel(const QRect& moldura, const QList<QRect>& areas) {
   const QRect titulo(moldura.left(), moldura.top(), moldura.width(),
                      std::min(kAlturaTitulo, moldura.height()));
   const int minimo = std::min(kTituloVisivel, moldura.width());
-  const QList<QScreen*> telas = QGuiApplication::screens();
-  return std::any_of(telas.begin(), telas.end(), [&](const QScreen* tela) {
-    const QRect visto = tela->availableGeometry().intersected(titulo);
+  return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+    const QRect visto = area.intersected(titulo);
     return visto.width() >= minimo && visto.height() == titulo.height();
   });
 }
 
-QRect AreaLivre(const QRect& moldura) {
-  const QScreen* tela = TelaMaisProxima(moldura);
-  return tela != nullptr ? tela->availableGeometry() : moldura;
+bool TituloVisivel(const QRect& moldura) { return TituloVisivel(moldura, AreasLivres()); }
+
+QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas) {
+  if (areas.isEmpty()) return moldura;
+  QRect melhor = areas.first();
+  long long menor = std::numeric_limits<long long>::max();
+  const QPoint centro = moldura.center();
+  for (const QRect& livre : areas) {
+    const long long dx = std::max({livre.left() - centro.x(), centro.x() - livre.right(), 0});
+    const long long dy = std::max({livre.top() - centro.y(), centro.y() - livre.bottom(), 0});
+    if (dx * dx + dy * dy < menor) {
+      menor = dx * dx + dy * dy;
+      melhor = livre;
+    }
+  }
+  return melhor;
 }
 
-QRect Enquadrada(const QRect& moldura, const QMargins& margens, bool inteira) {
-  const QRect livre = AreaLivre(moldura);
+QRect AreaLivre(const QRect& moldura) { return AreaLivre(moldura, AreasLivres()); }
+
+QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas) {
+  const QRect livre = AreaLivre(moldura, areas);
+  if (encaixe == Encaixe::Inteira || encaixe == Encaixe::SeCede) return livre.size();
+  return {DoLugar(moldura.left(), livre.left(), livre.width()), DoLugar(moldura.top(), livre.top(), livre.height())};
+}
+
+QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe, const QList<QRect>& areas) {
+  const QRect livre = AreaLivre(moldura, areas);
   const QSize cliente = moldura.size().shrunkBy(margens);
-  const QSize cabe = cliente.boundedTo(livre.size().shrunkBy(margens));
+  QSize cabe = cliente.boundedTo(livre.size().shrunkBy(margens));
+  // Where the place is kept, each side that gives way reaches from there to the far edge.
+  const QSize espaco = EspacoLivre(moldura, encaixe, areas).shrunkBy(margens);
+  const bool largura = encaixe == Encaixe::AteAsBordas || encaixe == Encaixe::AteAsBordasNaLargura;
+  const bool altura = encaixe == Encaixe::AteAsBordas || encaixe == Encaixe::AteAsBordasNaAltura;
+  if (largura || cabe.width() != cliente.width()) cabe.setWidth(std::min(cliente.width(), espaco.width()));
+  if (altura || cabe.height() != cliente.height()) cabe.setHeight(std::min(cliente.height(), espaco.height()));
   QRect nova(moldura.topLeft(), cabe.grownBy(margens));
-  if (inteira || cabe != cliente || !TituloVisivel(nova))
+  const bool inteira = encaixe == Encaixe::Inteira || (encaixe == Encaixe::SeCede && cabe != cliente);
+  if (inteira || !TituloVisivel(nova, areas))
     nova.moveTopLeft({Encaixa(nova.left(), nova.width(), livre.left(), livre.width()),
                       Encaixa(nova.top(), nova.height(), livre.top(), livre.height())});
   return nova;
+}
+
+QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe) {
+  return Enquadrada(moldura, margens, encaixe, AreasLivres());
+}
+
+namespace {
+constexpr char kEncaixe[] = "nexiloEncaixe";
+}
+
+void DefineEncaixe(QWidget& janela, Encaixe encaixe) {
+  janela.setProperty(kEncaixe, static_cast<int>(encaixe));
+}
+
+Encaixe EncaixeDe(const QWidget& janela) {
+  const QVariant valor = janela.property(kEncaixe);
+  return valor.isValid() ? static_cast<Encaixe>(valor.toInt()) : Encaixe::SeCede;
 }
 
 void CedeMinimo(QWidget& janela, const QSize& cabe) {

@@ -1,24 +1,55 @@
 #pragma once
 // Fitting a window's frame to the screens there are now: the one rule that
 // the stored placement, the first showing and a screen that changes all go
-// through.
+// through. Each rule is also given for a list of free areas (the first one
+// the primary screen's), so that it can be asked of screens as they were.
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
 class QSize;
 class QWidget;
 
-// Whether a screen's free area shows enough of the frame's title bar for a
-// person to take it with the mouse.
+// The free area of each screen there is now, the primary screen's first.
+QList<QRect> AreasLivres();
+
+// Whether a free area shows enough of the frame's title bar for a person to
+// take it with the mouse.
+bool TituloVisivel(const QRect& moldura, const QList<QRect>& areas);
 bool TituloVisivel(const QRect& moldura);
-// The free area of the screen nearest the frame's centre.
+// The free area nearest the frame's centre.
+QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas);
 QRect AreaLivre(const QRect& moldura);
 
-// The frame fitted to the free area of its nearest screen: the client area
-// inside `margens` no larger than that area, and the whole frame inside it
-// when `inteira`, when the size had to give way, or when no screen shows its
-// title bar. A frame that fits and shows its title keeps its place.
-QRect Enquadrada(const QRect& moldura, const QMargins& margens, bool inteira);
+// How much of a frame that does not fit may stay where it is.
+enum class Encaixe {
+  Inteira,     // the whole frame comes inside the free area
+  SeCede,      // whole when its size has to give way or its title bar shows nowhere
+  PeloTitulo,  // its place kept as long as its title bar shows somewhere, a size
+               // larger than the free area reaching from there to its far edges
+  // As PeloTitulo, the frame never past the free area's far edges across,
+  // down, or both: where the stored size was larger than the free area.
+  AteAsBordasNaLargura,
+  AteAsBordasNaAltura,
+  AteAsBordas,
+};
+
+// The largest frame the free area nearest `moldura` takes at its place: the
+// whole free area, or where the place is kept the room to its far edges.
+QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas);
+
+// The frame fitted to its nearest free area: the client area inside
+// `margens` no larger than that area, and the whole frame inside it as
+// `encaixe` says, always when no area shows its title bar. A frame that fits
+// and shows its title keeps its place.
+QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe, const QList<QRect>& areas);
+QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe);
+
+// How the window's next fit treats its place: a place the person left it at
+// (stored) is kept while its title bar shows, one brought onto the screen
+// comes whole with the real frame; SeCede unless told.
+void DefineEncaixe(QWidget& janela, Encaixe encaixe);
+Encaixe EncaixeDe(const QWidget& janela);
 
 // A window made to fit `cabe` gives way on its minimum size.
 void CedeMinimo(QWidget& janela, const QSize& cabe);

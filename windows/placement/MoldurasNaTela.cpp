@@ -10,23 +10,9 @@
 
 #include "windows/placement/EncaixeNaTela.h"
 #include "windows/placement/LugarNoServidor.h"
+#include "windows/placement/RespostaAoRelato.h"
 
 namespace {
-
-// The frame a window not framed yet will get: as the window manager framed
-// the window's parent, else any other window of the program.
-QMargins MargensPrevistas(const QWidget& janela) {
-  if (janela.windowHandle() && !janela.windowHandle()->frameMargins().isNull())
-    return janela.windowHandle()->frameMargins();
-  QWidgetList candidatas = QApplication::topLevelWidgets();
-  if (const QWidget* pai = janela.parentWidget()) candidatas.prepend(pai->window());
-  for (const QWidget* outra : candidatas) {
-    if (outra == &janela || !outra->isVisible() || !outra->windowHandle()) continue;
-    const QMargins m = outra->windowHandle()->frameMargins();
-    if (!m.isNull()) return m;
-  }
-  return {};
-}
 
 // A top-level window's position is its frame's: Qt keeps that rule only once
 // the window has been framed before, so a window's first showing put its
@@ -34,16 +20,14 @@ QMargins MargensPrevistas(const QWidget& janela) {
 // frame. Telling the native window the frame's place just before it maps
 // keeps the rule every time; a place that would hide the title bar comes
 // inside the free area. When the window manager has framed the window, it is
-// fitted to its screen with the real frame.
+// fitted to its screen with the real frame, in the normal state the first
+// time it shows in it (a window that starts maximised, when restored).
 //
 // On a busy machine the server's reports of a window come late (a report
 // from before the placement, the window put back on the root when it was
-// hidden, a size from before the fit) and Qt takes each into the widget.
-// While the program's placement is on its way, a report of another place is
-// one from before it, and the placement is made again; after that a report
-// the server does not confirm is answered with the place the window really
-// has, and one it confirms (the person's move, the window manager's) is
-// the window's place from then on.
+// hidden, a size from before the fit) and Qt takes each into the widget:
+// Responde weighs each one before the widget takes it in (Qt's next request
+// would put the window there).
 class MolduraDaJanela : public QObject {
  public:
   static constexpr const char* kNome = "molduraDaJanela";
@@ -51,54 +35,54 @@ class MolduraDaJanela : public QObject {
     return janela.findChild<MolduraDaJanela*>(kNome, Qt::FindDirectChildrenOnly);
   }
 
-  MolduraDaJanela(QWidget& janela, QWindow& nativa)
-      : QObject(&janela), janela_(janela), nativa_(nativa), pretendida_(janela.pos()) {
+  MolduraDaJanela(QWidget& janela, QWindow& nativa) : QObject(&janela), janela_(janela), nativa_(nativa) {
+    seguimento_.pretendida = janela.pos();
     setObjectName(kNome);
     janela.installEventFilter(this);
     nativa.installEventFilter(this);
   }
 
-  void Pede(const QPoint& moldura) { pretendida_ = moldura; }
+  void Pede(const QPoint& moldura) { seguimento_.pretendida = moldura; }
+  const QMargins& Margens() const { return margens_; }
 
-  // A screen changed: a normal window whose title bar no screen shows any
-  // more comes whole onto the nearest one.
-  void VoltaParaATela() {
-    if (aEnquadrar_ || !Emoldurada() || ForaDoNormal(nativa_.windowStates())) return;
+  // The screens changed from `antes`: a normal window whose title bar they
+  // showed and no screen shows any more comes whole onto the nearest one.
+  void VoltaParaATela(const QList<QRect>& antes) {
+    if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
     const QRect moldura = nativa_.frameGeometry();
-    if (!TituloVisivel(moldura)) Aplica(Enquadrada(moldura, nativa_.frameMargins(), true));
+    if (TituloVisivel(moldura, antes) && !TituloVisivel(moldura))
+      Aplica(Enquadrada(moldura, nativa_.frameMargins(), Encaixe::Inteira));
   }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (objeto == &janela_) {
       if (evento->type() == QEvent::Move && !evento->spontaneous() && !aplicando_ && Normal())
-        pretendida_ = janela_.pos();
+        seguimento_.pretendida = janela_.pos();
       if (evento->type() == QEvent::Resize && !evento->spontaneous() && !aplicando_) Redimensionada();
       return false;
     }
     if (objeto != &nativa_) return false;
     switch (evento->type()) {
       case QEvent::Show:
-        ida_.reset();
-        aCaminho_ = true;
+        redimensionadaAntes_ = false;
+        seguimento_.ida.reset();
+        seguimento_.aCaminho = true;
         Posiciona();
-        aEnquadrar_ = Normal();
+        seguimento_.aEnquadrar = true;
         break;
       case QEvent::Hide:
-        if (Emoldurada() && Normal()) pretendida_ = nativa_.framePosition();
-        aEnquadrar_ = false;
-        aCaminho_ = false;
-        ida_.reset();
+        if (Emoldurada() && Normal()) seguimento_.pretendida = nativa_.framePosition();
+        seguimento_.aEnquadrar = false;
+        seguimento_.aCaminho = false;
+        seguimento_.ida.reset();
         break;
       case QEvent::Expose:
-        if (aEnquadrar_ && Emoldurada()) {
-          aEnquadrar_ = false;
-          if (Normal()) Enquadra();
-        }
+        Emoldura();
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        if (evento->spontaneous() && nativa_.isVisible()) Relato();
+        if (evento->spontaneous() && nativa_.isVisible() && !Emoldura()) Relata();
         break;
       default:
         break;
@@ -113,89 +97,64 @@ class MolduraDaJanela : public QObject {
   // Just before it maps: the frame at the place the program asked for (also
   // the normal place of a window that shows maximised).
   void Posiciona() {
-    QRect moldura(pretendida_, janela_.size().grownBy(MargensPrevistas(janela_)));
-    if (!TituloVisivel(moldura)) moldura = Enquadrada(moldura, MargensPrevistas(janela_), true);
-    pretendida_ = moldura.topLeft();
-    nativa_.setFramePosition(pretendida_);
+    const QMargins m = MargensNormais(janela_);
+    QRect moldura(seguimento_.pretendida, janela_.size().grownBy(m));
+    if (!TituloVisivel(moldura)) moldura = Enquadrada(moldura, m, Encaixe::Inteira);
+    seguimento_.pretendida = moldura.topLeft();
+    nativa_.setFramePosition(seguimento_.pretendida);
   }
 
-  // Framed: the frame where the window was placed (Qt may still think the
-  // client area is where its last guess put it), fitted with the real margins.
+  // Framed: the frame is known. In any state the minimum size gives way to
+  // the free area inside this frame (a maximised window is the free area);
+  // the first time in the normal state the window is fitted: true then.
+  bool Emoldura() {
+    if (!Emoldurada()) return false;
+    const QMargins m = nativa_.frameMargins();
+    CedeMinimo(janela_, AreaLivre(nativa_.frameGeometry()).size().shrunkBy(m));
+    if (!Normal()) return false;
+    margens_ = m;
+    if (!seguimento_.aEnquadrar) return false;
+    seguimento_.aEnquadrar = false;
+    Enquadra();
+    return true;
+  }
+
+  // The frame where the window was placed (Qt may still think the client
+  // area is where its last guess put it), fitted with the real margins.
   void Enquadra() {
     const QMargins m = nativa_.frameMargins();
-    const QRect moldura = Enquadrada(QRect(pretendida_, nativa_.size().grownBy(m)), m, false);
-    pretendida_ = moldura.topLeft();
-    if (Aplica(moldura))
-      ida_ = moldura.marginsRemoved(m);
-    else
-      aCaminho_ = false;  // at its place already
+    const QRect moldura =
+        Enquadrada(QRect(seguimento_.pretendida, nativa_.size().grownBy(m)), m, EncaixeDe(janela_));
+    seguimento_.pretendida = moldura.topLeft();
+    const QRect cliente = moldura.marginsRemoved(m);
+    if (Aplica(moldura)) {
+      PedeLugar(seguimento_, cliente);
+    } else {
+      // Qt thinks it there: so it is, unless the server has it elsewhere or
+      // a request Qt made before the fit, from a late report, is still on
+      // its way.
+      const std::optional<QRect> servidor = LugarNoServidor(nativa_);
+      if (!redimensionadaAntes_ && (!servidor || *servidor == cliente)) seguimento_.aCaminho = false;
+    }
   }
 
-  // A report of the window, from its showing on: taken in only as the
-  // server confirms it, before the widget takes it in (Qt's next request
-  // would put the window there).
-  void Relato() {
-    if (!Normal()) {
-      ida_.reset();
-      return;
-    }
-    const QRect relato = nativa_.geometry();
-    if (aCaminho_ && Emoldurada()) {
-      // Until the window shows at its place, one that hides its title bar is
-      // Qt's own request from a place it was told of before the placement.
-      const QRect moldura = nativa_.frameGeometry();
-      if (moldura.topLeft() == pretendida_) {
-        aCaminho_ = false;
-      } else if (!TituloVisivel(moldura)) {
-        Aplica(Enquadrada(QRect(pretendida_, moldura.size()), nativa_.frameMargins(), false));
-        return;
-      }
-    }
-    if (ida_) {
-      // The report of the program's own placement ends its round trip; one
-      // of another place came from before it.
-      if (relato == *ida_) {
-        ida_.reset();
-        aCaminho_ = false;
-      } else {
-        Aplica(ida_->marginsAdded(nativa_.frameMargins()));
-      }
-      return;
-    }
-    // Before the framing the server's place is the window manager's work in
-    // progress.
-    if (aEnquadrar_ || !Emoldurada()) return;
-    const QRect moldura = nativa_.frameGeometry();
-    if (relato.topLeft().isNull() && !TituloVisivel(moldura) && moldura.topLeft() != pretendida_) {
-      // The client area at the screen's origin, the title bar above it: the
-      // place Qt makes a window at before placing it, which a request of its
-      // own from a late report took the window back to; no person's drag
-      // ends there.
-      Aplica(Enquadrada(QRect(pretendida_, moldura.size()), nativa_.frameMargins(), false));
-      return;
-    }
-    const std::optional<QRect> real = Real();
-    if (real && *real != relato) Aplica(real->marginsAdded(nativa_.frameMargins()));
+  // The report as Responde weighs it, of the client area `cliente`.
+  Relato Visto(const QRect& cliente) const {
+    return {cliente, nativa_.frameMargins(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
   }
 
-  // Where the server has the window, when that is a place a person can take
-  // it from: the window manager passes a window through other places while
-  // it frames it.
-  std::optional<QRect> Real() const {
-    const std::optional<QRect> real = LugarNoServidor(nativa_);
-    if (!real || !TituloVisivel(real->marginsAdded(nativa_.frameMargins()))) return std::nullopt;
-    return real;
+  void Relata() {
+    if (const std::optional<QRect> resposta = Responde(seguimento_, Visto(nativa_.geometry())))
+      Aplica(*resposta);
   }
 
-  // The program resized the shown window where the widget thinks it is: a
-  // late report may have left the widget elsewhere than the window, and Qt's
-  // request took the window there. It stays where it really was.
+  // The program resized the window: see Redimensiona.
   void Redimensionada() {
-    if (aEnquadrar_ || !Emoldurada() || !Normal()) return;
-    const std::optional<QRect> real = Real();
-    if (!real || real->topLeft() == janela_.geometry().topLeft()) return;
+    if (seguimento_.aEnquadrar) redimensionadaAntes_ = true;
+    const std::optional<QRect> real = Redimensiona(seguimento_, Visto(janela_.geometry()));
+    if (!real) return;
     aplicando_ = true;
-    janela_.setGeometry(QRect(real->topLeft(), janela_.size()));
+    janela_.setGeometry(*real);
     aplicando_ = false;
   }
 
@@ -220,11 +179,10 @@ class MolduraDaJanela : public QObject {
 
   QWidget& janela_;
   QWindow& nativa_;
-  bool aEnquadrar_ = false;
-  bool aplicando_ = false;    // the move is this object's own
-  bool aCaminho_ = false;     // shown, and not yet seen at its place
-  QPoint pretendida_;         // where the frame goes when the window shows
-  std::optional<QRect> ida_;  // the client area of a placement on its way
+  Seguimento seguimento_;
+  bool aplicando_ = false;  // the move is this object's own
+  bool redimensionadaAntes_ = false;  // by the program, between its showing and its fit
+  QMargins margens_;        // the frame as last seen in the normal state
 };
 
 // Follows every window the application shows, and the screens.
@@ -233,6 +191,7 @@ class MoldurasNaTela : public QObject {
   explicit MoldurasNaTela(QObject& dono) : QObject(&dono) {
     qApp->installEventFilter(this);
     for (QScreen* tela : QGuiApplication::screens()) Segue(tela);
+    areas_ = AreasLivres();
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* tela) {
       Segue(tela);
       VoltamParaATela();
@@ -260,10 +219,14 @@ class MoldurasNaTela : public QObject {
   }
 
   void VoltamParaATela() {
+    const QList<QRect> antes = areas_;
+    areas_ = AreasLivres();
     for (QWidget* janela : QApplication::topLevelWidgets()) {
-      if (MolduraDaJanela* moldura = MolduraDaJanela::De(*janela)) moldura->VoltaParaATela();
+      if (MolduraDaJanela* moldura = MolduraDaJanela::De(*janela)) moldura->VoltaParaATela(antes);
     }
   }
+
+  QList<QRect> areas_;  // the free areas as the last change left them
 };
 
 }  // namespace
@@ -274,4 +237,26 @@ void MantemMoldurasNaTela(QObject& dono) {
 
 void LugarPedido(QWidget& janela, const QPoint& moldura) {
   if (MolduraDaJanela* seguidora = MolduraDaJanela::De(janela)) seguidora->Pede(moldura);
+}
+
+QMargins MargensNormais(const QWidget& janela) {
+  if (const MolduraDaJanela* propria = MolduraDaJanela::De(janela); propria && !propria->Margens().isNull())
+    return propria->Margens();
+  if (!ForaDoNormal(janela.windowState())) {
+    // As the widget last saw its frame, else as the platform tells it now.
+    const QRect f = janela.frameGeometry();
+    const QRect g = janela.geometry();
+    const QMargins vistas(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (!vistas.isNull()) return vistas;
+    if (janela.windowHandle() && !janela.windowHandle()->frameMargins().isNull())
+      return janela.windowHandle()->frameMargins();
+  }
+  QWidgetList candidatas = QApplication::topLevelWidgets();
+  if (const QWidget* pai = janela.parentWidget()) candidatas.prepend(pai->window());
+  for (const QWidget* outra : candidatas) {
+    if (outra == &janela || !outra->isVisible()) continue;
+    if (const MolduraDaJanela* seguidora = MolduraDaJanela::De(*outra); seguidora && !seguidora->Margens().isNull())
+      return seguidora->Margens();
+  }
+  return {};
 }

@@ -3,6 +3,8 @@
 // window manager, and the bringing back of a window that a changed screen no
 // longer shows. Once a window is shown, where it goes is the person's and the
 // window manager's.
+#include <QMargins>
+
 class QObject;
 class QPoint;
 class QWidget;
@@ -10,14 +12,19 @@ class QWidget;
 // From now on, for the life of `dono`, every window and dialog the
 // application shows puts its frame, title bar included, where its position
 // says, every time it shows; once the window manager has framed it, it is
-// fitted to its screen's free area with the real frame. Reports of the window
-// that come from before that placement are answered with the place the
-// window really has. A window moved or resized by the person or the window
-// manager, maximised, full screen or minimised is left where it is, except
-// that one whose title bar a changed screen no longer shows comes whole onto
-// a screen.
+// fitted to its screen's free area with the real frame (see
+// RespostaAoRelato.h for the reports that follow). A window moved or resized
+// by the person or the window manager, maximised, full screen or minimised
+// is left where it is, except that one whose title bar a screen change takes
+// off every screen comes whole onto a screen.
 void MantemMoldurasNaTela(QObject& dono);
 
 // The program put the window's frame at `moldura`: the place of its next
 // showing, for a window shown before, even where it already was.
 void LugarPedido(QWidget& janela, const QPoint& moldura);
+
+// The frame the window has in the normal state: as it last showed it, else
+// as the window manager framed another window of the program (the window's
+// parent first); none before any is framed. A maximised window's frame is
+// another one.
+QMargins MargensNormais(const QWidget& janela);

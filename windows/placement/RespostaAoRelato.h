@@ -1,0 +1,53 @@
+#pragma once
+// What the follower of a shown window does with one report of the window's
+// place from the window system: a choice made on data alone, so that each
+// case can be put to it as it is.
+#include <QList>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+// The follower's knowledge of one window between its reports.
+struct Seguimento {
+  bool aEnquadrar = false;     // shown, not yet fitted with its real frame
+  bool aCaminho = false;       // shown, not yet seen at its place
+  bool repetida = false;       // the one repeat of the program's placement is made
+  std::optional<QRect> ida;    // the client area of the program's placement on its way
+  QPoint pretendida;           // where the program put the frame
+};
+
+// One report, and what there is to weigh it against.
+struct Relato {
+  QRect cliente;                   // the client area the report gives
+  QMargins margens;                // the window's frame now
+  bool normal = true;              // neither maximised, full screen nor minimised
+  bool emoldurada = true;          // framed by the window manager and exposed
+  std::optional<QRect> servidor;   // the client area where the X server has it now
+  QList<QRect> areas;              // the screens' free areas
+};
+
+// The program's placement starts its round trip to the window manager.
+void PedeLugar(Seguimento& s, const QRect& cliente);
+
+// The frame to put the window at in answer to the report, if any; the
+// state moves on with the report.
+//
+// Until the window shows at the program's place, a report of another place
+// that hides the title bar (the origin Qt makes a window at, taken back to
+// by a request of Qt's own from a late report), and one that differs from
+// the program's fit on its way, come from before it: the placement is asked
+// once more. A second answer of another place is the window manager's own,
+// and the window's place from then on.
+// After that, a report the server does not confirm is answered with the
+// place the window really has, as long as a person can take it from there;
+// one it confirms (the person's move, the manager's, a pager's) stands.
+// A maximised, full-screen or minimised window is the manager's.
+std::optional<QRect> Responde(Seguimento& s, const Relato& r);
+
+// The program resized the shown window where the widget thinks it is
+// (`r.cliente`): a late report may have left the widget elsewhere than the
+// window, and Qt's request would take the window there. The client area it
+// gets instead, where the server really has it, if any.
+std::optional<QRect> Redimensiona(const Seguimento& s, const Relato& r);
