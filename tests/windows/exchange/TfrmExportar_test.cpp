@@ -848,11 +848,12 @@ TEST_F(ExportarTest, AFileMadeAtTheNewPathMeanwhileIsLeftAsItIsAndSaidSo) {
   EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
             QStringList{"novo.rec"});
   ASSERT_FALSE(Mostrados().isEmpty());
-  EXPECT_EQ(Mostrados()[0].toStdString(), QStringLiteral("Não foi possível criar o arquivo '%1'.\n"
-                                                         "Outro programa criou um arquivo com este nome "
-                                                         "enquanto isso.")
-                                              .arg(alvo)
-                                              .toStdString());
+  EXPECT_EQ(Mostrados()[0].toStdString(),
+            QStringLiteral("A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                           "Não foi possível criar o arquivo '%1'.\n"
+                           "Outro programa criou um arquivo com este nome enquanto isso.")
+                .arg(alvo)
+                .toStdString());
 }
 
 // The killed export of the case above; only in the program that case starts.
