@@ -371,6 +371,7 @@ TEST_F(Molduras, TheStoredPlaceIsKeptWhileItsTitleShows) {
                  {"Height", Livre().height()}});
     IniFile ini = Ini();
     const QRect moldura = Em(Window(), caso.onde, "stored there");
+    EXPECT_EQ(moldura.width(), molduraLargura) << "a width the free area takes is kept";
     EXPECT_EQ(moldura.bottom(), Livre().bottom()) << "the height fitted to the free area from its place";
     Window().close();
     EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.onde);

@@ -536,6 +536,7 @@ void TfrmNexilo::LePosicao() {
   DefineEncaixe(*this, EncaixeGuardado(*this, topo != kSem || esquerda != kSem));
   TrazParaATela(*this);
   AjustaMinimo();
+  DefineTamanhoPedido(*this, QSize(largura, altura));
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;
   const int estado = ini_->ReadIntegerDef(kSecao, "WindowState", atual);
   if (estado == kMaximizada) setWindowState(windowState() | Qt::WindowMaximized);

@@ -31,6 +31,7 @@ void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
   DefineEncaixe(janela, EncaixeGuardado(janela, topo >= 0 || esquerda >= 0));
   TrazParaATela(janela);
+  DefineTamanhoPedido(janela, tamanho);
 }
 
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela) {

@@ -97,6 +97,7 @@ QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe)
 
 namespace {
 constexpr char kEncaixe[] = "nexiloEncaixe";
+constexpr char kTamanhoPedido[] = "nexiloTamanhoPedido";
 }
 
 void DefineEncaixe(QWidget& janela, Encaixe encaixe) {
@@ -106,6 +107,17 @@ void DefineEncaixe(QWidget& janela, Encaixe encaixe) {
 Encaixe EncaixeDe(const QWidget& janela) {
   const QVariant valor = janela.property(kEncaixe);
   return valor.isValid() ? static_cast<Encaixe>(valor.toInt()) : Encaixe::SeCede;
+}
+
+void DefineTamanhoPedido(QWidget& janela, const QSize& tamanho) {
+  janela.setProperty(kTamanhoPedido, tamanho);
+}
+
+std::optional<QSize> TomaTamanhoPedido(QWidget& janela) {
+  const QVariant valor = janela.property(kTamanhoPedido);
+  if (!valor.isValid()) return std::nullopt;
+  janela.setProperty(kTamanhoPedido, QVariant());
+  return valor.toSize();
 }
 
 void CedeMinimo(QWidget& janela, const QSize& cabe) {

@@ -7,6 +7,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <optional>
+
 class QSize;
 class QWidget;
 
@@ -50,6 +52,12 @@ QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe)
 // comes whole with the real frame; SeCede unless told.
 void DefineEncaixe(QWidget& janela, Encaixe encaixe);
 Encaixe EncaixeDe(const QWidget& janela);
+
+// The client size the stored place asked for: before the frame is known the
+// minimum size may hold the window larger, so the first fit with the real
+// frame takes it again. Taken once; a program resize meanwhile drops it.
+void DefineTamanhoPedido(QWidget& janela, const QSize& tamanho);
+std::optional<QSize> TomaTamanhoPedido(QWidget& janela);
 
 // A window made to fit `cabe` gives way on its minimum size.
 void CedeMinimo(QWidget& janela, const QSize& cabe);

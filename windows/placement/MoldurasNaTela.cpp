@@ -123,8 +123,15 @@ class MolduraDaJanela : public QObject {
   // area is where its last guess put it), fitted with the real margins.
   void Enquadra() {
     const QMargins m = nativa_.frameMargins();
-    const QRect moldura =
-        Enquadrada(QRect(seguimento_.pretendida, nativa_.size().grownBy(m)), m, EncaixeDe(janela_));
+    QSize tamanho = nativa_.size();
+    // The size asked for, its minimum giving way to the room at its place
+    // inside the real frame, as it could not before the frame was known.
+    if (const std::optional<QSize> pedido = TomaTamanhoPedido(janela_); pedido && !redimensionadaAntes_) {
+      const QRect pedida(seguimento_.pretendida, pedido->grownBy(m));
+      CedeMinimo(janela_, EspacoLivre(pedida, EncaixeDe(janela_), AreasLivres()).shrunkBy(m));
+      tamanho = pedido->expandedTo(janela_.minimumSize()).boundedTo(janela_.maximumSize());
+    }
+    const QRect moldura = Enquadrada(QRect(seguimento_.pretendida, tamanho.grownBy(m)), m, EncaixeDe(janela_));
     seguimento_.pretendida = moldura.topLeft();
     const QRect cliente = moldura.marginsRemoved(m);
     if (Aplica(moldura)) {
@@ -150,6 +157,7 @@ class MolduraDaJanela : public QObject {
 
   // The program resized the window: see Redimensiona.
   void Redimensionada() {
+    TomaTamanhoPedido(janela_);
     if (seguimento_.aEnquadrar) redimensionadaAntes_ = true;
     const std::optional<QRect> real = Redimensiona(seguimento_, Visto(janela_.geometry()));
     if (!real) return;
