@@ -340,6 +340,10 @@ bool ClManipulaDadosRec::RecusaCatalogo(const TvqSqliteQuery& query) {
   return false;
 }
 
+bool ClManipulaDadosRec::EmUsoPorOutro() const {
+  return codigoDoCatalogo == TvqSqliteCode::Busy || codigoDoCatalogo == TvqSqliteCode::Locked;
+}
+
 QString ClManipulaDadosRec::MotivoDoErro() const {
   const qsizetype quebra = erroDetalhe.lastIndexOf(QLatin1Char('\n'));
   return quebra < 0 ? erro : erroDetalhe.mid(quebra + 1).trimmed();

@@ -93,6 +93,9 @@ class ClManipulaDadosRec {
   // The engine's own reason of the last error: the detail's last line, or
   // the error itself when there is no detail.
   QString MotivoDoErro() const;
+  // Whether the file could not be read because another program holds it
+  // locked: it is in use, not damaged.
+  bool EmUsoPorOutro() const;
   // Shows the last error with its detail, then forgets the detail; while the
   // errors are kept quiet it only notes that one would have been shown.
   void MostraErro();

@@ -88,6 +88,14 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
   MostraErroArquivo(texto, motivo);
 }
 
+void MostraArquivoRecusado(const ClManipulaDadosRec& dados, const QString& caminho, const QString& motivo) {
+  if (dados.EmUsoPorOutro()) {
+    MostraErroArquivo(motivo, motivo);
+  } else {
+    MostraArquivoInvalido(caminho, motivo);
+  }
+}
+
 void MostraModeloNaoSuportado(const QString& nome, int modelo) {
   MostraErroArquivo(TextoArquivo("MODELO_NAO_SUPORTADO").arg(nome, QString::number(modelo)),
                     QStringLiteral("0"));

@@ -26,6 +26,10 @@ QString TextoArquivo(const char* chave);
 
 // Shows that the file at `caminho` is no recipe file, and why.
 void MostraArquivoInvalido(const QString& caminho, const QString& motivo);
+
+// Shows why the file at `caminho` was refused: in use by another program
+// (the reason names the file), or no recipe file.
+void MostraArquivoRecusado(const ClManipulaDadosRec& dados, const QString& caminho, const QString& motivo);
 // Shows that a recipe's model code has no recipe table to copy it through.
 void MostraModeloNaoSuportado(const QString& nome, int modelo);
 

@@ -331,7 +331,7 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
   const QString problema =
       destinoNovo ? QString() : (dados->AbreExistente(true) ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
   if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+    MostraArquivoRecusado(*dados, caminho, problema);
     return false;
   }
   dadosDestino = std::move(dados);

@@ -232,7 +232,7 @@ void TfrmImportar::CarregaArquivo() {
   }
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   if (!dadosOrigem->AbreExistente()) {
-    MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
+    MostraArquivoRecusado(*dadosOrigem, caminho, dadosOrigem->GetErro());
     return;
   }
   const QString problema = ProblemaArquivoReceitas(*dadosOrigem);

@@ -388,6 +388,30 @@ TEST_F(ExportarTest, TargetThatIsNotARecipeFileIsLeftAloneWithAMessage) {
   EXPECT_EQ(lido.readAll(), QByteArray(4096, 'x'));
 }
 
+// A recipe file that another program holds locked is in use, not invalid:
+// the export says so and leaves it alone.
+TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "antiga", 1);
+  }
+  Grava(Programa(), "a", 1);
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  RawDb outro(Caminho("alvo.rec"));
+  ASSERT_TRUE(outro.Exec("begin exclusive"));
+  auto d = Dialogo({"a"});
+  arquivos.push_back(Caminho("alvo.rec"));
+  d->show();
+  d->setResult(-1);
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
+                                     "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
+      << Mostrados().join('\n').toStdString();
+  EXPECT_TRUE(d->isVisible());
+  ASSERT_TRUE(outro.Exec("commit"));
+  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+}
+
 // A recipe whose read fails is reported and never written, while the others go on.
 TEST_F(ExportarTest, RecipeWhoseReadFailsIsReportedAndNotWritten) {
   Grava(Programa(), "boa", 11);

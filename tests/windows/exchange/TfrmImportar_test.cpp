@@ -303,6 +303,19 @@ void PrintTo(const CasoArquivo& c, std::ostream* os) {
   *os << c.descricao;
 }
 
+// A recipe file that another program holds locked is in use, not invalid.
+TEST_F(ImportarTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
+  ArquivoABC();
+  RawDb outro(Caminho("arquivo.rec"));
+  ASSERT_TRUE(outro.Exec("begin exclusive"));
+  auto d = Dialogo();
+  EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
+  EXPECT_FALSE(d->btnImportar->isEnabled());
+  EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("arquivo.rec") +
+                                     "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
+      << Mostrados().join('\n').toStdString();
+}
+
 class ImportarArquivoInvalidoTest : public ImportarTest, public ::testing::WithParamInterface<CasoArquivo> {};
 
 TEST_P(ImportarArquivoInvalidoTest, FileThatIsNoRecipeFileListsNothingWithAMessage) {
