@@ -111,6 +111,25 @@ TEST(ConfereCatalogo, WhatCouldRunCodeIsNamed) {
   }
 }
 
+// The same objects written as another writer may: other letter case,
+// comments between the words, line breaks. Each is still refused.
+TEST(ConfereCatalogo, WhatCouldRunCodeIsRefusedHoweverItIsWritten) {
+  for (const char* sql : {
+           "CREATE TRIGGER t AFTER INSERT ON receitas BEGIN SELECT 1; END",
+           "create/**/trigger t after insert on receitas begin select 1; end",
+           "create -- a note\n trigger t after insert on receitas begin select 1; end",
+           "CrEaTe TeMp TrIgGeR t after insert on receitas begin select 1; end",
+           "CREATE VIEW v AS SELECT 1",
+           "create table t (id smallint, a smallint /* x */ CHECK (a > 0))",
+           "create table t (id smallint, a smallint DEFAULT /* x */ (RANDOMBLOB(9)))",
+           "create table t (id smallint, a AS\n(id * 2))",
+           "CREATE INDEX i ON t (LOWER(a))",
+           "create index i on t (a) /* x */ WHERE a > 0",
+       }) {
+    EXPECT_TRUE(ConfereObjeto(QStringLiteral("obj"), QString::fromUtf8(sql))) << sql;
+  }
+}
+
 // An entry without a statement is the engine's own only for a key; any other
 // (a statement stored as NULL, or one that could not be read as text) is
 // refused.

@@ -208,6 +208,24 @@ TEST_F(ObjetosAlheiosTest, WithTheCheckSetAsideAnExportRunsNoneOfTheFilesCode) {
   }
 }
 
+// A CHECK of the file's own that refuses every value, of plain arithmetic
+// that no replaced function stops: with the comparison set aside the
+// connection does not evaluate it, and the export writes the recipe as it is.
+TEST_F(ObjetosAlheiosTest, WithTheCheckSetAsideAFilesCheckConstraintIsNotEvaluated) {
+  const SemConferencia sem;
+  const Dano objeto{"a CHECK constraint that refuses every value",
+                    {"pragma writable_schema = 1",
+                     "update sqlite_master set sql = replace(sql, 'setpoint smallint not null', "
+                     "'setpoint smallint not null check (setpoint < -40000)') where name = 'receitas_qm101plus'"},
+                    nullptr,
+                    {},
+                    false};
+  const QString caminho = ArquivoCom(objeto);
+  ExportaTudo(caminho);
+  EXPECT_EQ(Cabecalhos(caminho).size(), kReceitasBase + 1) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Setpoint(*Arquivo(QFileInfo(caminho).fileName()), QStringLiteral("minha")), 77);
+}
+
 // A file of the program's own writing, rack triggers and all, is taken by
 // both.
 TEST_F(ObjetosAlheiosTest, AFileOfTheProgramsOwnWritingIsTakenByBoth) {
