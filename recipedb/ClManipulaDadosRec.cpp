@@ -334,8 +334,7 @@ bool ClManipulaDadosRec::SoEsquemaDeReceitas() {
 bool ClManipulaDadosRec::RecusaCatalogo(const TvqSqliteQuery& query) {
   KeepQueryError(query);
   codigoDoCatalogo = TvqSqliteCode::primary(query.GetLastErrorCode());
-  const bool dito = codigoDoCatalogo == TvqSqliteCode::Busy || codigoDoCatalogo == TvqSqliteCode::Locked ||
-                    codigoDoCatalogo == TvqSqliteCode::ReadOnly;
+  const bool dito = EmUsoPorOutro() || codigoDoCatalogo == TvqSqliteCode::ReadOnly;
   if (!ParadoPorLimite(query) && !dito) erro = MotivoDoErro();
   return false;
 }
