@@ -71,12 +71,15 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
   return IdentificadorLivre(id);
 }
 
+// Calls no function but typeof, which a connection to a file from elsewhere
+// keeps (see TvqSqliteServer::Isola): the lowest identifier whose next is
+// free comes first in the identifiers' order.
 bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
   const QString livre = QStringLiteral(
       "select case when not exists (select 1 from receitas where id = 1) then 1 "
-      "else (select min(r.id) + 1 from receitas r where typeof(r.id) = 'integer' "
+      "else (select r.id + 1 from receitas r where typeof(r.id) = 'integer' "
       "and r.id between 1 and 2147483646 "
-      "and not exists (select 1 from receitas s where s.id = r.id + 1)) end as livre");
+      "and not exists (select 1 from receitas s where s.id = r.id + 1) order by r.id limit 1) end as livre");
   if (!consulta->Exec(livre)) {
     KeepQueryError(*consulta);
     return false;

@@ -41,8 +41,19 @@ RecipeDbTest::~RecipeDbTest() {
 }
 
 std::unique_ptr<ClManipulaDadosRec> RecipeDbTest::Abre(const QString& nome) {
+  if (qEnvironmentVariableIsSet(kComoAlheio)) return ComoAlheio(nome);
   auto db = std::make_unique<ClManipulaDadosRec>(Pasta(), nome);
   EXPECT_TRUE(db->AbreBanco()) << db->GetErro().toStdString();
+  return db;
+}
+
+std::unique_ptr<ClManipulaDadosRec> RecipeDbTest::ComoAlheio(const QString& nome) {
+  {
+    ClManipulaDadosRec feito(Pasta(), nome);
+    EXPECT_TRUE(feito.AbreBanco()) << feito.GetErro().toStdString();
+  }
+  auto db = std::make_unique<ClManipulaDadosRec>(Pasta(), nome);
+  EXPECT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
   return db;
 }
 

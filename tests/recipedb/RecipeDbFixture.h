@@ -56,8 +56,14 @@ class RecipeDbTest : public ::testing::Test {
   RecipeDbTest();
   ~RecipeDbTest() override;
 
-  // A recipe database object on `nome` in the temporary folder, opened.
+  // A recipe database object on `nome` in the temporary folder, opened; as
+  // a file from elsewhere (see ComoAlheio) while the environment names
+  // kComoAlheio.
   std::unique_ptr<ClManipulaDadosRec> Abre(const QString& nome = QStringLiteral("receitas.cfg"));
+  // The recipe file `nome`, made when missing, opened for writing as the
+  // program opens a file from elsewhere: checked and isolated from its code.
+  std::unique_ptr<ClManipulaDadosRec> ComoAlheio(const QString& nome = QStringLiteral("receitas.cfg"));
+  static constexpr const char* kComoAlheio = "NEXILO_RECEITAS_COMO_ALHEIAS";
   QString Caminho(const QString& nome = QStringLiteral("receitas.cfg")) const { return dir.file(nome); }
   QString Pasta() const { return dir.path() + QLatin1Char('/'); }
   // Texts of the error boxes shown so far.

@@ -77,16 +77,30 @@ TEST_F(SalvaTest, NewRecipeWritesHeaderAndRowUnderTheNewIdentifier) {
 
 // Identifiers a file from elsewhere holds, and the two that the next new
 // recipes take: the highest plus 1 while that is a positive 32-bit number,
-// else the lowest free ones above 0.
+// else the lowest free ones above 0. Each on the program's own database and
+// on a file opened as one from elsewhere.
 struct CasoIdentificador {
   QStringList guardados;
   QStringList novos;
 };
 
-class IdentificadorTest : public SalvaTest, public ::testing::WithParamInterface<CasoIdentificador> {};
+void PrintTo(const CasoIdentificador& caso, std::ostream* os) {
+  *os << caso.guardados.join(QLatin1Char(',')).toStdString();
+}
+
+class IdentificadorTest : public SalvaTest,
+                          public ::testing::WithParamInterface<std::tuple<CasoIdentificador, bool>> {
+ protected:
+  IdentificadorTest() {
+    if (std::get<1>(GetParam())) {
+      db.reset();
+      db = ComoAlheio();
+    }
+  }
+};
 
 TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
-  const CasoIdentificador& c = GetParam();
+  const CasoIdentificador& c = std::get<0>(GetParam());
   for (const QString& id : c.guardados) {
     ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'h' || %1, 2)").arg(id)));
   }
@@ -106,12 +120,13 @@ TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guardados, IdentificadorTest,
-    ::testing::Values(CasoIdentificador{{"1", "2", "2147483647"}, {"3", "4"}},
-                      CasoIdentificador{{"5", "2147483647"}, {"1", "2"}},
-                      CasoIdentificador{{"1", "2147483646"}, {"2147483647", "2"}},
-                      CasoIdentificador{{"1", "4294967296"}, {"2", "3"}},
-                      CasoIdentificador{{"2", "'x'"}, {"1", "3"}},
-                      CasoIdentificador{{"-7"}, {"1", "2"}}));
+    ::testing::Combine(::testing::Values(CasoIdentificador{{"1", "2", "2147483647"}, {"3", "4"}},
+                                         CasoIdentificador{{"5", "2147483647"}, {"1", "2"}},
+                                         CasoIdentificador{{"1", "2147483646"}, {"2147483647", "2"}},
+                                         CasoIdentificador{{"1", "4294967296"}, {"2", "3"}},
+                                         CasoIdentificador{{"2", "'x'"}, {"1", "3"}},
+                                         CasoIdentificador{{"-7"}, {"1", "2"}}),
+                       ::testing::Bool()));
 
 TEST_F(SalvaTest, ExtremeValuesRoundTrip) {
   DadosRec_qm101plus rec;
