@@ -148,6 +148,8 @@ inline constexpr int AuthFunction = 31;
 inline constexpr int AuthDeny = 1;
 // A function's text encoding and its flag of one answer for the same arguments.
 inline constexpr int Utf8 = 1;
+inline constexpr int Utf16le = 2;
+inline constexpr int Utf16be = 3;
 inline constexpr int Deterministic = 0x800;
 // A function that is safe where the schema calls it: the engine then loads a
 // schema that names it.

@@ -131,11 +131,15 @@ namespace {
 
 // The engine's error answer of a function; the same for every connection.
 std::atomic<void (*)(sqlite3_context*, const char*, int)> erroDeFuncao{nullptr};
+// What a replaced function answers.
+constexpr std::string_view kNaoExecutada = "a function of the file's own schema is not run";
 
-// The functions that our own statements call on a file from elsewhere: each
-// costs a constant or is an aggregate, which no schema expression may call.
+// The functions that our own statements call on a file from elsewhere: the
+// aggregates count, min and max (as scalars min and max only compare), and
+// typeof, which only names a type. No schema expression may call an
+// aggregate.
 bool FuncaoNossa(std::string_view nome) {
-  for (std::string_view nossa : {"count", "max", "typeof"}) {
+  for (std::string_view nossa : {"count", "max", "min", "typeof"}) {
     if (nome.size() == nossa.size() &&
         std::equal(nome.begin(), nome.end(), nossa.begin(),
                    [](char a, char b) { return (a | 0x20) == b; })) {
@@ -145,29 +149,60 @@ bool FuncaoNossa(std::string_view nome) {
   return false;
 }
 
+// One function as the engine lists it: name, argument count (-1 for any)
+// and text encoding.
+struct Funcao {
+  QByteArray nome;
+  int argumentos;
+  int codificacao;
+  bool operator==(const Funcao&) const = default;
+};
+
+int Codificacao(std::string_view nome) {
+  if (nome == "utf16le") return TvqSqliteCode::Utf16le;
+  if (nome == "utf16be") return TvqSqliteCode::Utf16be;
+  return TvqSqliteCode::Utf8;
+}
+
+// A call of the function with as many NULLs as it takes (none for any
+// count), its name quoted: the engine lists operators ("->") too.
+QByteArray Chamada(const Funcao& funcao) {
+  QByteArray nome = funcao.nome;
+  nome.replace('"', "\"\"");
+  QByteArray chamada = "select \"" + nome + "\"(";
+  for (int i = 0; i < funcao.argumentos; ++i) chamada += i == 0 ? "NULL" : ", NULL";
+  return chamada + ")";
+}
+
+void AcrescentaNova(std::vector<Funcao>& funcoes, Funcao funcao) {
+  if (std::ranges::find(funcoes, funcao) == funcoes.end()) funcoes.push_back(std::move(funcao));
+}
+
 }  // namespace
 
 // A function named in the file's schema is looked up when the schema is
 // loaded, on the connection before the engine's own: each of the engine's
-// scalar functions, put in place here, answers an error. Marked as giving
-// one answer for the same arguments and as safe, so that a schema that calls
-// one still loads (the comparison then names its object) and only the
-// statement that would call it fails. The authorizer
-// refuses a function called from a trigger or a view, which are off anyway.
+// scalar functions, put in place here, answers an error. A function that an
+// extension registered for a fixed argument count outranks one registered
+// for any count, so each is replaced for every count the engine lists as
+// well as for any. Marked as giving one answer for the same arguments and
+// as safe, so that a schema that calls one still loads (the comparison then
+// names its object) and only the statement that would call it fails; every
+// replacement is then called once, and one that the engine did not take
+// fails the isolation. The authorizer refuses a function called from a
+// trigger or a view, which are off anyway.
 bool TvqSqliteServer::Isola() {
   sqlite3* db = Handle();
-  if (!db || !api_.db_config || !api_.set_authorizer || !api_.create_function_v2 || !api_.result_error) {
-    lastError_ = QStringLiteral("O motor de banco de dados não sabe abrir um arquivo sem executar o seu código.");
-    return false;
-  }
+  if (!db || !api_.db_config || !api_.set_authorizer || !api_.create_function_v2 || !api_.result_error)
+    return NaoIsolou(QStringLiteral("the engine lacks what isolates a connection"));
   const std::pair<int, int> chaves[] = {{TvqSqliteCode::DbConfigEnableTrigger, 0},
                                         {TvqSqliteCode::DbConfigEnableView, 0},
                                         {TvqSqliteCode::DbConfigTrustedSchema, 0},
                                         {TvqSqliteCode::DbConfigDefensive, 1}};
-  bool ok = true;
   for (const auto& [chave, valor] : chaves) {
     int lido = -1;
-    ok = ok && api_.db_config(db, chave, valor, &lido) == TvqSqliteCode::Ok && lido == valor;
+    if (api_.db_config(db, chave, valor, &lido) != TvqSqliteCode::Ok || lido != valor)
+      return NaoIsolou(QStringLiteral("the engine refuses switch %1").arg(chave));
   }
   api_.set_authorizer(
       db,
@@ -177,28 +212,48 @@ bool TvqSqliteServer::Isola() {
       },
       nullptr);
   erroDeFuncao = api_.result_error;
-  std::vector<QByteArray> funcoes;
-  ok = ok && Executa("pragma ignore_check_constraints = on", nullptr) &&
-       Executa("pragma function_list", [&](sqlite3_stmt* linha) {
-         // name, builtin, type ('s' for a scalar function), ...
-         const auto* tipo = reinterpret_cast<const char*>(api_.column_text(linha, 2));
-         const QByteArray nome(reinterpret_cast<const char*>(api_.column_text(linha, 0)));
-         if (tipo && std::string_view(tipo) == "s" && std::ranges::find(funcoes, nome) == funcoes.end())
-           funcoes.push_back(nome);
-       });
-  for (const QByteArray& nome : funcoes) {
-    if (!ok) break;
-    if (FuncaoNossa(nome.toStdString())) continue;
-    ok = api_.create_function_v2(
-             db, nome.constData(), -1,
-             TvqSqliteCode::Utf8 | TvqSqliteCode::Deterministic | TvqSqliteCode::Innocuous, nullptr,
-             [](sqlite3_context* contexto, int, sqlite3_value**) {
-               erroDeFuncao.load()(contexto, "a function of the file's own schema is not run", -1);
-             },
-             nullptr, nullptr, nullptr) == TvqSqliteCode::Ok;
+  std::vector<Funcao> listadas;
+  const bool lidas = Executa("pragma ignore_check_constraints = on", nullptr) &&
+                     Executa("pragma function_list", [&](sqlite3_stmt* linha) {
+                       // name, builtin, type ('s' for a scalar function), enc, narg, flags
+                       const auto* nome = reinterpret_cast<const char*>(api_.column_text(linha, 0));
+                       const auto* tipo = reinterpret_cast<const char*>(api_.column_text(linha, 2));
+                       const auto* codificacao = reinterpret_cast<const char*>(api_.column_text(linha, 3));
+                       if (!nome || !tipo || std::string_view(tipo) != "s" || FuncaoNossa(nome)) return;
+                       listadas.push_back({QByteArray(nome), api_.column_int(linha, 4),
+                                           Codificacao(codificacao ? codificacao : "")});
+                     });
+  if (!lidas) return NaoIsolou(QString::fromUtf8(api_.errmsg(db)));
+  // An engine that lists none would leave every function in place.
+  if (listadas.empty()) return NaoIsolou(QStringLiteral("the engine lists no function"));
+  std::vector<Funcao> substitutas;
+  for (const Funcao& funcao : listadas) {
+    AcrescentaNova(substitutas, funcao);
+    AcrescentaNova(substitutas, {funcao.nome, -1, funcao.codificacao});
   }
-  if (!ok) lastError_ = QString::fromUtf8(api_.errmsg(db));
-  return ok;
+  for (const Funcao& funcao : substitutas) {
+    if (api_.create_function_v2(
+            db, funcao.nome.constData(), funcao.argumentos,
+            funcao.codificacao | TvqSqliteCode::Deterministic | TvqSqliteCode::Innocuous, nullptr,
+            [](sqlite3_context* contexto, int, sqlite3_value**) {
+              erroDeFuncao.load()(contexto, kNaoExecutada.data(), static_cast<int>(kNaoExecutada.size()));
+            },
+            nullptr, nullptr, nullptr) != TvqSqliteCode::Ok)
+      return NaoIsolou(QString::fromUtf8(api_.errmsg(db)));
+  }
+  for (const Funcao& funcao : listadas) {
+    if (Executa(Chamada(funcao).constData(), nullptr) || api_.errmsg(db) != kNaoExecutada)
+      return NaoIsolou(QStringLiteral("function %1 still answers").arg(QString::fromUtf8(funcao.nome)));
+  }
+  return true;
+}
+
+bool TvqSqliteServer::NaoIsolou(const QString& motivo) {
+  lastError_ = QStringLiteral(
+                   "Não foi possível estabelecer conexão com o banco de dados.\n"
+                   "O motor de banco de dados não sabe abrir um arquivo sem executar o seu código.\n") +
+               motivo;
+  return false;
 }
 
 // One statement run whole on the open connection, `linha` called for each of

@@ -67,9 +67,12 @@ class TvqSqliteServer {
   // catalogue holds: its triggers and views are off, its CHECK constraints
   // are not evaluated, and every function that an expression of its schema
   // (a DEFAULT, a computed column, an index) could call fails instead,
-  // except those that our own statements use (count, max, typeof), which
-  // cost nothing. Called right after the open, before anything loads the
-  // schema. False, with the error kept, when the engine cannot do all of it.
+  // except those that our own statements use (count, min, max, typeof),
+  // which cost nothing; the schema is trusted with no function of the
+  // connection's own, and the catalogue cannot be written. Called right
+  // after the open, before anything loads the schema. False, with the error
+  // kept, when the engine cannot do all of it: it lacks a switch, lists no
+  // function, or one of its functions still answers once replaced.
   bool Isola();
   // How long a statement waits for another connection's lock before it
   // fails; a new connection waits kEsperaPadraoMs.
@@ -101,6 +104,7 @@ class TvqSqliteServer {
  private:
   void loadEngine(const QString& libraryName);
   void Vigia();
+  bool NaoIsolou(const QString& motivo);
   bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);
   bool limit(int id, int value);
 

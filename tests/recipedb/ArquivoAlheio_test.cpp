@@ -291,5 +291,55 @@ TEST_F(ArquivoAlheioTest, ACatalogueOfMoreObjectsThanARecipeFileHoldsIsRefused) 
   }
 }
 
+// While it lives, a file's catalogue is read but not compared: what the
+// connection itself runs of the file shows.
+struct SemConferencia {
+  bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
+  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
+};
+
+// A view under the header table's name could list any recipe; the
+// connection reads no view.
+TEST_F(ArquivoAlheioTest, WithTheCheckSetAsideAViewInPlaceOfTheHeaderTableIsNotRead) {
+  const SemConferencia sem;
+  auto db = Alheio(Arquivo({"alter table receitas rename to antiga", "create view receitas as select * from antiga"}));
+  ASSERT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
+  db->CalaErros(true);
+  EXPECT_EQ(db->GetIdPorNome(QStringLiteral("um")), -1);
+  EXPECT_TRUE(db->GetErroDetalhe().contains(QStringLiteral("view"))) << db->GetErroDetalhe().toStdString();
+}
+
+// A DEFAULT of the header's version, which a new recipe's header leaves to
+// the file: the function it calls is not run, the recipe is not written,
+// and the file holds no value of it. An extension's function, registered
+// for its own count of arguments, no more than the engine's.
+TEST_F(ArquivoAlheioTest, WithTheCheckSetAsideAFunctionInADefaultIsNotRun) {
+  const SemConferencia sem;
+  for (const char* funcao : {"abs(-7)", "fts5_source_id()", "rtreedepth(x'0000')"}) {
+    SCOPED_TRACE(funcao);
+    const QString nome = Arquivo({});
+    {
+      RawDb raw(Caminho(nome));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("pragma writable_schema = 1")));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("update sqlite_master set sql = replace(sql, 'versao smallint,', "
+                                          "'versao smallint default (%1),') where name = 'receitas'")
+                               .arg(QString::fromLatin1(funcao).replace(QLatin1Char('\''), QStringLiteral("''")))));
+    }
+    ASSERT_TRUE(RawDb(Caminho(nome))
+                    .Value(QStringLiteral("select sql as c from sqlite_master where name = 'receitas'"))
+                    .contains(QString::fromLatin1(funcao)));
+    auto db = Alheio(nome);
+    ASSERT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
+    db->CalaErros(true);
+    EXPECT_FALSE(db->Salva_qm101plus(QStringLiteral("dois"), 1, DadosRec_qm101plus{}));
+    EXPECT_TRUE(db->GetErroDetalhe().contains(QStringLiteral("a function of the file's own schema is not run")))
+        << db->GetErroDetalhe().toStdString();
+    db.reset();
+    EXPECT_EQ(RawDb(Caminho(nome)).Column(QStringLiteral("select ifnull(versao, 'null') as c from receitas "
+                                                          "where nome = 'dois'")),
+              QStringList{});
+  }
+}
+
 }  // namespace
 }  // namespace recipedb::test
