@@ -278,6 +278,12 @@ bool ClManipulaDadosRec::SalvaRack(const RackDescription& rack, const QString& n
   const std::uint8_t tipo = recipedb::TipoRack(rack, rec);
   if (nome.isEmpty() && !MesmaDisposicao(rack, id, tipo)) return false;
   if (!IniciaGravacao(rack.principal, nome, rowId, recipedb::ModeloRack(rack, rec), tipo)) return false;
+  // A replace removes the old sub-rows itself, as a delete does: a file from
+  // elsewhere is written with its triggers off.
+  for (const recipedb::SubTabelaRack& sub : {rack.succao, rack.descarga, rack.curva, rack.termostato}) {
+    if (nome.isEmpty() && sub.table && !DeleteRow(QString::fromLatin1(sub.table->table), rowId))
+      return FailStatement();
+  }
   if (rack.principalPrimeiro && !InsertRow(rack.principal, rowId, rec)) return FailStatement();
   for (const SubLinha& linha : recipedb::SubLinhas(rack, tipo)) {
     const ExtraKey chave{linha.sub.numero, linha.n};
