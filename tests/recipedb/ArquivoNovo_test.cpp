@@ -2,13 +2,15 @@
 // folder holds nothing of it before, the file alone after; a failed write
 // leaves nothing, and a file another program made meanwhile stays as it is.
 // Every case runs again in a program that meets its folders as a FAT stick:
-// no unnamed files, no hard links.
+// no unnamed files, no hard links, no rename that cannot replace; the name
+// is then claimed first and the file renamed onto it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -32,6 +34,10 @@ class ArquivoNovoTest : public RecipeDbTest {
       ASSERT_EQ(errno, EOPNOTSUPP);
       ASSERT_EQ(::link(Caminho("a").toLocal8Bit().constData(), Caminho("b").toLocal8Bit().constData()), -1);
       ASSERT_EQ(errno, EPERM);
+      ASSERT_EQ(::renameat2(AT_FDCWD, Caminho("a").toLocal8Bit().constData(), AT_FDCWD,
+                            Caminho("b").toLocal8Bit().constData(), RENAME_NOREPLACE),
+                -1);
+      ASSERT_EQ(errno, EINVAL);
     }
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("pendrive")));
   }
