@@ -46,14 +46,7 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
 }
 
 Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
-  if (!guardado) return Encaixe::SeCede;
-  const QRect moldura = Moldura(janela);
-  const QSize livre = AreaLivre(moldura).size();
-  const bool largura = moldura.width() > livre.width();
-  const bool altura = moldura.height() > livre.height();
-  if (largura && altura) return Encaixe::AteAsBordas;
-  if (largura) return Encaixe::AteAsBordasNaLargura;
-  return altura ? Encaixe::AteAsBordasNaAltura : Encaixe::PeloTitulo;
+  return guardado ? EncaixeGuardado(Moldura(janela), AreasLivres()) : Encaixe::SeCede;
 }
 
 QPoint MolduraEm(const QWidget& janela) {
