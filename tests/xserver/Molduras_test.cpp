@@ -380,6 +380,30 @@ TEST_F(Molduras, TheStoredPlaceIsKeptWhileItsTitleShows) {
   }
 }
 
+// A size stored larger than the free area gives way from the stored place:
+// each window keeps that place, its frame reaching to the free area's far
+// edges, the main window and the editor alike.
+TEST_F(Molduras, AWindowStoredLargerThanTheFreeAreaKeepsItsPlace) {
+  Start();
+  const QPoint onde = Livre().topLeft() + QPoint(40, 30);
+  const QSize grande = Livre().size() + QSize(200, 150);
+  const std::vector<std::pair<const char*, int>> valores{
+      {"Left", onde.x()}, {"Top", onde.y()}, {"Width", grande.width()}, {"Height", grande.height()}};
+  Window().close();
+  IniFile ini = Ini();
+  for (const char* secao : {"Vexo", "Main"}) {
+    for (const auto& [chave, valor] : valores) ini.WriteInteger(secao, chave, valor);
+  }
+  ini.WriteInteger("Vexo", "WindowState", 0);
+  Reinicia();
+  TfrmMainForm& editor = Novo(kPequeno);
+  for (QWidget* janela : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&editor)}) {
+    SCOPED_TRACE(janela->metaObject()->className());
+    const QRect moldura = Em(*janela, onde, "stored larger than the free area");
+    EXPECT_EQ(moldura.bottomRight(), Livre().bottomRight()) << "the frame short of the far edges or past them";
+  }
+}
+
 // A main window that starts maximised is the screen's free area, its frame
 // included; restored, it has the stored normal place and size, which its
 // next close keeps.
