@@ -534,6 +534,50 @@ TEST_F(Molduras, ALateReportNeitherMovesNorGrowsAWindow) {
   }
 }
 
+// The program resizes the window as it shows, before the window manager has
+// framed it: the placement stays on its way past the fit to the screen,
+// until the window is seen at its place.
+class RedimensionaAoMostrar : public QObject {
+ public:
+  explicit RedimensionaAoMostrar(QWidget& janela) : janela_(janela) {
+    janela.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Show) janela_.resize(janela_.width() + 10, janela_.height());
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+};
+
+// A late report at the origin while the placement is on its way is asked
+// against once more at every showing, not only the first: shown again, the
+// window stays at its place.
+TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
+  Start();
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("shown again"));
+  janela.resize(400, 300);
+  janela.move(300, 200);
+  const auto id = static_cast<xcb_window_t>(janela.winId());
+  // Before the follower's own: it runs after the follower's.
+  RedimensionaAoMostrar redimensiona(janela);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    janela.show();
+    const QRect antes = Inteira(janela, "shown");
+    const QRect relato({0, 0}, janela.size());
+    RelatoLido lido(id, relato);
+    x_.Relata(id, relato);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido(); }, kEsperaMs)) << "the report never came";
+    EXPECT_EQ(Inteira(janela, "after a late report at the origin"), antes);
+    janela.hide();
+  }
+}
+
 TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   Start();
   Emoldurada(Window());
