@@ -34,6 +34,7 @@
 #include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
+#include "windows/placement/MoldurasNaTela.h"
 #include "windows/printing/PrintDialogs.h"
 
 namespace windowtest {
@@ -535,7 +536,8 @@ TEST_F(Molduras, ALateReportNeitherMovesNorGrowsAWindow) {
 }
 
 // The program resizes the window as it shows, before the window manager has
-// framed it: the placement stays on its way past the fit to the screen,
+// framed it (installed before the follower's, it acts after the follower's
+// own handling): the placement stays on its way past the fit to the screen,
 // until the window is seen at its place.
 class RedimensionaAoMostrar : public QObject {
  public:
@@ -553,9 +555,31 @@ class RedimensionaAoMostrar : public QObject {
   QWidget& janela_;
 };
 
-// A late report at the origin while the placement is on its way is asked
-// against once more at every showing, not only the first: shown again, the
-// window stays at its place.
+// As the window manager exposes the framed window, before the follower's fit
+// (installed after the follower's, it acts first): the program wants the
+// frame where the manager put it, so that the fit leaves the window there.
+class OndeFoiEmoldurada : public QObject {
+ public:
+  OndeFoiEmoldurada(QWidget& janela, const FramesOnX& x) : janela_(janela), x_(x) {
+    janela.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::Expose || !janela_.windowHandle()->isExposed()) return false;
+    if (const std::optional<QRect> moldura = x_.Frame(static_cast<xcb_window_t>(janela_.winId())))
+      LugarPedido(janela_, moldura->topLeft());
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+  const FramesOnX& x_;
+};
+
+// A late report at the origin while the window's placement is on its way is
+// asked against once more at every showing, not only while the repeat of an
+// earlier showing is unused: shown again, the window stays at its place.
 TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
   Start();
   QWidget janela;
@@ -563,12 +587,15 @@ TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
   janela.resize(400, 300);
   janela.move(300, 200);
   const auto id = static_cast<xcb_window_t>(janela.winId());
-  // Before the follower's own: it runs after the follower's.
   RedimensionaAoMostrar redimensiona(janela);
+  janela.show();
+  Inteira(janela, "first showing");
+  janela.hide();
+  OndeFoiEmoldurada ondeFoi(janela, x_);
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
     janela.show();
-    const QRect antes = Inteira(janela, "shown");
+    const QRect antes = Inteira(janela, "shown again");
     const QRect relato({0, 0}, janela.size());
     RelatoLido lido(id, relato);
     x_.Relata(id, relato);
