@@ -34,6 +34,7 @@
 #include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
+#include "windows/placement/MoldurasNaTela.h"
 #include "windows/printing/PrintDialogs.h"
 
 namespace windowtest {
@@ -380,6 +381,30 @@ TEST_F(Molduras, TheStoredPlaceIsKeptWhileItsTitleShows) {
   }
 }
 
+// A size stored larger than the free area gives way from the stored place:
+// each window keeps that place, its frame reaching to the free area's far
+// edges, the main window and the editor alike.
+TEST_F(Molduras, AWindowStoredLargerThanTheFreeAreaKeepsItsPlace) {
+  Start();
+  const QPoint onde = Livre().topLeft() + QPoint(40, 30);
+  const QSize grande = Livre().size() + QSize(200, 150);
+  const std::vector<std::pair<const char*, int>> valores{
+      {"Left", onde.x()}, {"Top", onde.y()}, {"Width", grande.width()}, {"Height", grande.height()}};
+  Window().close();
+  IniFile ini = Ini();
+  for (const char* secao : {"Vexo", "Main"}) {
+    for (const auto& [chave, valor] : valores) ini.WriteInteger(secao, chave, valor);
+  }
+  ini.WriteInteger("Vexo", "WindowState", 0);
+  Reinicia();
+  TfrmMainForm& editor = Novo(kPequeno);
+  for (QWidget* janela : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&editor)}) {
+    SCOPED_TRACE(janela->metaObject()->className());
+    const QRect moldura = Em(*janela, onde, "stored larger than the free area");
+    EXPECT_EQ(moldura.bottomRight(), Livre().bottomRight()) << "the frame short of the far edges or past them";
+  }
+}
+
 // A main window that starts maximised is the screen's free area, its frame
 // included; restored, it has the stored normal place and size, which its
 // next close keeps.
@@ -507,6 +532,76 @@ TEST_F(Molduras, ALateReportNeitherMovesNorGrowsAWindow) {
     x_.Relata(id, relato);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido(); }, kEsperaMs)) << "the report never came";
     EXPECT_EQ(Inteira(janela, "after the report"), antes);
+  }
+}
+
+// The program resizes the window as it shows, before the window manager has
+// framed it (installed before the follower's, it acts after the follower's
+// own handling): the placement stays on its way past the fit to the screen,
+// until the window is seen at its place.
+class RedimensionaAoMostrar : public QObject {
+ public:
+  explicit RedimensionaAoMostrar(QWidget& janela) : janela_(janela) {
+    janela.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Show) janela_.resize(janela_.width() + 10, janela_.height());
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+};
+
+// As the window manager exposes the framed window, before the follower's fit
+// (installed after the follower's, it acts first): the program wants the
+// frame where the manager put it, so that the fit leaves the window there.
+class OndeFoiEmoldurada : public QObject {
+ public:
+  OndeFoiEmoldurada(QWidget& janela, const FramesOnX& x) : janela_(janela), x_(x) {
+    janela.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::Expose || !janela_.windowHandle()->isExposed()) return false;
+    if (const std::optional<QRect> moldura = x_.Frame(static_cast<xcb_window_t>(janela_.winId())))
+      LugarPedido(janela_, moldura->topLeft());
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+  const FramesOnX& x_;
+};
+
+// A late report at the origin while the window's placement is on its way is
+// asked against once more at every showing, not only while the repeat of an
+// earlier showing is unused: shown again, the window stays at its place.
+TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
+  Start();
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("shown again"));
+  janela.resize(400, 300);
+  janela.move(300, 200);
+  const auto id = static_cast<xcb_window_t>(janela.winId());
+  RedimensionaAoMostrar redimensiona(janela);
+  janela.show();
+  Inteira(janela, "first showing");
+  janela.hide();
+  OndeFoiEmoldurada ondeFoi(janela, x_);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    janela.show();
+    const QRect antes = Inteira(janela, "shown again");
+    const QRect relato({0, 0}, janela.size());
+    RelatoLido lido(id, relato);
+    x_.Relata(id, relato);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido(); }, kEsperaMs)) << "the report never came";
+    EXPECT_EQ(Inteira(janela, "after a late report at the origin"), antes);
+    janela.hide();
   }
 }
 

@@ -530,13 +530,10 @@ void TfrmNexilo::LePosicao() {
   const QPoint onde = MolduraEm(*this);
   const int topo = ini_->ReadIntegerDef(kSecao, "Top", kSem);
   const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", kSem);
-  ColocaMoldura(*this, QPoint(esquerda != kSem ? esquerda : onde.x(), topo != kSem ? topo : onde.y()));
   AjustaMinimo();
-  resize(largura, altura);
-  DefineEncaixe(*this, EncaixeGuardado(*this, topo != kSem || esquerda != kSem));
-  TrazParaATela(*this);
+  ColocaGuardada(*this, QPoint(esquerda != kSem ? esquerda : onde.x(), topo != kSem ? topo : onde.y()),
+                 QSize(largura, altura), topo != kSem || esquerda != kSem);
   AjustaMinimo();
-  DefineTamanhoPedido(*this, QSize(largura, altura));
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;
   const int estado = ini_->ReadIntegerDef(kSecao, "WindowState", atual);
   if (estado == kMaximizada) setWindowState(windowState() | Qt::WindowMaximized);

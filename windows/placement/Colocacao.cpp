@@ -13,6 +13,12 @@ QRect Moldura(const QWidget& janela) {
   return {MolduraEm(janela), janela.size().grownBy(MargensNormais(janela))};
 }
 
+// How the window's stored place is fitted (see Encaixe); SeCede for a place
+// not stored.
+Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
+  return guardado ? EncaixeGuardado(Moldura(janela), AreasLivres()) : Encaixe::SeCede;
+}
+
 }  // namespace
 
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
@@ -26,10 +32,14 @@ void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   if (esquerda >= 0) posicao.setX(esquerda);
   const int largura = ini.ReadInteger(secao, "Width");
   if (largura >= 0) tamanho.setWidth(largura);
+  ColocaGuardada(janela, posicao, tamanho, topo >= 0 || esquerda >= 0);
+}
+
+void ColocaGuardada(QWidget& janela, const QPoint& posicao, const QSize& tamanho, bool guardado) {
   janela.resize(tamanho);
   // A window shown before is placed again even where it already is (see ColocaMoldura).
   if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
-  DefineEncaixe(janela, EncaixeGuardado(janela, topo >= 0 || esquerda >= 0));
+  DefineEncaixe(janela, EncaixeGuardado(janela, guardado));
   TrazParaATela(janela);
   DefineTamanhoPedido(janela, tamanho);
 }
@@ -43,17 +53,6 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
   ini.WriteInteger(secao, "Width", cliente.width());
   ini.WriteInteger(secao, "Top", posicao.y());
   ini.WriteInteger(secao, "Left", posicao.x());
-}
-
-Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
-  if (!guardado) return Encaixe::SeCede;
-  const QRect moldura = Moldura(janela);
-  const QSize livre = AreaLivre(moldura).size();
-  const bool largura = moldura.width() > livre.width();
-  const bool altura = moldura.height() > livre.height();
-  if (largura && altura) return Encaixe::AteAsBordas;
-  if (largura) return Encaixe::AteAsBordasNaLargura;
-  return altura ? Encaixe::AteAsBordasNaAltura : Encaixe::PeloTitulo;
 }
 
 QPoint MolduraEm(const QWidget& janela) {

@@ -13,6 +13,14 @@ class QWidget;
 // before the window is shown, so that the position is that of its frame, as
 // GravaColocacao writes it.
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela);
+// The placement read from a window's stored values, however its window reads
+// them: its frame at `posicao` and its client area `tamanho`, `guardado` when
+// a place was among the values. Every window's stored placement is fitted
+// onto the free area here: a stored place kept while its title bar shows, on
+// each side where the size is larger than the free area the frame reaching
+// from there to the free area's far edge, and again with the real frame
+// once the window is framed.
+void ColocaGuardada(QWidget& janela, const QPoint& posicao, const QSize& tamanho, bool guardado);
 // The window's normal place and size, also while it is maximised.
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela);
 
@@ -23,11 +31,6 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
 // screen shows keeps its place to the pixel; a maximised, full-screen or
 // minimised one is left to the window manager.
 void TrazParaATela(QWidget& janela);
-// How the window's stored place is fitted (see Encaixe): kept while its
-// title bar shows, and when its size is larger than the free area, the frame
-// within the free area's far edges; SeCede for a place not stored.
-enum class Encaixe;
-Encaixe EncaixeGuardado(const QWidget& janela, bool guardado);
 // `minimo`, no larger than the window's screen's free area allows it at its
 // place (see Encaixe).
 QSize MinimoNaTela(const QWidget& janela, const QSize& minimo);

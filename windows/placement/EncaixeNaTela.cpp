@@ -67,6 +67,15 @@ QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas) {
 
 QRect AreaLivre(const QRect& moldura) { return AreaLivre(moldura, AreasLivres()); }
 
+Encaixe EncaixeGuardado(const QRect& moldura, const QList<QRect>& areas) {
+  const QSize livre = AreaLivre(moldura, areas).size();
+  const bool largura = moldura.width() > livre.width();
+  const bool altura = moldura.height() > livre.height();
+  if (largura && altura) return Encaixe::AteAsBordas;
+  if (largura) return Encaixe::AteAsBordasNaLargura;
+  return altura ? Encaixe::AteAsBordasNaAltura : Encaixe::PeloTitulo;
+}
+
 QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas) {
   const QRect livre = AreaLivre(moldura, areas);
   if (encaixe == Encaixe::Inteira || encaixe == Encaixe::SeCede) return livre.size();

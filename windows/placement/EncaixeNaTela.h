@@ -36,6 +36,11 @@ enum class Encaixe {
   AteAsBordas,
 };
 
+// How a stored frame's place is fitted: kept while its title bar shows,
+// reaching from there to the free area's far edges on each side where the
+// frame is larger than that area.
+Encaixe EncaixeGuardado(const QRect& moldura, const QList<QRect>& areas);
+
 // The largest frame the free area nearest `moldura` takes at its place: the
 // whole free area, or where the place is kept the room to its far edges.
 QSize EspacoLivre(const QRect& moldura, Encaixe encaixe, const QList<QRect>& areas);

@@ -66,8 +66,7 @@ class MolduraDaJanela : public QObject {
     switch (evento->type()) {
       case QEvent::Show:
         redimensionadaAntes_ = false;
-        seguimento_.ida.reset();
-        seguimento_.aCaminho = true;
+        Mostra(seguimento_);
         Posiciona();
         seguimento_.aEnquadrar = true;
         break;

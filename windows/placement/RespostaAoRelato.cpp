@@ -29,6 +29,12 @@ std::optional<QRect> Alcancavel(const Seguimento& s, const Relato& r) {
 
 }  // namespace
 
+void Mostra(Seguimento& s) {
+  s.ida.reset();
+  s.aCaminho = true;
+  s.repetida = false;
+}
+
 void PedeLugar(Seguimento& s, const QRect& cliente) {
   s.ida = cliente;
   s.repetida = false;

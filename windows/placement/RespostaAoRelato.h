@@ -28,6 +28,10 @@ struct Relato {
   QList<QRect> areas;              // the screens' free areas
 };
 
+// The window shows, again or for the first time: its placement starts its
+// round trip anew, with its one repeat.
+void Mostra(Seguimento& s);
+
 // The program's placement starts its round trip to the window manager.
 void PedeLugar(Seguimento& s, const QRect& cliente);
 

@@ -31,6 +31,7 @@ struct Caso {
   std::optional<QRect> idaDepois; // the placement still on its way after it
   bool normal = true;
   bool aCaminhoDepois = false;
+  bool emoldurada = true;         // the report of a window the manager has framed and exposed
 };
 
 Seguimento NaIda(bool repetida = false) {
@@ -57,6 +58,14 @@ Seguimento Assentada() {
 Seguimento AntesDoEncaixe() {
   Seguimento s = Assentada();
   s.aEnquadrar = true;
+  return s;
+}
+
+// Shown again after a showing whose placement used its one repeat.
+Seguimento MostradaDeNovo() {
+  Seguimento s = Assentada();
+  s.repetida = true;
+  Mostra(s);
   return s;
 }
 
@@ -100,6 +109,24 @@ const Caso kCasos[] = {
      QRect(kCliente.topLeft(), QSize(500, 300)), kCliente, std::nullopt, std::nullopt},
     {"a program resize while maximised: the manager's", Assentada(), Evento::ProgramaRedimensiona,
      QRect(kAoLado.topLeft(), QSize(500, 300)), kCliente, std::nullopt, std::nullopt, false},
+    {"an unframed report at the origin on its way is not weighed", ACaminho(), Evento::Relato, kNaOrigem,
+     kCliente, std::nullopt, std::nullopt, true, true, false},
+    {"an unframed report, the server elsewhere: no place to go back to yet", Assentada(), Evento::Relato,
+     kAoLado, kCliente, std::nullopt, std::nullopt, true, false, false},
+    {"a program resize of an unframed window: nothing to mend", Assentada(), Evento::ProgramaRedimensiona,
+     QRect(kAoLado.topLeft(), QSize(500, 300)), kCliente, std::nullopt, std::nullopt, true, false, false},
+    {"no server to ask: a late report that shows the title stands", Assentada(), Evento::Relato, kAoLado,
+     std::nullopt, std::nullopt, std::nullopt},
+    {"no server to ask: a report at the origin on its way is asked again", ACaminho(), Evento::Relato,
+     kNaOrigem, std::nullopt, kMoldura, std::nullopt, true, true},
+    {"no server to ask: a program resize is left as it is", Assentada(), Evento::ProgramaRedimensiona,
+     QRect(kAoLado.topLeft(), QSize(500, 300)), std::nullopt, std::nullopt, std::nullopt},
+    {"on its way, the title shown elsewhere where the server has it: the manager's place", ACaminho(),
+     Evento::Relato, kAoLado, kAoLado, std::nullopt, std::nullopt, true, true},
+    {"on its way, the title shown elsewhere, the server at the place: the server's place", ACaminho(),
+     Evento::Relato, kAoLado, kCliente, kMoldura, std::nullopt, true, true},
+    {"shown again after a used repeat: a report at the origin is asked again", MostradaDeNovo(),
+     Evento::Relato, kNaOrigem, kCliente, kMoldura, std::nullopt, true, true},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -116,7 +143,7 @@ TEST_P(RespostaAoRelato, AnswersAsThePlaceOfTheWindowWants) {
   const Caso& caso = GetParam();
   SCOPED_TRACE(caso.nome);
   Seguimento s = caso.antes;
-  const Relato relato{caso.cliente, kMargens, caso.normal, true, caso.servidor, kTela};
+  const Relato relato{caso.cliente, kMargens, caso.normal, caso.emoldurada, caso.servidor, kTela};
   const std::optional<QRect> resposta =
       caso.evento == Evento::Relato ? Responde(s, relato) : Redimensiona(s, relato);
   EXPECT_EQ(Texto(resposta), Texto(caso.resposta)) << "the answer";
