@@ -1,9 +1,11 @@
 #include "tests/windows/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -21,7 +23,7 @@ namespace windowtest {
 MainWindowFixture::~MainWindowFixture() = default;
 
 void MainWindowFixture::TearDown() {
-  for (const QPointer<QTimer>& wait : modalWaits_) delete wait.data();
+  for (const ModalWait& wait : modalWaits_) delete wait.timer.data();
   modalWaits_.clear();
   frm_.reset();
   udm_.reset();
@@ -101,16 +103,42 @@ QStringList MainWindowFixture::RowTexts(const QTreeWidgetItem& row) {
   return texts;
 }
 
+namespace {
+
+int FatalFailures() {
+  const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int count = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) count += result.GetTestPartResult(i).fatally_failed();
+  return count;
+}
+
+void Close(QWidget& window) {
+  if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->done(QDialog::Rejected);
+  window.close();
+}
+
+}  // namespace
+
 void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
+  const int level = QThread::currentThread()->loopLevel();
+  for (ModalWait& wait : modalWaits_) {
+    if (!wait.timer || !wait.timer->isActive() || wait.loopLevel != level) continue;
+    ADD_FAILURE() << "no dialog opened for the wait queued before this one";
+    delete wait.timer.data();
+  }
+  std::erase_if(modalWaits_, [](const ModalWait& wait) { return wait.timer.isNull(); });
   auto* timer = new QTimer(qApp);
-  modalWaits_.emplace_back(timer);
+  modalWaits_.push_back({timer, level});
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
+    const int failures = FatalFailures();
+    const QPointer<QWidget> window = modal;
     act(*modal);
+    if (FatalFailures() > failures && window && window->isVisible()) Close(*window);
   });
   timer->start();
 }
