@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -23,7 +22,7 @@ namespace windowtest {
 MainWindowFixture::~MainWindowFixture() = default;
 
 void MainWindowFixture::TearDown() {
-  for (const ModalWait& wait : modalWaits_) delete wait.timer.data();
+  for (const QPointer<QTimer>& wait : modalWaits_) delete wait.data();
   modalWaits_.clear();
   frm_.reset();
   udm_.reset();
@@ -120,15 +119,14 @@ void Close(QWidget& window) {
 }  // namespace
 
 void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
-  const int level = QThread::currentThread()->loopLevel();
-  for (ModalWait& wait : modalWaits_) {
-    if (!wait.timer || !wait.timer->isActive() || wait.loopLevel != level) continue;
+  for (const QPointer<QTimer>& wait : modalWaits_) {
+    if (!wait || !wait->isActive()) continue;
     ADD_FAILURE() << "no dialog opened for the wait queued before this one";
-    delete wait.timer.data();
+    delete wait.data();
   }
-  std::erase_if(modalWaits_, [](const ModalWait& wait) { return wait.timer.isNull(); });
+  std::erase_if(modalWaits_, [](const QPointer<QTimer>& wait) { return wait.isNull(); });
   auto* timer = new QTimer(qApp);
-  modalWaits_.push_back({timer, level});
+  modalWaits_.emplace_back(timer);
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     QWidget* modal = QApplication::activeModalWidget();

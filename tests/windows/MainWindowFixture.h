@@ -55,11 +55,11 @@ class MainWindowFixture : public devicetest::DeviceFixture {
   static QStringList RowTexts(const QTreeWidgetItem& row);
 
   // Runs `act` on the next modal dialog once it is shown. A wait is for the
-  // test's next step: one still waiting when the test queues another from
-  // the same event loop fails (no dialog opened for it) and goes, so that it
-  // never acts on the dialog meant for the other; a wait that no dialog
-  // answered ends with the test. An act that fails (an assertion returned
-  // from it) leaves no dialog open behind it, waiting for a person.
+  // test's next step: one still waiting when the test queues another fails
+  // (no dialog opened for it) and goes, so that it never acts on the dialog
+  // meant for the other; a wait that no dialog answered ends with the test.
+  // An act that fails (an assertion returned from it) leaves no dialog open
+  // behind it, waiting for a person.
   void OnModal(const std::function<void(QWidget&)>& act);
   // Runs a statement on the recipe database through a connection of its own.
   bool ExecSql(const QString& statement);
@@ -71,12 +71,7 @@ class MainWindowFixture : public devicetest::DeviceFixture {
   std::unique_ptr<TdmGlobal> global_;
   std::unique_ptr<TUdmNexilo> udm_;
   std::unique_ptr<TfrmNexilo> frm_;
-  // The waits queued, with the level of the event loop that queued each.
-  struct ModalWait {
-    QPointer<QTimer> timer;
-    int loopLevel = 0;
-  };
-  std::vector<ModalWait> modalWaits_;
+  std::vector<QPointer<QTimer>> modalWaits_;
 };
 
 // A device memory with the name and, per slot, a name and a stored header in
