@@ -187,6 +187,7 @@ TEST_P(AcaoAberta, AKeyTheOpenListTakesActsOnNothingElse) {
   const CasoAcao& caso = GetParam();
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
   Start();
+  Window().timerVexo->stop();  // no device read, and its message, while the keys go
   TfrmImportar importar(&Window());
   Lista(importar);
   importar.show();
