@@ -4,12 +4,13 @@
 // Space walk the list, not the grid. The editor holds an unsaved name and
 // value while the keys go to its lists, opened by a click, by Space or by
 // a held Space, and to the name box's menu; the import window's table has
-// a list in its row.
+// a list in its row, and the print options a list of formats.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -23,6 +24,7 @@
 #include "tests/xserver/XPerson.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmImportar.h"
+#include "windows/printing/PrintDialogs.h"
 
 namespace windowtest {
 namespace {
@@ -223,6 +225,44 @@ INSTANTIATE_TEST_SUITE_P(Importacao, AcaoAberta,
                                            CasoAcao{"Enter", Qt::Key_Return, false},
                                            CasoAcao{"Seta", Qt::Key_Down, true}),
                          [](const ::testing::TestParamInfo<CasoAcao>& info) { return std::string(info.param.nome); });
+
+// The print options' list of file formats: Esc closes the list, and the
+// options stay open until their own Esc or Cancel.
+class FormatoAberto : public EditorFixture {
+ protected:
+  XPerson pessoa;
+};
+
+TEST_F(FormatoAberto, EscOnTheOpenListClosesOnlyTheList) {
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  TfrmMainForm& editor = Ativo(Novo(kQM147));
+  bool abriu = false;
+  bool aberta = true;
+  bool opcoesVisiveis = false;
+  OnModal([&](QWidget& opcoes) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opcoes));  // placed by the window manager, where the click goes
+    const QList<QRadioButton*> destinos = opcoes.findChildren<QRadioButton*>();
+    ASSERT_EQ(destinos.size(), 3);
+    destinos.last()->click();  // to a file: the list of formats is enabled
+    auto* formato = opcoes.findChild<QComboBox*>();
+    ASSERT_NE(formato, nullptr);
+    ASSERT_TRUE(formato->isEnabled());
+    formato->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([formato] { return QApplication::focusWidget() == formato; }, kEsperaMs));
+    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Space}, 0ms, [] {}));
+    ASSERT_TRUE(QTest::qWaitFor([formato] { return formato->view()->isVisible(); }, kEsperaMs));
+    abriu = true;
+    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Escape}, 0ms, [&] {
+      aberta = QApplication::activePopupWidget() != nullptr;
+      opcoesVisiveis = opcoes.isVisible();
+    }));
+    static_cast<QDialog&>(opcoes).reject();
+  });
+  EXPECT_FALSE(QtPrintDialogs().EscolheDestino(&editor).has_value());
+  EXPECT_TRUE(abriu);
+  EXPECT_FALSE(aberta);
+  EXPECT_TRUE(opcoesVisiveis);
+}
 
 }  // namespace
 }  // namespace windowtest
