@@ -1,6 +1,7 @@
 #include "tests/windows/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -101,7 +102,29 @@ QStringList MainWindowFixture::RowTexts(const QTreeWidgetItem& row) {
   return texts;
 }
 
+namespace {
+
+int FatalFailures() {
+  const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int count = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) count += result.GetTestPartResult(i).fatally_failed();
+  return count;
+}
+
+void Close(QWidget& window) {
+  if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->done(QDialog::Rejected);
+  window.close();
+}
+
+}  // namespace
+
 void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
+  for (const QPointer<QTimer>& wait : modalWaits_) {
+    if (!wait || !wait->isActive()) continue;
+    ADD_FAILURE() << "no dialog opened for the wait queued before this one";
+    delete wait.data();
+  }
+  std::erase_if(modalWaits_, [](const QPointer<QTimer>& wait) { return wait.isNull(); });
   auto* timer = new QTimer(qApp);
   modalWaits_.emplace_back(timer);
   timer->setInterval(0);
@@ -110,7 +133,10 @@ void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
     if (!modal || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
+    const int failures = FatalFailures();
+    const QPointer<QWidget> window = modal;
     act(*modal);
+    if (FatalFailures() > failures && window && window->isVisible()) Close(*window);
   });
   timer->start();
 }

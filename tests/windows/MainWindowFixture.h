@@ -54,8 +54,12 @@ class MainWindowFixture : public devicetest::DeviceFixture {
   // The texts of one row, column by column, as far as the row has columns.
   static QStringList RowTexts(const QTreeWidgetItem& row);
 
-  // Runs `act` on the next modal dialog once it is shown; a wait that no
-  // dialog answered ends with the test.
+  // Runs `act` on the next modal dialog once it is shown. A wait is for the
+  // test's next step: one still waiting when the test queues another fails
+  // (no dialog opened for it) and goes, so that it never acts on the dialog
+  // meant for the other; a wait that no dialog answered ends with the test.
+  // An act that fails (an assertion returned from it) leaves no dialog open
+  // behind it, waiting for a person.
   void OnModal(const std::function<void(QWidget&)>& act);
   // Runs a statement on the recipe database through a connection of its own.
   bool ExecSql(const QString& statement);

@@ -126,6 +126,11 @@ void XKeyboard::Up(std::vector<Qt::Key> keys, std::function<void()> settled) {
   Release(std::move(codes));
 }
 
+void XKeyboard::Settle(std::function<void()> settled) {
+  WatchSettled(std::move(settled));
+  Release({});
+}
+
 int XKeyboard::PressesTo(WId window) const {
   const auto found = pressesTo_.find(static_cast<xcb_window_t>(window));
   return found != pressesTo_.end() ? found->second : 0;

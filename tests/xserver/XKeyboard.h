@@ -49,6 +49,9 @@ class XKeyboard : public QAbstractNativeEventFilter {
   void Down(const std::vector<Qt::Key>& keys);
   // Lets the keys go in the reverse order; `settled` runs as after Press.
   void Up(std::vector<Qt::Key> keys, std::function<void()> settled);
+  // Presses no key: `settled` runs once the program has received what the
+  // server took in before, as after Press.
+  void Settle(std::function<void()> settled);
   // How many key presses, repeats included, the server has sent to the
   // native window (the marker's aside).
   int PressesTo(WId window) const;

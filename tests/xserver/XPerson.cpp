@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int kManagerMs = 60000;
+constexpr int kApart = 8;  // pixels, beyond any double click's distance
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
@@ -41,10 +43,11 @@ XPerson::~XPerson() {
   xcb_disconnect(c_);
 }
 
-void XPerson::Button(uint8_t type, QPoint at) {
+void XPerson::Button(uint8_t type, QPoint at, uint8_t button) {
   xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<int16_t>(at.x()),
                       static_cast<int16_t>(at.y()), 0);
-  if (type != XCB_MOTION_NOTIFY) xcb_test_fake_input(c_, type, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  if (type != XCB_MOTION_NOTIFY)
+    xcb_test_fake_input(c_, type, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
 }
 
 void XPerson::Key(uint8_t type, Qt::Key key) {
@@ -71,6 +74,20 @@ bool XPerson::DoubleClick(QPoint at) {
     Button(XCB_BUTTON_RELEASE, at);
   }
   return ManagerCaughtUp();
+}
+
+// Two clicks in a row land a few pixels apart, beyond the distance of a
+// double click, however soon the second comes. The server has taken the
+// click in once it answers a later request; the keyboard's marker goes
+// after it.
+void XPerson::Click(QPoint at, int button, std::function<void()> settled) {
+  static bool apart = false;  // the last click of the program's, whichever person made it
+  apart = !apart;
+  const QPoint where = at + QPoint(apart ? kApart : 0, 0);
+  Button(XCB_BUTTON_PRESS, where, static_cast<uint8_t>(button));
+  Button(XCB_BUTTON_RELEASE, where, static_cast<uint8_t>(button));
+  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  keyboard_.Settle(std::move(settled));
 }
 
 // Space stays down until the move ends: while a key the manager has bound is

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -27,12 +29,18 @@ class XPerson {
   // lets go; with Alt held down throughout when `alt`.
   bool Drag(QPoint from, QPoint to, bool alt = false);
   bool DoubleClick(QPoint at);
+  // A click of the button (1 the left, 3 the right) at `at` (root
+  // coordinates), or a few pixels to its right; `settled` runs as after the keyboard's keys, once the
+  // program has received the click. Keyboard().WaitSettled() waits for it.
+  void Click(QPoint at, int button, std::function<void()> settled);
+  // The person's keyboard: its keys and clicks settle in one order.
+  XKeyboard& Keyboard() { return keyboard_; }
   // Alt+Space on the active window, the menu's Move, `right` presses of the
   // right arrow, Return.
   bool MoveWithKeys(int right);
 
  private:
-  void Button(uint8_t type, QPoint at);
+  void Button(uint8_t type, QPoint at, uint8_t button = 1);
   void Key(uint8_t type, Qt::Key key);
   // Waits until the window manager has handled everything sent so far: it
   // answers a request for the frame of a window of the person's own.

@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 
+#include "windows/keys/TeclasDaListaAberta.h"
+
 #if NEXILO_XCB
 #include "windows/keys/xcb/TeclasDoXcb.h"
 #endif
@@ -181,6 +183,7 @@ void FiltraTeclasDeOutraJanela() {
 #endif
   }
   qApp->installEventFilter(Instalado());
+  FiltraTeclasDaListaAberta();
 }
 
 void TeclaNoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId janela) {

@@ -20,7 +20,8 @@
 // key lasts as long as the key's hold, also once the window is gone.
 //
 // Installed once for the application; each window that opens others asks
-// for it, after installing any filter of its own on the application. Where
+// for it, after installing any filter of its own on the application. It
+// brings the open list's claim on its keys (FiltraTeclasDaListaAberta). Where
 // Qt runs on an X server, the server's own key events are read as well (see
 // TeclaNoServidor).
 void FiltraTeclasDeOutraJanela();
