@@ -63,6 +63,7 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
   };
   for (const auto& [texto, destino] : destinos) {
     auto* radio = new QRadioButton(Texto(texto), grupo);
+    radio->setObjectName(QString::fromLatin1(texto));
     botoes->addButton(radio, static_cast<int>(destino));
     colunaDestinos->addWidget(radio);
   }
@@ -80,6 +81,8 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
 
   auto* ok = new QPushButton(Texto("OK"), &dialogo);
   auto* cancelar = new QPushButton(Texto("CANCELAR"), &dialogo);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  cancelar->setObjectName(QStringLiteral("btnCancelar"));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
   QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
