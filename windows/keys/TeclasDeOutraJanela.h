@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
 
 // A key belongs to the window that saw it go down: its auto-repeats and its
@@ -33,3 +34,9 @@ void FiltraTeclasDeOutraJanela();
 // reading of the X server's events; without it the filter goes by what Qt
 // delivers.
 void TeclaNoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId janela);
+
+// Whether the key press being delivered is a held key's repeat, in either
+// form it comes (see the filter): Qt marks an X server's repeats only now and
+// then. For what acts on a press and must act once while the key is held.
+// Without the filter installed, Qt's mark alone.
+bool TeclaRepetida(const QKeyEvent& evento);
