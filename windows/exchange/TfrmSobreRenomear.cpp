@@ -86,6 +86,15 @@ void TfrmSobreRenomear::Traduz() {
   Dimensiona();
 }
 
+// None of the buttons is the default, but one has the focus: Cancelar, as
+// skipping the recipe loses nothing, drawn as Tab draws it so that the user
+// sees where a bare Enter goes.
+void TfrmSobreRenomear::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  btCancelar->setFocus(Qt::TabFocusReason);
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // The question wraps at its designed width; a line that cannot wrap (a long
 // name) widens it, within the screen, and more lines make it taller. The
 // buttons follow below it, each as wide as its text needs.
