@@ -64,6 +64,7 @@ enum class Abertura {
   PrincipalSlot,    // the same, a slot written and chosen for a receive
   Editor,           // Enter on the chosen recipe in the main window's list
   EditorNovo,       // New in the main window, Enter in the model chooser
+  EditorRecebido,   // a receive from the slot written
   Modelo,           // New in the main window
   Slot,             // a send to the device of nine slots
   Importacao,       // the import of a file holding the chosen recipe
@@ -123,6 +124,13 @@ const Janela kJanelas[] = {
       {"btnDesfazer", Fecha(kRecusado), Abertura::EditorNovo},
       {"btnCopy", Fica, Abertura::EditorNovo},
       {"btnSelect", Fica, Abertura::EditorNovo}}},
+    // A received recipe: the name is what the technician must give it.
+    {"EditorRecebido", Abertura::EditorRecebido, "edReceita", Fica, Fecha(kRecusado),
+     {{"btnSalvar", Abre("QMessageBox"), Abertura::EditorRecebido},
+      {"btnDesfazer", Fecha(kRecusado), Abertura::EditorRecebido},
+      {"btnImprimir", Abre("QDialog"), Abertura::EditorRecebido},
+      {"btnCopy", Fica, Abertura::EditorRecebido},
+      {"btnSelect", Fica, Abertura::EditorRecebido}}},
     {"Modelo", Abertura::Modelo, "txtModelo", Fecha(kAceito, "TfrmMainForm"), Fecha(kRecusado),
      {{"btnOK", Fecha(kAceito, "TfrmMainForm"), Abertura::Modelo},
       {"btnCancelar", Fecha(kRecusado), Abertura::Modelo}}},
@@ -256,6 +264,9 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
       naJanela(janela);
     };
     switch (abertura) {
+      case Abertura::EditorRecebido:
+        ChooseWrittenSlot();
+        return Depois(quandoModal, [this] { Window().btnImportar->click(); });
       case Abertura::Principal:
       case Abertura::PrincipalReceita:
       case Abertura::PrincipalSlot: {
