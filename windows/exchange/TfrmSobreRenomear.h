@@ -33,7 +33,6 @@ class TfrmSobreRenomear : public QDialog {
  protected:
   // The dialog ends only through its three buttons.
   void reject() override {}
-  void showEvent(QShowEvent* evento) override;
 
  private:
   void Traduz();

@@ -20,6 +20,7 @@
 #include "frame/LarguraTitulo.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/keys/FocoAoAbrir.h"
 
 using namespace textos_impressao;
 
@@ -67,7 +68,9 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
     botoes->addButton(radio, static_cast<int>(destino));
     colunaDestinos->addWidget(radio);
   }
-  botoes->button(static_cast<int>(DestinoImpressao::Visualizar))->setChecked(true);
+  QAbstractButton* visualizar = botoes->button(static_cast<int>(DestinoImpressao::Visualizar));
+  visualizar->setChecked(true);
+  FocoAoAbrir(*visualizar);
 
   auto* formato = new QComboBox(&dialogo);
   formato->addItem(QString::fromUtf8(kNomePdf));
