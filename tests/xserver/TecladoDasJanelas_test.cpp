@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +41,7 @@ using namespace std::chrono_literals;
 constexpr auto kSegura = 1200ms;  // past the server's delay before it repeats a key
 constexpr int kRepeticoes = 3;    // presses the server sends, at least, for a held key
 constexpr int kMaisTabs = 16;     // more than any window has stops
+constexpr int kCasoMs = 120000;   // a bound far above any load for a whole case
 
 // The window stays open (a result no window gives).
 constexpr int kFica = INT_MIN;
@@ -91,7 +91,7 @@ struct Janela {
   Efeito enter;      // Enter on that control
   Efeito esc;        // Esc anywhere in the window
   std::vector<Botao> botoes;
-  bool focoDesenhado = false;  // the focus at opening is drawn as a Tab draws it
+  bool focoDesenhado = true;  // the focus at opening is drawn
 };
 
 constexpr int kAceito = QDialog::Accepted;
@@ -346,18 +346,18 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
   }
 
   // Tab until the focus is on the control, as a person reaches it.
-  void Alcanca(QWidget& janela, const QString& nome, int restam, std::function<void()> depois) {
+  void Alcanca(const QString& nome, int restam, std::function<void()> depois) {
     if (NomeDe(QApplication::focusWidget()) == nome || restam == 0) return depois();
-    teclado.Press({Qt::Key_Tab}, 0ms, [this, &janela, nome, restam, depois] { Alcanca(janela, nome, restam - 1, depois); });
+    teclado.Press({Qt::Key_Tab}, 0ms, [this, nome, restam, depois] { Alcanca(nome, restam - 1, depois); });
   }
 
-  // The control at opening drawn as it is drawn once Tab has left it and
-  // come back: a focus the user sees.
-  void Desenho(QWidget& janela, Visto& visto) {
+  // The control at opening drawn otherwise once Tab has taken the focus
+  // from it: a focus the user sees.
+  void Desenho(Visto& visto) {
     QWidget* foco = QApplication::focusWidget();
     if (foco == nullptr) return Conclui(visto);
     auto aberto = std::make_shared<QImage>(foco->grab().toImage());
-    teclado.Press({Qt::Key_Tab}, 0ms, [this, &janela, &visto, foco, aberto] {
+    teclado.Press({Qt::Key_Tab}, 0ms, [this, &visto, foco, aberto] {
       const QImage fora = foco->grab().toImage();
       visto.focoDesenhado = fora != *aberto;
       Conclui(visto);
@@ -401,12 +401,12 @@ TEST_P(TecladoDasJanelas, EachKeyDoesWhatTheTableSays) {
   Visto visto;
   Abre(caso.botao ? caso.botao->abertura : caso.janela->abertura, [this, &caso, &visto](QWidget& janela) {
     visto.foco = NomeDe(QApplication::focusWidget());
-    if (caso.tecla == Tecla::Abertura) return Desenho(janela, visto);
+    if (caso.tecla == Tecla::Abertura) return Desenho(visto);
     // At the focus of the opening the key goes where the window put it.
     const QString alvo = QString::fromLatin1(caso.botao ? caso.botao->nome : caso.janela->foco);
-    Alcanca(janela, alvo, caso.botao ? kMaisTabs : 0, [this, &janela, &caso, &visto] { Pressiona(janela, caso, visto); });
+    Alcanca(alvo, caso.botao ? kMaisTabs : 0, [this, &janela, &caso, &visto] { Pressiona(janela, caso, visto); });
   });
-  ASSERT_TRUE(QTest::qWaitFor([&visto] { return visto.concluido; }, 120000));
+  ASSERT_TRUE(QTest::qWaitFor([&visto] { return visto.concluido; }, kCasoMs));
   ASSERT_TRUE(teclado.WaitSettled());
   fechaTudo.Para();
 
