@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QWindow>
+
+class QKeyEvent;
 
 // A key belongs to the window that saw it go down: its auto-repeats and its
 // release never reach another window. Enter on a button that opens a dialog
