@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@
 #include "tests/xserver/XKeyboard.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/exchange/TfrmEditarNome.h"
+#include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSelecExportacao.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
@@ -68,6 +72,7 @@ enum class Abertura {
   Modelo,           // New in the main window
   Slot,             // a send to the device of nine slots
   Importacao,       // the import of a file holding the chosen recipe
+  ImportacaoNome,   // the same, its name being edited in the list
   Exportacao,       // Export in the main window
   TipoExportacao,
   Pergunta,         // the export's question on a name the target file holds
@@ -92,6 +97,7 @@ struct Janela {
   Efeito esc;        // Esc anywhere in the window
   std::vector<Botao> botoes;
   bool focoDesenhado = true;  // the focus at opening is drawn
+  std::optional<Efeito> escNoFoco = {};  // Esc at the focus of the opening, where it is not the window's
 };
 
 constexpr int kAceito = QDialog::Accepted;
@@ -139,6 +145,13 @@ const Janela kJanelas[] = {
     {"Importacao", Abertura::Importacao, "bsSkinDBCtrlGrid", Fica, Fecha(TfrmImportar::kFechar),
      {{"btnImportar", Fecha(TfrmImportar::kImportado), Abertura::Importacao},
       {"btnCancelar", Fecha(TfrmImportar::kFechar), Abertura::Importacao}}},
+    // A name being edited in the import's list: Tab goes on to the buttons
+    // all the same.
+    {"ImportacaoNome", Abertura::ImportacaoNome, "", Fica, Fecha(TfrmImportar::kFechar),
+     {{"btnImportar", Fecha(TfrmImportar::kImportado), Abertura::ImportacaoNome},
+      {"btnCancelar", Fecha(TfrmImportar::kFechar), Abertura::ImportacaoNome}},
+     true,
+     Fica},  // Esc in the editor ends only the editing
     {"Exportacao", Abertura::Exportacao, "bsSkinCheckListBox", Fica, Fecha(kRecusado),
      {{"btTodas", Fica, Abertura::Exportacao},
       {"btNenhuma", Fica, Abertura::Exportacao},
@@ -216,6 +229,7 @@ Qt::Key Codigo(Tecla tecla) {
 }
 
 Efeito Esperado(const Caso& caso) {
+  if (caso.tecla == Tecla::Esc && caso.botao == nullptr && caso.janela->escNoFoco) return *caso.janela->escNoFoco;
   if (caso.tecla == Tecla::Esc) return caso.janela->esc;
   return caso.botao != nullptr ? caso.botao->enter : caso.janela->enter;
 }
@@ -303,10 +317,22 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
         return Depois(quandoModal, [this] { Window().btnExportarArquivo->click(); });
       case Abertura::Sobre:
         return Depois(quandoModal, [this] { Window().btnSobre->click(); });
-      case Abertura::Importacao: {
+      case Abertura::Importacao:
+      case Abertura::ImportacaoNome: {
         const QString arquivo = pasta.filePath(QStringLiteral("receitas.rec"));
         EXPECT_TRUE(QFile::copy(UdmNexilo->modelos->dados->Arquivo(), arquivo));
-        return Depois(quandoModal, [this, arquivo] { ExecutaImportacao(&Window(), arquivo); });
+        auto editaNome = [abertura, quandoModal](QWidget& janela) {
+          if (abertura == Abertura::ImportacaoNome) {
+            auto* lista = janela.findChild<QTableView*>(QStringLiteral("bsSkinDBCtrlGrid"));
+            if (lista == nullptr) return ADD_FAILURE() << Classe(&janela).toStdString() << " opened";
+            EXPECT_TRUE(TemOTeclado(&janela));
+            lista->setCurrentIndex(lista->model()->index(0, TabelaImportacao::Nome));
+            EXPECT_TRUE(QTest::qWaitFor([lista] { return QApplication::focusWidget() != lista; }, kEsperaMs))
+                << "no name editor opened";
+          }
+          quandoModal(janela);
+        };
+        return Depois(editaNome, [this, arquivo] { ExecutaImportacao(&Window(), arquivo); });
       }
       case Abertura::TipoExportacao:
         return Depois(quandoModal, [this] {
@@ -354,12 +380,12 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
   // The control at opening drawn otherwise once Tab has taken the focus
   // from it: a focus the user sees.
   void Desenho(Visto& visto) {
-    QWidget* foco = QApplication::focusWidget();
+    QPointer<QWidget> foco = QApplication::focusWidget();
     if (foco == nullptr) return Conclui(visto);
     auto aberto = std::make_shared<QImage>(foco->grab().toImage());
     teclado.Press({Qt::Key_Tab}, 0ms, [this, &visto, foco, aberto] {
-      const QImage fora = foco->grab().toImage();
-      visto.focoDesenhado = fora != *aberto;
+      // A list's editor goes with the focus.
+      visto.focoDesenhado = foco == nullptr || foco->grab().toImage() != *aberto;
       Conclui(visto);
     });
   }
