@@ -92,6 +92,7 @@ platform::MessageButton DialogMessageSink::show(const platform::Message& message
   for (const ButtonRow& row : kButtons) {
     if (!(message.buttons & row.button)) continue;
     QAbstractButton* button = box.addButton(row.standard);
+    button->setObjectName(QString::fromLatin1(row.caption));
     const QString caption = dmGlobal ? dmGlobal->bsSkinData->ResourceStr(row.caption) : QString();
     if (!caption.isEmpty()) button->setText(caption);
   }

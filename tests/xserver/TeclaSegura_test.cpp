@@ -24,6 +24,7 @@
 #include "frame/DialogMessageSink.h"
 #include "grid/StringGridModel.h"
 #include "tests/windows/TransferFixture.h"
+#include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XKeyboard.h"
 #include "windows/editor/TSelectModelo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
@@ -35,7 +36,6 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto kSegura = 1200ms;
 constexpr auto kToque = 0ms;
-constexpr int kEsperaMs = 20000;  // a bound far above any load, as every wait on the real server
 
 // Where the key goes down: the main window's control, after what the main
 // window needs first; in the editor that control opens, with what it needs.
@@ -89,22 +89,6 @@ bool NoEditor(Antes antes) { return antes == Antes::ValorAlterado || antes == An
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
 
-QString Classe(const QWidget* w) { return w != nullptr ? QString(w->metaObject()->className()) : QString(); }
-
-// The windows that show while it is installed, by class.
-class JanelasMostradas : public QObject {
- public:
-  JanelasMostradas() { qApp->installEventFilter(this); }
-  QStringList classes;
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* w = qobject_cast<QWidget*>(objeto);
-    if (evento->type() == QEvent::Show && w != nullptr && w->isWindow()) classes << Classe(w);
-    return false;
-  }
-};
-
 // The windows the held key's events reach, each once, in order. Installed on
 // the application before any window asks for the key filter, it runs after
 // that filter: it sees what the filter lets through.
@@ -144,7 +128,7 @@ class JanelasDaTecla : public QObject {
 class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface<Caso> {
  protected:
   void TearDown() override {
-    fechador.stop();
+    fechaTudo.Para();
     platform::setMessageSink(&sink);
     TransferFixture::TearDown();
   }
@@ -155,13 +139,6 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     platform::setMessageSink(&caixas);
     if (caso.antes == Antes::SlotGravado || caso.antes == Antes::NomeApagado) ChooseWrittenSlot();
     return Window().findChild<QWidget*>(caso.controle);
-  }
-
-  // Whether the server gives the window's own native window the keys: Qt
-  // calls a dialog active as soon as its parent has the focus.
-  static bool TemOTeclado(const QWidget* janela) {
-    return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela->windowHandle(); },
-                           kEsperaMs);
   }
 
   // The focus on the control, its window active on the server.
@@ -231,7 +208,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
       if (auto* modelo = qobject_cast<TSelectModelo*>(QApplication::activeModalWidget())) {
         EXPECT_EQ(modelo->txtModelo->text(), QString()) << "the search box took the key";
       }
-      FechaTudo();
+      fechaTudo.Comeca();
     });
   }
 
@@ -242,20 +219,6 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
     for (std::size_t i = 0; i < m.recipeSlots.size(); ++i)
       memoria << SlotName(static_cast<int>(i)) + ':' + QString::number(m.recipeSlots[i].header.size());
     return memoria;
-  }
-
-  // Closes every modal window from now on, those the program opens next too,
-  // so that a window wrongly opened does not wait for a person.
-  void FechaTudo() {
-    fechador.setInterval(0);
-    fechador.callOnTimeout([] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      if (auto* caixa = qobject_cast<QMessageBox*>(modal)) return caixa->done(QMessageBox::Cancel);
-      if (auto* dialogo = qobject_cast<QDialog*>(modal)) return dialogo->done(QDialog::Rejected);
-      modal->close();
-    });
-    fechador.start();
   }
 
   // Opens the window where the key is held: the keys tapped first, in the
@@ -288,7 +251,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
 
   XKeyboard teclado;
   DialogMessageSink caixas;
-  QTimer fechador;
+  FechaTudo fechaTudo;
 };
 
 TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
@@ -303,7 +266,7 @@ TEST_P(TeclaSegura, AHeldKeyActsOnlyInTheWindowItWentDownIn) {
   Visto visto;
   AbreESegura(caso, visto);
   ASSERT_TRUE(teclado.WaitSettled());
-  fechador.stop();
+  fechaTudo.Para();
 
   EXPECT_LE(visto.janelasDaTecla.size(), 1) << "the key reached " << visto.janelasDaTecla.join(", ").toStdString();
   EXPECT_EQ(visto.mostradas.join(' ').toStdString(), caso.abre ? caso.abre : "");
@@ -334,13 +297,13 @@ TEST_F(TeclaSegura, AKeyThatWentDownInTheWindowADialogBlocksDoesNotActInTheDialo
     teclado.Up({Qt::Key_A}, [this, dialogo, &busca, &aberto] {
       busca = dialogo->txtModelo->text();
       aberto = dialogo->isVisible();
-      FechaTudo();
+      fechaTudo.Comeca();
     });
   });
   teclado.Down({Qt::Key_A});
   Window().btnNovo->click();
   ASSERT_TRUE(teclado.WaitSettled());
-  fechador.stop();
+  fechaTudo.Para();
   EXPECT_TRUE(aberto);
   EXPECT_EQ(busca.toStdString(), "") << "the dialog took the key";
 }

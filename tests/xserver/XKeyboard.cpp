@@ -136,6 +136,12 @@ int XKeyboard::PressesTo(WId window) const {
   return found != pressesTo_.end() ? found->second : 0;
 }
 
+int XKeyboard::Presses() const {
+  int presses = 0;
+  for (const auto& [window, count] : pressesTo_) presses += count;
+  return presses;
+}
+
 // Settled once the marker is back and nothing waits in Qt's queue, and the
 // same on two turns in a row of one event loop: a loop the keys told to
 // end has ended by then, and the window it ran for has done its closing.

@@ -55,6 +55,8 @@ class XKeyboard : public QAbstractNativeEventFilter {
   // How many key presses, repeats included, the server has sent to the
   // native window (the marker's aside).
   int PressesTo(WId window) const;
+  // How many key presses, repeats included, the server has sent to any window.
+  int Presses() const;
 
   // Counts the marker's coming back and keeps it from the program; counts
   // the other presses by window.

@@ -130,6 +130,8 @@ TfrmImportar::TfrmImportar(QWidget* owner)
   bsSkinDBCtrlGrid->setModel(cdsDados2);
   bsSkinDBCtrlGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   bsSkinDBCtrlGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // The arrows walk the rows; Tab goes on to the buttons.
+  bsSkinDBCtrlGrid->setTabKeyNavigation(false);
   for (int coluna : {TabelaImportacao::ID, TabelaImportacao::Modelo, TabelaImportacao::Versao}) {
     bsSkinDBCtrlGrid->setColumnHidden(coluna, true);
   }

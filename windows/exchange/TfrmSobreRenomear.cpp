@@ -12,6 +12,7 @@
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
 #include "windows/exchange/TfrmEditarNome.h"
+#include "windows/keys/FocoAoAbrir.h"
 
 TfrmSobreRenomear* frmSobreRenomear = nullptr;
 
@@ -70,6 +71,9 @@ TfrmSobreRenomear::TfrmSobreRenomear(QWidget* owner)
   connect(btCancelar, &QPushButton::clicked, this, [this] { done(kCancelar); });
   connect(btSobrescrever, &QPushButton::clicked, this, [this] { done(kSobrescrever); });
   connect(btRenomear, &QPushButton::clicked, this, &TfrmSobreRenomear::btRenomearClick);
+  // None of the buttons is the default, but one has the focus, shown: Cancelar,
+  // as skipping the recipe loses nothing, so that a bare Enter never overwrites.
+  FocoAoAbrir(*btCancelar);
   TdmGlobal::AjustaDpiForm(this);
   bsSkinPanel->move(width() / 2 - bsSkinPanel->contentsRect().width() / 2, bsSkinPanel->y());
   Traduz();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "windows/keys/TeclasDeOutraJanela.h"
+
 namespace {
 
 class EnterNoBotao : public QObject {
@@ -21,7 +23,7 @@ class EnterNoBotao : public QObject {
     auto* botao = qobject_cast<QAbstractButton*>(objeto);
     if (botao == nullptr || (qobject_cast<QPushButton*>(botao) == nullptr && qobject_cast<QToolButton*>(botao) == nullptr))
       return false;
-    if (!tecla.isAutoRepeat() && botao->isEnabled() && botao->isVisible()) botao->click();
+    if (!TeclaRepetida(tecla) && botao->isEnabled() && botao->isVisible()) botao->click();
     return true;
   }
 };

@@ -67,6 +67,12 @@ class TeclasDeOutraJanela : public QObject {
  public:
   using QObject::QObject;
 
+  // Whether the press being delivered was judged a repeat: every press
+  // comes here before any filter that asks.
+  bool Repetida(const QKeyEvent& evento) const {
+    return evento.isAutoRepeat() || (&evento == julgada_ && repetida_);
+  }
+
   // A key event the server sent, read ahead of Qt's delivery.
   void DoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId nativa) {
     Tecla& tecla = teclas_[ChaveDoCodigo(codigo)];
@@ -117,6 +123,8 @@ class TeclasDeOutraJanela : public QObject {
       repeticao = repeticao || momento == tecla.soltaEm || tecla.repeticoes.count(momento) != 0;
     }
     tecla.soltaDepois = false;
+    julgada_ = &evento;
+    repetida_ = repeticao;
     // What the server sent stays: it may have been read ahead of this press.
     if (!repeticao) {
       Desceu(tecla, janela);
@@ -163,6 +171,8 @@ class TeclasDeOutraJanela : public QObject {
   static quint64 ChaveDoCodigo(quint32 codigo) { return (quint64{1} << 32) | codigo; }
 
   QHash<quint64, Tecla> teclas_;
+  const QKeyEvent* julgada_ = nullptr;  // the last press judged, while it is delivered
+  bool repetida_ = false;
 };
 
 QPointer<TeclasDeOutraJanela>& Instalado() {
@@ -184,6 +194,10 @@ void FiltraTeclasDeOutraJanela() {
   }
   qApp->installEventFilter(Instalado());
   FiltraTeclasDaListaAberta();
+}
+
+bool TeclaRepetida(const QKeyEvent& evento) {
+  return Instalado() ? Instalado()->Repetida(evento) : evento.isAutoRepeat();
 }
 
 void TeclaNoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId janela) {

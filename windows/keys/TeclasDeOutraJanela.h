@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWindow>
 
+class QKeyEvent;
+
 // A key belongs to the window that saw it go down: its auto-repeats and its
 // release never reach another window. Enter on a button that opens a dialog
 // goes down in the main window; without this the dialog would take the
@@ -34,3 +36,9 @@ void FiltraTeclasDeOutraJanela();
 // reading of the X server's events; without it the filter goes by what Qt
 // delivers.
 void TeclaNoServidor(QEvent::Type tipo, quint32 codigo, quint64 momento, WId janela);
+
+// Whether the key press being delivered is a held key's repeat, in either
+// form it comes (see the filter): Qt marks an X server's repeats only now and
+// then. For what acts on a press and must act once while the key is held.
+// Without the filter installed, Qt's mark alone.
+bool TeclaRepetida(const QKeyEvent& evento);

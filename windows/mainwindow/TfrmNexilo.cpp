@@ -162,6 +162,9 @@ TfrmNexilo::TfrmNexilo(QWidget* owner)
   TdmGlobal::AjustaDpiForm(this);
   Traduz();
   ModoRenomear(false);
+  // The window opens on the PC's recipes, where Enter edits the chosen one;
+  // its buttons take the focus only by Tab.
+  gridReceitas->setFocus();
   slotEscolhido = -1;
   new TeclasDoForm(this);
   EnterNosBotoes();

@@ -20,6 +20,7 @@
 #include "frame/LarguraTitulo.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/IdiomaGlobal.h"
+#include "windows/keys/FocoAoAbrir.h"
 
 using namespace textos_impressao;
 
@@ -63,10 +64,13 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
   };
   for (const auto& [texto, destino] : destinos) {
     auto* radio = new QRadioButton(Texto(texto), grupo);
+    radio->setObjectName(QString::fromLatin1(texto));
     botoes->addButton(radio, static_cast<int>(destino));
     colunaDestinos->addWidget(radio);
   }
-  botoes->button(static_cast<int>(DestinoImpressao::Visualizar))->setChecked(true);
+  QAbstractButton* visualizar = botoes->button(static_cast<int>(DestinoImpressao::Visualizar));
+  visualizar->setChecked(true);
+  FocoAoAbrir(*visualizar);
 
   auto* formato = new QComboBox(&dialogo);
   formato->addItem(QString::fromUtf8(kNomePdf));
@@ -80,6 +84,8 @@ std::optional<DestinoImpressao> QtPrintDialogs::EscolheDestino(QWidget* parent) 
 
   auto* ok = new QPushButton(Texto("OK"), &dialogo);
   auto* cancelar = new QPushButton(Texto("CANCELAR"), &dialogo);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  cancelar->setObjectName(QStringLiteral("btnCancelar"));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
   QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);

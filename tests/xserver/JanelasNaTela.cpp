@@ -1,0 +1,38 @@
+#include "tests/xserver/JanelasNaTela.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+namespace windowtest {
+
+QString Classe(const QWidget* w) { return w != nullptr ? QString(w->metaObject()->className()) : QString(); }
+
+bool TemOTeclado(const QWidget* janela) {
+  return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela->windowHandle(); },
+                         kEsperaMs);
+}
+
+JanelasMostradas::JanelasMostradas() { qApp->installEventFilter(this); }
+
+bool JanelasMostradas::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (evento->type() == QEvent::Show && w != nullptr && w->isWindow()) classes << Classe(w);
+  return false;
+}
+
+FechaTudo::FechaTudo() {
+  timer_.setInterval(0);
+  timer_.callOnTimeout([] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) return caixa->done(QMessageBox::Cancel);
+    if (auto* dialogo = qobject_cast<QDialog*>(modal)) return dialogo->done(QDialog::Rejected);
+    modal->close();
+  });
+}
+
+}  // namespace windowtest
