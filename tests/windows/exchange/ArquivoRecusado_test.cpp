@@ -183,6 +183,33 @@ TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBe
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
 
+// A cut write that this user cannot finish is told as such, in its own
+// words, not as a file that is no recipe file; the file keeps every byte.
+TEST_F(ArquivoRecusadoTest, ACutWriteThisUserCannotFinishIsToldInItsOwnWords) {
+  const QString pasta = Caminho(QStringLiteral("alheia"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString caminho = pasta + QStringLiteral("/cortado.rec");
+  ASSERT_TRUE(QFile::rename(ArquivoAB(QStringLiteral("cortado.rec")), caminho));
+  ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+  ASSERT_TRUE(DefineModo(caminho + QStringLiteral("-journal"), 0644));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  const QByteArray antes = Conteudo(caminho);
+  QStringList nomes;
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    nomes = Lista(caminho);
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
+  EXPECT_EQ(nomes, QStringList{});
+  EXPECT_EQ(Mostrados(), QStringList{QStringLiteral("A última gravação do arquivo \"%1\" foi interrompida e precisa "
+                                                    "ser concluída por um usuário que possa gravar o arquivo e a sua "
+                                                    "pasta; até lá, as receitas não podem ser lidas.")
+                                         .arg(QDir::toNativeSeparators(caminho))});
+  EXPECT_EQ(Conteudo(caminho), antes);
+}
+
 // In a folder this user cannot write, a file in write-ahead-log mode with
 // nothing pending is listed whole, with no message.
 TEST_F(ArquivoRecusadoTest, AFileInLogModeInAFolderThisUserCannotWriteIsListed) {
