@@ -239,7 +239,7 @@ TEST_F(ArquivoRecusadoTest, AFileInLogModeInAFolderThisUserCannotWriteIsListed) 
 }
 
 // Reading a file in write-ahead-log mode without a log beside it leaves
-// nothing beside it.
+// nothing beside it; an export into it writes through its log as ever.
 TEST_F(ArquivoRecusadoTest, TheImportOfAFileInLogModeLeavesNothingBesideIt) {
   const QString caminho = ArquivoAB(QStringLiteral("wal.rec"));
   {
@@ -250,9 +250,15 @@ TEST_F(ArquivoRecusadoTest, TheImportOfAFileInLogModeLeavesNothingBesideIt) {
     return QDir(dir.path()).entryList({QStringLiteral("wal.rec-*")}, QDir::AllEntries | QDir::Hidden);
   };
   ASSERT_EQ(aoLado(), QStringList{});
-  TfrmImportar d;
-  d.SetArquivo(caminho);
-  EXPECT_EQ(d.cdsDados2->Quantidade(), 2);
+  {
+    TfrmImportar d;
+    d.SetArquivo(caminho);
+    EXPECT_EQ(d.cdsDados2->Quantidade(), 2);
+    EXPECT_EQ(aoLado(), QStringList{});
+  }
+  EXPECT_EQ(Exporta(caminho), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(caminho), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(aoLado(), QStringList{});
 }
 
