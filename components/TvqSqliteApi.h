@@ -136,6 +136,7 @@ inline constexpr int Misuse = 21;
 inline constexpr int Row = 100;
 inline constexpr int Done = 101;
 inline constexpr int OpenReadOnly = 1;
+inline constexpr int OpenReadWrite = 2;
 // A file name given as a "file:" URI, with its parameters.
 inline constexpr int OpenUri = 0x40;
 // Switches of sqlite3_db_config, each with an int (1 on, 0 off) and an int*.

@@ -11,10 +11,11 @@ class TvqSqliteDb {
   TvqSqliteDb(const TvqSqliteDb&) = delete;
   TvqSqliteDb& operator=(const TvqSqliteDb&) = delete;
 
-  // Opens the file (created when missing, unless read-only); true when the
-  // handle is open. An immutable file is read only, as a medium that no one
-  // writes: without locks, journal or shared memory.
-  bool Open(const QString& fileName, bool readOnly, bool immutable = false);
+  // Opens the file (created when missing only with `create`, never when
+  // read-only); true when the handle is open. An immutable file is read
+  // only, as a medium that no one writes: without locks, journal or shared
+  // memory.
+  bool Open(const QString& fileName, bool readOnly, bool immutable = false, bool create = true);
   QString GetLastError() const { return lastError_; }
   sqlite3* Handle() const { return handle_; }
 

@@ -42,13 +42,17 @@ void TvqSqliteServer::loadEngine(const QString& libraryName) {
 }
 
 bool TvqSqliteServer::Connect(const QString& fileName) {
-  return Open(fileName, false);
+  return open(fileName, false, false, true);
 }
 
 bool TvqSqliteServer::Open(const QString& fileName, bool readOnly, bool immutable) {
+  return open(fileName, readOnly, immutable, false);
+}
+
+bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutable, bool create) {
   if (connected_) return true;
   connection_ = std::make_unique<TvqSqliteDb>(api_);
-  if (!connection_->Open(fileName, readOnly, immutable)) {
+  if (!connection_->Open(fileName, readOnly, immutable, create)) {
     lastError_ = connection_->GetLastError();
     connection_.reset();
     return false;

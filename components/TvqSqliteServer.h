@@ -29,9 +29,12 @@ class TvqSqliteServer {
   TvqSqliteServer(const TvqSqliteServer&) = delete;
   TvqSqliteServer& operator=(const TvqSqliteServer&) = delete;
 
+  // Opens the file for reading and writing, created when missing.
   bool Connect(const QString& fileName);
-  // True at once while a database is open; the open file stays. See
-  // TvqSqliteDb::Open for `immutable`.
+  // True at once while a database is open; the open file stays. A file
+  // opened for writing here must exist: it is never created, so that a
+  // file removed meanwhile is not made again empty. See TvqSqliteDb::Open
+  // for `immutable`.
   bool Open(const QString& fileName, bool readOnly, bool immutable = false);
   void Disconnect();
   bool IsConnected() const { return connected_; }
@@ -103,6 +106,7 @@ class TvqSqliteServer {
 
  private:
   void loadEngine(const QString& libraryName);
+  bool open(const QString& fileName, bool readOnly, bool immutable, bool create);
   void Vigia();
   bool NaoIsolou(const QString& motivo);
   bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <string_view>
 #include <utility>
 
 #include "components/TvqCreateSql.h"
@@ -16,7 +15,7 @@
 #include "frame/Language.h"
 #include "frame/TdmGlobal.h"
 #include "platform/NewFile.h"
-#include "recipedb/ConfereCatalogo.h"
+#include "recipedb/AberturaAlheia.h"
 #include "recipedb/EsquemaReceitas.h"
 
 namespace {
@@ -66,53 +65,6 @@ const LinhaTraducao kMensagens[] = {
      "The preset \"%1\" cannot be read: table %3 holds no row of it.",
      "La receta \"%1\" no se puede leer: la tabla %3 no tiene su fila.",
      "La recette \"%1\" ne peut pas être lue : la table %3 n'a pas sa ligne."},
-    {"NAO_E_TABELA", "%1 não é uma tabela (%2)", "%1 is not a table (%2)", "%1 no es una tabla (%2)",
-     "%1 n'est pas une table (%2)"},
-    {"COLUNA_CALCULADA", "A coluna %2 da tabela %1 é calculada: um arquivo de receitas guarda só valores.",
-     "Column %2 of table %1 is computed: a preset file holds only stored values.",
-     "La columna %2 de la tabla %1 es calculada: un archivo de recetas guarda solo valores.",
-     "La colonne %2 de la table %1 est calculée : un fichier de recettes ne contient que des valeurs."},
-    {"RESTRICAO_CHECK", "A tabela %1 tem uma restrição CHECK, que um arquivo de receitas não tem.",
-     "Table %1 has a CHECK constraint, which a preset file does not have.",
-     "La tabla %1 tiene una restricción CHECK, que un archivo de recetas no tiene.",
-     "La table %1 a une contrainte CHECK, qu'un fichier de recettes n'a pas."},
-    {"PADRAO_EXPRESSAO",
-     "O valor padrão da coluna %2 da tabela %1 é uma expressão: um arquivo de receitas guarda só valores.",
-     "The default of column %2 of table %1 is an expression: a preset file holds only stored values.",
-     "El valor predeterminado de la columna %2 de la tabla %1 es una expresión: "
-     "un archivo de recetas guarda solo valores.",
-     "La valeur par défaut de la colonne %2 de la table %1 est une expression : "
-     "un fichier de recettes ne contient que des valeurs."},
-    {"GATILHO_ALHEIO", "O gatilho %1 não é do esquema de receitas.",
-     "Trigger %1 is not part of the preset schema.", "El disparador %1 no es del esquema de recetas.",
-     "Le déclencheur %1 ne fait pas partie du schéma des recettes."},
-    {"INDICE_EXPRESSAO",
-     "O índice %1 é sobre uma expressão ou tem uma condição WHERE, que um arquivo de receitas "
-     "não tem.",
-     "Index %1 is on an expression or has a WHERE condition, which a preset file does not have.",
-     "El índice %1 es sobre una expresión o tiene una condición WHERE, que un archivo de recetas no tiene.",
-     "L'index %1 porte sur une expression ou a une condition WHERE, qu'un fichier de recettes n'a pas."},
-    {"CLAUSULA_ALHEIA", "O objeto %1 tem o que o esquema de receitas não tem: %2",
-     "Object %1 holds what the preset schema does not: %2",
-     "El objeto %1 tiene lo que el esquema de recetas no tiene: %2",
-     "L'objet %1 contient ce que le schéma des recettes n'a pas : %2"},
-    {"ARQUIVO_ALEM_DOS_LIMITES",
-     "O arquivo está danificado ou não é um arquivo de receitas: "
-     "o seu conteúdo excede os limites de um arquivo de receitas.",
-     "The file is damaged or is not a preset file: its contents exceed the bounds of a preset file.",
-     "El archivo está dañado o no es un archivo de recetas: "
-     "su contenido excede los límites de un archivo de recetas.",
-     "Le fichier est endommagé ou n'est pas un fichier de recettes : "
-     "son contenu dépasse les limites d'un fichier de recettes."},
-    {"WAL_PENDENTE_SEM_PASTA",
-     "O arquivo está no modo de journal WAL e tem alterações pendentes no arquivo \"%1\", que este usuário só "
-     "poderia ler criando um arquivo na pasta \"%2\", onde não pode gravar.",
-     "The file is in WAL journal mode and has pending changes in the file \"%1\", which this user could read "
-     "only by creating a file in the folder \"%2\", where it cannot write.",
-     "El archivo está en el modo de journal WAL y tiene cambios pendientes en el archivo \"%1\", que este "
-     "usuario solo podría leer creando un archivo en la carpeta \"%2\", donde no puede escribir.",
-     "Le fichier est en mode de journal WAL et a des modifications en attente dans le fichier \"%1\", que cet "
-     "utilisateur ne pourrait lire qu'en créant un fichier dans le dossier \"%2\", où il ne peut pas écrire."},
     {"CRIADO_POR_OUTRO", "Outro programa criou um arquivo com este nome enquanto isso.",
      "Another program created a file of this name meanwhile.",
      "Otro programa creó un archivo con este nombre mientras tanto.",
@@ -143,32 +95,6 @@ const LinhaTraducao kMensagens[] = {
 int IdiomaGlobal() {
   return dmGlobal ? dmGlobal->idioma : 1;
 }
-
-// The bound of one step of a statement on a file from elsewhere, in engine
-// instructions: far beyond what reading a recipe takes, and reached within
-// about a second.
-constexpr std::int64_t kInstrucoesPorPasso = std::int64_t{1} << 27;
-// One function call of a statement is no instruction count: what a call
-// can build and read is bounded in length, and so what it can cost (instr(),
-// replace() and trim() compare each position of one text with another). A
-// recipe holds short names and integers; the longest value a recipe file
-// needs is the text of its widest table's statement in the catalogue (under
-// 7 KB), which the engine reads under the same bound.
-constexpr int kBytesPorValor = 64 * 1024;
-// A LIKE or GLOB pattern is matched at each position of its text; the loads
-// use none, and a recipe name is at most 200 characters.
-constexpr int kBytesPorPadrao = 256;
-std::int64_t msPorPasso = 2000;
-// The objects a recipe file's catalogue may hold: the schema has 109 (its
-// tables, the triggers of the racks and the header's key). The catalogue is
-// read under a bound of engine instructions that lets a few times as many
-// be loaded (the engine spends about 7 on each) and no more.
-constexpr int kObjetosNoCatalogo = 1000;
-bool conferenciaDispensada = false;
-constexpr std::int64_t kInstrucoesDoCatalogo = std::int64_t{20} * kObjetosNoCatalogo;
-// How long the opening waits for a lock that another program holds on the
-// file: the file is only read then, and the technician may try again.
-constexpr std::int64_t kEsperaAlheioMs = 2000;
 
 // Why the system refused a file's write, where the program has its own word
 // for it: Qt's text would be in Qt's language, or say "unknown error" for
@@ -222,125 +148,35 @@ bool ClManipulaDadosRec::AbreBanco() {
 }
 
 std::int64_t ClManipulaDadosRec::DefinePrazoDoPasso(std::int64_t ms) {
-  return std::exchange(msPorPasso, ms);
+  return AberturaAlheia::DefinePrazoDoPasso(ms);
 }
 
 bool ClManipulaDadosRec::DispensaConferencia(bool dispensa) {
-  return std::exchange(conferenciaDispensada, dispensa);
+  return AberturaAlheia::DispensaConferencia(dispensa);
 }
 
 bool ClManipulaDadosRec::AbreExistente(bool gravar) {
-  if (!QFile::exists(arquivo)) {
-    erro = QStringLiteral("file not found");
-    return false;
-  }
   alheio = true;
-  if (!AbreAlheio(gravar)) return false;
+  AberturaAlheia abertura(*servidor, arquivo, idioma->language());
+  const recipedb::Falha recusa =
+      abertura.Abre(gravar ? AberturaAlheia::Uso::Gravacao : AberturaAlheia::Uso::Leitura);
+  erro = recusa.texto;
+  erroDetalhe.clear();
+  GuardaFalha(recusa);
+  if (recusa) return false;
   CriaConsultas();
   return true;
 }
 
-// The file is checked through a connection that cannot write it; one for
-// writing follows only once it passed. A file in write-ahead-log mode needs
-// a shared-memory index beside it to be read: where this user cannot make
-// one, a file without pending changes is read as it lies, and one with
-// pending changes is refused with the reason.
-bool ClManipulaDadosRec::AbreAlheio(bool gravar) {
-  if (!ConectaAlheio(false, false)) {
-    if (!LeituraImpedidaPelaPasta()) return false;
-    const QFileInfo log(arquivo + QStringLiteral("-wal"));
-    if (log.exists() && log.size() > 0) {
-      erro = Traduz("WAL_PENDENTE_SEM_PASTA")
-                 .arg(QDir::toNativeSeparators(log.absoluteFilePath()),
-                      QDir::toNativeSeparators(log.absolutePath()));
-      erroDetalhe.clear();
-      return false;
-    }
-    if (!ConectaAlheio(false, true)) return false;
-  }
-  if (!gravar) return true;
-  servidor->Disconnect();
-  return ConectaAlheio(true, false);
+recipedb::Falha ClManipulaDadosRec::UltimaFalha() const {
+  if (erro == erroDaFalha) return falha;
+  if (erro.isEmpty()) return {};
+  return {recipedb::Falha::Tipo::Comando, 0, erro};
 }
 
-// The engine could not read the file for want of writing beside it: the
-// file is in write-ahead-log mode (its header's read version is 2).
-bool ClManipulaDadosRec::LeituraImpedidaPelaPasta() const {
-  if (codigoDoCatalogo != TvqSqliteCode::ReadOnly && codigoDoCatalogo != TvqSqliteCode::CantOpen) return false;
-  QFile banco(arquivo);
-  if (!banco.open(QIODevice::ReadOnly)) return false;
-  const QByteArray cabecalho = banco.read(20);
-  return cabecalho.size() == 20 && cabecalho[18] == 2;
-}
-
-// Opens the file isolated from its own code, reads its catalogue under a
-// bound of instructions alone (the same file gets the same answer however
-// busy the machine), then puts the bounds of the statements on it in place.
-// False, disconnected, with the error kept.
-bool ClManipulaDadosRec::ConectaAlheio(bool gravar, bool imutavel) {
-  codigoDoCatalogo = 0;
-  if (!servidor->Open(arquivo, !gravar, imutavel)) return KeepConnectionError(arquivo);
-  bool ok = servidor->Isola();
-  if (!ok) KeepConnectionError(arquivo);
-  servidor->LimitaTamanho(kBytesPorValor);
-  servidor->LimitaPadroes(kBytesPorPadrao);
-  servidor->LimitaPassos(kInstrucoesDoCatalogo);
-  servidor->LimitaEspera(kEsperaAlheioMs);
-  ok = ok && SoEsquemaDeReceitas();
-  if (!ok) {
-    servidor->Disconnect();
-    return false;
-  }
-  servidor->LimitaEspera(TvqSqliteServer::kEsperaPadraoMs);
-  servidor->LimitaPassos(kInstrucoesPorPasso);
-  servidor->LimitaTempoDoPasso(msPorPasso);
-  return true;
-}
-
-// A file from elsewhere holds the recipe schema's objects only: anything
-// else of it (a trigger, a view, a CHECK constraint, a DEFAULT expression)
-// would run code of the file's own when a recipe is read or written. Its
-// catalogue is compared before any row is read, its statements read as the
-// engine reads them (a statement stored as a blob is text to it); a
-// catalogue that cannot be read refuses the file with the engine's reason.
-bool ClManipulaDadosRec::SoEsquemaDeReceitas() {
-  TvqSqliteQuery query(servidor.get());
-  if (!query.Exec(QStringLiteral("select name, cast(sql as text) as sql from sqlite_master")))
-    return RecusaCatalogo(query);
-  for (int objetos = 1; !query.Eof(); ++objetos) {
-    if (objetos > kObjetosNoCatalogo) {
-      erro = Traduz("ARQUIVO_ALEM_DOS_LIMITES");
-      erroDetalhe.clear();
-      return false;
-    }
-    const recipedb::Excesso excesso =
-        conferenciaDispensada ? recipedb::Excesso{}
-                              : recipedb::ConfereObjeto(query.FieldAsString(QStringLiteral("name")),
-                                                        query.FieldAsString(QStringLiteral("sql")));
-    if (excesso) {
-      const QStringList& a = excesso.argumentos;
-      const QString texto = Traduz(excesso.chave);
-      erro = a.size() == 1 ? texto.arg(a[0]) : texto.arg(a.value(0), a.value(1));
-      erroDetalhe.clear();
-      return false;
-    }
-    if (!query.Next()) return RecusaCatalogo(query);
-  }
-  return true;
-}
-
-// A lock of another program, or a file this user may not write, is said as
-// for the program's own database; any other failure in the engine's words.
-bool ClManipulaDadosRec::RecusaCatalogo(const TvqSqliteQuery& query) {
-  KeepQueryError(query);
-  codigoDoCatalogo = TvqSqliteCode::primary(query.GetLastErrorCode());
-  const bool dito = EmUsoPorOutro() || codigoDoCatalogo == TvqSqliteCode::ReadOnly;
-  if (!ParadoPorLimite(query) && !dito) erro = MotivoDoErro();
-  return false;
-}
-
-bool ClManipulaDadosRec::EmUsoPorOutro() const {
-  return codigoDoCatalogo == TvqSqliteCode::Busy || codigoDoCatalogo == TvqSqliteCode::Locked;
+void ClManipulaDadosRec::GuardaFalha(const recipedb::Falha& nova) {
+  falha = nova;
+  erroDaFalha = erro;
 }
 
 QString ClManipulaDadosRec::MotivoDoErro() const {
@@ -482,8 +318,17 @@ void ClManipulaDadosRec::CalaErros(bool cala) {
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
-  erro = ParadoPorLimite(query) ? Traduz("ARQUIVO_ALEM_DOS_LIMITES") : TextoDaFalha(query);
+  const bool parado = ParadoPorLimite(query);
+  erro = parado ? AberturaAlheia::TextoAlemDosLimites(idioma->language()) : TextoDaFalha(query);
   erroDetalhe = query.GetLastErrorDetail();
+  using Tipo = recipedb::Falha::Tipo;
+  const int codigo = query.GetLastErrorCode();
+  const int primario = TvqSqliteCode::primary(codigo);
+  const Tipo tipo = parado ? Tipo::Danificado
+                    : primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked ? Tipo::EmUso
+                                                                                           : Tipo::Comando;
+  // Where the error only says that a statement failed, the engine says why.
+  GuardaFalha({tipo, codigo, erro == query.GetLastError() ? MotivoDoErro() : erro});
 }
 
 // A statement on a file from elsewhere that one of its bounds stopped: a

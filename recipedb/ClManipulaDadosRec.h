@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "recipedb/Falha.h"
 #include "recipedb/Receita.h"
 #include "recipedb/Tabelas2a61.h"
 #include "recipedb/Tabelas62a118.h"
@@ -39,26 +40,17 @@ class ClManipulaDadosRec {
   bool AbreBanco();
   // Opens an existing file as it is, never creating or completing a schema:
   // for a file that another program or user handed over, which must already
-  // be a recipe file. False when the file is missing or cannot be opened, or
-  // when its catalogue cannot be read, holds more objects than a recipe file
-  // does, or holds anything beyond the recipe schema (see
-  // recipedb::ConfereObjeto), before any row is read. The connection runs
-  // none of the file's code whatever the check misses (see
-  // TvqSqliteServer::Isola). The file is read through a connection that
-  // cannot write it, so that reading or refusing it changes nothing of it
-  // (a pending write-ahead log stays pending); `gravar` opens it for writing
-  // once it passed. A lock that another program holds is waited for
-  // briefly, then said. Every step of a statement on it is bounded in engine
-  // instructions and in time, and every string or blob it builds and every
-  // LIKE or GLOB pattern in length (see TvqSqliteServer); a statement that a
-  // bound stops keeps an error that says the file is at fault.
+  // be a recipe file (see AberturaAlheia, which says in what order it is
+  // checked). False, with the refusal kept as UltimaFalha and its text as
+  // the error, before any row is read. The file is read through a
+  // connection that cannot write it, so that reading or refusing it
+  // changes nothing of it (a pending write-ahead log stays pending);
+  // `gravar` opens it for writing once it passed. Every step of a
+  // statement on it is bounded; a statement that a bound stops keeps an
+  // error that says the file is at fault.
   bool AbreExistente(bool gravar = false);
-  // The time bound of one step on a file that AbreExistente opens, in
-  // milliseconds (2000); answers the one before. Tests set a tiny one.
+  // The switches of AberturaAlheia of the same names, for tests.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
-  // For tests that prove the connection itself runs none of a file's code:
-  // AbreExistente reads the catalogue but compares none of it while set;
-  // answers the setting before.
   static bool DispensaConferencia(bool dispensa);
   // Creates the file at `caminho` and its schema in one transaction and leaves
   // it open. A new file appears under its name only complete: it is built
@@ -93,9 +85,11 @@ class ClManipulaDadosRec {
   // The engine's own reason of the last error: the detail's last line, or
   // the error itself when there is no detail.
   QString MotivoDoErro() const;
-  // Whether the file could not be read because another program holds it
-  // locked: it is in use, not damaged.
-  bool EmUsoPorOutro() const;
+  // The last failure as a value: the opening's refusal, or a failed
+  // statement (its text the engine's reason where the error only says
+  // that a statement failed, else the error); an error kept otherwise
+  // comes as Comando with the error as its text.
+  recipedb::Falha UltimaFalha() const;
   // Shows the last error with its detail, then forgets the detail; while the
   // errors are kept quiet it only notes that one would have been shown.
   void MostraErro();
@@ -274,6 +268,8 @@ class ClManipulaDadosRec {
   bool NextIdentifier(std::int32_t& id);
   bool IdentificadorLivre(std::int32_t& id);
   void KeepQueryError(const TvqSqliteQuery& query);
+  // Keeps `nova` as the failure of the error now kept.
+  void GuardaFalha(const recipedb::Falha& nova);
   // The error of a failed statement as the user reads it: a write refused
   // or a lock held by another beyond the wait says so, naming the file;
   // any other failure keeps the query's text.
@@ -293,11 +289,6 @@ class ClManipulaDadosRec {
   bool Conecta(const QString& caminho);
   void CriaConsultas();
   bool TemTabelas(bool& tem);
-  bool SoEsquemaDeReceitas();
-  bool ConectaAlheio(bool gravar, bool imutavel);
-  bool AbreAlheio(bool gravar);
-  bool LeituraImpedidaPelaPasta() const;
-  bool RecusaCatalogo(const TvqSqliteQuery& query);
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
   QString NomeDaReceita(std::int32_t id);
@@ -345,8 +336,10 @@ class ClManipulaDadosRec {
   bool emLote = false;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
-  // The primary code of the engine's answer that refused the catalogue.
-  int codigoDoCatalogo = 0;
+  // The last failure kept as a value, and the error it came with: it is
+  // the last failure while that error is.
+  recipedb::Falha falha;
+  QString erroDaFalha;
   QString diretorio;
   QString erro;
   QString erroDetalhe;

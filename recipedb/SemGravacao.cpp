@@ -132,13 +132,6 @@ QString Permissoes(const QFileInfo& info) {
   return texto;
 }
 
-// Whether this user can create a file beside `arquivo`, as the engine creates
-// its journal there before a write.
-bool PastaAceitaArquivos(const QFileInfo& arquivo) {
-  QTemporaryFile sonda(arquivo.absoluteDir().filePath(arquivo.fileName() + QStringLiteral(".XXXXXX")));
-  return sonda.open();
-}
-
 QString PastaDeOutro(const Language& textos, const char* chave, const QFileInfo& arquivo) {
   const QFileInfo pasta(arquivo.absolutePath());
   return textos.Lookup(QString::fromLatin1(chave))
@@ -146,6 +139,20 @@ QString PastaDeOutro(const Language& textos, const char* chave, const QFileInfo&
 }
 
 }  // namespace
+
+bool recipedb::PastaAceitaArquivos(const QFileInfo& arquivo) {
+  QTemporaryFile sonda(arquivo.absoluteDir().filePath(arquivo.fileName() + QStringLiteral(".XXXXXX")));
+  return sonda.open();
+}
+
+QString recipedb::TextoBloqueado(int idioma, const QString& arquivo) {
+  return Language(kTextos, idioma).Lookup(QStringLiteral("BANCO_BLOQUEADO")).arg(QDir::toNativeSeparators(arquivo));
+}
+
+QString recipedb::TextoSemConexao(int idioma, const QString& motivo, const QString& arquivo) {
+  return Language(kTextos, idioma).Lookup(QStringLiteral("SEM_CONEXAO")) + QLatin1Char('\n') + motivo +
+         QLatin1Char('\n') + arquivo;
+}
 
 recipedb::SondaGravacao recipedb::SondaEmUso() {
   return sonda;
@@ -166,7 +173,7 @@ QString ClManipulaDadosRec::MotivoSemGravacao() const {
   if (sonda.imutavel(info.absoluteFilePath())) return textos.Lookup(QStringLiteral("ARQUIVO_IMUTAVEL"));
   if (servidor->SomenteLeitura())
     return textos.Lookup(QStringLiteral("ARQUIVO_DE_OUTRO")).arg(Dono(info), Permissoes(info));
-  if (PastaAceitaArquivos(info)) return {};
+  if (recipedb::PastaAceitaArquivos(info)) return {};
   return PastaDeOutro(textos, "PASTA_DE_OUTRO", info);
 }
 
@@ -176,8 +183,9 @@ bool ClManipulaDadosRec::KeepConnectionError(const QString& caminho) {
   const Language textos(kTextos, idioma->language());
   const QFileInfo info(caminho);
   QString motivo = servidor->GetLastError().section(QLatin1Char('\n'), 1);
-  if (!info.exists() && !PastaAceitaArquivos(info)) motivo = PastaDeOutro(textos, "PASTA_SEM_ARQUIVOS", info);
-  erro = textos.Lookup(QStringLiteral("SEM_CONEXAO")) + QLatin1Char('\n') + motivo + QLatin1Char('\n') + caminho;
+  if (!info.exists() && !recipedb::PastaAceitaArquivos(info))
+    motivo = PastaDeOutro(textos, "PASTA_SEM_ARQUIVOS", info);
+  erro = recipedb::TextoSemConexao(idioma->language(), motivo, caminho);
   return false;
 }
 
@@ -201,6 +209,6 @@ QString ClManipulaDadosRec::TextoDaFalha(const TvqSqliteQuery& query) const {
   if (codigo == TvqSqliteCode::ReadOnly)
     return textos.Lookup(QStringLiteral("GRAVACAO_RECUSADA")).arg(nome, MotivoSemGravacao()).trimmed();
   if (codigo == TvqSqliteCode::Busy || codigo == TvqSqliteCode::Locked)
-    return textos.Lookup(QStringLiteral("BANCO_BLOQUEADO")).arg(nome);
+    return recipedb::TextoBloqueado(idioma->language(), servidor->GetDatabaseName());
   return query.GetLastError();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileInfo>
 #include <QString>
 
 namespace recipedb {
@@ -15,5 +16,14 @@ struct SondaGravacao {
 // before (tests, where no file system can be mounted read-only).
 SondaGravacao SondaEmUso();
 SondaGravacao DefineSondaGravacao(SondaGravacao sonda);
+
+// Whether this user can create a file beside `arquivo`, as the engine
+// creates its journal there before a write.
+bool PastaAceitaArquivos(const QFileInfo& arquivo);
+// The texts, in `idioma`, that a database and a file from elsewhere share:
+// locked by another beyond the wait, and no connection (`motivo` the
+// engine's word).
+QString TextoBloqueado(int idioma, const QString& arquivo);
+QString TextoSemConexao(int idioma, const QString& motivo, const QString& arquivo);
 
 }  // namespace recipedb

@@ -3,7 +3,11 @@
 // is said to be at fault.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/support/OutroUsuario.h"
 
 #include "tests/recipedb/RecipeDbFixture.h"
@@ -61,6 +65,28 @@ class ArquivoAlheioTest : public RecipeDbTest {
     const QString destino = (pasta.isEmpty() ? Pasta() : pasta) + nome;
     ASSERT_TRUE(QFile::copy(original, destino));
     ASSERT_TRUE(QFile::copy(original + QStringLiteral("-wal"), destino + QStringLiteral("-wal")));
+  }
+
+  // The setpoint of the recipe "um" as the file gives it to `db`; -1000
+  // when it cannot be read.
+  static int SetpointDoUm(ClManipulaDadosRec& db) {
+    DadosRec_qm101plus lido{};
+    return db.Carrega_qm101plus(db.GetIdPorNome(QStringLiteral("um")), lido) ? lido.setpoint : -1000;
+  }
+
+  // A file with the recipe "um" (setpoint 12), in `pasta` when given, whose
+  // export that changes it and adds the recipe "nova" ended inside its
+  // commit; its path.
+  QString ArquivoInterrompido(const QString& pasta = {}) {
+    const QString nome = Arquivo({});
+    const QString caminho = pasta.isEmpty() ? Caminho(nome) : pasta + QLatin1Char('/') + nome;
+    if (!pasta.isEmpty()) {
+      EXPECT_TRUE(QFile::rename(Caminho(nome), caminho));
+    }
+    EXPECT_TRUE(MorreNoCommit(caminho, {QStringLiteral("update receitas_qm101plus set setpoint = 99"),
+                                        QStringLiteral("insert into receitas (id, nome, modelo, tipo, versao) "
+                                                       "values (2, 'nova', 2, 0, 0)")}));
+    return caminho;
   }
 
   int arquivos_ = 0;
@@ -339,6 +365,198 @@ TEST_F(ArquivoAlheioTest, WithTheCheckSetAsideAFunctionInADefaultIsNotRun) {
                                                           "where nome = 'dois'")),
               QStringList{});
   }
+}
+
+// An export killed inside its commit leaves its journal hot: the file is
+// read as it was before that export, for reading and for writing, once the
+// engine rolled the journal back.
+TEST_F(ArquivoAlheioTest, AWriteCutInsideItsCommitIsRolledBackBeforeTheFileIsRead) {
+  for (const bool gravar : {false, true}) {
+    SCOPED_TRACE(gravar ? "for writing" : "for reading");
+    const QString caminho = ArquivoInterrompido();
+    auto db = Alheio(QFileInfo(caminho).fileName());
+    ASSERT_TRUE(db->AbreExistente(gravar)) << db->GetErro().toStdString();
+    EXPECT_TRUE(db->GetErro().isEmpty()) << db->GetErro().toStdString();
+    EXPECT_EQ(SetpointDoUm(*db), 12);
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("nova")), 0);
+    EXPECT_FALSE(QFile::exists(caminho + QStringLiteral("-journal")));
+  }
+}
+
+// Only a user who can write the file and its folder can finish the cut
+// write; anyone else is told so, in the program's language, and the file
+// and its journal keep every byte.
+TEST_F(ArquivoAlheioTest, AWriteCutInsideItsCommitThatThisUserCannotFinishIsSaidSo) {
+  const char* const textos[] = {
+      "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída por um usuário que possa "
+      "gravar o arquivo e a sua pasta; até lá, as receitas não podem ser lidas.",
+      "The last write of the file \"%1\" was cut short and must be finished by a user who can write to the "
+      "file and its folder; until then, its presets cannot be read.",
+      "La última escritura del archivo \"%1\" fue interrumpida y debe ser concluida por un usuario que pueda "
+      "escribir en el archivo y en su carpeta; hasta entonces, las recetas no se pueden leer.",
+      "La dernière écriture du fichier \"%1\" a été interrompue et doit être terminée par un utilisateur qui "
+      "peut écrire dans le fichier et dans son dossier ; d'ici là, les recettes ne peuvent pas être lues.",
+  };
+  struct Modos {
+    const char* nome;
+    unsigned pasta;
+    unsigned arquivo;
+  };
+  const Modos casos[] = {{"a folder this user cannot write", 0555, 0666},
+                         {"a file this user cannot write", 0777, 0444}};
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  int pastas = 0;
+  for (const Modos& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const QString pasta = Caminho(QStringLiteral("pasta%1").arg(++pastas));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString caminho = ArquivoInterrompido(pasta);
+    const QString journal = caminho + QStringLiteral("-journal");
+    ASSERT_TRUE(DefineModo(caminho, caso.arquivo));
+    ASSERT_TRUE(DefineModo(journal, 0644));
+    ASSERT_TRUE(DefineModo(pasta, caso.pasta));
+    const QByteArray antes = Bytes(caminho);
+    const QByteArray journalAntes = Bytes(journal);
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(idioma);
+      global->idioma = idioma;
+      ComoOutroUsuario outro;
+      ASSERT_TRUE(outro.Efetivo());
+      for (const bool gravar : {false, true}) {
+        auto db = std::make_unique<ClManipulaDadosRec>(pasta + QLatin1Char('/'), QFileInfo(caminho).fileName());
+        EXPECT_FALSE(db->AbreExistente(gravar));
+        EXPECT_EQ(db->GetErro(), QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(caminho)));
+        EXPECT_FALSE(db->Aberto());
+      }
+    }
+    global->idioma = 1;
+    ASSERT_TRUE(DefineModo(pasta, 0755));
+    EXPECT_EQ(Bytes(caminho), antes);
+    EXPECT_EQ(Bytes(journal), journalAntes);
+  }
+}
+
+// A catalogue entry that names another table's b-tree passes the comparison
+// and the engine's open: a write would then go into two tables at once.
+// The file is refused as damaged before any row, and keeps every byte.
+TEST_F(ArquivoAlheioTest, AFileWhosePagesAreUsedTwiceIsRefusedAsDamaged) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"receitas_qm105", "receitas"},
+      {"receitas", "receitas_qm101plus"},
+  };
+  const QString inicio = QStringLiteral("O arquivo está danificado: a verificação da sua estrutura encontrou \"");
+  for (const auto& [tabela, outra] : casos) {
+    SCOPED_TRACE(tabela);
+    QStringList comandos = RaizDeOutra(QString::fromLatin1(tabela), QString::fromLatin1(outra));
+    std::vector<QByteArray> texto;
+    for (const QString& c : comandos) texto.push_back(c.toUtf8());
+    const QString nome = Arquivo({texto[0].constData(), texto[1].constData()});
+    const QByteArray antes = Bytes(Caminho(nome));
+    for (const bool gravar : {false, true}) {
+      auto db = Alheio(nome);
+      EXPECT_FALSE(db->AbreExistente(gravar));
+      EXPECT_TRUE(db->GetErro().startsWith(inicio)) << db->GetErro().toStdString();
+      EXPECT_FALSE(db->Aberto());
+    }
+    EXPECT_EQ(Bytes(Caminho(nome)), antes);
+  }
+}
+
+// The program keeps names as Windows-1252 bytes in UTF-8 files: in a
+// UTF-16 file they would be changed on the way in and out. Such a file is
+// refused before any row, with the reason.
+TEST_F(ArquivoAlheioTest, AFileOfUtf16TextsIsRefusedWithTheReason) {
+  const QString caminho = Caminho(QStringLiteral("utf16.rec"));
+  ASSERT_TRUE(CriaUtf16(caminho, Caminho(Arquivo({}))));
+  const QByteArray antes = Bytes(caminho);
+  for (const bool gravar : {false, true}) {
+    auto db = Alheio(QStringLiteral("utf16.rec"));
+    EXPECT_FALSE(db->AbreExistente(gravar));
+    EXPECT_EQ(db->GetErro(),
+              QStringLiteral("O arquivo guarda os seus textos em UTF-16le; um arquivo de receitas os guarda em UTF-8."));
+  }
+  EXPECT_EQ(Bytes(caminho), antes);
+}
+
+// A named pipe, a folder or a link to one of them is refused without being
+// opened: the open of a pipe would wait for a writer for good.
+TEST_F(ArquivoAlheioTest, APathThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const QString fifo = Caminho(QStringLiteral("fifo.rec"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("pasta.rec"))));
+  ASSERT_TRUE(QFile::link(fifo, Caminho(QStringLiteral("link.rec"))));
+  ASSERT_TRUE(QFile::link(Caminho(QStringLiteral("pasta.rec")), Caminho(QStringLiteral("linkpasta.rec"))));
+  for (const char* nome : {"fifo.rec", "link.rec", "pasta.rec", "linkpasta.rec"}) {
+    for (const bool gravar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << nome << (gravar ? " for writing" : " for reading"));
+      auto db = Alheio(QString::fromLatin1(nome));
+      bool aberto = true;
+      EXPECT_TRUE(SemTravar([&] { aberto = db->AbreExistente(gravar); }, {fifo}));
+      EXPECT_FALSE(aberto);
+      EXPECT_EQ(db->GetErro(), QStringLiteral("\"%1\" não é um arquivo comum: é uma pasta, um pipe nomeado, um "
+                                              "dispositivo ou um link para um deles.")
+                                   .arg(QDir::toNativeSeparators(Caminho(QString::fromLatin1(nome)))));
+    }
+  }
+  // A link to a recipe file is that file.
+  ASSERT_TRUE(QFile::link(Caminho(Arquivo({})), Caminho(QStringLiteral("receitas.rec"))));
+  auto db = Alheio(QStringLiteral("receitas.rec"));
+  ASSERT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
+  EXPECT_EQ(SetpointDoUm(*db), 12);
+}
+
+// The connection for writing to a file from elsewhere never creates it: a
+// file removed after its check is not made again, empty.
+TEST_F(ArquivoAlheioTest, TheConnectionForWritingNeverCreatesTheFile) {
+  TvqSqliteServer servidor;
+  EXPECT_FALSE(servidor.Open(Caminho(QStringLiteral("removido.rec")), false));
+  EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("removido.rec"))));
+  ASSERT_TRUE(servidor.Open(Caminho(Arquivo({})), false));
+  EXPECT_FALSE(servidor.SomenteLeitura());
+}
+
+// A file in write-ahead-log mode without a log beside it has nothing
+// pending: reading it leaves nothing beside it, neither while it is open
+// nor after.
+TEST_F(ArquivoAlheioTest, AFileInLogModeWithoutALogIsReadLeavingNothingBesideIt) {
+  const QString nome = Arquivo({"pragma journal_mode = wal"});
+  const auto beside = [&] {
+    return QDir(dir.path()).entryList({nome + QStringLiteral("-*")}, QDir::AllEntries | QDir::Hidden);
+  };
+  ASSERT_EQ(beside(), QStringList{});
+  {
+    auto db = Alheio(nome);
+    ASSERT_TRUE(db->AbreExistente()) << db->GetErro().toStdString();
+    EXPECT_EQ(SetpointDoUm(*db), 12);
+    EXPECT_EQ(beside(), QStringList{});
+  }
+  EXPECT_EQ(beside(), QStringList{});
+}
+
+// In a folder this user cannot write, a file in write-ahead-log mode with
+// nothing pending (no log, or an empty one) is read as it lies, and no
+// error of the way there stays to be taken for a damaged row.
+TEST_F(ArquivoAlheioTest, AFileInLogModeInAFolderThisUserCannotWriteKeepsNoErrorOfTheWay) {
+  const QString pasta = Caminho(QStringLiteral("alheia"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString limpo = Arquivo({"pragma journal_mode = wal"});
+  ASSERT_TRUE(QFile::copy(Caminho(limpo), pasta + QStringLiteral("/semlog.rec")));
+  ASSERT_TRUE(QFile::copy(Caminho(limpo), pasta + QStringLiteral("/logvazio.rec")));
+  QFile vazio(pasta + QStringLiteral("/logvazio.rec-wal"));
+  ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+  vazio.close();
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  for (const char* nome : {"semlog.rec", "logvazio.rec"}) {
+    SCOPED_TRACE(nome);
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    ClManipulaDadosRec db(pasta + QLatin1Char('/'), QString::fromLatin1(nome));
+    ASSERT_TRUE(db.AbreExistente()) << db.GetErro().toStdString();
+    EXPECT_EQ(db.GetErro(), QString());
+    EXPECT_EQ(SetpointDoUm(db), 12);
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
 }
 
 }  // namespace

@@ -88,11 +88,16 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
   MostraErroArquivo(texto, motivo);
 }
 
-void MostraArquivoRecusado(const ClManipulaDadosRec& dados, const QString& caminho, const QString& motivo) {
-  if (dados.EmUsoPorOutro()) {
-    MostraErroArquivo(motivo, motivo);
-  } else {
-    MostraArquivoInvalido(caminho, motivo);
+void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho) {
+  using Tipo = recipedb::Falha::Tipo;
+  switch (recusa.tipo) {
+    case Tipo::EmUso:
+    case Tipo::GravacaoInterrompida:
+    case Tipo::NaoEArquivo:
+      MostraErroArquivo(recusa.texto, recusa.texto);
+      return;
+    default:
+      MostraArquivoInvalido(caminho, recusa.texto);
   }
 }
 
@@ -102,8 +107,7 @@ void MostraModeloNaoSuportado(const QString& nome, int modelo) {
 }
 
 QString MotivoDaFalha(const ClManipulaDadosRec& dados) {
-  const QString erro = dados.GetErro();
-  return erro.startsWith(QStringLiteral("Não foi possível executar comando Sql")) ? dados.MotivoDoErro() : erro;
+  return dados.UltimaFalha().texto;
 }
 
 QString MotivoDaReceita(const ClManipulaDadosRec& dados, const QString& nome) {

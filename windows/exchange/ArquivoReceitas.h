@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "recipedb/Falha.h"
+
 class ClManipulaDadosRec;
 
 // Recipe files (`*.rec`) as the export and the import meet them.
@@ -27,14 +29,15 @@ QString TextoArquivo(const char* chave);
 // Shows that the file at `caminho` is no recipe file, and why.
 void MostraArquivoInvalido(const QString& caminho, const QString& motivo);
 
-// Shows why the file at `caminho` was refused: in use by another program
-// (the reason names the file), or no recipe file.
-void MostraArquivoRecusado(const ClManipulaDadosRec& dados, const QString& caminho, const QString& motivo);
+// Shows why the file at `caminho` was refused: by its text alone where
+// that names the file (in use by another program, a write of it cut short,
+// not a regular file), otherwise as no recipe file, with the reason.
+void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho);
 // Shows that a recipe's model code has no recipe table to copy it through.
 void MostraModeloNaoSuportado(const QString& nome, int modelo);
 
-// The reason of the last failure of `dados` in a word: the engine's own
-// reason where its error is only that a statement failed, else the error.
+// The reason of the last failure of `dados` in a word (see
+// ClManipulaDadosRec::UltimaFalha).
 QString MotivoDaFalha(const ClManipulaDadosRec& dados);
 // The same for a recipe whose load failed, naming the recipe.
 QString MotivoDaReceita(const ClManipulaDadosRec& dados, const QString& nome);

@@ -328,10 +328,13 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
     dados->MostraErro();
     return false;
   }
-  const QString problema =
-      destinoNovo ? QString() : (dados->AbreExistente(true) ? ProblemaArquivoReceitas(*dados) : dados->GetErro());
+  if (!destinoNovo && !dados->AbreExistente(true)) {
+    MostraArquivoRecusado(dados->UltimaFalha(), caminho);
+    return false;
+  }
+  const QString problema = destinoNovo ? QString() : ProblemaArquivoReceitas(*dados);
   if (!problema.isEmpty()) {
-    MostraArquivoRecusado(*dados, caminho, problema);
+    MostraArquivoInvalido(caminho, problema);
     return false;
   }
   dadosDestino = std::move(dados);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -228,13 +227,9 @@ void TfrmImportar::CarregaArquivo() {
   // The file is opened as it is, never created or completed; a file that is
   // no recipe file is said so before its listing fails.
   const QString caminho = edArq->text();
-  if (!QFileInfo(caminho).isFile()) {
-    MostraArquivoInvalido(caminho, QStringLiteral("file not found"));
-    return;
-  }
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   if (!dadosOrigem->AbreExistente()) {
-    MostraArquivoRecusado(*dadosOrigem, caminho, dadosOrigem->GetErro());
+    MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
     return;
   }
   const QString problema = ProblemaArquivoReceitas(*dadosOrigem);

@@ -112,9 +112,9 @@ TEST_F(ImportaDanificadoTest, ARefusedRecipeIsSaidOnceThenTheFailure) {
 }
 
 // Each step on the file is bounded in time too. A recipe table without its
-// key makes each load scan a long table: with a tiny bound the step is
-// interrupted and the file changes nothing; with the usual one it imports
-// whole.
+// key makes the check of the file's structure, and each load, scan a long
+// table: with a tiny bound the step is interrupted and the file changes
+// nothing; with the usual one it imports whole.
 TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
   const Dano longa{"a recipe table without its key, with 200,000 rows of no recipe",
                    {"create table semChave as select * from receitas_qm101plus",
@@ -131,6 +131,16 @@ TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
       std::int64_t anterior = ClManipulaDadosRec::DefinePrazoDoPasso(1);
       ~Prazo() { ClManipulaDadosRec::DefinePrazoDoPasso(anterior); }
     } prazo;
+    sink.messages.clear();
+    EXPECT_FALSE(ImportaTudo(caminho));
+    EXPECT_TRUE(Mostrados().join('\n').contains(QStringLiteral("excede os limites de um arquivo de receitas")))
+        << Mostrados().join('\n').toStdString();
+    ASSERT_EQ(Conteudo(CaminhoPrograma()), original);
+    // With the checks of the opening set aside, the load is the step.
+    struct SemConferencia {
+      bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
+      ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
+    } semConferencia;
     sink.messages.clear();
     EXPECT_FALSE(ImportaTudo(caminho));
     EXPECT_FALSE(Mostrados().isEmpty());

@@ -1,0 +1,333 @@
+#include "recipedb/AberturaAlheia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
+#include "frame/Language.h"
+#include "recipedb/ConfereCatalogo.h"
+#include "recipedb/SondaGravacao.h"
+
+using recipedb::Falha;
+
+namespace {
+
+const LinhaTraducao kTextos[] = {
+    {"NAO_E_TABELA", "%1 não é uma tabela (%2)", "%1 is not a table (%2)", "%1 no es una tabla (%2)",
+     "%1 n'est pas une table (%2)"},
+    {"COLUNA_CALCULADA", "A coluna %2 da tabela %1 é calculada: um arquivo de receitas guarda só valores.",
+     "Column %2 of table %1 is computed: a preset file holds only stored values.",
+     "La columna %2 de la tabla %1 es calculada: un archivo de recetas guarda solo valores.",
+     "La colonne %2 de la table %1 est calculée : un fichier de recettes ne contient que des valeurs."},
+    {"RESTRICAO_CHECK", "A tabela %1 tem uma restrição CHECK, que um arquivo de receitas não tem.",
+     "Table %1 has a CHECK constraint, which a preset file does not have.",
+     "La tabla %1 tiene una restricción CHECK, que un archivo de recetas no tiene.",
+     "La table %1 a une contrainte CHECK, qu'un fichier de recettes n'a pas."},
+    {"PADRAO_EXPRESSAO",
+     "O valor padrão da coluna %2 da tabela %1 é uma expressão: um arquivo de receitas guarda só valores.",
+     "The default of column %2 of table %1 is an expression: a preset file holds only stored values.",
+     "El valor predeterminado de la columna %2 de la tabla %1 es una expresión: "
+     "un archivo de recetas guarda solo valores.",
+     "La valeur par défaut de la colonne %2 de la table %1 est une expression : "
+     "un fichier de recettes ne contient que des valeurs."},
+    {"GATILHO_ALHEIO", "O gatilho %1 não é do esquema de receitas.",
+     "Trigger %1 is not part of the preset schema.", "El disparador %1 no es del esquema de recetas.",
+     "Le déclencheur %1 ne fait pas partie du schéma des recettes."},
+    {"INDICE_EXPRESSAO",
+     "O índice %1 é sobre uma expressão ou tem uma condição WHERE, que um arquivo de receitas "
+     "não tem.",
+     "Index %1 is on an expression or has a WHERE condition, which a preset file does not have.",
+     "El índice %1 es sobre una expresión o tiene una condición WHERE, que un archivo de recetas no tiene.",
+     "L'index %1 porte sur une expression ou a une condition WHERE, qu'un fichier de recettes n'a pas."},
+    {"CLAUSULA_ALHEIA", "O objeto %1 tem o que o esquema de receitas não tem: %2",
+     "Object %1 holds what the preset schema does not: %2",
+     "El objeto %1 tiene lo que el esquema de recetas no tiene: %2",
+     "L'objet %1 contient ce que le schéma des recettes n'a pas : %2"},
+    {"ARQUIVO_ALEM_DOS_LIMITES",
+     "O arquivo está danificado ou não é um arquivo de receitas: "
+     "o seu conteúdo excede os limites de um arquivo de receitas.",
+     "The file is damaged or is not a preset file: its contents exceed the bounds of a preset file.",
+     "El archivo está dañado o no es un archivo de recetas: "
+     "su contenido excede los límites de un archivo de recetas.",
+     "Le fichier est endommagé ou n'est pas un fichier de recettes : "
+     "son contenu dépasse les limites d'un fichier de recettes."},
+    {"WAL_PENDENTE_SEM_PASTA",
+     "O arquivo está no modo de journal WAL e tem alterações pendentes no arquivo \"%1\", que este usuário só "
+     "poderia ler criando um arquivo na pasta \"%2\", onde não pode gravar.",
+     "The file is in WAL journal mode and has pending changes in the file \"%1\", which this user could read "
+     "only by creating a file in the folder \"%2\", where it cannot write.",
+     "El archivo está en el modo de journal WAL y tiene cambios pendientes en el archivo \"%1\", que este "
+     "usuario solo podría leer creando un archivo en la carpeta \"%2\", donde no puede escribir.",
+     "Le fichier est en mode de journal WAL et a des modifications en attente dans le fichier \"%1\", que cet "
+     "utilisateur ne pourrait lire qu'en créant un fichier dans le dossier \"%2\", où il ne peut pas écrire."},
+    {"NAO_E_ARQUIVO",
+     "\"%1\" não é um arquivo comum: é uma pasta, um pipe nomeado, um dispositivo ou um link para um deles.",
+     "\"%1\" is not a regular file: it is a folder, a named pipe, a device or a link to one of them.",
+     "\"%1\" no es un archivo común: es una carpeta, una tubería con nombre, un dispositivo o un enlace a uno "
+     "de ellos.",
+     "\"%1\" n'est pas un fichier ordinaire : c'est un dossier, un tube nommé, un périphérique ou un lien vers "
+     "l'un d'eux."},
+    {"GRAVACAO_INTERROMPIDA",
+     "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída por um usuário que possa "
+     "gravar o arquivo e a sua pasta; até lá, as receitas não podem ser lidas.",
+     "The last write of the file \"%1\" was cut short and must be finished by a user who can write to the "
+     "file and its folder; until then, its presets cannot be read.",
+     "La última escritura del archivo \"%1\" fue interrumpida y debe ser concluida por un usuario que pueda "
+     "escribir en el archivo y en su carpeta; hasta entonces, las recetas no se pueden leer.",
+     "La dernière écriture du fichier \"%1\" a été interrompue et doit être terminée par un utilisateur qui "
+     "peut écrire dans le fichier et dans son dossier ; d'ici là, les recettes ne peuvent pas être lues."},
+    {"ESTRUTURA_DANIFICADA", "O arquivo está danificado: a verificação da sua estrutura encontrou \"%1\".",
+     "The file is damaged: the check of its structure found \"%1\".",
+     "El archivo está dañado: la verificación de su estructura encontró \"%1\".",
+     "Le fichier est endommagé : la vérification de sa structure a trouvé \"%1\"."},
+    {"OUTRA_CODIFICACAO", "O arquivo guarda os seus textos em %1; um arquivo de receitas os guarda em UTF-8.",
+     "The file keeps its texts in %1; a preset file keeps them in UTF-8.",
+     "El archivo guarda sus textos en %1; un archivo de recetas los guarda en UTF-8.",
+     "Le fichier conserve ses textes en %1 ; un fichier de recettes les conserve en UTF-8."},
+    {"ARQUIVO_AUSENTE", "file not found", "file not found", "file not found", "file not found"},
+};
+
+// The bound of one step of a statement on a file from elsewhere, in engine
+// instructions: far beyond what reading a recipe takes, and reached within
+// about a second.
+constexpr std::int64_t kInstrucoesPorPasso = std::int64_t{1} << 27;
+// One function call of a statement is no instruction count: what a call
+// can build and read is bounded in length, and so what it can cost (instr(),
+// replace() and trim() compare each position of one text with another). A
+// recipe holds short names and integers; the longest value a recipe file
+// needs is the text of its widest table's statement in the catalogue (under
+// 7 KB), which the engine reads under the same bound.
+constexpr int kBytesPorValor = 64 * 1024;
+// A LIKE or GLOB pattern is matched at each position of its text; the loads
+// use none, and a recipe name is at most 200 characters.
+constexpr int kBytesPorPadrao = 256;
+std::int64_t msPorPasso = 2000;
+bool conferenciaDispensada = false;
+// The schema has 109 objects (its tables, the triggers of the racks and the
+// header's key). The catalogue is read under a bound of engine instructions
+// that lets a few times as many be loaded (the engine spends about 7 on
+// each) and no more.
+constexpr std::int64_t kInstrucoesDoCatalogo = std::int64_t{20} * AberturaAlheia::kObjetosNoCatalogo;
+// How long the opening waits for a lock that another program holds on the
+// file: the file is only read then, and the technician may try again.
+constexpr std::int64_t kEsperaAlheioMs = 2000;
+
+// The engine's answers this unit tells apart: a hot journal that a
+// connection for reading cannot roll back, and a damaged file.
+constexpr int kJournalPendente = TvqSqliteCode::ReadOnly | (3 << 8);
+constexpr int kCorrompido = 11;
+
+// The engine's own reason of a failed statement: the detail's last line.
+QString MotivoDoMotor(const TvqSqliteQuery& query) {
+  const QString detalhe = query.GetLastErrorDetail().trimmed();
+  return detalhe.isEmpty() ? query.GetLastError() : detalhe.section(QLatin1Char('\n'), -1).trimmed();
+}
+
+}  // namespace
+
+AberturaAlheia::AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma)
+    : servidor(servidor), caminho(caminho), idioma(idioma) {}
+
+std::int64_t AberturaAlheia::DefinePrazoDoPasso(std::int64_t ms) {
+  return std::exchange(msPorPasso, ms);
+}
+
+bool AberturaAlheia::DispensaConferencia(bool dispensa) {
+  return std::exchange(conferenciaDispensada, dispensa);
+}
+
+QString AberturaAlheia::TextoAlemDosLimites(int idioma) {
+  return Language(kTextos, idioma).Lookup(QStringLiteral("ARQUIVO_ALEM_DOS_LIMITES"));
+}
+
+Falha AberturaAlheia::Abre(Uso uso) {
+  Falha falha = ConectaParaLer();
+  if (!falha) falha = ConfereCodificacao();
+  if (!falha) falha = ConfereCatalogo();
+  if (!falha) falha = ConfereEstrutura();
+  if (!falha && uso == Uso::Gravacao) falha = ConectaParaGravar();
+  if (falha) {
+    servidor.Disconnect();
+  } else {
+    LimitaComandos();
+  }
+  return falha;
+}
+
+// Asked without opening the path: a named pipe's open would wait for a
+// writer.
+Falha AberturaAlheia::ConfereCaminho() const {
+  struct stat info {};
+  if (stat(QFile::encodeName(caminho).constData(), &info) != 0)
+    return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE"));
+  if (!S_ISREG(info.st_mode))
+    return Recusa(Falha::Tipo::NaoEArquivo, Traduz("NAO_E_ARQUIVO").arg(QDir::toNativeSeparators(caminho)));
+  return {};
+}
+
+// Without a log beside it a file in write-ahead-log mode has nothing
+// pending, and is read as it lies: a connection that reads it otherwise
+// leaves an index and an empty log beside it. Where the engine could not
+// read it for want of writing in its folder, a log that holds nothing is
+// passed by the same way.
+Falha AberturaAlheia::ConectaParaLer() {
+  const QFileInfo log(caminho + QStringLiteral("-wal"));
+  Falha falha = Conecta(EmModoWal() && !log.exists() ? Acesso::Imutavel : Acesso::Ler);
+  if (falha.tipo == Falha::Tipo::GravacaoInterrompida && PodeGravar()) {
+    // The engine rolls the journal back at the connection's first read.
+    falha = Conecta(Acesso::Gravar);
+    servidor.Disconnect();
+    if (!falha) falha = Conecta(Acesso::Ler);
+  }
+  const int primario = TvqSqliteCode::primary(falha.codigo);
+  if ((primario != TvqSqliteCode::ReadOnly && primario != TvqSqliteCode::CantOpen) || !EmModoWal()) return falha;
+  if (log.exists() && log.size() > 0)
+    return Recusa(Falha::Tipo::LogPendente,
+                  Traduz("WAL_PENDENTE_SEM_PASTA")
+                      .arg(QDir::toNativeSeparators(log.absoluteFilePath()),
+                           QDir::toNativeSeparators(log.absolutePath())),
+                  falha.codigo);
+  return Conecta(Acesso::Imutavel);
+}
+
+Falha AberturaAlheia::ConfereCodificacao() {
+  TvqSqliteQuery query(&servidor);
+  if (!query.Exec(QStringLiteral("pragma encoding"))) return FalhaDoComando(query);
+  const QString codificacao = query.FieldAsString(QStringLiteral("encoding"));
+  if (codificacao == QStringLiteral("UTF-8")) return {};
+  return Recusa(Falha::Tipo::OutraCodificacao, Traduz("OUTRA_CODIFICACAO").arg(codificacao));
+}
+
+// The statements are read as the engine reads them: a statement stored as
+// a blob is text to it.
+Falha AberturaAlheia::ConfereCatalogo() {
+  TvqSqliteQuery query(&servidor);
+  if (!query.Exec(QStringLiteral("select name, cast(sql as text) as sql from sqlite_master")))
+    return FalhaDoComando(query);
+  for (int objetos = 1; !query.Eof(); ++objetos) {
+    if (objetos > kObjetosNoCatalogo) return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma));
+    const recipedb::Excesso excesso =
+        conferenciaDispensada ? recipedb::Excesso{}
+                              : recipedb::ConfereObjeto(query.FieldAsString(QStringLiteral("name")),
+                                                        query.FieldAsString(QStringLiteral("sql")));
+    if (excesso) {
+      const QStringList& a = excesso.argumentos;
+      const QString texto = Traduz(excesso.chave);
+      return Recusa(Falha::Tipo::CatalogoAlheio, a.size() == 1 ? texto.arg(a[0]) : texto.arg(a.value(0), a.value(1)));
+    }
+    if (!query.Next()) return FalhaDoComando(query);
+  }
+  return {};
+}
+
+// Linear in the file's size. Its first finding says what is wrong; the
+// line that names the database before it says nothing to the technician.
+Falha AberturaAlheia::ConfereEstrutura() {
+  if (conferenciaDispensada) return {};
+  LimitaComandos();
+  TvqSqliteQuery query(&servidor);
+  if (!query.Exec(QStringLiteral("pragma quick_check"))) return FalhaDoComando(query);
+  const QString achado = query.FieldAsString(QStringLiteral("quick_check"));
+  if (achado == QStringLiteral("ok")) return {};
+  QString primeiro = achado;
+  for (const QString& linha : achado.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (linha.startsWith(QStringLiteral("***"))) continue;
+    primeiro = linha;
+    break;
+  }
+  return Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA").arg(primeiro), kCorrompido);
+}
+
+Falha AberturaAlheia::ConectaParaGravar() {
+  return Conecta(Acesso::Gravar);
+}
+
+// The isolation comes before anything loads the schema, and the header is
+// read under the catalogue's bounds: a lock held by another shows here.
+Falha AberturaAlheia::Conecta(Acesso acesso) {
+  servidor.Disconnect();
+  if (Falha falha = ConfereCaminho()) return falha;
+  if (!servidor.Open(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
+    return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1));
+  if (!servidor.Isola()) {
+    const Falha falha = SemConexao(servidor.GetLastError());
+    servidor.Disconnect();
+    return falha;
+  }
+  servidor.LimitaTamanho(kBytesPorValor);
+  servidor.LimitaPadroes(kBytesPorPadrao);
+  servidor.LimitaPassos(kInstrucoesDoCatalogo);
+  servidor.LimitaEspera(kEsperaAlheioMs);
+  Falha falha;
+  {
+    TvqSqliteQuery query(&servidor);
+    if (!query.Exec(QStringLiteral("pragma schema_version"))) falha = FalhaDoComando(query);
+  }
+  if (falha) servidor.Disconnect();
+  return falha;
+}
+
+void AberturaAlheia::LimitaComandos() {
+  servidor.LimitaEspera(TvqSqliteServer::kEsperaPadraoMs);
+  servidor.LimitaPassos(kInstrucoesPorPasso);
+  servidor.LimitaTempoDoPasso(msPorPasso);
+}
+
+// The header's read version is 2 in write-ahead-log mode.
+bool AberturaAlheia::EmModoWal() const {
+  const int fd = open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  char cabecalho[20] = {};
+  const bool lido = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                    read(fd, cabecalho, sizeof cabecalho) == static_cast<ssize_t>(sizeof cabecalho);
+  close(fd);
+  return lido && cabecalho[18] == 2;
+}
+
+// The rollback writes the file and deletes the journal beside it.
+bool AberturaAlheia::PodeGravar() const {
+  const int fd = open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return recipedb::PastaAceitaArquivos(QFileInfo(caminho));
+}
+
+Falha AberturaAlheia::SemConexao(const QString& motivo) const {
+  return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
+}
+
+// A lock of another program is said as for the program's own database, a
+// statement that a bound stopped blames the file, any other failure is in
+// the engine's words.
+Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
+  const int codigo = query.GetLastErrorCode();
+  const int primario = TvqSqliteCode::primary(codigo);
+  if (primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked)
+    return Recusa(Falha::Tipo::EmUso, recipedb::TextoBloqueado(idioma, caminho), codigo);
+  if (codigo == kJournalPendente)
+    return Recusa(Falha::Tipo::GravacaoInterrompida,
+                  Traduz("GRAVACAO_INTERROMPIDA").arg(QDir::toNativeSeparators(caminho)), codigo);
+  if (primario == TvqSqliteCode::Interrupt || primario == TvqSqliteCode::TooBig ||
+      query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex")))
+    return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma), codigo);
+  return Recusa(primario == kCorrompido ? Falha::Tipo::Danificado : Falha::Tipo::Ilegivel, MotivoDoMotor(query),
+                codigo);
+}
+
+Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo) const {
+  return Falha{tipo, codigo, texto};
+}
+
+QString AberturaAlheia::Traduz(const char* chave) const {
+  return Language(kTextos, idioma).Lookup(QString::fromUtf8(chave));
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+
+#include "recipedb/Falha.h"
+
+class TvqSqliteQuery;
+class TvqSqliteServer;
+
+// Opens a recipe file that another program or user handed over on a
+// server's connection, or says why not: the file must be a regular file
+// (links followed), readable as it lies, kept in UTF-8, of the recipe
+// schema's objects only and whole in its structure, before any row of it is
+// read. The connection runs none of the file's code (TvqSqliteServer::Isola)
+// and reads it without writing it; only a write that was cut short inside
+// its commit is rolled back first, by a connection that does nothing else.
+// Every step of a later statement on it is bounded.
+class AberturaAlheia {
+ public:
+  enum class Uso { Leitura, Gravacao };
+  // `idioma` (1 to 4) of the texts of a refusal.
+  AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma);
+
+  // The steps below in their order: the server is left connected to the
+  // file, for writing with Uso::Gravacao, with the bounds of a later
+  // statement in place; or disconnected, with the refusal answered.
+  recipedb::Falha Abre(Uso uso);
+
+  // Only a regular file is opened: a named pipe or a device could make an
+  // open wait for good, and a folder holds no recipes.
+  recipedb::Falha ConfereCaminho() const;
+  // Connects for reading and reads the file's header. A rollback journal
+  // left by a write cut inside its commit is rolled back first when this
+  // user can write the file and its folder. A file in write-ahead-log mode
+  // without a log beside it is read as it lies, leaving nothing beside it;
+  // so is one whose folder this user cannot write, while its log holds
+  // nothing.
+  recipedb::Falha ConectaParaLer();
+  // The texts of a recipe file are UTF-8 (names as Windows-1252 bytes).
+  recipedb::Falha ConfereCodificacao();
+  // The catalogue holds the recipe schema's objects only (see
+  // recipedb::ConfereObjeto), at most kObjetosNoCatalogo of them, read
+  // under a bound of engine instructions alone, so that the same file gets
+  // the same answer however busy the machine.
+  recipedb::Falha ConfereCatalogo();
+  // The engine's quick check of the file's structure passes: no page used
+  // twice or lost, no b-tree out of order. Under the bounds of a statement.
+  recipedb::Falha ConfereEstrutura();
+  // Reconnects for writing, never creating the file.
+  recipedb::Falha ConectaParaGravar();
+
+  // The time bound of one step on such a file, in milliseconds (2000);
+  // answers the one before. Tests set a tiny one.
+  static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
+  // For tests that prove the connection itself runs none of a file's code:
+  // while set, the catalogue is read and counted but not compared, and the
+  // structure is not checked; answers the setting before.
+  static bool DispensaConferencia(bool dispensa);
+  // What a statement that one of the bounds stopped says of the file.
+  static QString TextoAlemDosLimites(int idioma);
+
+  static constexpr int kObjetosNoCatalogo = 1000;
+
+ private:
+  enum class Acesso { Ler, Imutavel, Gravar };
+  // Opens, isolates and reads the header under the catalogue's bounds;
+  // disconnected on a failure.
+  recipedb::Falha Conecta(Acesso acesso);
+  void LimitaComandos();
+  bool EmModoWal() const;
+  bool PodeGravar() const;
+  recipedb::Falha SemConexao(const QString& motivo) const;
+  recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;
+  recipedb::Falha Recusa(recipedb::Falha::Tipo tipo, const QString& texto, int codigo = 0) const;
+  QString Traduz(const char* chave) const;
+
+  TvqSqliteServer& servidor;
+  QString caminho;
+  int idioma;
+};

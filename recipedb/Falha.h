@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+namespace recipedb {
+
+// Why a file could not be opened, or a statement on it failed, as a value:
+// the kind that the windows tell apart, the engine's extended result code
+// (0 where the engine gave no answer) and the text the user reads.
+struct Falha {
+  enum class Tipo {
+    Nenhuma,
+    // Nothing at the path.
+    Ausente,
+    // Something other than a regular file: a folder, a named pipe, a device.
+    NaoEArquivo,
+    // Another program holds it locked beyond the wait.
+    EmUso,
+    // Its last write was cut short and this user cannot finish it.
+    GravacaoInterrompida,
+    // Changes of its write-ahead log that this user cannot read.
+    LogPendente,
+    // The engine could not read it: no database, or one it finds malformed.
+    Ilegivel,
+    // Its structure fails the engine's check, or its contents a bound.
+    Danificado,
+    // Its texts are kept in another encoding than a recipe file's.
+    OutraCodificacao,
+    // Its catalogue holds what the recipe schema does not.
+    CatalogoAlheio,
+    // The engine cannot open it isolated, or cannot connect at all.
+    SemConexao,
+    // A statement failed; the text is the engine's reason.
+    Comando,
+  };
+  Tipo tipo = Tipo::Nenhuma;
+  int codigo = 0;
+  QString texto;
+  explicit operator bool() const { return tipo != Tipo::Nenhuma; }
+};
+
+}  // namespace recipedb

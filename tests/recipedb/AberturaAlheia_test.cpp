@@ -1,0 +1,148 @@
+// The opening of a file from elsewhere step by step: each step answers the
+// kind of its refusal with the engine's code and the text, and a file that
+// passes a step is left connected for the next.
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include "components/TvqSqliteServer.h"
+#include "recipedb/AberturaAlheia.h"
+#include "tests/recipedb/ArquivosAlheios.h"
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+using Tipo = Falha::Tipo;
+
+class AberturaAlheiaTest : public RecipeDbTest {
+ protected:
+  // A recipe file of the program with the recipe "um", then `comandos` run
+  // on it from outside; its path.
+  QString Arquivo(const QStringList& comandos = {}) {
+    const QString nome = QStringLiteral("passo%1.rec").arg(++arquivos_);
+    {
+      auto db = Abre(nome);
+      EXPECT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 1, DadosRec_qm101plus{}));
+    }
+    RawDb raw(Caminho(nome));
+    for (const QString& comando : comandos) EXPECT_TRUE(raw.Exec(comando)) << comando.toStdString();
+    return Caminho(nome);
+  }
+
+  TvqSqliteServer servidor;
+  int arquivos_ = 0;
+};
+
+TEST_F(AberturaAlheiaTest, ThePathMustLeadToARegularFile) {
+  const QString fifo = Caminho(QStringLiteral("fifo.rec"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString arquivo = Arquivo();
+  ASSERT_TRUE(QFile::link(arquivo, Caminho(QStringLiteral("link.rec"))));
+  const std::pair<QString, Tipo> casos[] = {
+      {arquivo, Tipo::Nenhuma},
+      {Caminho(QStringLiteral("link.rec")), Tipo::Nenhuma},
+      {Caminho(QStringLiteral("ausente.rec")), Tipo::Ausente},
+      {fifo, Tipo::NaoEArquivo},
+      {dir.path(), Tipo::NaoEArquivo},
+  };
+  for (const auto& [caminho, tipo] : casos) {
+    SCOPED_TRACE(caminho.toStdString());
+    EXPECT_EQ(AberturaAlheia(servidor, caminho, 1).ConfereCaminho().tipo, tipo);
+    EXPECT_FALSE(servidor.IsConnected());
+  }
+}
+
+TEST_F(AberturaAlheiaTest, TheReadConnectionRollsBackACutWriteAndLeavesTheFileConnected) {
+  const QString caminho = Arquivo();
+  ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+  AberturaAlheia abertura(servidor, caminho, 1);
+  const Falha falha = abertura.ConectaParaLer();
+  EXPECT_FALSE(falha) << falha.texto.toStdString();
+  EXPECT_TRUE(servidor.IsConnected());
+  EXPECT_TRUE(servidor.SomenteLeitura());
+  EXPECT_FALSE(QFile::exists(caminho + QStringLiteral("-journal")));
+}
+
+// Each check of a connected file alone: a file that another check refuses
+// passes this one.
+TEST_F(AberturaAlheiaTest, EachCheckRefusesWhatItChecksAlone) {
+  using Passo = Falha (AberturaAlheia::*)();
+  const QString utf16 = Caminho(QStringLiteral("utf16.rec"));
+  ASSERT_TRUE(CriaUtf16(utf16, Arquivo()));
+  const QString vista = Arquivo({QStringLiteral("create view outra as select 1")});
+  const QString paginas = Arquivo(RaizDeOutra(QStringLiteral("receitas_qm105"), QStringLiteral("receitas")));
+  struct Caso {
+    const char* passo;
+    Passo conferencia;
+    QString caminho;
+    Tipo tipo;
+  };
+  const Caso casos[] = {
+      {"encoding", &AberturaAlheia::ConfereCodificacao, utf16, Tipo::OutraCodificacao},
+      {"encoding", &AberturaAlheia::ConfereCodificacao, vista, Tipo::Nenhuma},
+      {"catalogue", &AberturaAlheia::ConfereCatalogo, vista, Tipo::CatalogoAlheio},
+      {"catalogue", &AberturaAlheia::ConfereCatalogo, paginas, Tipo::Nenhuma},
+      {"structure", &AberturaAlheia::ConfereEstrutura, paginas, Tipo::Danificado},
+      {"structure", &AberturaAlheia::ConfereEstrutura, vista, Tipo::Nenhuma},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.passo << " of " << caso.caminho.toStdString());
+    AberturaAlheia abertura(servidor, caso.caminho, 1);
+    ASSERT_FALSE(abertura.ConectaParaLer());
+    const Falha falha = (abertura.*caso.conferencia)();
+    EXPECT_EQ(falha.tipo, caso.tipo) << falha.texto.toStdString();
+    servidor.Disconnect();
+  }
+}
+
+// A file removed after its check is not made again: the step answers that
+// it is missing, and nothing appears at the path.
+TEST_F(AberturaAlheiaTest, TheWriteConnectionNeverCreatesTheFile) {
+  const QString caminho = Arquivo();
+  AberturaAlheia abertura(servidor, caminho, 1);
+  ASSERT_FALSE(abertura.ConectaParaLer());
+  ASSERT_TRUE(QFile::remove(caminho));
+  EXPECT_EQ(abertura.ConectaParaGravar().tipo, Tipo::Ausente);
+  EXPECT_FALSE(QFile::exists(caminho));
+  EXPECT_FALSE(servidor.IsConnected());
+}
+
+// The whole opening answers the kind of the first step that refused, and
+// leaves the server connected only to a file that passed every step.
+TEST_F(AberturaAlheiaTest, TheOpeningAnswersTheKindOfTheFirstRefusal) {
+  const QString utf16 = Caminho(QStringLiteral("utf16.rec"));
+  ASSERT_TRUE(CriaUtf16(utf16, Arquivo()));
+  const QString texto = Caminho(QStringLiteral("texto.rec"));
+  QFile arquivo(texto);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(QByteArray(4096, 'x'));
+  arquivo.close();
+  RawDb outro(Arquivo());
+  const QString bloqueado = Caminho(QStringLiteral("passo%1.rec").arg(arquivos_));
+  ASSERT_TRUE(outro.Exec(QStringLiteral("begin exclusive")));
+  const std::pair<QString, Tipo> casos[] = {
+      {Arquivo(), Tipo::Nenhuma},
+      {dir.path(), Tipo::NaoEArquivo},
+      {texto, Tipo::Ilegivel},
+      {bloqueado, Tipo::EmUso},
+      {utf16, Tipo::OutraCodificacao},
+      {Arquivo({QStringLiteral("create trigger t after insert on receitas begin select 1; end")}),
+       Tipo::CatalogoAlheio},
+      {Arquivo(RaizDeOutra(QStringLiteral("receitas"), QStringLiteral("receitas_qm101plus"))), Tipo::Danificado},
+  };
+  for (const auto& [caminho, tipo] : casos) {
+    for (const auto uso : {AberturaAlheia::Uso::Leitura, AberturaAlheia::Uso::Gravacao}) {
+      SCOPED_TRACE(caminho.toStdString());
+      const Falha falha = AberturaAlheia(servidor, caminho, 1).Abre(uso);
+      EXPECT_EQ(falha.tipo, tipo) << falha.texto.toStdString();
+      EXPECT_EQ(servidor.IsConnected(), tipo == Tipo::Nenhuma);
+      EXPECT_EQ(servidor.SomenteLeitura(), tipo == Tipo::Nenhuma && uso == AberturaAlheia::Uso::Leitura);
+      servidor.Disconnect();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace recipedb::test

@@ -1,0 +1,149 @@
+#include "tests/recipedb/ArquivosAlheios.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "recipedb/EsquemaReceitas.h"
+
+namespace recipedb::test {
+namespace {
+
+// The engine's file layer, whose main database files end the process at
+// their second write: a commit writes the file's pages only once its
+// journal is synced, so the process ends inside the commit.
+const sqlite3_io_methods* metodosReais = nullptr;
+sqlite3_io_methods metodosQueMorrem{};
+int escritas = 0;
+
+int EscreveOuMorre(sqlite3_file* arquivo, const void* dados, int bytes, sqlite3_int64 posicao) {
+  if (++escritas == 2) _exit(0);
+  return metodosReais->xWrite(arquivo, dados, bytes, posicao);
+}
+
+int AbreQueMorre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, int* saida) {
+  auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+  const int rc = real->xOpen(real, nome, arquivo, flags, saida);
+  if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && arquivo->pMethods) {
+    metodosReais = arquivo->pMethods;
+    metodosQueMorrem = *metodosReais;
+    metodosQueMorrem.xWrite = EscreveOuMorre;
+    arquivo->pMethods = &metodosQueMorrem;
+  }
+  return rc;
+}
+
+bool Executa(sqlite3* db, const QString& comando) {
+  return sqlite3_exec(db, comando.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+
+// Every row of `tabela` from one connection into the other, value by value:
+// databases of two encodings cannot be attached to one connection.
+bool CopiaLinhas(sqlite3* origem, sqlite3* destino, const QString& tabela) {
+  sqlite3_stmt* leitura = nullptr;
+  sqlite3_stmt* escrita = nullptr;
+  bool ok = sqlite3_prepare_v2(origem, QStringLiteral("select * from %1").arg(tabela).toUtf8().constData(), -1,
+                               &leitura, nullptr) == SQLITE_OK;
+  const int colunas = ok ? sqlite3_column_count(leitura) : 0;
+  QStringList marcas;
+  for (int i = 0; i < colunas; ++i) marcas << QStringLiteral("?");
+  ok = ok && sqlite3_prepare_v2(destino,
+                                QStringLiteral("insert into %1 values (%2)")
+                                    .arg(tabela, marcas.join(QLatin1Char(',')))
+                                    .toUtf8()
+                                    .constData(),
+                                -1, &escrita, nullptr) == SQLITE_OK;
+  while (ok && sqlite3_step(leitura) == SQLITE_ROW) {
+    for (int i = 0; i < colunas; ++i) sqlite3_bind_value(escrita, i + 1, sqlite3_column_value(leitura, i));
+    ok = sqlite3_step(escrita) == SQLITE_DONE && sqlite3_reset(escrita) == SQLITE_OK;
+  }
+  sqlite3_finalize(leitura);
+  sqlite3_finalize(escrita);
+  return ok;
+}
+
+}  // namespace
+
+bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
+  const pid_t filho = fork();
+  if (filho == 0) {
+    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    vfs.pAppData = sqlite3_vfs_find(nullptr);
+    vfs.zName = "morre_no_commit";
+    vfs.xOpen = AbreQueMorre;
+    sqlite3_vfs_register(&vfs, 1);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+      _exit(2);
+    bool ok = Executa(db, QStringLiteral("begin"));
+    for (const QString& comando : comandos) ok = ok && Executa(db, comando);
+    if (ok) Executa(db, QStringLiteral("commit"));
+    _exit(3);
+  }
+  int estado = 0;
+  return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0 &&
+         QFile::exists(caminho + QStringLiteral("-journal"));
+}
+
+bool CriaUtf16(const QString& caminho, const QString& origem) {
+  sqlite3* db = nullptr;
+  sqlite3* fonte = nullptr;
+  bool ok = sqlite3_open(QFile::encodeName(caminho).constData(), &db) == SQLITE_OK &&
+            sqlite3_open(QFile::encodeName(origem).constData(), &fonte) == SQLITE_OK &&
+            Executa(db, QStringLiteral("pragma encoding = 'UTF-16le'")) && Executa(db, QStringLiteral("begin"));
+  for (const QString& comando : EsquemaReceitas()) ok = ok && Executa(db, comando);
+  QStringList tabelas{QStringLiteral("receitas")};
+  for (const SchemaTable& tabela : RecipeTables()) tabelas << QString::fromLatin1(tabela.name);
+  for (const QString& tabela : tabelas) ok = ok && CopiaLinhas(fonte, db, tabela);
+  ok = ok && Executa(db, QStringLiteral("commit"));
+  sqlite3_close(fonte);
+  sqlite3_close(db);
+  return ok;
+}
+
+QStringList RaizDeOutra(const QString& tabela, const QString& outra) {
+  return {QStringLiteral("pragma writable_schema = on"),
+          QStringLiteral("update sqlite_master set rootpage = (select rootpage from sqlite_master where name = '%2') "
+                         "where name = '%1'")
+              .arg(tabela, outra)};
+}
+
+bool SemTravar(const std::function<void()>& acao, const QStringList& pipes) {
+  std::mutex trava;
+  std::condition_variable fim;
+  bool terminou = false;
+  bool travou = false;
+  std::thread guarda([&] {
+    std::unique_lock<std::mutex> lock(trava);
+    // Far beyond what a refusal takes, however busy the machine: the guard
+    // only ends a test that would otherwise hang.
+    if (fim.wait_for(lock, std::chrono::seconds(60), [&] { return terminou; })) return;
+    travou = true;
+    while (!terminou) {
+      for (const QString& pipe : pipes) {
+        const int fd = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) close(fd);
+      }
+      fim.wait_for(lock, std::chrono::milliseconds(100), [&] { return terminou; });
+    }
+  });
+  acao();
+  {
+    const std::lock_guard<std::mutex> lock(trava);
+    terminou = true;
+  }
+  fim.notify_all();
+  guarda.join();
+  return !travou;
+}
+
+}  // namespace recipedb::test

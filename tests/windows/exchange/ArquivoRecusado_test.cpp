@@ -1,0 +1,266 @@
+// Files from elsewhere that the export and the import refuse before any row,
+// each with its message and without a byte changed, and files they use once
+// the engine finished what was left of their last write.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "tests/recipedb/ArquivosAlheios.h"
+#include "tests/support/OutroUsuario.h"
+#include "tests/windows/ExchangeFixture.h"
+#include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmImportar.h"
+
+namespace exchange::test {
+namespace {
+
+using recipedb::test::CriaUtf16;
+using recipedb::test::MorreNoCommit;
+using recipedb::test::RaizDeOutra;
+using recipedb::test::SemTravar;
+
+class ArquivoRecusadoTest : public ExchangeTest {
+ protected:
+  ArquivoRecusadoTest() { Grava(Programa(), "minha", 77); }
+
+  // A recipe file with the recipes a and b (setpoints 1 and 2); its path.
+  QString ArquivoAB(const QString& nome) {
+    auto arquivo = Arquivo(nome);
+    Grava(*arquivo, "a", 1);
+    Grava(*arquivo, "b", 2);
+    return Caminho(nome);
+  }
+
+  // The export of the program's recipe "minha" into `caminho`: the dialog's
+  // result (-1 while it stays open).
+  int Exporta(const QString& caminho) {
+    TfrmExportar d;
+    d.CarregaReceitas();
+    d.bsSkinCheckListBox->item(0)->setCheckState(Qt::Checked);
+    arquivos.push_back(caminho);
+    d.show();
+    d.setResult(-1);
+    QTest::mouseClick(d.btExportar, Qt::LeftButton);
+    return d.result();
+  }
+
+  // The names the import dialog lists from `caminho`.
+  QStringList Lista(const QString& caminho) {
+    TfrmImportar d;
+    d.SetArquivo(caminho);
+    QStringList nomes;
+    for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) nomes << (*d.cdsDados2)[linha].nome;
+    return nomes;
+  }
+
+  QString Invalido(const QString& caminho, const QString& motivo) const {
+    return QStringLiteral("O arquivo não é um arquivo de receitas válido:\n") + caminho + QLatin1Char('\n') + motivo;
+  }
+
+  struct Caso {
+    const char* nome;
+    // Makes the file; its path.
+    std::function<QString()> faz;
+    // The one message of its refusal; given the path.
+    std::function<QString(const QString&)> mensagem;
+  };
+
+  std::vector<Caso> Casos() {
+    const auto naoEArquivo = [](const QString& caminho) {
+      return QStringLiteral("\"%1\" não é um arquivo comum: é uma pasta, um pipe nomeado, um dispositivo ou um link "
+                            "para um deles.")
+          .arg(QDir::toNativeSeparators(caminho));
+    };
+    return {
+        {"a named pipe", [this] { return fifo; }, naoEArquivo},
+        {"a link to a named pipe",
+         [this] {
+           const QString link = Caminho(QStringLiteral("link%1.rec").arg(++arquivos_));
+           EXPECT_TRUE(QFile::link(fifo, link));
+           return link;
+         },
+         naoEArquivo},
+        {"a folder",
+         [this] {
+           const QString pasta = Caminho(QStringLiteral("pasta%1.rec").arg(++arquivos_));
+           EXPECT_TRUE(QDir().mkpath(pasta));
+           return pasta;
+         },
+         naoEArquivo},
+        {"a file of UTF-16 texts",
+         [this] {
+           const QString caminho = Caminho(QStringLiteral("utf16_%1.rec").arg(++arquivos_));
+           EXPECT_TRUE(CriaUtf16(caminho, ArquivoAB(QStringLiteral("origem%1.rec").arg(arquivos_))));
+           return caminho;
+         },
+         [this](const QString& caminho) {
+           return Invalido(caminho, QStringLiteral("O arquivo guarda os seus textos em UTF-16le; um arquivo de "
+                                                   "receitas os guarda em UTF-8."));
+         }},
+        {"a recipe table on the header table's pages",
+         [this] {
+           const QString caminho = ArquivoAB(QStringLiteral("paginas%1.rec").arg(++arquivos_));
+           RawDb raw(caminho);
+           for (const QString& comando : RaizDeOutra(QStringLiteral("receitas_qm105"), QStringLiteral("receitas")))
+             EXPECT_TRUE(raw.Exec(comando));
+           return caminho;
+         },
+         [this](const QString& caminho) {
+           // The header table's root is the schema's first page after the catalogue's.
+           return Invalido(caminho, QStringLiteral("O arquivo está danificado: a verificação da sua estrutura "
+                                                   "encontrou \"2nd reference to page 2\"."));
+         }},
+    };
+  }
+
+  void SetUp() override {
+    fifo = Caminho(QStringLiteral("fifo.rec"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  }
+
+  QString fifo;
+  int arquivos_ = 0;
+};
+
+// Refused at once, with one message, the dialog left open for another
+// choice, and neither file changed.
+TEST_F(ArquivoRecusadoTest, TheExportRefusesAnOddTargetAtOnceAndChangesNothing) {
+  const QByteArray programa = Conteudo(CaminhoPrograma());
+  for (const Caso& caso : Casos()) {
+    SCOPED_TRACE(caso.nome);
+    const QString caminho = caso.faz();
+    const QByteArray antes = QFileInfo(caminho).isFile() ? Conteudo(caminho) : QByteArray();
+    sink.messages.clear();
+    int resultado = 0;
+    EXPECT_TRUE(SemTravar([&] { resultado = Exporta(caminho); }, {fifo}));
+    EXPECT_EQ(resultado, -1);
+    ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Mostrados()[0].toStdString(), caso.mensagem(caminho).toStdString());
+    if (!antes.isEmpty()) {
+      EXPECT_EQ(Conteudo(caminho), antes);
+    }
+    EXPECT_EQ(Conteudo(CaminhoPrograma()), programa);
+  }
+}
+
+// The import refuses the same files before listing any recipe.
+TEST_F(ArquivoRecusadoTest, TheImportRefusesAnOddFileBeforeListingIt) {
+  for (const Caso& caso : Casos()) {
+    SCOPED_TRACE(caso.nome);
+    const QString caminho = caso.faz();
+    sink.messages.clear();
+    QStringList nomes{QStringLiteral("<none yet>")};
+    EXPECT_TRUE(SemTravar([&] { nomes = Lista(caminho); }, {fifo}));
+    EXPECT_EQ(nomes, QStringList{});
+    ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Mostrados()[0].toStdString(), caso.mensagem(caminho).toStdString());
+  }
+}
+
+// An export killed inside its commit left the file's journal hot: the next
+// import lists the recipes the file held before, and the next export adds
+// to them.
+TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBefore) {
+  const QString lido = ArquivoAB(QStringLiteral("lido.rec"));
+  const QString alvo = ArquivoAB(QStringLiteral("alvo.rec"));
+  for (const QString& caminho : {lido, alvo}) {
+    ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas_qm101plus"),
+                                        QStringLiteral("delete from receitas")}));
+  }
+  EXPECT_EQ(Lista(lido), (QStringList{"a", "b"}));
+  EXPECT_EQ(Exporta(alvo), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// A cut write that this user cannot finish is told as such, in its own
+// words, not as a file that is no recipe file; the file keeps every byte.
+TEST_F(ArquivoRecusadoTest, ACutWriteThisUserCannotFinishIsToldInItsOwnWords) {
+  const QString pasta = Caminho(QStringLiteral("alheia"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString caminho = pasta + QStringLiteral("/cortado.rec");
+  ASSERT_TRUE(QFile::rename(ArquivoAB(QStringLiteral("cortado.rec")), caminho));
+  ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+  ASSERT_TRUE(DefineModo(caminho + QStringLiteral("-journal"), 0644));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  const QByteArray antes = Conteudo(caminho);
+  QStringList nomes;
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    nomes = Lista(caminho);
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
+  EXPECT_EQ(nomes, QStringList{});
+  EXPECT_EQ(Mostrados(), QStringList{QStringLiteral("A última gravação do arquivo \"%1\" foi interrompida e precisa "
+                                                    "ser concluída por um usuário que possa gravar o arquivo e a sua "
+                                                    "pasta; até lá, as receitas não podem ser lidas.")
+                                         .arg(QDir::toNativeSeparators(caminho))});
+  EXPECT_EQ(Conteudo(caminho), antes);
+}
+
+// In a folder this user cannot write, a file in write-ahead-log mode with
+// nothing pending is listed whole, with no message.
+TEST_F(ArquivoRecusadoTest, AFileInLogModeInAFolderThisUserCannotWriteIsListed) {
+  const QString pasta = Caminho(QStringLiteral("alheia"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString origem = ArquivoAB(QStringLiteral("wal.rec"));
+  {
+    RawDb raw(origem);
+    ASSERT_TRUE(raw.Exec(QStringLiteral("pragma journal_mode = wal")));
+  }
+  const QString caminho = pasta + QStringLiteral("/wal.rec");
+  ASSERT_TRUE(QFile::copy(origem, caminho));
+  QFile vazio(caminho + QStringLiteral("-wal"));
+  ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+  vazio.close();
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  QStringList nomes;
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    nomes = Lista(caminho);
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
+  EXPECT_EQ(nomes, (QStringList{"a", "b"}));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// Reading a file in write-ahead-log mode without a log beside it leaves
+// nothing beside it; an export into it writes through its log as ever.
+TEST_F(ArquivoRecusadoTest, TheImportOfAFileInLogModeLeavesNothingBesideIt) {
+  const QString caminho = ArquivoAB(QStringLiteral("wal.rec"));
+  {
+    RawDb raw(caminho);
+    ASSERT_TRUE(raw.Exec(QStringLiteral("pragma journal_mode = wal")));
+  }
+  const auto aoLado = [&] {
+    return QDir(dir.path()).entryList({QStringLiteral("wal.rec-*")}, QDir::AllEntries | QDir::Hidden);
+  };
+  ASSERT_EQ(aoLado(), QStringList{});
+  {
+    TfrmImportar d;
+    d.SetArquivo(caminho);
+    EXPECT_EQ(d.cdsDados2->Quantidade(), 2);
+    EXPECT_EQ(aoLado(), QStringList{});
+  }
+  EXPECT_EQ(Exporta(caminho), QDialog::Accepted);
+  EXPECT_EQ(Cabecalhos(caminho), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(aoLado(), QStringList{});
+}
+
+}  // namespace
+}  // namespace exchange::test
