@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 #include "windows/placement/EncaixeNaTela.h"
@@ -44,14 +45,20 @@ class MolduraDaJanela : public QObject {
 
   void Pede(const QPoint& moldura) { seguimento_.pretendida = moldura; }
   const QMargins& Margens() const { return margens_; }
+  const QPoint& Pretendida() const { return seguimento_.pretendida; }
 
   // The screens changed from `antes`: a normal window whose title bar they
-  // showed and no screen shows any more comes whole onto the nearest one.
+  // showed whole and no screen shows whole any more, or showed in part and
+  // no screen shows at all, comes whole onto the nearest one.
   void VoltaParaATela(const QList<QRect>& antes) {
     if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
-    const QRect moldura = nativa_.frameGeometry();
-    if (TituloVisivel(moldura, antes) && !TituloVisivel(moldura))
-      Aplica(Enquadrada(moldura, nativa_.frameMargins(), Encaixe::Inteira));
+    const QMargins m = MargensAgora();
+    const QRect moldura = nativa_.geometry().marginsAdded(m);
+    const int titulo = std::min(std::max(m.top(), 1), moldura.height());
+    const int vistas = LinhasDoTitulo(moldura, m.top(), antes);
+    const int agora = LinhasDoTitulo(moldura, m.top(), AreasLivres());
+    if ((vistas == titulo && agora < titulo) || (vistas > 0 && agora == 0))
+      Aplica(Enquadrada(moldura, m, Encaixe::Inteira));
   }
 
  protected:
@@ -72,7 +79,10 @@ class MolduraDaJanela : public QObject {
         seguimento_.aEnquadrar = true;
         break;
       case QEvent::Hide:
-        if (Emoldurada() && Normal()) seguimento_.pretendida = nativa_.framePosition();
+        if (Emoldurada() && Normal()) {
+          const QMargins m = MargensAgora();
+          seguimento_.pretendida = nativa_.position() - QPoint(m.left(), m.top());
+        }
         seguimento_.aEnquadrar = false;
         seguimento_.aCaminho = false;
         seguimento_.ida.reset();
@@ -92,6 +102,12 @@ class MolduraDaJanela : public QObject {
 
  private:
   bool Emoldurada() const { return nativa_.isExposed() && !nativa_.frameMargins().isNull(); }
+  // The frame as the window manager has it now, else as Qt last saw it (a
+  // window the manager no longer frames has none on the server).
+  QMargins MargensAgora() const {
+    const std::optional<QMargins> servidor = MargensNoServidor(nativa_);
+    return servidor && !servidor->isNull() ? *servidor : nativa_.frameMargins();
+  }
   bool Normal() const { return !ForaDoNormal(nativa_.windowStates()); }
 
   // Just before it maps: the frame at the place the program asked for (also
@@ -99,7 +115,7 @@ class MolduraDaJanela : public QObject {
   void Posiciona() {
     const QMargins m = MargensNormais(janela_);
     QRect moldura(seguimento_.pretendida, janela_.size().grownBy(m));
-    if (!TituloVisivel(moldura)) moldura = Enquadrada(moldura, m, Encaixe::Inteira);
+    if (!TituloVisivel(moldura, m.top())) moldura = Enquadrada(moldura, m, Encaixe::Inteira);
     seguimento_.pretendida = moldura.topLeft();
     nativa_.setFramePosition(seguimento_.pretendida);
   }
@@ -109,8 +125,8 @@ class MolduraDaJanela : public QObject {
   // the first time in the normal state the window is fitted: true then.
   bool Emoldura() {
     if (!Emoldurada()) return false;
-    const QMargins m = nativa_.frameMargins();
-    CedeMinimo(janela_, AreaLivre(nativa_.frameGeometry()).size().shrunkBy(m));
+    const QMargins m = MargensAgora();
+    CedeMinimo(janela_, AreaLivre(nativa_.geometry().marginsAdded(m)).size().shrunkBy(m));
     if (!Normal()) return false;
     margens_ = m;
     if (!seguimento_.aEnquadrar) return false;
@@ -122,7 +138,7 @@ class MolduraDaJanela : public QObject {
   // The frame where the window was placed (Qt may still think the client
   // area is where its last guess put it), fitted with the real margins.
   void Enquadra() {
-    const QMargins m = nativa_.frameMargins();
+    const QMargins m = MargensAgora();
     QSize tamanho = nativa_.size();
     // The size asked for, its minimum giving way to the room at its place
     // inside the real frame, as it could not before the frame was known.
@@ -147,7 +163,7 @@ class MolduraDaJanela : public QObject {
 
   // The report as Responde weighs it, of the client area `cliente`.
   Relato Visto(const QRect& cliente) const {
-    return {cliente, nativa_.frameMargins(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
+    return {cliente, MargensAgora(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
   }
 
   void Relata() {
@@ -168,7 +184,7 @@ class MolduraDaJanela : public QObject {
 
   // Puts the frame there; true when the window was told to move.
   bool Aplica(const QRect& moldura) {
-    const QMargins m = nativa_.frameMargins();
+    const QMargins m = MargensAgora();
     const QRect cliente = moldura.marginsRemoved(m);
     CedeMinimo(janela_, cliente.size());
     // Through the widget, which so knows its new size at once (a dialog
@@ -247,9 +263,19 @@ void LugarPedido(QWidget& janela, const QPoint& moldura) {
   if (MolduraDaJanela* seguidora = MolduraDaJanela::De(janela)) seguidora->Pede(moldura);
 }
 
+std::optional<QPoint> MolduraPedida(const QWidget& janela) {
+  const MolduraDaJanela* seguidora = MolduraDaJanela::De(janela);
+  if (!seguidora || !seguidora->Margens().isNull()) return std::nullopt;
+  return seguidora->Pretendida();
+}
+
 QMargins MargensNormais(const QWidget& janela) {
   if (const MolduraDaJanela* propria = MolduraDaJanela::De(janela); propria && !propria->Margens().isNull())
     return propria->Margens();
+  // Not framed in the normal state yet: as the window manager answers for a
+  // window of its kind; where none answers, as Qt sees the frame, else as
+  // another window of the program was framed.
+  if (const std::optional<QMargins> pedidas = MargensPedidas(janela.windowType() == Qt::Dialog)) return *pedidas;
   if (!ForaDoNormal(janela.windowState())) {
     // As the widget last saw its frame, else as the platform tells it now.
     const QRect f = janela.frameGeometry();
