@@ -52,8 +52,8 @@ class MolduraDaJanela : public QObject {
   // no screen shows at all, comes whole onto the nearest one.
   void VoltaParaATela(const QList<QRect>& antes) {
     if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
-    const QMargins m = MargensAgora();
-    const QRect moldura = nativa_.geometry().marginsAdded(m);
+    const QMargins m = nativa_.frameMargins();
+    const QRect moldura = nativa_.frameGeometry();
     const int titulo = std::min(std::max(m.top(), 1), moldura.height());
     const int vistas = LinhasDoTitulo(moldura, m.top(), antes);
     const int agora = LinhasDoTitulo(moldura, m.top(), AreasLivres());
@@ -79,10 +79,7 @@ class MolduraDaJanela : public QObject {
         seguimento_.aEnquadrar = true;
         break;
       case QEvent::Hide:
-        if (Emoldurada() && Normal()) {
-          const QMargins m = MargensAgora();
-          seguimento_.pretendida = nativa_.position() - QPoint(m.left(), m.top());
-        }
+        if (Emoldurada() && Normal()) seguimento_.pretendida = nativa_.framePosition();
         seguimento_.aEnquadrar = false;
         seguimento_.aCaminho = false;
         seguimento_.ida.reset();
@@ -102,12 +99,6 @@ class MolduraDaJanela : public QObject {
 
  private:
   bool Emoldurada() const { return nativa_.isExposed() && !nativa_.frameMargins().isNull(); }
-  // The frame as the window manager has it now, else as Qt last saw it (a
-  // window the manager no longer frames has none on the server).
-  QMargins MargensAgora() const {
-    const std::optional<QMargins> servidor = MargensNoServidor(nativa_);
-    return servidor && !servidor->isNull() ? *servidor : nativa_.frameMargins();
-  }
   bool Normal() const { return !ForaDoNormal(nativa_.windowStates()); }
 
   // Just before it maps: the frame at the place the program asked for (also
@@ -125,8 +116,8 @@ class MolduraDaJanela : public QObject {
   // the first time in the normal state the window is fitted: true then.
   bool Emoldura() {
     if (!Emoldurada()) return false;
-    const QMargins m = MargensAgora();
-    CedeMinimo(janela_, AreaLivre(nativa_.geometry().marginsAdded(m)).size().shrunkBy(m));
+    const QMargins m = nativa_.frameMargins();
+    CedeMinimo(janela_, AreaLivre(nativa_.frameGeometry()).size().shrunkBy(m));
     if (!Normal()) return false;
     margens_ = m;
     if (!seguimento_.aEnquadrar) return false;
@@ -138,7 +129,7 @@ class MolduraDaJanela : public QObject {
   // The frame where the window was placed (Qt may still think the client
   // area is where its last guess put it), fitted with the real margins.
   void Enquadra() {
-    const QMargins m = MargensAgora();
+    const QMargins m = nativa_.frameMargins();
     QSize tamanho = nativa_.size();
     // The size asked for, its minimum giving way to the room at its place
     // inside the real frame, as it could not before the frame was known.
@@ -163,7 +154,7 @@ class MolduraDaJanela : public QObject {
 
   // The report as Responde weighs it, of the client area `cliente`.
   Relato Visto(const QRect& cliente) const {
-    return {cliente, MargensAgora(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
+    return {cliente, nativa_.frameMargins(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
   }
 
   void Relata() {
@@ -184,7 +175,7 @@ class MolduraDaJanela : public QObject {
 
   // Puts the frame there; true when the window was told to move.
   bool Aplica(const QRect& moldura) {
-    const QMargins m = MargensAgora();
+    const QMargins m = nativa_.frameMargins();
     const QRect cliente = moldura.marginsRemoved(m);
     CedeMinimo(janela_, cliente.size());
     // Through the widget, which so knows its new size at once (a dialog

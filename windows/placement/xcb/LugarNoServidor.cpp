@@ -121,13 +121,6 @@ std::optional<QRect> LugarNoServidor(const QWindow& nativa) {
   return lugar;
 }
 
-std::optional<QMargins> MargensNoServidor(const QWindow& nativa) {
-  xcb_connection_t* c = ConexaoDoQt();
-  if (c == nullptr || nativa.handle() == nullptr) return std::nullopt;
-  static const xcb_atom_t extensoes = Atomo(c, "_NET_FRAME_EXTENTS");
-  return Extensoes(c, static_cast<xcb_window_t>(nativa.winId()), extensoes);
-}
-
 std::optional<QMargins> MargensPedidas(bool dialogo) {
   if (ConexaoDoQt() == nullptr) return std::nullopt;
   static std::optional<std::optional<QMargins>> respostas[2];
