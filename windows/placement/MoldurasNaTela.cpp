@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <optional>
 
 #include "windows/placement/EncaixeNaTela.h"
@@ -54,11 +53,12 @@ class MolduraDaJanela : public QObject {
     if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
     const QMargins m = nativa_.frameMargins();
     const QRect moldura = nativa_.frameGeometry();
-    const int titulo = std::min(std::max(m.top(), 1), moldura.height());
-    const int vistas = LinhasDoTitulo(moldura, m.top(), antes);
-    const int agora = LinhasDoTitulo(moldura, m.top(), AreasLivres());
-    if ((vistas == titulo && agora < titulo) || (vistas > 0 && agora == 0))
-      Aplica(Enquadrada(moldura, m, Encaixe::Inteira));
+    const int titulo = m.top();
+    const bool tirado = TituloVisivel(moldura, titulo, antes)
+                            ? !TituloVisivel(moldura, titulo)
+                            : LinhasDoTitulo(moldura, titulo, antes) > 0 &&
+                                  LinhasDoTitulo(moldura, titulo, AreasLivres()) == 0;
+    if (tirado) Aplica(Enquadrada(moldura, m, Encaixe::Inteira));
   }
 
  protected:
