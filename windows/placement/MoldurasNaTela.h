@@ -31,7 +31,8 @@ void LugarPedido(QWidget& janela, const QPoint& moldura);
 std::optional<QPoint> MolduraPedida(const QWidget& janela);
 
 // The frame the window has in the normal state: as it last showed it, else
-// as the window manager framed another window of the program (the window's
-// parent first); none before any is framed. A maximised window's frame is
-// another one.
+// as the window manager answers for a window of its kind before it shows;
+// where no manager answers, as Qt sees it or framed another window of the
+// program (the window's parent first); none before any is framed. A
+// maximised window's frame is another one.
 QMargins MargensNormais(const QWidget& janela);

@@ -59,7 +59,7 @@ bool Suporta(xcb_connection_t* c, xcb_window_t raiz, xcb_atom_t pedido) {
 
 // The manager answers by setting the property on a window of the kind that
 // has never shown, an event that Qt's connection would take: it is asked on a
-// connection of the program's own.
+// connection of the program's own, to the display Qt took (DISPLAY).
 std::optional<QMargins> Pergunta(bool dialogo) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   std::optional<QMargins> margens;
