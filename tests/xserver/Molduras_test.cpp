@@ -695,27 +695,40 @@ TEST_F(Molduras, NothingStoredDriftsOverStartsMaximisedOrNot) {
   XPerson pessoa;
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
   IniFile ini = Ini();
-  bool primeira = true;
-  for (int estado : {2, 2, 0, 2, 0}) {
-    SCOPED_TRACE(estado);
-    if (primeira) {
-      std::vector<std::pair<const char*, int>> valores = guardado;
-      valores.emplace_back("WindowState", estado);
-      ReiniciaCom(valores);
-      primeira = false;
-    } else {
-      ini.WriteInteger("Vexo", "WindowState", estado);
-      Reinicia();
+  // Also with another window of the program showing, framed, as the main
+  // window starts: its frame is known before the main window's is.
+  for (const bool outra : {false, true}) {
+    SCOPED_TRACE(outra ? "another window showing" : "no other window");
+    QWidget janela;
+    if (outra) {
+      janela.setWindowTitle(QStringLiteral("outra"));
+      janela.resize(200, 100);
+      janela.move(Livre().bottomLeft() - QPoint(0, 200));
+      janela.show();
+      Emoldurada(janela);
     }
-    if (estado == 2) {
-      ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
-      ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
+    bool primeira = true;
+    for (int estado : {2, 2, 0, 2, 0}) {
+      SCOPED_TRACE(estado);
+      if (primeira) {
+        std::vector<std::pair<const char*, int>> valores = guardado;
+        valores.emplace_back("WindowState", estado);
+        ReiniciaCom(valores);
+        primeira = false;
+      } else {
+        ini.WriteInteger("Vexo", "WindowState", estado);
+        Reinicia();
+      }
+      if (estado == 2) {
+        ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+        ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
+      }
+      const QRect aberta = Em(Window(), onde, estado == 2 ? "restored" : "opened");
+      EXPECT_EQ(Window().size(), normal) << "frame " << aberta.width() << "x" << aberta.height();
+      Window().close();
+      for (const auto& [chave, valor] : guardado) EXPECT_EQ(ini.ReadInteger("Vexo", chave), valor) << chave;
     }
-    const QRect aberta = Em(Window(), onde, estado == 2 ? "restored" : "opened");
-    EXPECT_EQ(Window().size(), normal) << "frame " << aberta.width() << "x" << aberta.height();
-    Window().close();
-    for (const auto& [chave, valor] : guardado) EXPECT_EQ(ini.ReadInteger("Vexo", chave), valor) << chave;
   }
 }
 
