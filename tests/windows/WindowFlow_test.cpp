@@ -251,7 +251,7 @@ TEST_F(PlacementTest, AMainWindowPlaceNoScreenShowsComesBackOntoAScreen) {
                {"below every screen", {200, 3000}},
                {"left of every screen", {-3000, 200}},
                {"title bar above the top", {300, -8}},
-               {"title bar off the small screen's bottom", {1400, 590}}};
+               {"top edge off the small screen's bottom", {1400, 600}}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 // frame, title bar included, inside the free area of the screen, at the same
 // place each time it shows, and the stored placement never hides a title bar.
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -88,27 +90,79 @@ class FramesOnX {
   void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", {3}); }
   void Ativa(xcb_window_t janela) const { Pede(janela, "_NET_ACTIVE_WINDOW", {2}); }
 
-  // A panel along the screen's right edge, `largura` wide, that keeps the
-  // windows off its part of the screen; none when 0.
-  void Painel(int largura, const QSize& tela) {
+  // A panel along the screen's right or bottom edge, `espessura` across,
+  // that keeps the windows off its part of the screen; none when 0.
+  enum class Borda { Direita, Baixo };
+  void Painel(int espessura, const QSize& tela, Borda borda = Borda::Direita) {
     if (painel_ != 0) xcb_destroy_window(c_, painel_);
     painel_ = 0;
-    if (largura > 0) {
+    if (espessura > 0) {
+      const bool direita = borda == Borda::Direita;
+      const QRect faixa = direita ? QRect(tela.width() - espessura, 0, espessura, tela.height())
+                                  : QRect(0, tela.height() - espessura, tela.width(), espessura);
       painel_ = xcb_generate_id(c_);
-      xcb_create_window(c_, XCB_COPY_FROM_PARENT, painel_, root_,
-                        static_cast<int16_t>(tela.width() - largura), 0, static_cast<uint16_t>(largura),
-                        static_cast<uint16_t>(tela.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+      xcb_create_window(c_, XCB_COPY_FROM_PARENT, painel_, root_, static_cast<int16_t>(faixa.x()),
+                        static_cast<int16_t>(faixa.y()), static_cast<uint16_t>(faixa.width()),
+                        static_cast<uint16_t>(faixa.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                         XCB_COPY_FROM_PARENT, 0, nullptr);
       const xcb_atom_t tipo = Atomo("_NET_WM_WINDOW_TYPE_DOCK");
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, painel_, Atomo("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
                           1, &tipo);
-      const uint32_t faixa[12] = {0, static_cast<uint32_t>(largura),           0, 0, 0, 0,
-                                  0, static_cast<uint32_t>(tela.height() - 1), 0, 0, 0, 0};
+      // left, right, top, bottom, then each strip's extent along its edge
+      uint32_t reserva[12] = {};
+      const auto e = static_cast<uint32_t>(espessura);
+      if (direita) {
+        reserva[1] = e;
+        reserva[7] = static_cast<uint32_t>(tela.height() - 1);
+      } else {
+        reserva[3] = e;
+        reserva[11] = static_cast<uint32_t>(tela.width() - 1);
+      }
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, painel_, Atomo("_NET_WM_STRUT_PARTIAL"),
-                          XCB_ATOM_CARDINAL, 32, 12, faixa);
+                          XCB_ATOM_CARDINAL, 32, 12, reserva);
       xcb_map_window(c_, painel_);
     }
     xcb_flush(c_);
+  }
+
+  // Where the manager puts the frame of a plain X client that asks for
+  // `moldura` (its client area inside `m`), the position its frame's
+  // (north-west gravity) and given by the user: a window manager's own rule
+  // on any client's place, read once the client is framed.
+  std::optional<QRect> OndePoe(const QRect& moldura, const QMargins& m) const {
+    const QRect cliente = moldura.marginsRemoved(m);
+    const xcb_window_t janela = xcb_generate_id(c_);
+    const uint32_t eventos = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, janela, root_, static_cast<int16_t>(moldura.x()),
+                      static_cast<int16_t>(moldura.y()), static_cast<uint16_t>(cliente.width()),
+                      static_cast<uint16_t>(cliente.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &eventos);
+    // WM_NORMAL_HINTS: USPosition, USSize and PWinGravity; north-west.
+    uint32_t dicas[18] = {};
+    dicas[0] = 1u | 2u | 512u;
+    dicas[1] = static_cast<uint32_t>(moldura.x());
+    dicas[2] = static_cast<uint32_t>(moldura.y());
+    dicas[3] = static_cast<uint32_t>(cliente.width());
+    dicas[4] = static_cast<uint32_t>(cliente.height());
+    dicas[17] = XCB_GRAVITY_NORTH_WEST;
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, janela, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        dicas);
+    xcb_map_window(c_, janela);
+    xcb_flush(c_);
+    bool mapeada = false;
+    const QDeadlineTimer prazo(kEsperaMs);
+    while (!mapeada && !prazo.hasExpired()) {
+      pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(std::max<qint64>(prazo.remainingTime(), 0)));
+      while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+        mapeada = mapeada || (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        std::free(e);
+      }
+    }
+    std::optional<QRect> onde = mapeada ? Frame(janela) : std::nullopt;
+    xcb_destroy_window(c_, janela);
+    xcb_flush(c_);
+    return onde;
   }
 
   // None until the manager has framed the window.
@@ -427,6 +481,7 @@ TEST_F(Molduras, AMaximisedStartIsTheFreeAreaAndRestoresToTheStoredPlaceAndSize)
   XPerson pessoa;
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
   ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
   Em(Window(), onde, "restored");
   EXPECT_EQ(Window().size(), normal);
   Window().close();
@@ -655,6 +710,153 @@ TEST_F(Molduras, TheProgressBoxIsWhole) {
     Inteira(*caixa, "progress box");
   }
   ProgressoCopia::DefineEspera(antes);
+}
+
+// Before a window first shows, the program knows the frame the window manager
+// will give it, a main window and a dialog alike (asked of the manager: no
+// other window of the program shows to tell).
+TEST_F(Molduras, TheFrameIsKnownBeforeTheFirstShowing) {
+  for (const Qt::WindowType tipo : {Qt::Window, Qt::Dialog}) {
+    SCOPED_TRACE(tipo);
+    QWidget janela(nullptr, tipo);
+    janela.setWindowTitle(QStringLiteral("antes"));
+    janela.resize(300, 200);
+    const QMargins antes = MargensNormais(janela);
+    janela.show();
+    const QRect moldura = Emoldurada(janela);
+    const QRect cliente = janela.windowHandle()->geometry();
+    EXPECT_EQ(antes, QMargins(cliente.left() - moldura.left(), cliente.top() - moldura.top(),
+                              moldura.right() - cliente.right(), moldura.bottom() - cliente.bottom()));
+  }
+}
+
+// A window a person left at the bottom of the free area with its title bar
+// showing there, whole or in part (the title as high as the window manager
+// draws it): a panel that comes over that edge brings it whole onto the free
+// area; when the panel goes again, it stays.
+TEST_F(Molduras, ATitleAtTheBottomThatAPanelCoversComesBackWhole) {
+  Start();
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  const int reservado = tela.bottom() - Livre().bottom();  // the desktop's own panel, if any
+  struct Caso {
+    const char* nome;
+    int escondidas;  // rows of the title bar below the free area
+  };
+  const Caso casos[] = {{"whole title", 0}, {"title partly showing", 4}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    QWidget janela;
+    janela.setWindowTitle(QString::fromUtf8(caso.nome));
+    janela.resize(400, 300);
+    janela.move(Livre().topLeft() + QPoint(100, 60));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const auto id = static_cast<xcb_window_t>(janela.winId());
+    const QRect antes = Inteira(janela, "first showing");
+    const int titulo = janela.windowHandle()->frameMargins().top();
+    const QPoint onde(antes.left(), Livre().bottom() + 1 - titulo + caso.escondidas);
+    const QPoint pega = Titulo(janela, antes, 60);
+    ASSERT_TRUE(pessoa.Drag(pega, pega + onde - antes.topLeft()));
+    Em(janela, onde, "dragged to the bottom");
+    const int painel = reservado + titulo + 20;
+    x_.Painel(painel, tela.size(), FramesOnX::Borda::Baixo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().bottom() == tela.bottom() - painel; }, kEsperaMs))
+        << "the screen's free area never shrank";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Livre().contains(*x_.Frame(id)); }, kEsperaMs))
+        << "the window never came back onto the free area: frame at " << x_.Frame(id)->y();
+    const QRect dentro = Inteira(janela, "after the panel came");
+    x_.Painel(0, tela.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Livre().bottom() == tela.bottom() - reservado; }, kEsperaMs));
+    Fica(janela, dentro, "after the panel went");
+  }
+}
+
+// Nothing stored drifts: started maximised or not, again and again, and
+// restored, the main window has the stored normal place and size, and each
+// close stores them as they were.
+TEST_F(Molduras, NothingStoredDriftsOverStartsMaximisedOrNot) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const QSize normal(std::min(TfrmNexilo::kLarguraMinima, Livre().width() - m.left() - m.right()),
+                     std::min(TfrmNexilo::kAlturaMinima, Livre().height() - m.top() - m.bottom()));
+  const QSize moldura = normal.grownBy(m);
+  const QPoint onde = Livre().topLeft() + QPoint(Livre().width() - moldura.width(), Livre().height() - moldura.height()) / 2;
+  const std::vector<std::pair<const char*, int>> guardado{
+      {"Left", onde.x()}, {"Top", onde.y()}, {"Width", normal.width()}, {"Height", normal.height()}};
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  IniFile ini = Ini();
+  // Also with another window of the program showing, framed, as the main
+  // window starts: its frame is known before the main window's is.
+  for (const bool outra : {false, true}) {
+    SCOPED_TRACE(outra ? "another window showing" : "no other window");
+    QWidget janela;
+    if (outra) {
+      janela.setWindowTitle(QStringLiteral("outra"));
+      janela.resize(200, 100);
+      janela.move(Livre().bottomLeft() - QPoint(0, 200));
+      janela.show();
+      Emoldurada(janela);
+    }
+    bool primeira = true;
+    for (int estado : {2, 2, 0, 2, 0}) {
+      SCOPED_TRACE(estado);
+      if (primeira) {
+        std::vector<std::pair<const char*, int>> valores = guardado;
+        valores.emplace_back("WindowState", estado);
+        ReiniciaCom(valores);
+        primeira = false;
+      } else {
+        ini.WriteInteger("Vexo", "WindowState", estado);
+        Reinicia();
+      }
+      if (estado == 2) {
+        ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+        ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
+      }
+      const QRect aberta = Em(Window(), onde, estado == 2 ? "restored" : "opened");
+      EXPECT_EQ(Window().size(), normal) << "frame " << aberta.width() << "x" << aberta.height();
+      Window().close();
+      for (const auto& [chave, valor] : guardado) EXPECT_EQ(ini.ReadInteger("Vexo", chave), valor) << chave;
+    }
+  }
+}
+
+// The main window stored with its frame's top near the free area's bottom
+// edge opens where the window manager puts any window that asks for that
+// frame (openbox keeps a tenth of a frame's height on the free area when a
+// client places itself; only a person may put it lower), at the stored place
+// where it grants it; and its stored place never drifts over the starts.
+TEST_F(Molduras, AStoredPlaceNearTheBottomNeverDrifts) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const QSize normal(std::min(TfrmNexilo::kLarguraMinima, Livre().width() - m.left() - m.right()),
+                     std::min(TfrmNexilo::kAlturaMinima, Livre().height() - m.top() - m.bottom()));
+  const QPoint onde(Livre().left() + 40, Livre().bottom() + 1 - 70);
+  const std::optional<QRect> dada = x_.OndePoe(QRect(onde, normal.grownBy(m)), m);
+  ASSERT_TRUE(dada) << "a plain client never showed";
+  ReiniciaCom({{"WindowState", 0},
+               {"Left", onde.x()},
+               {"Top", onde.y()},
+               {"Width", normal.width()},
+               {"Height", normal.height()}});
+  IniFile ini = Ini();
+  const auto id = [&] { return static_cast<xcb_window_t>(Window().winId()); };
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x_.Frame(id()).value_or(QRect()).topLeft() == dada->topLeft(); },
+                                kEsperaMs))
+        << "opened at " << x_.Frame(id()).value_or(QRect()).y() << ", a plain client at " << dada->y();
+    Window().close();
+    EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), onde);
+    EXPECT_EQ(QSize(ini.ReadInteger("Vexo", "Width"), ini.ReadInteger("Vexo", "Height")), normal);
+    Reinicia();
+  }
 }
 
 // Once a window shows, the person and the window manager own it. Written

@@ -139,9 +139,9 @@ xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
 
 XServer::~XServer() { Stop(); }
 
-bool XServer::Start(QSize screen) {
+bool XServer::Start(QSize screen, int panel) {
   if (!dir_.isValid()) return Fail(QStringLiteral("no temporary folder"));
-  if (!StartServer(screen) || !StartWindowManager() || !WaitForWindowManager()) {
+  if (!StartServer(screen) || !StartWindowManager() || !WaitForWindowManager() || !StartPanel(screen, panel)) {
     Stop();
     return false;
   }
@@ -214,6 +214,82 @@ bool XServer::WaitForWindowManager() {
   return up || Fail(QStringLiteral("openbox did not take the screen:\n") + Log());
 }
 
+// A panel as a desktop has one: a dock along the bottom edge that reserves
+// its strip (_NET_WM_STRUT_PARTIAL). Ready once the manager's free area
+// (_NET_WORKAREA, which Qt reads) leaves the strip out.
+bool XServer::StartPanel(QSize screen, int height) {
+  if (height <= 0) return true;
+  panel_ = xcb_connect(display_.constData(), nullptr);
+  if (xcb_connection_has_error(panel_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
+  const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(panel_)).data;
+  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &watch);
+  const xcb_window_t dock = xcb_generate_id(panel_);
+  const uint32_t attributes[] = {s->white_pixel, XCB_EVENT_MASK_PROPERTY_CHANGE};
+  xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, 0, static_cast<int16_t>(screen.height() - height),
+                    static_cast<uint16_t>(screen.width()), static_cast<uint16_t>(height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                    attributes);
+  const xcb_atom_t dockType = Atom(panel_, "_NET_WM_WINDOW_TYPE_DOCK");
+  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                      &dockType);
+  // left, right, top, bottom, then the extent of each strip along its edge.
+  const uint32_t strut[12] = {0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, 0,
+                              static_cast<uint32_t>(screen.width() - 1)};
+  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                      32, 12, strut);
+  const xcb_atom_t extents = Atom(panel_, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t workArea = Atom(panel_, "_NET_WORKAREA");
+  const auto reserved = [&] {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        panel_, xcb_get_property(panel_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    bool done = false;
+    if (r != nullptr && xcb_get_property_value_length(r) == 16) {
+      const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(r));
+      done = area[1] + area[3] == static_cast<uint32_t>(screen.height() - height);
+    }
+    std::free(r);
+    return done;
+  };
+  // A window mapped while the manager is still starting may be left
+  // unmanaged: the dock maps once the manager answers a request from its
+  // event loop (the frame a window would get), asked again each second
+  // until it does.
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = dock;
+  ask.type = Atom(panel_, "_NET_REQUEST_FRAME_EXTENTS");
+  const QDeadlineTimer deadline(kStartMs);
+  bool answered = false;
+  bool done = false;
+  while (!done && !deadline.hasExpired()) {
+    if (!answered) {
+      xcb_send_event(panel_, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&ask));
+      xcb_flush(panel_);
+    }
+    pollfd p{xcb_get_file_descriptor(panel_), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(panel_)) {
+      const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
+      if (!answered && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == dock &&
+          change->atom == extents) {
+        answered = true;
+        xcb_map_window(panel_, dock);
+        xcb_flush(panel_);
+      }
+      std::free(e);
+    }
+    done = answered && reserved();
+  }
+  const uint32_t none = 0;
+  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &none);
+  xcb_change_window_attributes(panel_, dock, XCB_CW_EVENT_MASK, &none);
+  xcb_flush(panel_);
+  return done || Fail(QStringLiteral("openbox never left the panel's strip out of the free area:\n") + Log());
+}
+
 bool XServer::Fail(const QString& why) {
   error_ = why;
   return false;
@@ -229,6 +305,8 @@ QString XServer::Log() const {
 }
 
 void XServer::Stop() {
+  if (panel_ != nullptr) xcb_disconnect(panel_);
+  panel_ = nullptr;
   End(windowManager_);
   End(server_);
 }
@@ -238,6 +316,13 @@ QSize XServerScreenSize() {
   const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(text);
   if (!m.hasMatch()) return {};
   return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+int XServerPanel() {
+  const QString text = qEnvironmentVariable("NEXILO_XSERVER_PANEL", QStringLiteral("0"));
+  bool ok = false;
+  const int height = text.toInt(&ok);
+  return ok && height >= 0 ? height : -1;
 }
 
 int QtWindowEventsQueued() {

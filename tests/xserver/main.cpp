@@ -12,7 +12,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The program's own X server (NEXILO_XSERVER_SCREEN sets its screen) with a
-// window manager; the application runs on it through Qt's xcb platform and
+// window manager, and a bottom panel NEXILO_XSERVER_PANEL pixels high if set; the application runs on it through Qt's xcb platform and
 // ends before the server does. The emulated device's waits scale as in
 // every other test program.
 int main(int argc, char** argv) {
@@ -22,8 +22,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "NEXILO_XSERVER_SCREEN is not WIDTHxHEIGHT\n");
     return 2;
   }
+  const int panel = XServerPanel();
+  if (panel < 0) {
+    std::fprintf(stderr, "NEXILO_XSERVER_PANEL is not a height in pixels\n");
+    return 2;
+  }
   XServer server;
-  if (!server.Start(screen)) {
+  if (!server.Start(screen, panel)) {
     std::fprintf(stderr, "no X server: %s\n", qPrintable(server.error()));
     return 2;
   }

@@ -56,6 +56,11 @@ void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela
 }
 
 QPoint MolduraEm(const QWidget& janela) {
+  // Before the window exists a position given is the frame's (see
+  // ColocaMoldura); until the manager has framed it, it is where the
+  // program asked.
+  if (!janela.windowHandle()) return janela.pos();
+  if (const std::optional<QPoint> pedida = MolduraPedida(janela)) return *pedida;
   const QMargins m = MargensNormais(janela);
   return janela.geometry().topLeft() - QPoint(m.left(), m.top());
 }
@@ -85,7 +90,7 @@ void TrazParaATela(QWidget& janela) {
   const QMargins m = MargensNormais(janela);
   const QRect moldura = Moldura(janela);
   // Brought onto the screen, it comes whole also once its real frame is known.
-  if (!TituloVisivel(moldura)) DefineEncaixe(janela, Encaixe::Inteira);
+  if (!TituloVisivel(moldura, m.top())) DefineEncaixe(janela, Encaixe::Inteira);
   const QRect nova = Enquadrada(moldura, m, EncaixeDe(janela));
   if (nova == moldura) return;
   const QSize cliente = nova.size().shrunkBy(m);

@@ -10,10 +10,9 @@
 
 namespace {
 
-// How much of the title bar a screen must show for the window to be
-// reachable with the mouse: its whole height over some width.
+// How wide a part of the title bar a screen must show for the window to be
+// reachable with the mouse.
 constexpr int kTituloVisivel = 50;
-constexpr int kAlturaTitulo = 24;
 
 int Encaixa(int inicio, int tamanho, int livreInicio, int livreTamanho) {
   if (tamanho >= livreTamanho) return livreInicio;
@@ -37,17 +36,32 @@ QList<QRect> AreasLivres() {
   return areas;
 }
 
-bool TituloVisivel(const QRect& moldura, const QList<QRect>& areas) {
-  const QRect titulo(moldura.left(), moldura.top(), moldura.width(),
-                     std::min(kAlturaTitulo, moldura.height()));
-  const int minimo = std::min(kTituloVisivel, moldura.width());
-  return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
-    const QRect visto = area.intersected(titulo);
-    return visto.width() >= minimo && visto.height() == titulo.height();
-  });
+namespace {
+
+// The title bar of the frame; a frame without one (no window manager draws
+// it) is taken by its top row.
+QRect Titulo(const QRect& moldura, int titulo) {
+  return {moldura.left(), moldura.top(), moldura.width(), std::min(std::max(titulo, 1), moldura.height())};
 }
 
-bool TituloVisivel(const QRect& moldura) { return TituloVisivel(moldura, AreasLivres()); }
+}  // namespace
+
+int LinhasDoTitulo(const QRect& moldura, int titulo, const QList<QRect>& areas) {
+  const QRect barra = Titulo(moldura, titulo);
+  const int minimo = std::min(kTituloVisivel, moldura.width());
+  int linhas = 0;
+  for (const QRect& area : areas) {
+    const QRect visto = area.intersected(barra);
+    if (visto.width() >= minimo) linhas = std::max(linhas, visto.height());
+  }
+  return linhas;
+}
+
+bool TituloVisivel(const QRect& moldura, int titulo, const QList<QRect>& areas) {
+  return LinhasDoTitulo(moldura, titulo, areas) == Titulo(moldura, titulo).height();
+}
+
+bool TituloVisivel(const QRect& moldura, int titulo) { return TituloVisivel(moldura, titulo, AreasLivres()); }
 
 QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas) {
   if (areas.isEmpty()) return moldura;
@@ -94,7 +108,7 @@ QRect Enquadrada(const QRect& moldura, const QMargins& margens, Encaixe encaixe,
   if (altura || cabe.height() != cliente.height()) cabe.setHeight(std::min(cliente.height(), espaco.height()));
   QRect nova(moldura.topLeft(), cabe.grownBy(margens));
   const bool inteira = encaixe == Encaixe::Inteira || (encaixe == Encaixe::SeCede && cabe != cliente);
-  if (inteira || !TituloVisivel(nova, areas))
+  if (inteira || !TituloVisivel(nova, margens.top(), areas))
     nova.moveTopLeft({Encaixa(nova.left(), nova.width(), livre.left(), livre.width()),
                       Encaixa(nova.top(), nova.height(), livre.top(), livre.height())});
   return nova;

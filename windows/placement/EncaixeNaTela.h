@@ -15,10 +15,13 @@ class QWidget;
 // The free area of each screen there is now, the primary screen's first.
 QList<QRect> AreasLivres();
 
-// Whether a free area shows enough of the frame's title bar for a person to
-// take it with the mouse.
-bool TituloVisivel(const QRect& moldura, const QList<QRect>& areas);
-bool TituloVisivel(const QRect& moldura);
+// How many rows of the frame's title bar, `titulo` high as the window
+// manager draws it (the frame's top margin), a free area shows over enough
+// width for a person to take it with the mouse.
+int LinhasDoTitulo(const QRect& moldura, int titulo, const QList<QRect>& areas);
+// Whether a free area shows the whole height of the title bar so.
+bool TituloVisivel(const QRect& moldura, int titulo, const QList<QRect>& areas);
+bool TituloVisivel(const QRect& moldura, int titulo);
 // The free area nearest the frame's centre.
 QRect AreaLivre(const QRect& moldura, const QList<QRect>& areas);
 QRect AreaLivre(const QRect& moldura);

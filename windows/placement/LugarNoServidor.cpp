@@ -4,4 +4,5 @@
 // server to ask: the reports Qt takes in are all there is.
 #if !NEXILO_XCB
 std::optional<QRect> LugarNoServidor(const QWindow&) { return std::nullopt; }
+std::optional<QMargins> MargensPedidas(bool) { return std::nullopt; }
 #endif

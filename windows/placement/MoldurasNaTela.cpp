@@ -44,14 +44,21 @@ class MolduraDaJanela : public QObject {
 
   void Pede(const QPoint& moldura) { seguimento_.pretendida = moldura; }
   const QMargins& Margens() const { return margens_; }
+  const QPoint& Pretendida() const { return seguimento_.pretendida; }
 
   // The screens changed from `antes`: a normal window whose title bar they
-  // showed and no screen shows any more comes whole onto the nearest one.
+  // showed whole and no screen shows whole any more, or showed in part and
+  // no screen shows at all, comes whole onto the nearest one.
   void VoltaParaATela(const QList<QRect>& antes) {
     if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
+    const QMargins m = nativa_.frameMargins();
     const QRect moldura = nativa_.frameGeometry();
-    if (TituloVisivel(moldura, antes) && !TituloVisivel(moldura))
-      Aplica(Enquadrada(moldura, nativa_.frameMargins(), Encaixe::Inteira));
+    const int titulo = m.top();
+    const bool tirado = TituloVisivel(moldura, titulo, antes)
+                            ? !TituloVisivel(moldura, titulo)
+                            : LinhasDoTitulo(moldura, titulo, antes) > 0 &&
+                                  LinhasDoTitulo(moldura, titulo, AreasLivres()) == 0;
+    if (tirado) Aplica(Enquadrada(moldura, m, Encaixe::Inteira));
   }
 
  protected:
@@ -98,7 +105,7 @@ class MolduraDaJanela : public QObject {
   void Posiciona() {
     const QMargins m = MargensNormais(janela_);
     QRect moldura(seguimento_.pretendida, janela_.size().grownBy(m));
-    if (!TituloVisivel(moldura)) moldura = Enquadrada(moldura, m, Encaixe::Inteira);
+    if (!TituloVisivel(moldura, m.top())) moldura = Enquadrada(moldura, m, Encaixe::Inteira);
     seguimento_.pretendida = moldura.topLeft();
     nativa_.setFramePosition(seguimento_.pretendida);
   }
@@ -246,9 +253,19 @@ void LugarPedido(QWidget& janela, const QPoint& moldura) {
   if (MolduraDaJanela* seguidora = MolduraDaJanela::De(janela)) seguidora->Pede(moldura);
 }
 
+std::optional<QPoint> MolduraPedida(const QWidget& janela) {
+  const MolduraDaJanela* seguidora = MolduraDaJanela::De(janela);
+  if (!seguidora || !seguidora->Margens().isNull()) return std::nullopt;
+  return seguidora->Pretendida();
+}
+
 QMargins MargensNormais(const QWidget& janela) {
   if (const MolduraDaJanela* propria = MolduraDaJanela::De(janela); propria && !propria->Margens().isNull())
     return propria->Margens();
+  // Not framed in the normal state yet: as the window manager answers for a
+  // window of its kind; where none answers, as Qt sees the frame, else as
+  // another window of the program was framed.
+  if (const std::optional<QMargins> pedidas = MargensPedidas(janela.windowType() == Qt::Dialog)) return *pedidas;
   if (!ForaDoNormal(janela.windowState())) {
     // As the widget last saw its frame, else as the platform tells it now.
     const QRect f = janela.frameGeometry();

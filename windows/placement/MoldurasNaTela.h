@@ -4,9 +4,11 @@
 // longer shows. Once a window is shown, where it goes is the person's and the
 // window manager's.
 #include <QMargins>
+#include <QPoint>
+
+#include <optional>
 
 class QObject;
-class QPoint;
 class QWidget;
 
 // From now on, for the life of `dono`, every window and dialog the
@@ -23,8 +25,14 @@ void MantemMoldurasNaTela(QObject& dono);
 // showing, for a window shown before, even where it already was.
 void LugarPedido(QWidget& janela, const QPoint& moldura);
 
+// Where the program put the frame of a window that the window manager has not
+// framed in the normal state yet (its next showing puts it there); none for
+// a window not shown yet or framed before.
+std::optional<QPoint> MolduraPedida(const QWidget& janela);
+
 // The frame the window has in the normal state: as it last showed it, else
-// as the window manager framed another window of the program (the window's
-// parent first); none before any is framed. A maximised window's frame is
-// another one.
+// as the window manager answers for a window of its kind before it shows;
+// where no manager answers, as Qt sees it or framed another window of the
+// program (the window's parent first); none before any is framed. A
+// maximised window's frame is another one.
 QMargins MargensNormais(const QWidget& janela);

@@ -23,7 +23,7 @@ std::optional<QRect> DeNovo(Seguimento& s, const QRect& resposta, const QRect& p
 // it frames it.
 std::optional<QRect> Alcancavel(const Seguimento& s, const Relato& r) {
   if (s.aEnquadrar || !r.emoldurada || !r.normal || !r.servidor) return std::nullopt;
-  if (!TituloVisivel(r.servidor->marginsAdded(r.margens), r.areas)) return std::nullopt;
+  if (!TituloVisivel(r.servidor->marginsAdded(r.margens), r.margens.top(), r.areas)) return std::nullopt;
   return r.servidor;
 }
 
@@ -50,7 +50,7 @@ std::optional<QRect> Responde(Seguimento& s, const Relato& r) {
   if (s.aCaminho && r.emoldurada) {
     if (moldura.topLeft() == s.pretendida) {
       s.aCaminho = false;
-    } else if (!TituloVisivel(moldura, r.areas)) {
+    } else if (!TituloVisivel(moldura, r.margens.top(), r.areas)) {
       const QRect pedido(s.pretendida, moldura.size());
       return DeNovo(s, moldura, Enquadrada(pedido, r.margens, Encaixe::SeCede, r.areas));
     }
