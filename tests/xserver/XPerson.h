@@ -4,9 +4,12 @@
 // keyboard move, through the server's test extension. The window manager
 // takes these, not the program; each answers once the manager has handled
 // all of it.
+#include <QAbstractNativeEventFilter>
 #include <QPoint>
 #include <QString>
+#include <QWindow>
 
+#include <functional>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -27,6 +30,13 @@ class XPerson {
   // lets go; with Alt held down throughout when `alt`.
   bool Drag(QPoint from, QPoint to, bool alt = false);
   bool DoubleClick(QPoint at);
+  // One click of the left button at `at`, and one tap of the key.
+  bool Click(QPoint at);
+  bool Tap(Qt::Key key);
+  // Waits until everything sent so far has reached the program, while the
+  // program delivers none of the person's input: the input waits in Qt's
+  // queue for the program's next turn of an event loop that takes input.
+  bool ReachedProgram(const QWindow& window);
   // Alt+Space on the active window, the menu's Move, `right` presses of the
   // right arrow, Return.
   bool MoveWithKeys(int right);
@@ -44,5 +54,10 @@ class XPerson {
   xcb_window_t probe_ = 0;
   xcb_atom_t requestExtents_ = 0;
   xcb_atom_t extents_ = 0;
+  xcb_atom_t mark_ = 0;
   QString error_;
 };
+
+// Runs the program's events but the person's input until `done` holds,
+// within a bound far above any load; false when it never did.
+bool WaitHoldingInput(const std::function<bool()>& done);

@@ -13,11 +13,16 @@
 namespace {
 
 int espera = 1000;
+ProgressoCopia::AoMostrar aoMostrar;
 
 }  // namespace
 
 int ProgressoCopia::DefineEspera(int ms) {
   return std::exchange(espera, ms);
+}
+
+ProgressoCopia::AoMostrar ProgressoCopia::DefineAoMostrar(AoMostrar funcao) {
+  return std::exchange(aoMostrar, std::move(funcao));
 }
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
@@ -48,18 +53,28 @@ ProgressoCopia::~ProgressoCopia() {
 bool ProgressoCopia::Avanca() {
   barra.setValue(barra.value() + 1);
   caixa->setValue(barra.value());
-  MostraSeDemorou();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const bool mostrada = MostraSeDemorou();
+  Atende();
+  if (mostrada && aoMostrar) aoMostrar(*caixa);
   return !Cancelada();
+}
+
+// The person's clicks and keys reach the program only while the box shows,
+// modal over the form: its Cancel is then the one control that answers.
+// Before, they wait; those meant for the form are dropped once the box shows.
+void ProgressoCopia::Atende() {
+  QApplication::processEvents(caixa->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 bool ProgressoCopia::Cancelada() const {
   return caixa->wasCanceled();
 }
 
-void ProgressoCopia::MostraSeDemorou() {
-  if (pausas > 0 || caixa->isVisible() || Cancelada()) return;
-  if (platform::clock().nowMs() - inicio >= espera) caixa->show();
+bool ProgressoCopia::MostraSeDemorou() {
+  if (pausas > 0 || caixa->isVisible() || Cancelada()) return false;
+  if (platform::clock().nowMs() - inicio < espera) return false;
+  caixa->show();
+  return true;
 }
 
 ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_) {
@@ -68,6 +83,9 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_)
     progresso = nullptr;
     return;
   }
+  // A Cancel the person gave before the question came is taken first: the
+  // box, blocked by the question, would drop it.
+  progresso->Atende();
   inicio = platform::clock().nowMs();
   estavaVisivel = progresso->caixa->isVisible();
   if (estavaVisivel) progresso->caixa->hide();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QProgressBar;
@@ -9,7 +10,8 @@ class QWidget;
 // The progress of a copy of recipes that may take long (an import or an
 // export): the form's own bar, and, once the copy has run for a moment, a box
 // with Cancel over the form. Each step lets the program's events through, so
-// that the windows are drawn and the box answers meanwhile.
+// that the windows are drawn and the box answers meanwhile: a click on its
+// Cancel, or Esc on it, cancels the copy at the end of the step in hand.
 class ProgressoCopia {
  public:
   // Shows `barra` at 0 of `passos`; the box takes the title of `dono`.
@@ -25,7 +27,8 @@ class ProgressoCopia {
   // While a Pausa lives the copy waits for the person's answer to a
   // question: the box is out of the way of the question and its clock
   // stands still, so that it never covers a question nor counts the time
-  // spent reading one.
+  // spent reading one. A Cancel given before the question came is taken
+  // before the box goes: Cancelada tells it then.
   class Pausa {
    public:
     // `progresso` may be null: no copy is running.
@@ -43,9 +46,15 @@ class ProgressoCopia {
   // How long a copy runs before the box appears, in milliseconds of the
   // platform clock; answers the wait before. Tests set 0.
   static int DefineEspera(int ms);
+  // Tests: runs at the end of the step in which the box showed, before the
+  // copy goes on (what a person does on the box then). Answers the one before.
+  using AoMostrar = std::function<void(QProgressDialog&)>;
+  static AoMostrar DefineAoMostrar(AoMostrar aoMostrar);
 
  private:
-  void MostraSeDemorou();
+  // Shows the box once the copy has run long enough; true when it did now.
+  bool MostraSeDemorou();
+  void Atende();
 
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;

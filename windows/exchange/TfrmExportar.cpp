@@ -348,12 +348,14 @@ bool TfrmExportar::ExportaReceita(const Receita& receita) {
   int resultado = 0;
   {
     const ProgressoCopia::Pausa pausa(progresso);
+    // A Cancel given before the question came: none is asked.
+    if (Cancelada()) return false;
     resultado = ExecutaModal(*conflito);
   }
   const QString novoNome = conflito->GetNovoNome();
   conflito.reset();
   // A Cancel of the progress box that came in meanwhile wins over the answer.
-  if (progresso != nullptr && progresso->Cancelada()) return false;
+  if (Cancelada()) return false;
   switch (resultado) {
     case TfrmSobreRenomear::kSobrescrever:
       return LeReceita(receita) && Sobrescreve(receita);
@@ -390,6 +392,10 @@ bool TfrmExportar::GravaReceita(const Receita& receita, const QString& nome) {
 void TfrmExportar::CalaErros(bool cala) {
   if (Modelos* modelos = Programa()) modelos->dados->CalaErros(cala);
   if (dadosDestino) dadosDestino->CalaErros(cala);
+}
+
+bool TfrmExportar::Cancelada() const {
+  return progresso != nullptr && progresso->Cancelada();
 }
 
 bool TfrmExportar::RecusaReceita(const QString& motivo) {
