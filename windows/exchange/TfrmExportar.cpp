@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -196,7 +197,6 @@ void TfrmExportar::btExportarClick() {
     Exporta();
   } catch (const std::exception& e) {
     copiando = false;
-    progresso = nullptr;
     CalaErros(false);
     btExportar->setEnabled(true);
     btCancelar->setEnabled(true);
@@ -279,7 +279,8 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
   bool gravada = false;
   {
     ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
-    progresso = &copia;
+    // Known only as long as it lives, also when an exception ends the copy.
+    const QScopedValueRollback<ProgressoCopia*> emCurso(progresso, &copia);
     gravada = dadosDestino->EmUmaTransacao([&] {
       for (const Receita& receita : receitas) {
         if (!dadosDestino->TransacaoAberta()) return false;
@@ -298,7 +299,6 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
       }
       return true;
     });
-    progresso = nullptr;
   }
   if (!gravada && falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
   CalaErros(false);

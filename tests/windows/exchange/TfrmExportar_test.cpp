@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "components/TvqRegistryStorage.h"
@@ -878,6 +879,84 @@ TEST_F(ExportarTest, AFileMadeAtTheNewPathMeanwhileIsLeftAsItIsAndSaidSo) {
                            "Outro programa criou um arquivo com este nome enquanto isso.")
                 .arg(alvo)
                 .toStdString());
+}
+
+// The copy's progress box, shown or not; null when no copy runs.
+QProgressDialog* CaixaDeProgresso() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    if (auto* caixa = qobject_cast<QProgressDialog*>(janela)) return caixa;
+  }
+  return nullptr;
+}
+
+// A Cancel of the progress box that comes while the name question waits
+// wins over the question's answer: the file's recipe stays, and the export
+// stops there.
+TEST_F(ExportarTest, ACancelDuringTheNameQuestionWinsOverItsAnswer) {
+  Grava(Programa(), "antes", 10);
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  respostas.push_back([](QDialog& d) {
+    QProgressDialog* caixa = CaixaDeProgresso();
+    EXPECT_NE(caixa, nullptr);
+    if (caixa != nullptr) caixa->cancel();
+    return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+  });
+  EXPECT_EQ(Exporta({"antes", "mesma", "depois"}, "alvo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_TRUE(respostas.empty());
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:antes:2"}));
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
+  EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec")});
+}
+
+// The time a name question waits for the person is no time of the copy:
+// a question read for longer than the box's delay does not bring the box
+// up once it is answered.
+TEST_F(ExportarTest, TheProgressClockStandsStillWhileAQuestionWaits) {
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const int esperaAnterior = ProgressoCopia::DefineEspera(1000);
+  int mostradas = 0;
+  auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&mostradas](QProgressDialog&) { ++mostradas; });
+  respostas.push_back([this](QDialog& d) {
+    fakeClock.now += 5000;
+    return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+  });
+  EXPECT_EQ(Exporta({"mesma", "depois"}, "alvo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_TRUE(respostas.empty());
+  EXPECT_EQ(mostradas, 0);
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "depois"), 30);
+}
+
+// An exception that ends an export early (here out of the name question)
+// is shown, and both databases show their errors again afterwards.
+TEST_F(ExportarTest, AnExportAnExceptionEndsLeavesTheDatabasesShowingTheirErrors) {
+  Grava(Programa(), "antes", 10);
+  Grava(Programa(), "mesma", 99);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  respostas.push_back([](QDialog&) -> int { throw std::runtime_error("falha no meio"); });
+  auto d = Dialogo({"antes", "mesma"});
+  arquivos.push_back(Caminho("alvo.rec"));
+  d->show();
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "falha no meio.");
+  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  EXPECT_TRUE(d->btExportar->isEnabled());
+  ASSERT_NE(d->GetDados(), nullptr);
+  sink.messages.clear();
+  for (ClManipulaDadosRec* dados : {&Programa(), d->GetDados()}) {
+    dados->RecusaReceita(QStringLiteral("dito"));
+    dados->MostraErro();
+  }
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "dito.|dito.");
 }
 
 // The killed export of the case above; only in the program that case starts.
