@@ -9,6 +9,7 @@
 
 #include "frame/LarguraTitulo.h"
 #include "platform/Clock.h"
+#include "recipedb/ClManipulaDadosRec.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
 }
 
 ProgressoCopia::~ProgressoCopia() {
+  for (auto& [dados, antes] : acompanhados) dados->DefinePausaNaEspera(std::move(antes));
   barra.hide();
 }
 
@@ -56,7 +58,33 @@ bool ProgressoCopia::Avanca() {
   const bool mostrada = MostraSeDemorou();
   Atende();
   if (mostrada && aoMostrar) aoMostrar(*caixa);
+  copiaCancelada = copiaCancelada || caixa->wasCanceled();
   return !Cancelada();
+}
+
+void ProgressoCopia::Acompanha(ClManipulaDadosRec& dados) {
+  acompanhados.emplace_back(&dados,
+                            dados.DefinePausaNaEspera([this](std::int64_t, int ms) { return Aguarda(ms); }));
+}
+
+bool ProgressoCopia::Aguarda(int ms) {
+  platform::clock().sleepMs(ms);
+  if (copiaCancelada && caixa->wasCanceled()) {
+    caixa->reset();
+    caixa->setValue(barra.value());
+  }
+  MostraSeDemorou();
+  Atende();
+  esperaCancelada = caixa->wasCanceled();
+  return !esperaCancelada;
+}
+
+std::function<bool(std::int64_t, int)> ProgressoCopia::SemCaixa() {
+  return [](std::int64_t esperadoMs, int pausaMs) {
+    if (esperadoMs + pausaMs >= espera) return false;
+    platform::clock().sleepMs(pausaMs);
+    return true;
+  };
 }
 
 // The person's clicks and keys reach the program only while the box shows,
@@ -67,11 +95,11 @@ void ProgressoCopia::Atende() {
 }
 
 bool ProgressoCopia::Cancelada() const {
-  return caixa->wasCanceled();
+  return copiaCancelada || caixa->wasCanceled();
 }
 
 bool ProgressoCopia::MostraSeDemorou() {
-  if (pausas > 0 || caixa->isVisible() || Cancelada()) return false;
+  if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
   if (platform::clock().nowMs() - inicio < espera) return false;
   caixa->show();
   return true;

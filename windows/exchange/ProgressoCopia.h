@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class ClManipulaDadosRec;
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
@@ -23,6 +26,18 @@ class ProgressoCopia {
   // One step done; false once the user has cancelled.
   bool Avanca();
   bool Cancelada() const;
+
+  // While the copy lives, a wait of `dados` for another program's lock
+  // pauses with the box: it shows once the copy has run long enough, and
+  // its Cancel ends the wait (the statement fails as busy). After a Cancel
+  // has stopped the copy, a wait only keeps what the copy did: the box
+  // comes back for it, and a second Cancel gives that up too.
+  void Acompanha(ClManipulaDadosRec& dados);
+  // Whether the person's Cancel ended a wait of the copy.
+  bool EsperaCancelada() const { return esperaCancelada; }
+  // The pauses of a wait outside a copy, which no box shows for: the wait
+  // ends before it would reach the box's delay.
+  static std::function<bool(std::int64_t esperadoMs, int pausaMs)> SemCaixa();
 
   // While a Pausa lives the copy waits for the person's answer to a
   // question: the box is out of the way of the question and its clock
@@ -55,10 +70,16 @@ class ProgressoCopia {
   // Shows the box once the copy has run long enough; true when it did now.
   bool MostraSeDemorou();
   void Atende();
+  bool Aguarda(int ms);
 
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
   int pausas = 0;
+  // A Cancel a step has taken: the copy stops.
+  bool copiaCancelada = false;
+  bool esperaCancelada = false;
+  // The databases whose waits pause with the box, and how they paused before.
+  std::vector<std::pair<ClManipulaDadosRec*, std::function<bool(std::int64_t, int)>>> acompanhados;
 };

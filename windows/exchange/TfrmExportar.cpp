@@ -256,7 +256,7 @@ void TfrmExportar::Exporta() {
   if (!gravada) exportadas = 0;
   if (!recusadas.isEmpty()) MostraRecusadas(recusadas, windowTitle());
   const auto total = receitas.size();
-  if (!gravada || !falhaArquivo.isEmpty()) {
+  if ((!gravada && !cancelada) || !falhaArquivo.isEmpty()) {
     MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, exportadas, total, caminho);
   } else if (cancelada) {
     MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, total, caminho);
@@ -277,10 +277,13 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
   if (modelos == nullptr) return false;
   CalaErros(true);
   bool gravada = false;
+  bool esperaCancelada = false;
   {
     ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
     // Known only as long as it lives, also when an exception ends the copy.
     const QScopedValueRollback<ProgressoCopia*> emCurso(progresso, &copia);
+    copia.Acompanha(*dadosDestino);
+    copia.Acompanha(*modelos->dados);
     gravada = dadosDestino->EmUmaTransacao([&] {
       for (const Receita& receita : receitas) {
         if (!dadosDestino->TransacaoAberta()) return false;
@@ -299,8 +302,15 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
       }
       return true;
     });
+    esperaCancelada = copia.EsperaCancelada();
   }
-  if (!gravada && falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
+  // The person gave up waiting for another program: cancelled, not failed.
+  if (esperaCancelada) {
+    cancelada = true;
+    falhaArquivo.clear();
+  } else if (!gravada && falhaArquivo.isEmpty()) {
+    falhaArquivo = MotivoDaFalha(*dadosDestino);
+  }
   CalaErros(false);
   return gravada;
 }
@@ -324,6 +334,7 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
   destinoNovo = !QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
+  dados->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
   if (destinoNovo && !dados->CriaArquivoNovo(caminho)) {
     dados->MostraErro();
     return false;
@@ -398,8 +409,9 @@ bool TfrmExportar::Cancelada() const {
   return progresso != nullptr && progresso->Cancelada();
 }
 
+// A recipe the person's Cancel stopped (a wait given up) is no refusal.
 bool TfrmExportar::RecusaReceita(const QString& motivo) {
-  recusadas << motivo;
+  if (!Cancelada()) recusadas << motivo;
   return false;
 }
 

@@ -231,6 +231,7 @@ void TfrmImportar::CarregaArquivo() {
     return;
   }
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
+  dadosOrigem->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
   if (!dadosOrigem->AbreExistente()) {
     MostraArquivoRecusado(*dadosOrigem, caminho, dadosOrigem->GetErro());
     return;
@@ -332,6 +333,8 @@ bool TfrmImportar::ImportaReceitas() {
   bool cancelada = false;
   {
     ProgressoCopia progresso(*this, *pbProgresso, static_cast<int>(pendentes.size()) * 2);
+    progresso.Acompanha(*dadosOrigem);
+    progresso.Acompanha(*Programa()->dados);
     // Every recipe is read before the first is written, so that a damaged file
     // changes nothing; then all are written in one transaction. A cancel
     // on the way writes nothing either.
