@@ -1,9 +1,13 @@
 // The Cancel of a copy's progress box, worked by a person on a real X
 // server: a click on the button or Esc, given once the box shows. The copy
 // is held at the end of the step in which the box showed until the
-// person's events have reached the program, without delivering them: from
-// there on only the copy's own turns of the event loop can take them.
+// person's events have come from the server (which may hold them a while),
+// kept from the box meanwhile; then they go back into the program's queue
+// of window-system input as they came: from there on only the copy's own
+// turns of the event loop can take them.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -12,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/xserver/XPerson.h"
+#include "tests/xserver/XServer.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmExportar.h"
@@ -40,8 +46,73 @@ struct Caso {
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
 
 constexpr int kReceitas = 20;
+constexpr int kEsperaMs = 60000;  // a bound far above any load
 
 QString Nome(int i) { return QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// Keeps the person's clicks and keys on one window from it while it lives,
+// and puts them back into the program's queue of window-system input when
+// told: delivered by the next turn of an event loop that takes input.
+class GestoRetido : public QObject {
+ public:
+  explicit GestoRetido(QWindow& janela) : janela_(janela) { qApp->installEventFilter(this); }
+  ~GestoRetido() override { qApp->removeEventFilter(this); }
+
+  // Whether the last of the gesture (a release) has come.
+  bool Completo() const { return completo_; }
+
+  void Devolve() {
+    qApp->removeEventFilter(this);
+    for (const Evento& e : eventos_) {
+      if (e.tecla != 0) {
+        QtQueueKey(janela_, e.tipo, e.tecla, e.modificadores);
+      } else {
+        QtQueueMouse(janela_, e.local, e.global, e.botoes, e.botao, e.tipo, e.modificadores);
+      }
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    // A shortcut would take the key before the window: none may.
+    if (tipo == QEvent::ShortcutOverride) {
+      auto* w = qobject_cast<QWidget*>(objeto);
+      if (w == nullptr || w->window()->windowHandle() != &janela_) return false;
+      evento->accept();
+      return true;
+    }
+    if (objeto != &janela_) return false;
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
+      const auto& k = static_cast<QKeyEvent&>(*evento);
+      eventos_.push_back({tipo, k.key(), k.modifiers(), {}, {}, {}, Qt::NoButton});
+      completo_ = tipo == QEvent::KeyRelease;
+      return true;
+    }
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) {
+      const auto& m = static_cast<QMouseEvent&>(*evento);
+      eventos_.push_back(
+          {tipo, 0, m.modifiers(), m.scenePosition(), m.globalPosition(), m.buttons(), m.button()});
+      completo_ = tipo == QEvent::MouseButtonRelease;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Evento {
+    QEvent::Type tipo;
+    int tecla;
+    Qt::KeyboardModifiers modificadores;
+    QPointF local;
+    QPointF global;
+    Qt::MouseButtons botoes;
+    Qt::MouseButton botao;
+  };
+  QWindow& janela_;
+  std::vector<Evento> eventos_;
+  bool completo_ = false;
+};
 
 class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<Caso> {
  protected:
@@ -63,18 +134,21 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
       ASSERT_TRUE(person.ok()) << person.error().toStdString();
       QWindow* janela = caixa.windowHandle();
       ASSERT_NE(janela, nullptr);
-      ASSERT_TRUE(WaitHoldingInput(
-          [janela] { return janela->isExposed() && QGuiApplication::focusWindow() == janela; }))
-          << "the box never became the active window";
+      ASSERT_TRUE(WaitHoldingInput([this, janela] {
+        return janela->isExposed() && QGuiApplication::focusWindow() == janela && person.HasFocus(*janela);
+      })) << "the box never became the active window";
+      GestoRetido retido(*janela);
       if (gesto == Gesto::Clique) {
         auto* cancelar = caixa.findChild<QPushButton*>();
         ASSERT_NE(cancelar, nullptr);
-        ASSERT_TRUE(person.Click(cancelar->mapToGlobal(cancelar->rect().center())))
-            << person.error().toStdString();
+        const QPoint centro = cancelar->mapTo(&caixa, cancelar->rect().center());
+        ASSERT_TRUE(person.Click(person.OnScreen(*janela, centro))) << person.error().toStdString();
       } else {
         ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
       }
-      ASSERT_TRUE(person.ReachedProgram(*janela)) << person.error().toStdString();
+      ASSERT_TRUE(QTest::qWaitFor([&retido] { return retido.Completo(); }, kEsperaMs))
+          << "the person's gesture never reached the box";
+      retido.Devolve();
     });
   }
 
@@ -87,7 +161,8 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
       vigia.stop();
       ++perguntas;
       QPushButton* botao = pergunta->btSobrescrever;
-      EXPECT_TRUE(person.Click(botao->mapToGlobal(botao->rect().center()))) << person.error().toStdString();
+      const QPoint centro = botao->mapTo(pergunta, botao->rect().center());
+      EXPECT_TRUE(person.Click(person.OnScreen(*pergunta->windowHandle(), centro))) << person.error().toStdString();
     });
     vigia.start();
   }
@@ -99,7 +174,7 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
     d.btTodasClick();
     arquivos.push_back(caminho);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.btExportarClick();
   }
 
@@ -159,7 +234,7 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       d.SetArquivo(Caminho("origem.rec"));
       for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) d.cdsDados2->SetCheck(linha, true);
       d.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
       d.setResult(-1);
       d.btnImportarClick();
       EXPECT_NE(d.result(), TfrmImportar::kImportado);

@@ -32,7 +32,6 @@ XPerson::XPerson() : c_(xcb_connect(nullptr, nullptr)) {
   root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
   requestExtents_ = Atom(c_, "_NET_REQUEST_FRAME_EXTENTS");
   extents_ = Atom(c_, "_NET_FRAME_EXTENTS");
-  mark_ = Atom(c_, "_NEXILO_PERSON_MARK");
   probe_ = xcb_generate_id(c_);
   const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -111,42 +110,22 @@ bool XPerson::Tap(Qt::Key key) {
   return ManagerCaughtUp();
 }
 
-namespace {
+QPoint XPerson::OnScreen(const QWindow& window, QPoint local) {
+  xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+      c_,
+      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(local.x()),
+                                static_cast<int16_t>(local.y())),
+      nullptr);
+  const QPoint at = r != nullptr ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
+  std::free(r);
+  return at;
+}
 
-// Sees a property of one window change, as Qt reads the server's events.
-class PropertyWatch : public QAbstractNativeEventFilter {
- public:
-  PropertyWatch(xcb_window_t window, xcb_atom_t atom) : window_(window), atom_(atom) {
-    QCoreApplication::instance()->installNativeEventFilter(this);
-  }
-  ~PropertyWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
-    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && e->window == window_ && e->atom == atom_) seen = true;
-    return false;
-  }
-  bool seen = false;
-
- private:
-  xcb_window_t window_;
-  xcb_atom_t atom_;
-};
-
-}  // namespace
-
-// The server sends the program the change of a property of its window after
-// every event it sent before; the person's input among them stays queued.
-bool XPerson::ReachedProgram(const QWindow& window) {
-  if (!ManagerCaughtUp()) return false;
-  const auto native = static_cast<xcb_window_t>(window.winId());
-  PropertyWatch watch(native, mark_);
-  const uint32_t value = 1;
-  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, native, mark_, XCB_ATOM_CARDINAL, 32, 1, &value);
-  xcb_flush(c_);
-  if (WaitHoldingInput([&watch] { return watch.seen; })) return true;
-  error_ = QStringLiteral("the program never saw the person's mark");
-  return false;
+bool XPerson::HasFocus(const QWindow& window) {
+  xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+  const bool has = r != nullptr && r->focus == static_cast<xcb_window_t>(window.winId());
+  std::free(r);
+  return has;
 }
 
 bool WaitHoldingInput(const std::function<bool()>& done) {

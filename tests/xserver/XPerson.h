@@ -4,7 +4,6 @@
 // keyboard move, through the server's test extension. The window manager
 // takes these, not the program; each answers once the manager has handled
 // all of it.
-#include <QAbstractNativeEventFilter>
 #include <QPoint>
 #include <QString>
 #include <QWindow>
@@ -33,10 +32,10 @@ class XPerson {
   // One click of the left button at `at`, and one tap of the key.
   bool Click(QPoint at);
   bool Tap(Qt::Key key);
-  // Waits until everything sent so far has reached the program, while the
-  // program delivers none of the person's input: the input waits in Qt's
-  // queue for the program's next turn of an event loop that takes input.
-  bool ReachedProgram(const QWindow& window);
+  // Where a point of the window is on the screen, as the server has it now.
+  QPoint OnScreen(const QWindow& window, QPoint local);
+  // Whether the server gives the window's keys to it now.
+  bool HasFocus(const QWindow& window);
   // Alt+Space on the active window, the menu's Move, `right` presses of the
   // right arrow, Return.
   bool MoveWithKeys(int right);
@@ -54,7 +53,6 @@ class XPerson {
   xcb_window_t probe_ = 0;
   xcb_atom_t requestExtents_ = 0;
   xcb_atom_t extents_ = 0;
-  xcb_atom_t mark_ = 0;
   QString error_;
 };
 
