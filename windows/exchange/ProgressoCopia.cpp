@@ -48,7 +48,10 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
 }
 
 ProgressoCopia::~ProgressoCopia() {
-  for (auto& [dados, antes] : acompanhados) dados->DefinePausaNaEspera(std::move(antes));
+  for (auto& [dados, antes] : acompanhados) {
+    dados->DefinePausaNaEspera(std::move(antes));
+    if (esperaCancelada) dados->CalaErros(false);
+  }
   barra.hide();
 }
 
@@ -75,8 +78,11 @@ bool ProgressoCopia::Aguarda(int ms) {
   }
   MostraSeDemorou();
   Atende();
-  esperaCancelada = caixa->wasCanceled();
-  return !esperaCancelada;
+  if (!caixa->wasCanceled()) return true;
+  // The statement that waited fails now: the person's choice, no error to show.
+  esperaCancelada = true;
+  for (auto& acompanhado : acompanhados) acompanhado.first->CalaErros(true);
+  return false;
 }
 
 std::function<bool(std::int64_t, int)> ProgressoCopia::SemCaixa() {
