@@ -523,6 +523,10 @@ TEST_P(ImportarOutroProgramaTest, TheCopyWaitsWithTheBoxAndItsCancelEndsTheWait)
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
   EXPECT_FALSE(Programa().DefinePausaNaEspera({})) << "the program's database waits as before the copy";
+  // and shows its errors again
+  Programa().RecusaReceita(QStringLiteral("dito"));
+  Programa().MostraErro();
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "dito.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarOutroProgramaTest,
