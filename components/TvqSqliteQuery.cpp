@@ -23,15 +23,15 @@ const QString kExecFailed = QStringLiteral("Não foi possível executar comando 
 const QString kNotAnError = QStringLiteral("not an error");
 
 // Calls `call` again while the engine answers a wait code, pausing between
-// tries, until `boundMs` have passed since the first try; `waitedMs` grows by
-// the time spent.
+// tries as the server says, until `boundMs` have passed since the first try
+// or the pause ends the wait; `waitedMs` grows by the time spent.
 template <typename Call>
-int retryWhileWaiting(Call call, int pauseMs, std::int64_t boundMs, std::int64_t& waitedMs) {
+int retryWhileWaiting(const TvqSqliteServer& server, Call call, int pauseMs, std::int64_t boundMs,
+                      std::int64_t& waitedMs) {
   platform::Clock& clock = platform::clock();
   const std::int64_t t0 = clock.nowMs();
   int rc = call();
-  while (code::isWait(rc) && clock.nowMs() - t0 < boundMs) {
-    clock.sleepMs(pauseMs);
+  while (code::isWait(rc) && clock.nowMs() - t0 < boundMs && server.Pausa(clock.nowMs() - t0, pauseMs)) {
     rc = call();
   }
   waitedMs += clock.nowMs() - t0;
@@ -199,7 +199,7 @@ template <typename Call>
 int TvqSqliteQuery::retry(Call call, int pauseMs) {
   const bool shared = transaction_ == Transaction::Open || beginning_;
   std::int64_t waited = 0;
-  const int rc = retryWhileWaiting(call, pauseMs, shared ? waitLeftMs_ : server_->Espera(), waited);
+  const int rc = retryWhileWaiting(*server_, call, pauseMs, shared ? waitLeftMs_ : server_->Espera(), waited);
   if (shared) waitLeftMs_ = std::max<std::int64_t>(0, waitLeftMs_ - waited);
   return rc;
 }

@@ -8,7 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/Clock.h"
 
 bool IsWow64() {
   return false;
@@ -69,6 +72,16 @@ void TvqSqliteServer::Disconnect() {
   limiteChamadas_ = 0;
   prazoMs_ = 0;
   esperaMs_ = kEsperaPadraoMs;
+}
+
+TvqSqliteServer::PausaNaEspera TvqSqliteServer::DefinePausaNaEspera(PausaNaEspera pausa) {
+  return std::exchange(pausa_, std::move(pausa));
+}
+
+bool TvqSqliteServer::Pausa(std::int64_t esperadoMs, int pausaMs) const {
+  if (pausa_) return pausa_(esperadoMs, pausaMs);
+  platform::clock().sleepMs(pausaMs);
+  return true;
 }
 
 namespace {

@@ -82,6 +82,16 @@ class TvqSqliteServer {
   static constexpr std::int64_t kEsperaPadraoMs = 30000;
   void LimitaEspera(std::int64_t ms) { esperaMs_ = ms; }
   std::int64_t Espera() const { return esperaMs_; }
+  // What a statement does at each pause of such a wait, told how long the
+  // wait has lasted and how long the pause is: by default it sleeps the
+  // pause. A function put here pauses in its place (the program's windows
+  // may answer meanwhile) and ends the wait by answering false; the
+  // statement then fails as busy. It stays across connections. Answers the
+  // one before.
+  using PausaNaEspera = std::function<bool(std::int64_t esperadoMs, int pausaMs)>;
+  PausaNaEspera DefinePausaNaEspera(PausaNaEspera pausa);
+  // One pause of a wait, as above; false ends the wait.
+  bool Pausa(std::int64_t esperadoMs, int pausaMs) const;
 
   // The open database's whole contents as a file of it holds them (a
   // database in memory too). False when nothing is open or the engine cannot
@@ -127,4 +137,5 @@ class TvqSqliteServer {
   std::int64_t prazoMs_ = 0;
   std::int64_t inicioMs_ = 0;
   std::int64_t esperaMs_ = kEsperaPadraoMs;
+  PausaNaEspera pausa_;
 };

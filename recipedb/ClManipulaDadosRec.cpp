@@ -314,6 +314,10 @@ void ClManipulaDadosRec::CalaErros(bool cala) {
   if (cala) erroCalado = false;
 }
 
+ClManipulaDadosRec::PausaNaEspera ClManipulaDadosRec::DefinePausaNaEspera(PausaNaEspera pausa) {
+  return servidor->DefinePausaNaEspera(std::move(pausa));
+}
+
 // A refusal of the recipe being read says more than the statement's error
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {

@@ -98,6 +98,10 @@ class ClManipulaDadosRec {
   // one was kept so since the last CalaErros(true).
   void CalaErros(bool cala);
   bool ErroCalado() const { return erroCalado; }
+  // Each pause of a wait for another program's lock on the file, as
+  // TvqSqliteServer::DefinePausaNaEspera says; answers the one before.
+  using PausaNaEspera = std::function<bool(std::int64_t esperadoMs, int pausaMs)>;
+  PausaNaEspera DefinePausaNaEspera(PausaNaEspera pausa);
   // After a load that answered not found for a recipe that the caller lists
   // (its header is there): keeps and shows that the table named in the
   // detail holds no row of it, naming the recipe. False.

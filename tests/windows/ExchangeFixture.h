@@ -21,6 +21,7 @@
 #include "windows/UdmNexilo.h"
 
 class QAbstractButton;
+class QProgressDialog;
 class QTimer;
 
 namespace exchange::test {
@@ -106,6 +107,20 @@ class CancelaProgresso {
 
  private:
   int esperaAnterior;
+  std::unique_ptr<QTimer> vigia;
+};
+
+// While it lives, runs `acao` once each time a copy's progress box shows
+// and is not cancelled, with how many times it ran before.
+class VigiaCaixa {
+ public:
+  explicit VigiaCaixa(std::function<void(QProgressDialog& caixa, int vez)> acao);
+  ~VigiaCaixa();
+  VigiaCaixa(const VigiaCaixa&) = delete;
+  VigiaCaixa& operator=(const VigiaCaixa&) = delete;
+  int vezes = 0;
+
+ private:
   std::unique_ptr<QTimer> vigia;
 };
 

@@ -1,7 +1,9 @@
 #include "tests/xserver/XPerson.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/xtest.h>
 
@@ -107,6 +109,53 @@ bool XPerson::MoveWithKeys(int right) {
   Key(XCB_KEY_RELEASE, Qt::Key_Return);
   Key(XCB_KEY_RELEASE, Qt::Key_Space);
   return ManagerCaughtUp();
+}
+
+bool XPerson::Click(QPoint at) {
+  Button(XCB_BUTTON_PRESS, at);
+  Button(XCB_BUTTON_RELEASE, at);
+  return ManagerCaughtUp();
+}
+
+bool XPerson::Tap(Qt::Key key) {
+  if (keyboard_.Keycode(key) == 0) {
+    error_ = QStringLiteral("no key code for Qt key %1").arg(key);
+    return false;
+  }
+  Key(XCB_KEY_PRESS, key);
+  Key(XCB_KEY_RELEASE, key);
+  return ManagerCaughtUp();
+}
+
+QPoint XPerson::OnScreen(const QWindow& window, QPoint local) {
+  xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+      c_,
+      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(local.x()),
+                                static_cast<int16_t>(local.y())),
+      nullptr);
+  const QPoint at = r != nullptr ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
+  std::free(r);
+  return at;
+}
+
+bool XPerson::HasFocus(const QWindow& window) {
+  xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+  const bool has = r != nullptr && r->focus == static_cast<xcb_window_t>(window.winId());
+  std::free(r);
+  return has;
+}
+
+bool WaitHoldingInput(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(kManagerMs);
+  // Wakes the wait below at the bound, should nothing else come.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(kManagerMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
 }
 
 bool XPerson::ManagerCaughtUp() {

@@ -6,6 +6,7 @@
 // all of it.
 #include <QPoint>
 #include <QString>
+#include <QWindow>
 
 #include <functional>
 
@@ -35,6 +36,13 @@ class XPerson {
   void Click(QPoint at, int button, std::function<void()> settled);
   // The person's keyboard: its keys and clicks settle in one order.
   XKeyboard& Keyboard() { return keyboard_; }
+  // One click of the left button at `at`, and one tap of the key.
+  bool Click(QPoint at);
+  bool Tap(Qt::Key key);
+  // Where a point of the window is on the screen, as the server has it now.
+  QPoint OnScreen(const QWindow& window, QPoint local);
+  // Whether the server gives the window's keys to it now.
+  bool HasFocus(const QWindow& window);
   // Alt+Space on the active window, the menu's Move, `right` presses of the
   // right arrow, Return.
   bool MoveWithKeys(int right);
@@ -54,3 +62,7 @@ class XPerson {
   xcb_atom_t extents_ = 0;
   QString error_;
 };
+
+// Runs the program's events but the person's input until `done` holds,
+// within a bound far above any load; false when it never did.
+bool WaitHoldingInput(const std::function<bool()>& done);

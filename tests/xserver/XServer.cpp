@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
@@ -18,10 +19,19 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-// Qt's count of the window-system events it has queued and not yet delivered.
+// Qt's count of the window-system events it has queued and not yet
+// delivered, and its queue of them.
 class Q_GUI_EXPORT QWindowSystemInterface {
  public:
   static int windowSystemEventsQueued();
+  struct AsynchronousDelivery;
+  template <typename Delivery>
+  static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                             const QString& text, bool autorepeat, ushort count);
+  template <typename Delivery>
+  static bool handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                               Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers modifiers,
+                               Qt::MouseEventSource source);
 };
 
 extern char** environ;
@@ -327,4 +337,15 @@ int XServerPanel() {
 
 int QtWindowEventsQueued() {
   return QWindowSystemInterface::windowSystemEventsQueued();
+}
+
+void QtQueueKey(QWindow& window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(&window, type, key, modifiers,
+                                                                                      QString(), false, 1);
+}
+
+void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButtons state, Qt::MouseButton button,
+                  QEvent::Type type, Qt::KeyboardModifiers modifiers) {
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+      &window, local, global, state, button, type, modifiers, Qt::MouseEventNotSynthesized);
 }

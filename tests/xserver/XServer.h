@@ -4,12 +4,16 @@
 // framed and focused as on a desktop, and optionally a panel along the
 // bottom edge. All end with the object.
 #include <QByteArray>
+#include <QEvent>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <sys/types.h>
 #include <xcb/xcb.h>
+
+class QWindow;
 
 class XServer {
  public:
@@ -58,3 +62,10 @@ int XServerPanel();
 // How many window-system events Qt has taken from the server and not yet
 // delivered to the program's windows.
 int QtWindowEventsQueued();
+
+// Puts a key or mouse event for the window into Qt's queue of window-system
+// input, as one from the server: the next turn of an event loop that takes
+// input delivers it.
+void QtQueueKey(QWindow& window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers);
+void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButtons state, Qt::MouseButton button,
+                  QEvent::Type type, Qt::KeyboardModifiers modifiers);

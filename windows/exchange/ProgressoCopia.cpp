@@ -9,15 +9,21 @@
 
 #include "frame/LarguraTitulo.h"
 #include "platform/Clock.h"
+#include "recipedb/ClManipulaDadosRec.h"
 
 namespace {
 
 int espera = 1000;
+ProgressoCopia::AoMostrar aoMostrar;
 
 }  // namespace
 
 int ProgressoCopia::DefineEspera(int ms) {
   return std::exchange(espera, ms);
+}
+
+ProgressoCopia::AoMostrar ProgressoCopia::DefineAoMostrar(AoMostrar funcao) {
+  return std::exchange(aoMostrar, std::move(funcao));
 }
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
@@ -42,24 +48,67 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
 }
 
 ProgressoCopia::~ProgressoCopia() {
+  for (auto& [dados, antes] : acompanhados) {
+    dados->DefinePausaNaEspera(std::move(antes));
+    if (esperaCancelada) dados->CalaErros(false);
+  }
   barra.hide();
 }
 
 bool ProgressoCopia::Avanca() {
   barra.setValue(barra.value() + 1);
   caixa->setValue(barra.value());
-  MostraSeDemorou();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const bool mostrada = MostraSeDemorou();
+  Atende();
+  if (mostrada && aoMostrar) aoMostrar(*caixa);
+  copiaCancelada = copiaCancelada || caixa->wasCanceled();
   return !Cancelada();
 }
 
-bool ProgressoCopia::Cancelada() const {
-  return caixa->wasCanceled();
+void ProgressoCopia::Acompanha(ClManipulaDadosRec& dados) {
+  acompanhados.emplace_back(&dados,
+                            dados.DefinePausaNaEspera([this](std::int64_t, int ms) { return Aguarda(ms); }));
 }
 
-void ProgressoCopia::MostraSeDemorou() {
-  if (pausas > 0 || caixa->isVisible() || Cancelada()) return;
-  if (platform::clock().nowMs() - inicio >= espera) caixa->show();
+bool ProgressoCopia::Aguarda(int ms) {
+  platform::clock().sleepMs(ms);
+  if (copiaCancelada && caixa->wasCanceled()) {
+    caixa->reset();
+    caixa->setValue(barra.value());
+  }
+  MostraSeDemorou();
+  Atende();
+  if (!caixa->wasCanceled()) return true;
+  // The statement that waited fails now: the person's choice, no error to show.
+  esperaCancelada = true;
+  for (auto& acompanhado : acompanhados) acompanhado.first->CalaErros(true);
+  return false;
+}
+
+std::function<bool(std::int64_t, int)> ProgressoCopia::SemCaixa() {
+  return [](std::int64_t esperadoMs, int pausaMs) {
+    if (esperadoMs + pausaMs >= espera) return false;
+    platform::clock().sleepMs(pausaMs);
+    return true;
+  };
+}
+
+// The person's clicks and keys reach the program only while the box shows,
+// modal over the form: its Cancel is then the one control that answers.
+// Before, they wait; those meant for the form are dropped once the box shows.
+void ProgressoCopia::Atende() {
+  QApplication::processEvents(caixa->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ProgressoCopia::Cancelada() const {
+  return copiaCancelada || caixa->wasCanceled();
+}
+
+bool ProgressoCopia::MostraSeDemorou() {
+  if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
+  if (platform::clock().nowMs() - inicio < espera) return false;
+  caixa->show();
+  return true;
 }
 
 ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_) {
@@ -68,6 +117,9 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_)
     progresso = nullptr;
     return;
   }
+  // A Cancel the person gave before the question came is taken first: the
+  // box, blocked by the question, would drop it.
+  progresso->Atende();
   inicio = platform::clock().nowMs();
   estavaVisivel = progresso->caixa->isVisible();
   if (estavaVisivel) progresso->caixa->hide();

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class ClManipulaDadosRec;
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
@@ -9,7 +13,8 @@ class QWidget;
 // The progress of a copy of recipes that may take long (an import or an
 // export): the form's own bar, and, once the copy has run for a moment, a box
 // with Cancel over the form. Each step lets the program's events through, so
-// that the windows are drawn and the box answers meanwhile.
+// that the windows are drawn and the box answers meanwhile: a click on its
+// Cancel, or Esc on it, cancels the copy at the end of the step in hand.
 class ProgressoCopia {
  public:
   // Shows `barra` at 0 of `passos`; the box takes the title of `dono`.
@@ -22,10 +27,23 @@ class ProgressoCopia {
   bool Avanca();
   bool Cancelada() const;
 
+  // While the copy lives, a wait of `dados` for another program's lock
+  // pauses with the box: it shows once the copy has run long enough, and
+  // its Cancel ends the wait (the statement fails as busy). After a Cancel
+  // has stopped the copy, a wait only keeps what the copy did: the box
+  // comes back for it, and a second Cancel gives that up too.
+  void Acompanha(ClManipulaDadosRec& dados);
+  // Whether the person's Cancel ended a wait of the copy.
+  bool EsperaCancelada() const { return esperaCancelada; }
+  // The pauses of a wait outside a copy, which no box shows for: the wait
+  // ends before it would reach the box's delay.
+  static std::function<bool(std::int64_t esperadoMs, int pausaMs)> SemCaixa();
+
   // While a Pausa lives the copy waits for the person's answer to a
   // question: the box is out of the way of the question and its clock
   // stands still, so that it never covers a question nor counts the time
-  // spent reading one.
+  // spent reading one. A Cancel given before the question came is taken
+  // before the box goes: Cancelada tells it then.
   class Pausa {
    public:
     // `progresso` may be null: no copy is running.
@@ -43,13 +61,25 @@ class ProgressoCopia {
   // How long a copy runs before the box appears, in milliseconds of the
   // platform clock; answers the wait before. Tests set 0.
   static int DefineEspera(int ms);
+  // Tests: runs at the end of the step in which the box showed, before the
+  // copy goes on (what a person does on the box then). Answers the one before.
+  using AoMostrar = std::function<void(QProgressDialog&)>;
+  static AoMostrar DefineAoMostrar(AoMostrar aoMostrar);
 
  private:
-  void MostraSeDemorou();
+  // Shows the box once the copy has run long enough; true when it did now.
+  bool MostraSeDemorou();
+  void Atende();
+  bool Aguarda(int ms);
 
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
   int pausas = 0;
+  // A Cancel a step has taken: the copy stops.
+  bool copiaCancelada = false;
+  bool esperaCancelada = false;
+  // The databases whose waits pause with the box, and how they paused before.
+  std::vector<std::pair<ClManipulaDadosRec*, std::function<bool(std::int64_t, int)>>> acompanhados;
 };

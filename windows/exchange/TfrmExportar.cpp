@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -196,7 +197,6 @@ void TfrmExportar::btExportarClick() {
     Exporta();
   } catch (const std::exception& e) {
     copiando = false;
-    progresso = nullptr;
     CalaErros(false);
     btExportar->setEnabled(true);
     btCancelar->setEnabled(true);
@@ -256,7 +256,7 @@ void TfrmExportar::Exporta() {
   if (!gravada) exportadas = 0;
   if (!recusadas.isEmpty()) MostraRecusadas(recusadas, windowTitle());
   const auto total = receitas.size();
-  if (!gravada || !falhaArquivo.isEmpty()) {
+  if ((!gravada && !cancelada) || !falhaArquivo.isEmpty()) {
     MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, exportadas, total, caminho);
   } else if (cancelada) {
     MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, total, caminho);
@@ -277,9 +277,13 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
   if (modelos == nullptr) return false;
   CalaErros(true);
   bool gravada = false;
+  bool esperaCancelada = false;
   {
     ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
-    progresso = &copia;
+    // Known only as long as it lives, also when an exception ends the copy.
+    const QScopedValueRollback<ProgressoCopia*> emCurso(progresso, &copia);
+    copia.Acompanha(*dadosDestino);
+    copia.Acompanha(*modelos->dados);
     gravada = dadosDestino->EmUmaTransacao([&] {
       for (const Receita& receita : receitas) {
         if (!dadosDestino->TransacaoAberta()) return false;
@@ -298,9 +302,15 @@ bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exporta
       }
       return true;
     });
-    progresso = nullptr;
+    esperaCancelada = copia.EsperaCancelada();
   }
-  if (!gravada && falhaArquivo.isEmpty()) falhaArquivo = MotivoDaFalha(*dadosDestino);
+  // The person gave up waiting for another program: cancelled, not failed.
+  if (esperaCancelada) {
+    cancelada = true;
+    falhaArquivo.clear();
+  } else if (!gravada && falhaArquivo.isEmpty()) {
+    falhaArquivo = MotivoDaFalha(*dadosDestino);
+  }
   CalaErros(false);
   return gravada;
 }
@@ -324,6 +334,7 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
   dadosDestino.reset();
   destinoNovo = !QFileInfo::exists(caminho);
   auto dados = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
+  dados->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
   if (destinoNovo && !dados->CriaArquivoNovo(caminho)) {
     dados->MostraErro();
     return false;
@@ -351,12 +362,14 @@ bool TfrmExportar::ExportaReceita(const Receita& receita) {
   int resultado = 0;
   {
     const ProgressoCopia::Pausa pausa(progresso);
+    // A Cancel given before the question came: none is asked.
+    if (Cancelada()) return false;
     resultado = ExecutaModal(*conflito);
   }
   const QString novoNome = conflito->GetNovoNome();
   conflito.reset();
   // A Cancel of the progress box that came in meanwhile wins over the answer.
-  if (progresso != nullptr && progresso->Cancelada()) return false;
+  if (Cancelada()) return false;
   switch (resultado) {
     case TfrmSobreRenomear::kSobrescrever:
       return LeReceita(receita) && Sobrescreve(receita);
@@ -395,8 +408,13 @@ void TfrmExportar::CalaErros(bool cala) {
   if (dadosDestino) dadosDestino->CalaErros(cala);
 }
 
+bool TfrmExportar::Cancelada() const {
+  return progresso != nullptr && progresso->Cancelada();
+}
+
+// A recipe the person's Cancel stopped (a wait given up) is no refusal.
 bool TfrmExportar::RecusaReceita(const QString& motivo) {
-  recusadas << motivo;
+  if (!Cancelada()) recusadas << motivo;
   return false;
 }
 

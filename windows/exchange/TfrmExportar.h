@@ -87,6 +87,8 @@ class TfrmExportar : public QDialog {
   void CalaErros(bool cala);
   bool AbreDestino(const QString& caminho);
   bool Sobrescreve(const Receita& receita);
+  // Whether the person cancelled the copy that runs.
+  bool Cancelada() const;
   void MarcaTodas(bool marcada);
   Modelos* Programa() const;
 

@@ -228,6 +228,7 @@ void TfrmImportar::CarregaArquivo() {
   // no recipe file is said so before its listing fails.
   const QString caminho = edArq->text();
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
+  dadosOrigem->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
   if (!dadosOrigem->AbreExistente()) {
     MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
     return;
@@ -329,6 +330,8 @@ bool TfrmImportar::ImportaReceitas() {
   bool cancelada = false;
   {
     ProgressoCopia progresso(*this, *pbProgresso, static_cast<int>(pendentes.size()) * 2);
+    progresso.Acompanha(*dadosOrigem);
+    progresso.Acompanha(*Programa()->dados);
     // Every recipe is read before the first is written, so that a damaged file
     // changes nothing; then all are written in one transaction. A cancel
     // on the way writes nothing either.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "components/TvqRegistryStorage.h"
@@ -403,10 +404,13 @@ TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
   arquivos.push_back(Caminho("alvo.rec"));
   d->show();
   d->setResult(-1);
+  const std::int64_t inicio = fakeClock.now;
   QTest::mouseClick(d->btExportar, Qt::LeftButton);
   EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
                                      "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
       << Mostrados().join('\n').toStdString();
+  // No progress box shows for the opening: it waits less than the box's delay.
+  EXPECT_LT(fakeClock.now - inicio, 1000);
   EXPECT_TRUE(d->isVisible());
   ASSERT_TRUE(outro.Exec("commit"));
   EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
@@ -499,6 +503,14 @@ TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
   EXPECT_EQ(Mostrados(),
             QStringList{"Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" +
                         Caminho("novo.rec")});
+}
+
+// The copy's progress box, shown or not; null when no copy runs.
+QProgressDialog* CaixaDeProgresso() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    if (auto* caixa = qobject_cast<QProgressDialog*>(janela)) return caixa;
+  }
+  return nullptr;
 }
 
 bool CaixaDeProgressoVisivel() {
@@ -820,6 +832,103 @@ TEST_F(ExportarTest, AnExportTheEngineUndoesLeavesTheFileAsItWasAndSaysSo) {
       << Mostrados().join('\n').toStdString();
 }
 
+// What the person, or the other program, does each time the box shows.
+enum class AoMostrarCaixa { Cancela, LeitorSolta };
+
+struct CasoLeitor {
+  const char* descricao;
+  int espera;  // the box's delay
+  std::vector<AoMostrarCaixa> acoes;
+  const char* cabecalhos;
+  const char* mostrado;  // with %1 the file; empty for none
+};
+
+void PrintTo(const CasoLeitor& c, std::ostream* os) {
+  *os << c.descricao;
+}
+
+class ExportarLeitorTest : public ExportarTest, public ::testing::WithParamInterface<CasoLeitor> {};
+
+// Another program reads the file while the export commits: the commit waits
+// for it with the progress box shown (once the copy has run for the box's
+// delay, or again after a Cancel that stopped the copy), and the box's
+// Cancel ends the wait, leaving the file as it was.
+TEST_P(ExportarLeitorTest, TheCommitWaitsForAReaderWithTheBoxAndItsCancel) {
+  const CasoLeitor& caso = GetParam();
+  Grava(*Arquivo("alvo.rec"), "antiga", 1);
+  TresReceitas();
+  const int esperaAnterior = ProgressoCopia::DefineEspera(caso.espera);
+  RawDb leitor(Caminho("alvo.rec"));
+  ASSERT_TRUE(leitor.Exec("begin"));
+  ASSERT_EQ(leitor.Value("select count(*) as c from receitas"), "1");
+  bool lendo = true;
+  std::vector<std::int64_t> mostradaEm;
+  const VigiaCaixa vigia([&](QProgressDialog& caixa, int vez) {
+    if (vez >= static_cast<int>(caso.acoes.size())) return;
+    mostradaEm.push_back(fakeClock.now);
+    if (caso.acoes[vez] == AoMostrarCaixa::Cancela) {
+      caixa.cancel();
+    } else {
+      EXPECT_TRUE(leitor.Exec("commit"));
+      lendo = false;
+    }
+  });
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  if (lendo) {
+    EXPECT_TRUE(leitor.Exec("commit"));
+  }
+  ASSERT_EQ(mostradaEm.size(), caso.acoes.size());
+  EXPECT_GE(mostradaEm[0], caso.espera);
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), caso.cabecalhos);
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            QString::fromUtf8(caso.mostrado).arg(Caminho("alvo.rec")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ExportarLeitorTest,
+    ::testing::Values(
+        CasoLeitor{"the reader lets go once the box shows", 1000, {AoMostrarCaixa::LeitorSolta},
+                   "1:antiga:2 2:primeira:2 3:segunda:2 4:terceira:2", ""},
+        CasoLeitor{"the person cancels the wait", 1000, {AoMostrarCaixa::Cancela}, "1:antiga:2",
+                   "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"},
+        CasoLeitor{"a cancelled copy keeps its recipe once the reader lets go", 0,
+                   {AoMostrarCaixa::Cancela, AoMostrarCaixa::LeitorSolta}, "1:antiga:2 2:primeira:2",
+                   "Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n%1"},
+        CasoLeitor{"a second cancel gives up the wait of a cancelled copy", 0,
+                   {AoMostrarCaixa::Cancela, AoMostrarCaixa::Cancela}, "1:antiga:2",
+                   "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"}));
+
+// Another program writes the program's database while the export reads
+// it: the read waits with the progress box shown once the copy has run for
+// the box's delay, and the box's Cancel ends the export there, with no
+// recipe refused.
+TEST_F(ExportarTest, AWaitForTheProgramsDatabaseShowsTheBoxAndItsCancelEndsTheExport) {
+  TresReceitas();
+  auto d = Dialogo(kTres);
+  arquivos.push_back(Caminho("novo.rec"));
+  d->show();
+  RawDb outro(CaminhoPrograma());
+  ASSERT_TRUE(outro.Exec("begin exclusive"));
+  std::int64_t mostradaEm = -1;
+  const VigiaCaixa vigia([&](QProgressDialog& caixa, int) {
+    mostradaEm = fakeClock.now;
+    caixa.cancel();
+  });
+  const std::int64_t inicio = fakeClock.now;
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  ASSERT_TRUE(outro.Exec("commit"));
+  EXPECT_EQ(vigia.vezes, 1);
+  EXPECT_GE(mostradaEm - inicio, 1000);
+  EXPECT_LT(mostradaEm - inicio, 30000);
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            ("Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n" + Caminho("novo.rec") +
+             "\nO arquivo não foi criado.")
+                .toStdString());
+  EXPECT_FALSE(QFile::exists(Caminho("novo.rec")));
+  EXPECT_FALSE(Programa().DefinePausaNaEspera({})) << "the program's database waits as before the copy";
+}
+
 // Killed after any recipe, the export leaves an existing file as it was: its
 // recipes go in together at the end, and none is ever half written.
 TEST_F(ExportarTest, AnExportKilledOnTheWayLeavesTheFileAsItWas) {
@@ -878,6 +987,76 @@ TEST_F(ExportarTest, AFileMadeAtTheNewPathMeanwhileIsLeftAsItIsAndSaidSo) {
                            "Outro programa criou um arquivo com este nome enquanto isso.")
                 .arg(alvo)
                 .toStdString());
+}
+
+// A Cancel of the progress box that comes while the name question waits
+// wins over the question's answer: the file's recipe stays, and the export
+// stops there.
+TEST_F(ExportarTest, ACancelDuringTheNameQuestionWinsOverItsAnswer) {
+  Grava(Programa(), "antes", 10);
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  respostas.push_back([](QDialog& d) {
+    QProgressDialog* caixa = CaixaDeProgresso();
+    EXPECT_NE(caixa, nullptr);
+    if (caixa != nullptr) caixa->cancel();
+    return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+  });
+  EXPECT_EQ(Exporta({"antes", "mesma", "depois"}, "alvo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_TRUE(respostas.empty());
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:mesma:2", "2:antes:2"}));
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "mesma"), 1);
+  EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec")});
+}
+
+// The time a name question waits for the person is no time of the copy:
+// a question read for longer than the box's delay does not bring the box
+// up once it is answered.
+TEST_F(ExportarTest, TheProgressClockStandsStillWhileAQuestionWaits) {
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const int esperaAnterior = ProgressoCopia::DefineEspera(1000);
+  int mostradas = 0;
+  auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&mostradas](QProgressDialog&) { ++mostradas; });
+  respostas.push_back([this](QDialog& d) {
+    fakeClock.now += 5000;
+    return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+  });
+  EXPECT_EQ(Exporta({"mesma", "depois"}, "alvo.rec"), QDialog::Accepted);
+  ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_TRUE(respostas.empty());
+  EXPECT_EQ(mostradas, 0);
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "depois"), 30);
+}
+
+// An exception that ends an export early (here out of the name question)
+// is shown, and both databases show their errors again afterwards.
+TEST_F(ExportarTest, AnExportAnExceptionEndsLeavesTheDatabasesShowingTheirErrors) {
+  Grava(Programa(), "antes", 10);
+  Grava(Programa(), "mesma", 99);
+  Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  respostas.push_back([](QDialog&) -> int { throw std::runtime_error("falha no meio"); });
+  auto d = Dialogo({"antes", "mesma"});
+  arquivos.push_back(Caminho("alvo.rec"));
+  d->show();
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "falha no meio.");
+  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  EXPECT_TRUE(d->btExportar->isEnabled());
+  ASSERT_NE(d->GetDados(), nullptr);
+  sink.messages.clear();
+  for (ClManipulaDadosRec* dados : {&Programa(), d->GetDados()}) {
+    dados->RecusaReceita(QStringLiteral("dito"));
+    dados->MostraErro();
+  }
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "dito.|dito.");
 }
 
 // The killed export of the case above; only in the program that case starts.

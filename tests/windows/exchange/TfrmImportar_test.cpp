@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -308,7 +309,10 @@ TEST_F(ImportarTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
   ArquivoABC();
   RawDb outro(Caminho("arquivo.rec"));
   ASSERT_TRUE(outro.Exec("begin exclusive"));
+  const std::int64_t inicio = fakeClock.now;
   auto d = Dialogo();
+  // No progress box shows for the opening: it waits less than the box's delay.
+  EXPECT_LT(fakeClock.now - inicio, 1000);
   EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
   EXPECT_FALSE(d->btnImportar->isEnabled());
   EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("arquivo.rec") +
@@ -476,6 +480,59 @@ TEST_P(ImportarCancelaTest, ACancelAfterAnyStepWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passos, ImportarCancelaTest, ::testing::Range(1, 7));
+
+struct CasoOutroPrograma {
+  const char* descricao;
+  bool arquivo;  // the file is being written; else the program's database is being read
+};
+
+void PrintTo(const CasoOutroPrograma& c, std::ostream* os) {
+  *os << c.descricao;
+}
+
+class ImportarOutroProgramaTest : public ImportarTest, public ::testing::WithParamInterface<CasoOutroPrograma> {};
+
+// Another program holds the file or the program's database while the import
+// copies: the copy waits for it with the progress box shown once it has run
+// for the box's delay, and the box's Cancel ends the wait: nothing is
+// written, and no failure is said.
+TEST_P(ImportarOutroProgramaTest, TheCopyWaitsWithTheBoxAndItsCancelEndsTheWait) {
+  ArquivoABC();
+  Grava(Programa(), "minha", 9);
+  auto d = Dialogo();
+  for (const char* nome : {"a", "b", "c"}) Marca(*d, nome, "ADICIONAR");
+  RawDb outro(GetParam().arquivo ? Caminho("arquivo.rec") : CaminhoPrograma());
+  if (GetParam().arquivo) {
+    ASSERT_TRUE(outro.Exec("begin exclusive"));
+  } else {
+    ASSERT_TRUE(outro.Exec("begin"));
+    ASSERT_EQ(outro.Value("select count(*) as c from receitas"), "1");
+  }
+  std::int64_t mostradaEm = -1;
+  const VigiaCaixa vigia([&](QProgressDialog& caixa, int) {
+    mostradaEm = fakeClock.now;
+    caixa.cancel();
+  });
+  const std::int64_t inicio = fakeClock.now;
+  Importa(*d);
+  ASSERT_TRUE(outro.Exec("commit"));
+  EXPECT_EQ(vigia.vezes, 1);
+  EXPECT_GE(mostradaEm - inicio, 1000);
+  EXPECT_LT(mostradaEm - inicio, 30000);
+  EXPECT_NE(d->result(), TfrmImportar::kImportado);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
+  EXPECT_FALSE(Programa().DefinePausaNaEspera({})) << "the program's database waits as before the copy";
+  // and shows its errors again
+  Programa().RecusaReceita(QStringLiteral("dito"));
+  Programa().MostraErro();
+  EXPECT_EQ(Mostrados().join('|').toStdString(), "dito.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImportarOutroProgramaTest,
+                         ::testing::Values(CasoOutroPrograma{"another program writes the file", true},
+                                           CasoOutroPrograma{"another program reads the program's database",
+                                                             false}));
 
 }  // namespace
 }  // namespace exchange::test

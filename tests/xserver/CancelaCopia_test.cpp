@@ -1,0 +1,261 @@
+// The Cancel of a copy's progress box, worked by a person on a real X
+// server: a click on the button or Esc, given once the box shows. The copy
+// is held at the end of the step in which the box showed until the
+// person's events have come from the server (which may hold them a while),
+// kept from the box meanwhile; then they go back into the program's queue
+// of window-system input as they came: from there on only the copy's own
+// turns of the event loop can take them.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/windows/ExchangeFixture.h"
+#include "tests/xserver/XPerson.h"
+#include "tests/xserver/XServer.h"
+#include "windows/exchange/ProgressoCopia.h"
+#include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmImportar.h"
+#include "windows/exchange/TfrmSobreRenomear.h"
+
+namespace exchange::test {
+namespace {
+
+enum class Copia {
+  Exportacao,            // many recipes into a new file
+  ExportacaoComPergunta, // the recipe after the box shows asks for its name
+  Importacao,            // many recipes into the program
+};
+enum class Gesto { Clique, Esc };
+
+struct Caso {
+  const char* nome;
+  Copia copia;
+  Gesto gesto;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
+
+constexpr int kReceitas = 20;
+constexpr int kEsperaMs = 60000;  // a bound far above any load
+
+QString Nome(int i) { return QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// Keeps the person's clicks and keys on one window from it while it lives,
+// and puts them back into the program's queue of window-system input when
+// told: delivered by the next turn of an event loop that takes input.
+class GestoRetido : public QObject {
+ public:
+  explicit GestoRetido(QWindow& janela) : janela_(janela) { qApp->installEventFilter(this); }
+  ~GestoRetido() override { qApp->removeEventFilter(this); }
+
+  // Whether the last of the gesture (a release) has come.
+  bool Completo() const { return completo_; }
+
+  void Devolve() {
+    qApp->removeEventFilter(this);
+    for (const Evento& e : eventos_) {
+      if (e.tecla != 0) {
+        QtQueueKey(janela_, e.tipo, e.tecla, e.modificadores);
+      } else {
+        QtQueueMouse(janela_, e.local, e.global, e.botoes, e.botao, e.tipo, e.modificadores);
+      }
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    // A shortcut would take the key before the window: none may.
+    if (tipo == QEvent::ShortcutOverride) {
+      auto* w = qobject_cast<QWidget*>(objeto);
+      if (w == nullptr || w->window()->windowHandle() != &janela_) return false;
+      evento->accept();
+      return true;
+    }
+    if (objeto != &janela_) return false;
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
+      const auto& k = static_cast<QKeyEvent&>(*evento);
+      eventos_.push_back({tipo, k.key(), k.modifiers(), {}, {}, {}, Qt::NoButton});
+      completo_ = tipo == QEvent::KeyRelease;
+      return true;
+    }
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) {
+      const auto& m = static_cast<QMouseEvent&>(*evento);
+      eventos_.push_back(
+          {tipo, 0, m.modifiers(), m.scenePosition(), m.globalPosition(), m.buttons(), m.button()});
+      completo_ = tipo == QEvent::MouseButtonRelease;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Evento {
+    QEvent::Type tipo;
+    int tecla;
+    Qt::KeyboardModifiers modificadores;
+    QPointF local;
+    QPointF global;
+    Qt::MouseButtons botoes;
+    Qt::MouseButton botao;
+  };
+  QWindow& janela_;
+  std::vector<Evento> eventos_;
+  bool completo_ = false;
+};
+
+class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<Caso> {
+ protected:
+  CancelaCopia() {
+    // The questions wait for the person in their own modal loops.
+    SetExecutorModal({});
+  }
+  ~CancelaCopia() override {
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+  }
+
+  // Once the box shows, the person cancels it as the case says; the copy
+  // goes on only once the program holds the person's events.
+  void CancelaAoMostrar(Gesto gesto) {
+    aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([this, gesto](QProgressDialog& caixa) {
+      ++mostradas;
+      if (mostradas > 1) return;
+      ASSERT_TRUE(person.ok()) << person.error().toStdString();
+      QWindow* janela = caixa.windowHandle();
+      ASSERT_NE(janela, nullptr);
+      ASSERT_TRUE(WaitHoldingInput([this, janela] {
+        return janela->isExposed() && QGuiApplication::focusWindow() == janela && person.HasFocus(*janela);
+      })) << "the box never became the active window";
+      GestoRetido retido(*janela);
+      if (gesto == Gesto::Clique) {
+        auto* cancelar = caixa.findChild<QPushButton*>();
+        ASSERT_NE(cancelar, nullptr);
+        const QPoint centro = cancelar->mapTo(&caixa, cancelar->rect().center());
+        ASSERT_TRUE(person.Click(person.OnScreen(*janela, centro))) << person.error().toStdString();
+      } else {
+        ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
+      }
+      ASSERT_TRUE(QTest::qWaitFor([&retido] { return retido.Completo(); }, kEsperaMs))
+          << "the person's gesture never reached the box";
+      retido.Devolve();
+    });
+  }
+
+  // A name question that comes is answered Sobrescrever by the person.
+  void RespondeSobrescrever() {
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [this] {
+      auto* pergunta = qobject_cast<TfrmSobreRenomear*>(QApplication::activeModalWidget());
+      if (pergunta == nullptr || QGuiApplication::focusWindow() != pergunta->windowHandle()) return;
+      vigia.stop();
+      ++perguntas;
+      QPushButton* botao = pergunta->btSobrescrever;
+      const QPoint centro = botao->mapTo(pergunta, botao->rect().center());
+      EXPECT_TRUE(person.Click(person.OnScreen(*pergunta->windowHandle(), centro))) << person.error().toStdString();
+    });
+    vigia.start();
+  }
+
+  // The export dialog on the program's recipes, all ticked, run into `caminho`.
+  void Exporta(const QString& caminho) {
+    TfrmExportar d;
+    d.CarregaReceitas();
+    d.btTodasClick();
+    arquivos.push_back(caminho);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.btExportarClick();
+  }
+
+  XPerson person;
+  QTimer vigia;
+  int mostradas = 0;
+  int perguntas = 0;
+  int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  ProgressoCopia::AoMostrar aoMostrarAnterior;
+};
+
+TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
+  const Caso& caso = GetParam();
+  switch (caso.copia) {
+    case Copia::Exportacao: {
+      for (int i = 1; i <= kReceitas; ++i) Grava(Programa(), Nome(i), i);
+      CancelaAoMostrar(caso.gesto);
+      Exporta(Caminho("novo.rec"));
+      // The box showed at the first recipe; the second's step took the Cancel.
+      EXPECT_EQ(Mostrados().join('\n').toStdString(),
+                QStringLiteral("Exportação cancelada: 2 de %1 receitas foram exportadas para o arquivo\n%2")
+                    .arg(kReceitas)
+                    .arg(Caminho("novo.rec"))
+                    .toStdString());
+      EXPECT_EQ(Cabecalhos(Caminho("novo.rec")).join(' ').toStdString(), "1:r01:2 2:r02:2");
+      auto arquivo = Arquivo("novo.rec");
+      EXPECT_EQ(Setpoint(*arquivo, "r02"), 2);
+      break;
+    }
+    case Copia::ExportacaoComPergunta: {
+      Grava(Programa(), "antes", 10);
+      Grava(Programa(), "mesma", 99);
+      Grava(Programa(), "depois", 30);
+      Grava(*Arquivo("alvo.rec"), "mesma", 1);
+      CancelaAoMostrar(caso.gesto);
+      RespondeSobrescrever();
+      Exporta(Caminho("alvo.rec"));
+      // The Cancel given before the question came wins: none is asked.
+      EXPECT_EQ(perguntas, 0);
+      EXPECT_EQ(Mostrados().join('\n').toStdString(),
+                ("Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"))
+                    .toStdString());
+      EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:mesma:2 2:antes:2");
+      auto arquivo = Arquivo("alvo.rec");
+      EXPECT_EQ(Setpoint(*arquivo, "mesma"), 1);
+      break;
+    }
+    case Copia::Importacao: {
+      {
+        auto arquivo = Arquivo("origem.rec");
+        for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
+      }
+      Grava(Programa(), "minha", 9);
+      const auto antes = Linhas(CaminhoPrograma());
+      CancelaAoMostrar(caso.gesto);
+      TfrmImportar d;
+      d.SetArquivo(Caminho("origem.rec"));
+      for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) d.cdsDados2->SetCheck(linha, true);
+      d.show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      d.setResult(-1);
+      d.btnImportarClick();
+      EXPECT_NE(d.result(), TfrmImportar::kImportado);
+      EXPECT_EQ(Cabecalhos(CaminhoPrograma()).join(' ').toStdString(), "1:minha:2");
+      EXPECT_TRUE(Linhas(CaminhoPrograma()) == antes);
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+      break;
+    }
+  }
+  EXPECT_EQ(mostradas, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CancelaCopia,
+    ::testing::Values(Caso{"CliqueNaExportacao", Copia::Exportacao, Gesto::Clique},
+                      Caso{"EscNaExportacao", Copia::Exportacao, Gesto::Esc},
+                      Caso{"CliqueAntesDaPergunta", Copia::ExportacaoComPergunta, Gesto::Clique},
+                      Caso{"EscAntesDaPergunta", Copia::ExportacaoComPergunta, Gesto::Esc},
+                      Caso{"CliqueNaImportacao", Copia::Importacao, Gesto::Clique},
+                      Caso{"EscNaImportacao", Copia::Importacao, Gesto::Esc}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace exchange::test
