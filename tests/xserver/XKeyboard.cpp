@@ -147,7 +147,7 @@ int XKeyboard::Presses() const {
 // end has ended by then, and the window it ran for has done its closing.
 void XKeyboard::WatchSettled(std::function<void()> settled) {
   const int marker = ++pressed_;
-  auto* watch = new QTimer;
+  auto* watch = new QTimer(&watches_);
   watch->setInterval(0);
   QObject::connect(watch, &QTimer::timeout, [this, watch, marker, settled = std::move(settled), level = -1]() mutable {
     const bool back = markersSeen_ >= marker && QtWindowEventsQueued() == 0;

@@ -9,6 +9,7 @@
 // window-system event it has not delivered, the program has received every
 // event of the keys: a point that does not depend on the machine's load.
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <QString>
 #include <QWindow>
 
@@ -84,4 +85,7 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int settled_ = 0;
   int markersSeen_ = 0;
   std::map<xcb_window_t, int> pressesTo_;
+  // Owns the watches still waiting: a case that failed before its keys
+  // settled leaves none to call into a keyboard that is gone.
+  QObject watches_;
 };
