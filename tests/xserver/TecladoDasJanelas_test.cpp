@@ -103,7 +103,7 @@ struct Janela {
 constexpr int kAceito = QDialog::Accepted;
 constexpr int kRecusado = QDialog::Rejected;
 
-// Where the specification of a window is silent, Enter on a focused button
+// Unless a window says otherwise, Enter on a focused button
 // clicks it once and Esc is the window's Cancel.
 const Janela kJanelas[] = {
     // Enter in the PC list edits the chosen recipe: none is chosen at start.
