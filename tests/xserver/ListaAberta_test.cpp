@@ -202,7 +202,11 @@ TEST_P(AcaoAberta, AKeyTheOpenListTakesActsOnNothingElse) {
   ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, kEsperaMs));
   const QString acao = (*importar.cdsDados2)[0].acao;
 
-  pessoa.Click(lista->mapToGlobal(lista->rect().center()), 1, [] {});
+  // The list's middle where the server has it: on a busy machine the window
+  // manager may still be placing the window that Qt already counts as placed.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(importar.windowHandle()));
+  const QPoint meio = pessoa.OnScreen(*importar.windowHandle(), lista->mapTo(&importar, lista->rect().center()));
+  pessoa.Click(meio, 1, [] {});
   ASSERT_TRUE(pessoa.Keyboard().WaitSettled());
   ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->view()->isVisible(); }, kEsperaMs)) << "the list never opened";
   bool aberta = true;
