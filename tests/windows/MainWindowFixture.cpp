@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <gtest/gtest-spi.h>
+
 #include "catalogue/Modelos.h"
 #include "catalogue/VarianteReceita.h"
 #include "components/TvqSqliteQuery.h"
@@ -104,11 +106,28 @@ QStringList MainWindowFixture::RowTexts(const QTreeWidgetItem& row) {
 
 namespace {
 
-int FatalFailures() {
-  const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
-  int count = 0;
-  for (int i = 0; i < result.total_part_count(); ++i) count += result.GetTestPartResult(i).fatally_failed();
-  return count;
+// The results `act` reports, caught whatever reporter the test has in force.
+void Catch(const std::function<void()>& act, ::testing::TestPartResultArray& caught) {
+  const ::testing::ScopedFakeTestPartResultReporter reporter(
+      ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught);
+  act();
+}
+
+bool AnyFatal(const ::testing::TestPartResultArray& results) {
+  for (int i = 0; i < results.size(); ++i)
+    if (results.GetTestPartResult(i).fatally_failed()) return true;
+  return false;
+}
+
+// Reports the caught failures again, each where and as it was reported.
+void ReportAgain(const ::testing::TestPartResultArray& caught) {
+  for (int i = 0; i < caught.size(); ++i) {
+    const ::testing::TestPartResult& result = caught.GetTestPartResult(i);
+    const char* file = result.file_name();
+    const int line = result.line_number();
+    if (result.fatally_failed()) GTEST_FAIL_AT(file, line) << result.message();
+    if (result.nonfatally_failed()) ADD_FAILURE_AT(file, line) << result.message();
+  }
 }
 
 void Close(QWidget& window) {
@@ -133,10 +152,15 @@ void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
     if (!modal || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
-    const int failures = FatalFailures();
     const QPointer<QWidget> window = modal;
-    act(*modal);
-    if (FatalFailures() > failures && window && window->isVisible()) Close(*window);
+    // A handler run inside `act`, for a dialog `act` opened, reports its
+    // failures again into this catch: each reaches the test once. Its fatal
+    // failure fails this step too, so this dialog closes as well if `act`
+    // left it open: the failing case leaves no dialog behind it.
+    ::testing::TestPartResultArray failures;
+    Catch([&act, modal] { act(*modal); }, failures);
+    if (AnyFatal(failures) && window && window->isVisible()) Close(*window);
+    ReportAgain(failures);
   });
   timer->start();
 }

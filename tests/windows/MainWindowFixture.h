@@ -59,7 +59,8 @@ class MainWindowFixture : public devicetest::DeviceFixture {
   // (no dialog opened for it) and goes, so that it never acts on the dialog
   // meant for the other; a wait that no dialog answered ends with the test.
   // An act that fails (an assertion returned from it) leaves no dialog open
-  // behind it, waiting for a person.
+  // behind it, waiting for a person, whatever reporter the test has in
+  // force; the act's failures reach that reporter as they were reported.
   void OnModal(const std::function<void(QWidget&)>& act);
   // Runs a statement on the recipe database through a connection of its own.
   bool ExecSql(const QString& statement);
