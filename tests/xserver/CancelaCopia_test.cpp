@@ -141,8 +141,13 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
       if (gesto == Gesto::Clique) {
         auto* cancelar = caixa.findChild<QPushButton*>();
         ASSERT_NE(cancelar, nullptr);
-        const QPoint centro = cancelar->mapTo(&caixa, cancelar->rect().center());
-        ASSERT_TRUE(person.Click(person.OnScreen(*janela, centro))) << person.error().toStdString();
+        // The button's middle where the server has the box, which the server
+        // shows there: no other window (a panel, another of the program's)
+        // covers it.
+        const QPoint centro = person.OnScreen(*janela, cancelar->mapTo(&caixa, cancelar->rect().center()));
+        ASSERT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(janela->winId()))
+            << "another window covers the box's Cancel at " << centro.x() << "," << centro.y();
+        ASSERT_TRUE(person.Click(centro)) << person.error().toStdString();
       } else {
         ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
       }
@@ -161,8 +166,17 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
       vigia.stop();
       ++perguntas;
       QPushButton* botao = pergunta->btSobrescrever;
-      const QPoint centro = botao->mapTo(pergunta, botao->rect().center());
-      EXPECT_TRUE(person.Click(person.OnScreen(*pergunta->windowHandle(), centro))) << person.error().toStdString();
+      const QPoint centro = person.OnScreen(*pergunta->windowHandle(), botao->mapTo(pergunta, botao->rect().center()));
+      EXPECT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(pergunta->winId()))
+          << "another window covers the question's Sobrescrever at " << centro.x() << "," << centro.y();
+      EXPECT_TRUE(person.Click(centro)) << person.error().toStdString();
+      // A click that never reaches the question leaves no case waiting for
+      // a person: the question goes unanswered after the bound.
+      QTimer::singleShot(kEsperaMs, pergunta, [pergunta] {
+        if (!pergunta->isVisible()) return;
+        ADD_FAILURE() << "the person's Sobrescrever never reached the question";
+        pergunta->done(TfrmSobreRenomear::kCancelar);
+      });
     });
     vigia.start();
   }

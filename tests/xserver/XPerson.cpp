@@ -138,6 +138,20 @@ QPoint XPerson::OnScreen(const QWindow& window, QPoint local) {
   return at;
 }
 
+xcb_window_t XPerson::WindowAt(QPoint at) {
+  xcb_window_t window = root_;
+  for (;;) {
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        c_,
+        xcb_translate_coordinates(c_, root_, window, static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y())),
+        nullptr);
+    const xcb_window_t child = r != nullptr ? r->child : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(r);
+    if (child == XCB_WINDOW_NONE) return window;
+    window = child;
+  }
+}
+
 bool XPerson::HasFocus(const QWindow& window) {
   xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
   const bool has = r != nullptr && r->focus == static_cast<xcb_window_t>(window.winId());

@@ -41,6 +41,9 @@ class XPerson {
   bool Tap(Qt::Key key);
   // Where a point of the window is on the screen, as the server has it now.
   QPoint OnScreen(const QWindow& window, QPoint local);
+  // The innermost window the server shows at `at` (root coordinates): the
+  // one a click there reaches, unless another holds the pointer.
+  xcb_window_t WindowAt(QPoint at);
   // Whether the server gives the window's keys to it now.
   bool HasFocus(const QWindow& window);
   // Alt+Space on the active window, the menu's Move, `right` presses of the

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -240,6 +241,17 @@ bool XServer::StartPanel(QSize screen, int height) {
                     static_cast<uint16_t>(screen.width()), static_cast<uint16_t>(height), 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
                     attributes);
+  // Its place is the program's own (WM_NORMAL_HINTS: USPosition, USSize,
+  // PPosition, PSize): a window without it is placed by the manager's
+  // policy, and openbox would put the dock across the middle of the screen,
+  // over the windows a test clicks.
+  const uint32_t hints[18] = {1 | 2 | 4 | 8,
+                              0,
+                              static_cast<uint32_t>(screen.height() - height),
+                              static_cast<uint32_t>(screen.width()),
+                              static_cast<uint32_t>(height)};
+  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                      hints);
   const xcb_atom_t dockType = Atom(panel_, "_NET_WM_WINDOW_TYPE_DOCK");
   xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                       &dockType);
@@ -260,6 +272,16 @@ bool XServer::StartPanel(QSize screen, int height) {
     }
     std::free(r);
     return done;
+  };
+  // Where the server shows the dock: along the bottom edge, as asked.
+  const int16_t top = static_cast<int16_t>(screen.height() - height);
+  QPoint shown(-1, -1);
+  const auto atTheBottom = [&] {
+    xcb_translate_coordinates_reply_t* r =
+        xcb_translate_coordinates_reply(panel_, xcb_translate_coordinates(panel_, dock, s->root, 0, 0), nullptr);
+    if (r != nullptr) shown = QPoint(r->dst_x, r->dst_y);
+    std::free(r);
+    return shown == QPoint(0, top);
   };
   // A window mapped while the manager is still starting may be left
   // unmanaged: the dock maps once the manager answers a request from its
@@ -291,13 +313,20 @@ bool XServer::StartPanel(QSize screen, int height) {
       }
       std::free(e);
     }
-    done = answered && reserved();
+    done = answered && reserved() && atTheBottom();
   }
   const uint32_t none = 0;
   xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &none);
   xcb_change_window_attributes(panel_, dock, XCB_CW_EVENT_MASK, &none);
   xcb_flush(panel_);
-  return done || Fail(QStringLiteral("openbox never left the panel's strip out of the free area:\n") + Log());
+  if (done) return true;
+  if (answered && reserved())
+    return Fail(QStringLiteral("openbox put the panel at %1,%2, not along the bottom edge at 0,%3:\n")
+                    .arg(shown.x())
+                    .arg(shown.y())
+                    .arg(top) +
+                Log());
+  return Fail(QStringLiteral("openbox never left the panel's strip out of the free area:\n") + Log());
 }
 
 bool XServer::Fail(const QString& why) {

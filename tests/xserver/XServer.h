@@ -25,7 +25,8 @@ class XServer {
   // Starts the server with a screen of the size and the window manager, and
   // waits until the manager has taken the screen; with `panel` above 0, a
   // dock that high along the bottom edge reserves its strip, and the wait
-  // lasts until the manager's free area leaves it out. On failure answers
+  // lasts until the manager's free area leaves it out and the server shows
+  // the dock along that edge. On failure answers
   // false with the reason in error(); what did start is ended again.
   bool Start(QSize screen, int panel = 0);
   // The display name, as DISPLAY takes it (":N").
