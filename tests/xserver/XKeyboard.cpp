@@ -61,13 +61,14 @@ XKeyboard::XKeyboard() {
   const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
   symbols_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(map));
   std::free(map);
-  // The marker: the last key code that has no symbol at all.
-  for (int code = setup->max_keycode; code >= firstKeycode_ && marker_ == 0; --code) {
-    const auto first = symbols_.begin() + (code - firstKeycode_) * symbolsPerKeycode_;
-    if (std::all_of(first, first + symbolsPerKeycode_, [](xcb_keysym_t s) { return s == XCB_NO_SYMBOL; }))
-      marker_ = static_cast<xcb_keycode_t>(code);
-  }
-  if (marker_ == 0) error_ = QStringLiteral("every key code has a symbol: no marker key");
+  const char name[] = "NEXILO_TEST_KEYS_MARKER";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
+  if (atom != nullptr) marker_ = atom->atom;
+  std::free(atom);
+  if (marker_ == XCB_ATOM_NONE) error_ = QStringLiteral("no atom for the keys' marker");
+  markerWindow_ = std::make_unique<QWindow>();
+  markerWindow_->create();
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -181,12 +182,18 @@ void XKeyboard::Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds
   Release(std::move(codes));
 }
 
-// The keys up in the reverse order, then the marker.
+// The keys up in the reverse order, then the marker. The server has handed
+// out the keys' events before it takes the next request of this connection.
 void XKeyboard::Release(std::vector<xcb_keycode_t> codes) {
   std::reverse(codes.begin(), codes.end());
   for (xcb_keycode_t code : codes) Fake(XCB_KEY_RELEASE, code);
-  Fake(XCB_KEY_PRESS, marker_);
-  Fake(XCB_KEY_RELEASE, marker_);
+  xcb_client_message_event_t marker{};
+  marker.response_type = XCB_CLIENT_MESSAGE;
+  marker.format = 32;
+  marker.window = static_cast<xcb_window_t>(markerWindow_->winId());
+  marker.type = marker_;
+  // No mask: the message goes to the client that made the window.
+  xcb_send_event(connection_, 0, marker.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&marker));
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
@@ -199,12 +206,11 @@ bool XKeyboard::nativeEventFilter(const QByteArray& type, void* message, qintptr
   if (type != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   const uint8_t kind = event->response_type & 0x7f;
-  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-  const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-  if (key->detail != marker_) {
-    if (kind == XCB_KEY_PRESS) ++pressesTo_[key->event];
-    return false;
+  if (kind == XCB_CLIENT_MESSAGE) {
+    if (static_cast<const xcb_client_message_event_t*>(message)->type != marker_) return false;
+    ++markersSeen_;
+    return true;
   }
-  if (kind == XCB_KEY_RELEASE) ++markersSeen_;
-  return true;
+  if (kind == XCB_KEY_PRESS) ++pressesTo_[static_cast<const xcb_key_press_event_t*>(message)->event];
+  return false;
 }

@@ -4,10 +4,13 @@
 // does for a keyboard, then up. A driver thread presses them, so that the
 // program's thread is free to run whatever modal loops the keys open.
 //
-// After the keys it presses a marker, a key the keymap leaves without a
-// symbol. Once the marker has come back to the program and Qt holds no
+// After the keys it sends a marker, a message to a window of the program's
+// own that is never shown: the server hands the program its events in the
+// order it made them, so once the marker has come back and Qt holds no
 // window-system event it has not delivered, the program has received every
-// event of the keys: a point that does not depend on the machine's load.
+// event of the keys: a point that does not depend on the machine's load, nor
+// on where the keys went (a key that closes a window leaves the focus with
+// no window of the program's for a moment).
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QString>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -60,7 +64,7 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int Presses() const;
 
   // Counts the marker's coming back and keeps it from the program; counts
-  // the other presses by window.
+  // the presses by window.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
   // The key code that types the key; 0 when none does.
@@ -79,7 +83,9 @@ class XKeyboard : public QAbstractNativeEventFilter {
   xcb_keycode_t firstKeycode_ = 0;
   int symbolsPerKeycode_ = 0;
   std::vector<xcb_keysym_t> symbols_;
-  xcb_keycode_t marker_ = 0;
+  // The window the marker goes to, and the marker's message type.
+  std::unique_ptr<QWindow> markerWindow_;
+  xcb_atom_t marker_ = XCB_ATOM_NONE;
   std::vector<std::thread> drivers_;
   int pressed_ = 0;
   int settled_ = 0;
