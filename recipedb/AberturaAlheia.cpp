@@ -93,7 +93,15 @@ const LinhaTraducao kTextos[] = {
      "The file keeps its texts in %1; a preset file keeps them in UTF-8.",
      "El archivo guarda sus textos en %1; un archivo de recetas los guarda en UTF-8.",
      "Le fichier conserve ses textes en %1 ; un fichier de recettes les conserve en UTF-8."},
-    {"ARQUIVO_AUSENTE", "file not found", "file not found", "file not found", "file not found"},
+    {"ARQUIVO_AUSENTE", "O arquivo \"%1\" não existe, ou é um link para um arquivo que não existe.",
+     "The file \"%1\" does not exist, or is a link to a file that does not exist.",
+     "El archivo \"%1\" no existe, o es un enlace a un archivo que no existe.",
+     "Le fichier \"%1\" n'existe pas, ou est un lien vers un fichier qui n'existe pas."},
+    {"NAO_E_BANCO",
+     "O conteúdo do arquivo não é um banco de dados SQLite, o formato dos arquivos de receitas.",
+     "The file's contents are not an SQLite database, the format of preset files.",
+     "El contenido del archivo no es una base de datos SQLite, el formato de los archivos de recetas.",
+     "Le contenu du fichier n'est pas une base de données SQLite, le format des fichiers de recettes."},
 };
 
 // The bound of one step of a statement on a file from elsewhere, in engine
@@ -122,9 +130,11 @@ constexpr std::int64_t kInstrucoesDoCatalogo = std::int64_t{20} * AberturaAlheia
 constexpr std::int64_t kEsperaAlheioMs = 2000;
 
 // The engine's answers this unit tells apart: a hot journal that a
-// connection for reading cannot roll back, and a damaged file.
+// connection for reading cannot roll back, a damaged file, and a file that
+// is no database at all (the engine's own words for it are English).
 constexpr int kJournalPendente = TvqSqliteCode::ReadOnly | (3 << 8);
 constexpr int kCorrompido = 11;
+constexpr int kNaoEBanco = 26;
 
 // The engine's own reason of a failed statement: the detail's last line.
 QString MotivoDoMotor(const TvqSqliteQuery& query) {
@@ -168,7 +178,7 @@ Falha AberturaAlheia::Abre(Uso uso) {
 Falha AberturaAlheia::ConfereCaminho() const {
   struct stat info {};
   if (stat(QFile::encodeName(caminho).constData(), &info) != 0)
-    return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE"));
+    return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE").arg(QDir::toNativeSeparators(caminho)));
   if (!S_ISREG(info.st_mode))
     return Recusa(Falha::Tipo::NaoEArquivo, Traduz("NAO_E_ARQUIVO").arg(QDir::toNativeSeparators(caminho)));
   return {};
@@ -307,8 +317,9 @@ Falha AberturaAlheia::SemConexao(const QString& motivo) const {
 }
 
 // A lock of another program is said as for the program's own database, a
-// statement that a bound stopped blames the file, any other failure is in
-// the engine's words.
+// statement that a bound stopped blames the file, a file that is no database
+// is said so in the program's language, any other failure is in the
+// engine's words.
 Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int codigo = query.GetLastErrorCode();
   const int primario = TvqSqliteCode::primary(codigo);
@@ -320,6 +331,7 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   if (primario == TvqSqliteCode::Interrupt || primario == TvqSqliteCode::TooBig ||
       query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex")))
     return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma), codigo);
+  if (primario == kNaoEBanco) return Recusa(Falha::Tipo::Ilegivel, Traduz("NAO_E_BANCO"), codigo);
   return Recusa(primario == kCorrompido ? Falha::Tipo::Danificado : Falha::Tipo::Ilegivel, MotivoDoMotor(query),
                 codigo);
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +16,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 #include "catalogue/Modelos.h"
 #include "components/visual/TvqSkinListView.h"
@@ -24,12 +28,17 @@
 #include "frame/LarguraTitulo.h"
 #include "grid/StringGridModel.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "tests/recipedb/ArquivosAlheios.h"
+#include "tests/recipedb/RecipeDbFixture.h"
 #include "tests/support/Grab.h"
 #include "tests/support/OutroUsuario.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "windows/DialogoArquivo.h"
+#include "windows/ExecucaoModal.h"
 #include "windows/editor/TSelectModelo.h"
 #include "windows/exchange/ProgressoCopia.h"
+#include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmEditarNome.h"
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
@@ -40,6 +49,8 @@
 
 namespace windowtest {
 namespace {
+
+using recipedb::test::RawDb;
 
 constexpr int kMaiorLayout = 61;
 constexpr int kRack = 67;
@@ -247,6 +258,265 @@ TEST_P(TextoCabe, EveryWindowShowsItsTextsWhole) {
         {platform::MessageKind::Warning, QStringLiteral("Telvix"), aviso, platform::Ok, QString()},
         "sem-gravacao");
   }
+}
+
+// The import dialog over a file whose rows the program has in part, and each
+// message of a recipe file from elsewhere that the import refuses, in the
+// program's message box.
+TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
+  // A device is there, so that its reads say nothing meanwhile.
+  StartWithDevice(Memory("Bancada", {}), Idioma());
+  Store(kUmaTabela, 0, QStringLiteral("Camara fria"));
+  Store(kUmaTabela, 0, QStringLiteral("Estufa de maturacao numero 004"));
+  // A name of the name field's whole width, which wraps in its column.
+  const QString longo = QStringLiteral("Camara fria da linha de congelados numero 12 - WWW");
+  ASSERT_EQ(longo.size(), TabelaImportacao::kLarguraNome);
+  Store(kUmaTabela, 0, longo);
+  // A recipe file made as a copy of the program's database.
+  const QString programa = UdmNexilo->modelos->dados->Arquivo();
+  const auto copia = [&](const QString& nome) {
+    const QString caminho = dir.file(nome);
+    EXPECT_TRUE(QFile::copy(programa, caminho));
+    return caminho;
+  };
+  // The file the import lists: the first and the third names are the
+  // program's, the second is not.
+  const QString lista = copia(QStringLiteral("lista.rec"));
+  {
+    RawDb raw(lista);
+    ASSERT_TRUE(raw.Exec(
+        QStringLiteral("update receitas set nome = 'Camara fria da expedicao' where nome like 'Estufa%'")));
+  }
+  {
+    TfrmImportar importar;
+    importar.SetArquivo(lista);
+    ASSERT_EQ(importar.cdsDados2->Quantidade(), 3);
+    Verifica(importar, QStringLiteral("importar"));
+    VerificaTitulo(importar, QStringLiteral("importar"));
+  }
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+
+  struct Caso {
+    const char* nome;
+    QString caminho;
+  };
+  std::vector<Caso> casos;
+  const QString pasta = dir.file(QStringLiteral("pasta.rec"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  casos.push_back({"pasta", pasta});
+  const QString link = dir.file(QStringLiteral("sumiu.rec"));
+  ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("nada.rec")), link));
+  casos.push_back({"sumiu", link});
+  {
+    const QString texto = dir.file(QStringLiteral("texto.rec"));
+    QFile arquivo(texto);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(4096, 'x'));
+    arquivo.close();
+    casos.push_back({"ilegivel", texto});
+  }
+  {
+    const QString utf16 = dir.file(QStringLiteral("utf16.rec"));
+    ASSERT_TRUE(recipedb::test::CriaUtf16(utf16, lista));
+    casos.push_back({"utf16", utf16});
+  }
+  {
+    const QString danificado = copia(QStringLiteral("danificado.rec"));
+    RawDb raw(danificado);
+    for (const QString& comando :
+         recipedb::test::RaizDeOutra(QStringLiteral("receitas_qm105"), QStringLiteral("receitas")))
+      ASSERT_TRUE(raw.Exec(comando));
+    casos.push_back({"danificado", danificado});
+  }
+  {
+    const QString gatilho = copia(QStringLiteral("gatilho.rec"));
+    RawDb raw(gatilho);
+    ASSERT_TRUE(
+        raw.Exec(QStringLiteral("create trigger conta after insert on receitas begin select 1; end")));
+    casos.push_back({"gatilho", gatilho});
+  }
+  {
+    const QString vazio = dir.file(QStringLiteral("vazio.rec"));
+    ClManipulaDadosRec arquivo(dir.path() + QLatin1Char('/'), QStringLiteral("vazio.rec"));
+    ASSERT_TRUE(arquivo.AbreBanco());
+    casos.push_back({"vazio", vazio});
+  }
+  {
+    const QString zero = dir.file(QStringLiteral("zero.rec"));
+    QFile arquivo(zero);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    casos.push_back({"zero", zero});
+  }
+  {
+    const QString outro = dir.file(QStringLiteral("outro.rec"));
+    RawDb raw(outro);
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create table clientes (id integer primary key, nome text)")));
+    casos.push_back({"outro-banco", outro});
+  }
+  {
+    const QString usado = copia(QStringLiteral("usado.rec"));
+    casos.push_back({"em-uso", usado});
+  }
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::unique_ptr<RawDb> trava;
+    if (QString(caso.nome) == QStringLiteral("em-uso")) {
+      trava = std::make_unique<RawDb>(caso.caminho);
+      ASSERT_TRUE(trava->Exec(QStringLiteral("begin exclusive")));
+    }
+    sink.messages.clear();
+    {
+      TfrmImportar importar;
+      importar.SetArquivo(caso.caminho);
+      EXPECT_EQ(importar.cdsDados2->Quantidade(), 0);
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const platform::Message mensagem = sink.messages[0];
+    // Said in the program's language: none of the engine's English words.
+    for (const char* motor : {"file not found", "file is not a database", "no such table"})
+      EXPECT_FALSE(mensagem.text.contains(QLatin1String(motor))) << mensagem.text.toStdString();
+    VerificaMensagem(mensagem, QStringLiteral("recusa-%1").arg(caso.nome));
+  }
+
+  // A write of the file cut short, which this user cannot finish.
+  {
+    const QString alheia = dir.file(QStringLiteral("alheia"));
+    ASSERT_TRUE(QDir().mkpath(alheia));
+    const QString cortado = alheia + QStringLiteral("/cortado.rec");
+    // The file and its journal as a write cut short inside its commit leaves
+    // them: copied in the middle of a transaction, the journal's header then
+    // marked as the commit's sync marks it. (ArquivoRecusado_test has a
+    // process of its own die in the commit; a fork of this process, whose
+    // device threads run, may hang.)
+    {
+      const QString origem = copia(QStringLiteral("origem-cortado.rec"));
+      RawDb raw(origem);
+      ASSERT_TRUE(raw.Exec(QStringLiteral("begin")));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("delete from receitas")));
+      ASSERT_TRUE(QFile::copy(origem, cortado));
+      ASSERT_TRUE(QFile::copy(origem + QStringLiteral("-journal"), cortado + QStringLiteral("-journal")));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("rollback")));
+      QFile journal(cortado + QStringLiteral("-journal"));
+      ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+      const char magica[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+      ASSERT_EQ(journal.write(magica, sizeof magica), qint64{sizeof magica});
+    }
+    ASSERT_TRUE(DefineModo(cortado + QStringLiteral("-journal"), 0644));
+    ASSERT_TRUE(DefineModo(dir.path(), 0755));
+    ASSERT_TRUE(DefineModo(alheia, 0555));
+    sink.messages.clear();
+    {
+      ComoOutroUsuario outro;
+      ASSERT_TRUE(outro.Efetivo());
+      TfrmImportar importar;
+      importar.SetArquivo(cortado);
+    }
+    ASSERT_TRUE(DefineModo(alheia, 0755));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const platform::Message mensagem = sink.messages[0];
+    EXPECT_TRUE(mensagem.text.contains(QDir::toNativeSeparators(cortado))) << mensagem.text.toStdString();
+    VerificaMensagem(mensagem, QStringLiteral("recusa-cortado"));
+  }
+
+  // A recipe the file lists but cannot give: the import stops at its row.
+  {
+    const QString semLinha = copia(QStringLiteral("semlinha.rec"));
+    {
+      RawDb raw(semLinha);
+      for (const QString& tabela : raw.Column(QStringLiteral(
+               "select name as c from sqlite_master where type = 'table' and name like 'receitas_%'")))
+        ASSERT_TRUE(raw.Exec(QStringLiteral("delete from ") + tabela))
+            << tabela.toStdString() << ": " << raw.Query().GetLastError().toStdString();
+    }
+    sink.messages.clear();
+    TfrmImportar importar;
+    importar.SetArquivo(semLinha);
+    ASSERT_EQ(importar.cdsDados2->Quantidade(), 3);
+    importar.show();
+    importar.cdsDados2->SetCheck(0, true);
+    importar.btnImportar->click();
+    const std::vector<platform::Message> mensagens = sink.messages;
+    Verifica(importar, QStringLiteral("importar-falha"));
+    importar.hide();
+    for (std::size_t i = 0; i < mensagens.size(); ++i)
+      VerificaMensagem(mensagens[i], QStringLiteral("importar-falha-%1").arg(i));
+  }
+}
+
+// The export's messages, its progress box and the name question it asks, each
+// as a person meets them: nothing ticked, a recipe the program cannot give
+// (its refusal and the incomplete export's summary), a name the file has, and
+// a copy cancelled on its progress box.
+TEST_P(TextoCabe, EveryMessageOfTheExportShowsItsTextWhole) {
+  StartWithDevice(Memory("Bancada", {}), Idioma());
+  Store(kUmaTabela, 0, QStringLiteral("Camara fria"));
+  Store(kUmaTabela, 0, QStringLiteral("Estufa de maturacao numero 004"));
+  const int perdida = Store(kUmaTabela, 0, QStringLiteral("Forno da linha 2"));
+  {
+    RawDb raw(UdmNexilo->modelos->dados->Arquivo());
+    for (const QString& tabela : raw.Column(QStringLiteral(
+             "select name as c from sqlite_master where type = 'table' and name like 'receitas_%'")))
+      raw.Exec(QStringLiteral("delete from %1 where id = %2").arg(tabela).arg(perdida));
+  }
+  QString destino;
+  const EscolhaArquivo antes = SetEscolhaArquivo([&](ModoArquivo, const PedidoArquivo&) { return destino; });
+  const auto restaura = qScopeGuard([&] { SetEscolhaArquivo(antes); });
+  const auto exporta = [&](bool todas) {
+    TfrmExportar exportar;
+    exportar.CarregaReceitas();
+    if (todas) exportar.btTodas->click();
+    exportar.show();
+    exportar.btExportar->click();
+  };
+  std::vector<std::pair<QString, platform::Message>> mensagens;
+  const auto guarda = [&](const QString& nome) {
+    for (std::size_t i = 0; i < sink.messages.size(); ++i)
+      mensagens.emplace_back(QStringLiteral("%1-%2").arg(nome).arg(i), sink.messages[i]);
+    sink.messages.clear();
+  };
+  sink.messages.clear();
+  exporta(false);
+  guarda(QStringLiteral("exportar-sem-selecao"));
+  // Into a new file, which then holds the names: the second export's
+  // question is answered Cancelar.
+  destino = dir.file(QStringLiteral("exportadas.rec"));
+  exporta(true);
+  guarda(QStringLiteral("exportar-incompleta"));
+  int perguntas = 0;
+  {
+    const ExecutorModal executorAntes = SetExecutorModal([&](QDialog& pergunta) {
+      if (perguntas++ == 0) {
+        Verifica(pergunta, QStringLiteral("exportar-conflito"));
+        VerificaTitulo(pergunta, QStringLiteral("exportar-conflito"));
+      }
+      static_cast<TfrmSobreRenomear&>(pergunta).btCancelar->click();
+      return pergunta.result();
+    });
+    const auto restauraExecutor = qScopeGuard([&] { SetExecutorModal(executorAntes); });
+    exporta(true);
+  }
+  EXPECT_EQ(perguntas, 2);
+  guarda(QStringLiteral("exportar-conflito"));
+  // Into a new file, cancelled on the progress box as it shows.
+  destino = dir.file(QStringLiteral("canceladas.rec"));
+  {
+    const int esperaAntes = ProgressoCopia::DefineEspera(0);
+    const ProgressoCopia::AoMostrar aoMostrarAntes =
+        ProgressoCopia::DefineAoMostrar([&](QProgressDialog& caixa) {
+          Verifica(caixa, QStringLiteral("exportar-progresso"));
+          VerificaTitulo(caixa, QStringLiteral("exportar-progresso"));
+          caixa.cancel();
+        });
+    const auto restauraProgresso = qScopeGuard([&] {
+      ProgressoCopia::DefineAoMostrar(aoMostrarAntes);
+      ProgressoCopia::DefineEspera(esperaAntes);
+    });
+    exporta(true);
+  }
+  guarda(QStringLiteral("exportar-cancelada"));
+  ASSERT_GE(mensagens.size(), 5u);
+  for (const auto& [nome, mensagem] : mensagens) VerificaMensagem(mensagem, nome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextoCabe, ::testing::Values(1, 2, 3, 4));

@@ -148,6 +148,9 @@ class Coletor {
       const int precisa = lista ? lista->HeaderWidth(c) : cabecalho->sectionSizeHint(c);
       Mede(v, QString("header %1").arg(c), texto, precisa, cabecalho->sectionSize(c));
     }
+    // A table that wraps its cells' texts lays each out at its column's
+    // width: what must fit then is its lines, in the row's height.
+    const bool envolve = tabela != nullptr && tabela->wordWrap();
     for (int r = 0; r < modelo->rowCount(); ++r) {
       if (tabela ? tabela->isRowHidden(r) : arvore->isRowHidden(r, {})) continue;
       for (int c = 0; c < modelo->columnCount(); ++c) {
@@ -160,8 +163,14 @@ class Coletor {
         opcao.fontMetrics = v.fontMetrics();
         opcao.decorationSize = v.iconSize().isValid() ? v.iconSize() : QSize(16, 16);
         opcao.widget = &v;
-        const int precisa = v.itemDelegateForIndex(indice)->sizeHint(opcao, indice).width();
-        Mede(v, QString("cell %1,%2").arg(r).arg(c), texto, precisa, cabecalho->sectionSize(c));
+        if (envolve) {
+          opcao.features |= QStyleOptionViewItem::WrapText;
+          opcao.rect = QRect(0, 0, cabecalho->sectionSize(c), tabela->rowHeight(r));
+        }
+        const QSize precisa = v.itemDelegateForIndex(indice)->sizeHint(opcao, indice);
+        Mede(v, QString("cell %1,%2").arg(r).arg(c), texto, precisa.width(), cabecalho->sectionSize(c));
+        if (envolve)
+          Mede(v, QString("cell %1,%2 height").arg(r).arg(c), texto, precisa.height(), tabela->rowHeight(r));
       }
     }
   }

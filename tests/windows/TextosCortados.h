@@ -19,8 +19,10 @@ struct TextoCortado {
 
 // Every visible label, button, combo box's current text, line edit, header
 // section and item-view cell of the window (every column of a table or a
-// tree) whose text does not fit. Sections and columns narrower
-// than 4 pixels are hidden ones and are skipped.
+// tree) whose text does not fit; a cell of a table that wraps its texts
+// fits when its lines do, in its column's width and its row's height.
+// Sections and columns narrower than 4 pixels are hidden ones and are
+// skipped.
 std::vector<TextoCortado> TextosCortados(QWidget& janela);
 
 // One line per cut, for a test's failure message.

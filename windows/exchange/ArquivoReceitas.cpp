@@ -38,6 +38,10 @@ const LinhaTraducao kTextos[] = {
      "La receta \"%1\" no se puede leer: la tabla %2, que elige la versión %3 de la cabecera, no tiene su fila.",
      "La recette \"%1\" ne peut pas être lue : la table %2, que choisit la version %3 de l'en-tête, n'a pas sa "
      "ligne."},
+    {"SEM_LINHA_SEM_VERSAO", "A receita \"%1\" não pode ser lida: a tabela %2 não tem a sua linha.",
+     "The preset \"%1\" cannot be read: table %2 holds no row of it.",
+     "La receta \"%1\" no se puede leer: la tabla %2 no tiene su fila.",
+     "La recette \"%1\" ne peut pas être lue : la table %2 n'a pas sa ligne."},
     {"GERACAO_DIFERENTE",
      "A receita \"%1\" não pode ser lida: a versão %2 do cabeçalho escolhe outra tabela que a versão %3 do "
      "seu tipo.",
@@ -49,6 +53,14 @@ const LinhaTraducao kTextos[] = {
      "version %3 de son type."},
     {"RECEITA_ILEGIVEL", "A receita \"%1\" não pode ser lida: %2", "The preset \"%1\" cannot be read: %2",
      "La receta \"%1\" no se puede leer: %2", "La recette \"%1\" ne peut pas être lue : %2"},
+    {"SEM_TABELA",
+     "O arquivo não tem a tabela %1, que todo arquivo de receitas tem: está vazio ou é o banco de dados "
+     "de outro programa.",
+     "The file has no table %1, which every preset file has: it is empty or another program's database.",
+     "El archivo no tiene la tabla %1, que todo archivo de recetas tiene: está vacío o es la base de datos "
+     "de otro programa.",
+     "Le fichier n'a pas de table %1, que tout fichier de recettes possède : il est vide ou c'est la base "
+     "de données d'un autre programme."},
     {"MAIS_RECUSADAS", "… e mais %1 receitas que não puderam ser exportadas.",
      "… and %1 more presets that could not be exported.", "… y %1 recetas más que no pudieron ser exportadas.",
      "… et %1 recettes de plus qui n'ont pas pu être exportées."},
@@ -60,9 +72,16 @@ constexpr qsizetype kRecusadasNomeadas = 5;
 }  // namespace
 
 // The header lookup of a name no recipe has: it fails only when the table
-// cannot be read. The engine's message is the detail's last line.
+// cannot be read. The engine's message is the detail's last line; a table
+// the file lacks (an empty file, another program's database) is said in the
+// program's language.
 QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
-  return dados.ExisteReceita(QString()) >= 0 ? QString() : dados.MotivoDoErro();
+  if (dados.ExisteReceita(QString()) >= 0) return {};
+  const QString motivo = dados.MotivoDoErro();
+  static const QString semTabela = QStringLiteral("no such table: ");
+  if (motivo.startsWith(semTabela))
+    return TextoArquivo("SEM_TABELA").arg(motivo.mid(semTabela.size()).trimmed());
+  return motivo;
 }
 
 namespace {
@@ -91,6 +110,7 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
 void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho) {
   using Tipo = recipedb::Falha::Tipo;
   switch (recusa.tipo) {
+    case Tipo::Ausente:
     case Tipo::EmUso:
     case Tipo::GravacaoInterrompida:
     case Tipo::NaoEArquivo:

@@ -35,7 +35,10 @@ bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, Imagem
   std::fill(bloco.begin(), bloco.end(), std::byte{0});
   if (!v->carrega(origem, receita.id, imagem)) {
     if (!origem.NaoEncontrada()) return false;  // the load has shown why
-    // The load keeps the table that lacks the row as the error's detail.
+    // The load keeps the table that lacks the row as the error's detail. A
+    // header that keeps no version (-1) chose the table by its model alone.
+    if (receita.versao < 0)
+      return Recusa(origem, TextoArquivo("SEM_LINHA_SEM_VERSAO").arg(receita.nome, origem.GetErroDetalhe()));
     return Recusa(origem, TextoArquivo("SEM_LINHA")
                               .arg(receita.nome, origem.GetErroDetalhe(), QString::number(receita.versao)));
   }

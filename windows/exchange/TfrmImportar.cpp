@@ -49,6 +49,13 @@ const LinhaTraducao kTraducao[] = {
     {"ADICIONAR", "Adicionar", "Add", "Adicionar", "Ajouter"},
     {"ARQUIVO_SEM_RECEITAS", "O arquivo não contém nenhuma receita:", "The file holds no preset:",
      "El archivo no contiene ninguna receta:", "Le fichier ne contient aucune recette :"},
+    // A row's status when the reason, shown in full in its box, is wider
+    // than the status field: which step failed, whole.
+    {"NAO_LIDA", "A receita não pôde ser lida do arquivo.", "The preset could not be read from the file.",
+     "La receta no se pudo leer del archivo.", "La recette n'a pas pu être lue dans le fichier."},
+    {"NAO_GRAVADA", "A receita não pôde ser gravada no programa.",
+     "The preset could not be stored in the program.", "La receta no se pudo guardar en el programa.",
+     "La recette n'a pas pu être enregistrée."},
 };
 
 // The name is edited within its field's width and the action chosen from the
@@ -140,6 +147,18 @@ TfrmImportar::TfrmImportar(QWidget* owner)
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Check, 24);
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Nome, 190);
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Acao, 110);
+  // A name or a status wraps within its column: each row is as tall as its
+  // lines (at least the designed height, which its editors need), whenever
+  // the rows, those texts or the columns' widths change while the list shows,
+  // and when it shows.
+  connect(cdsDados2, &QAbstractItemModel::modelReset, this, [this] { AjustaAlturas(); });
+  connect(cdsDados2, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& de, const QModelIndex& ate) {
+            if (de.column() <= TabelaImportacao::Status && ate.column() >= TabelaImportacao::Nome)
+              AjustaAlturas(de.row(), ate.row());
+          });
+  connect(bsSkinDBCtrlGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { AjustaAlturas(); });
   btnImportar->setObjectName(QStringLiteral("btnImportar"));
   btnImportar->setEnabled(false);
   btnImportar->setAutoDefault(false);
@@ -173,6 +192,22 @@ TfrmImportar::TfrmImportar(QWidget* owner)
 
 TfrmImportar::~TfrmImportar() {
   if (frmImportar == this) frmImportar = nullptr;
+  // The rows and the columns may still change while the form's children go
+  // (an open editor gives its text back): no row heights for a form gone.
+  disconnect(cdsDados2, nullptr, this, nullptr);
+  disconnect(bsSkinDBCtrlGrid->horizontalHeader(), nullptr, this, nullptr);
+}
+
+// A hidden list is measured when it shows: its rows' heights depend on its
+// columns' widths, which it has only then.
+void TfrmImportar::AjustaAlturas(int de, int ate) {
+  if (!bsSkinDBCtrlGrid->isVisible()) return;
+  if (ate < 0) ate = cdsDados2->Quantidade() - 1;
+  const int minima = bsSkinDBCtrlGrid->verticalHeader()->defaultSectionSize();
+  for (int linha = de; linha <= ate; ++linha) {
+    bsSkinDBCtrlGrid->resizeRowToContents(linha);
+    if (bsSkinDBCtrlGrid->rowHeight(linha) < minima) bsSkinDBCtrlGrid->setRowHeight(linha, minima);
+  }
 }
 
 QString TfrmImportar::Acao(const char* chave) const {
@@ -182,6 +217,7 @@ QString TfrmImportar::Acao(const char* chave) const {
 void TfrmImportar::showEvent(QShowEvent* event) {
   Traduz();
   QDialog::showEvent(event);
+  AjustaAlturas();
 }
 
 void TfrmImportar::Traduz() {
@@ -351,7 +387,8 @@ bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& pro
           p.linha,
           p.variante
               ? dadosOrigem->GetErro()
-              : TextoArquivo("MODELO_NAO_SUPORTADO").arg(p.receita.nome, QString::number(p.receita.modelo)));
+              : TextoArquivo("MODELO_NAO_SUPORTADO").arg(p.receita.nome, QString::number(p.receita.modelo)),
+          "NAO_LIDA");
     }
     const auto bloco = p.variante->bloco(*imagem);
     p.bloco.assign(bloco.begin(), bloco.end());
@@ -376,21 +413,28 @@ bool TfrmImportar::Copia(Pendente& p) {
   ClManipulaDadosRec& dados = *Programa()->dados;
   const QString& nome = p.receita.nome;
   const int existe = dados.ExisteReceita(nome);
-  if (existe < 0) return Falha(p.linha, dados.GetErro());
+  if (existe < 0) return Falha(p.linha, dados.GetErro(), "NAO_GRAVADA");
   if (existe == 1) {
     if ((*cdsDados2)[p.linha].acao != Acao("SOBRESCREVER")) {
-      return Falha(p.linha, idioma->Lookup(QStringLiteral("RECEITA_EXISTE")));
+      return Falha(p.linha, idioma->Lookup(QStringLiteral("RECEITA_EXISTE")), "NAO_GRAVADA");
     }
     const int id = dados.GetIdPorNome(nome);
     const int modelo = dados.GetModeloPorNome(nome);
-    if (id == -1 || modelo == -1 || !dados.ApagaReceita(id)) return Falha(p.linha, dados.GetErro());
+    if (id == -1 || modelo == -1 || !dados.ApagaReceita(id))
+      return Falha(p.linha, dados.GetErro(), "NAO_GRAVADA");
   }
   const auto bloco = p.variante->bloco(*imagem);
   std::copy(p.bloco.begin(), p.bloco.end(), bloco.begin());
-  return GravaReceita(p.receita, nome) || Falha(p.linha, dados.GetErro());
+  return GravaReceita(p.receita, nome) || Falha(p.linha, dados.GetErro(), "NAO_GRAVADA");
 }
 
-bool TfrmImportar::Falha(int linha, const QString& status) {
+// The row shows the reason when the status field holds it whole; a longer one
+// was shown whole in its box, and the row says which step failed: a reason
+// cut at the field's width would say neither.
+bool TfrmImportar::Falha(int linha, const QString& motivo, const char* passo) {
+  const QString status = motivo.size() <= TabelaImportacao::kLarguraStatus
+                             ? motivo
+                             : idioma->Lookup(QString::fromLatin1(passo));
   cdsDados2->SetStatus(linha, status);
   bsSkinDBCtrlGrid->scrollTo(cdsDados2->index(linha, TabelaImportacao::Status));
   return false;

@@ -72,8 +72,13 @@ class TfrmImportar : public QDialog {
   bool LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool Copia(Pendente& pendente);
-  bool Falha(int linha, const QString& status);
+  // The row failed at the step `passo` ("NAO_LIDA", "NAO_GRAVADA") for
+  // `motivo`, which its box has shown; false.
+  bool Falha(int linha, const QString& motivo, const char* passo);
   void MostraFalhaImportacao();
+  // The rows `de` to `ate` (every row by default) as tall as their wrapped
+  // texts, at least the designed height, while the list shows.
+  void AjustaAlturas(int de = 0, int ate = -1);
   // The buttons back after the copy or its failure.
   void TerminaCopia();
   Modelos* Programa() const;

@@ -67,6 +67,11 @@ class ArquivoRecusadoTest : public ExchangeTest {
     return QStringLiteral("O arquivo não é um arquivo de receitas válido:\n") + caminho + QLatin1Char('\n') + motivo;
   }
 
+  static QString SemTabela() {
+    return QStringLiteral("O arquivo não tem a tabela receitas, que todo arquivo de receitas tem: está vazio ou é o "
+                          "banco de dados de outro programa.");
+  }
+
   struct Caso {
     const char* nome;
     // Makes the file; its path.
@@ -107,6 +112,34 @@ class ArquivoRecusadoTest : public ExchangeTest {
            return Invalido(caminho, QStringLiteral("O arquivo guarda os seus textos em UTF-16le; um arquivo de "
                                                    "receitas os guarda em UTF-8."));
          }},
+        {"a file that is no database",
+         [this] {
+           const QString caminho = Caminho(QStringLiteral("texto%1.rec").arg(++arquivos_));
+           QFile arquivo(caminho);
+           EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+           arquivo.write(QByteArray(4096, 'x'));
+           return caminho;
+         },
+         [this](const QString& caminho) {
+           return Invalido(caminho, QStringLiteral("O conteúdo do arquivo não é um banco de dados SQLite, o formato "
+                                                   "dos arquivos de receitas."));
+         }},
+        {"an empty file",
+         [this] {
+           const QString caminho = Caminho(QStringLiteral("vazio%1.rec").arg(++arquivos_));
+           QFile arquivo(caminho);
+           EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+           return caminho;
+         },
+         [this](const QString& caminho) { return Invalido(caminho, SemTabela()); }},
+        {"another program's database",
+         [this] {
+           const QString caminho = Caminho(QStringLiteral("outro%1.rec").arg(++arquivos_));
+           RawDb raw(caminho);
+           EXPECT_TRUE(raw.Exec(QStringLiteral("create table clientes (id integer primary key, nome text)")));
+           return caminho;
+         },
+         [this](const QString& caminho) { return Invalido(caminho, SemTabela()); }},
         {"a recipe table on the header table's pages",
          [this] {
            const QString caminho = ArquivoAB(QStringLiteral("paginas%1.rec").arg(++arquivos_));
@@ -165,6 +198,17 @@ TEST_F(ArquivoRecusadoTest, TheImportRefusesAnOddFileBeforeListingIt) {
     ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
     EXPECT_EQ(Mostrados()[0].toStdString(), caso.mensagem(caminho).toStdString());
   }
+}
+
+// A path that names nothing, here a link whose file is gone, is said so in
+// the program's words, naming the path.
+TEST_F(ArquivoRecusadoTest, TheImportNamesAFileThatIsNotThere) {
+  const QString link = Caminho(QStringLiteral("sumiu.rec"));
+  ASSERT_TRUE(QFile::link(Caminho(QStringLiteral("nada.rec")), link));
+  EXPECT_EQ(Lista(link), QStringList{});
+  EXPECT_EQ(Mostrados(), QStringList{QStringLiteral("O arquivo \"%1\" não existe, ou é um link para um arquivo que "
+                                                    "não existe.")
+                                         .arg(QDir::toNativeSeparators(link))});
 }
 
 // An export killed inside its commit left the file's journal hot: the next

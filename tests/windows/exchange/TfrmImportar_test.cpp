@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kExiste = "Já existe uma receita com o mesmo nome";
 constexpr const char* kFalha = "Ocorreu alguma falha. Detalhes abaixo da receita.";
+constexpr const char* kNaoLida = "A receita não pôde ser lida do arquivo.";
+constexpr const char* kNaoGravada = "A receita não pôde ser gravada no programa.";
 
 class ImportarTest : public ExchangeTest {
  protected:
@@ -53,6 +55,15 @@ class ImportarTest : public ExchangeTest {
   }
 
   static void Importa(TfrmImportar& d) { QTest::mouseClick(d.btnImportar, Qt::LeftButton); }
+
+  // A failed row's status is whole: the reason as a box showed it, or, for a
+  // reason wider than the status field, the step that failed; never a
+  // reason cut at the field's width.
+  void StatusInteiro(const QString& status) const {
+    EXPECT_TRUE(Mostrados().contains(status) || Mostrados().contains(status + QLatin1Char('.')) ||
+                status == kNaoLida || status == kNaoGravada)
+        << status.toStdString() << " | " << Mostrados().join(" | ").toStdString();
+  }
 
   // A file with recipes a, b and c of model code 2 (setpoints 1, 2, 3).
   void ArquivoABC() {
@@ -212,6 +223,27 @@ TEST_F(ImportarTest, OverwriteWhoseWriteFailsKeepsTheOldRecipe) {
   EXPECT_TRUE(Mostrados().contains(kFalha));
   EXPECT_EQ(d->result(), -1);
   EXPECT_FALSE((*d->cdsDados2)[1].status.isEmpty());
+  StatusInteiro((*d->cdsDados2)[1].status);
+}
+
+// A recipe whose header keeps no version and whose table lacks its row: the
+// box names the table without a version, and the row says the read failed,
+// whole, where the reason does not fit its status.
+TEST_F(ImportarTest, ARecipeWithoutItsRowIsNamedAndItsRowSaysTheReadFailed) {
+  ArquivoABC();
+  {
+    RawDb raw(Caminho("arquivo.rec"));
+    ASSERT_TRUE(raw.Exec("delete from receitas_qm101plus where id = 3"));
+  }
+  auto d = Dialogo();
+  ASSERT_EQ((*d->cdsDados2)[2].versao, -1);
+  Marca(*d, "c", "ADICIONAR");
+  Importa(*d);
+  EXPECT_EQ(Mostrados(), (QStringList{"A receita \"c\" não pode ser lida: a tabela receitas_qm101plus não tem a "
+                                      "sua linha.",
+                                      kFalha}));
+  EXPECT_EQ((*d->cdsDados2)[2].status, kNaoLida);
+  EXPECT_TRUE(Cabecalhos(CaminhoPrograma()).isEmpty());
 }
 
 struct CasoLeitura {
@@ -242,6 +274,7 @@ TEST_P(ImportarLeituraTest, RecipeThatCannotBeReadImportsNothing) {
   EXPECT_EQ(Mostrados().value(Mostrados().size() - 1), kFalha);
   EXPECT_GE(Mostrados().size(), 2);
   EXPECT_FALSE((*d->cdsDados2)[GetParam().linha].status.isEmpty());
+  StatusInteiro((*d->cdsDados2)[GetParam().linha].status);
   EXPECT_EQ(d->result(), -1);
 }
 
@@ -333,9 +366,15 @@ TEST_P(ImportarArquivoInvalidoTest, FileThatIsNoRecipeFileListsNothingWithAMessa
   EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
   EXPECT_FALSE(d->btnImportar->isEnabled());
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_TRUE(sink.messages[0].text.startsWith("O arquivo não é um arquivo de receitas válido:\n" +
-                                               Caminho("arquivo.rec")))
-      << sink.messages[0].text.toStdString();
+  // A missing file is said to be missing, naming it; any other is no recipe file.
+  if (GetParam().conteudo.isNull()) {
+    EXPECT_EQ(sink.messages[0].text, "O arquivo \"" + Caminho("arquivo.rec") +
+                                         "\" não existe, ou é um link para um arquivo que não existe.");
+  } else {
+    EXPECT_TRUE(sink.messages[0].text.startsWith("O arquivo não é um arquivo de receitas válido:\n" +
+                                                 Caminho("arquivo.rec")))
+        << sink.messages[0].text.toStdString();
+  }
   EXPECT_EQ(QFile::exists(Caminho("arquivo.rec")), !GetParam().conteudo.isNull());
   EXPECT_EQ(Cabecalhos(CaminhoPrograma()), QStringList{"1:minha:2"});
 }
