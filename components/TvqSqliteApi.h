@@ -6,6 +6,7 @@ struct sqlite3_stmt;
 struct sqlite3_value;
 struct sqlite3_mutex;
 struct sqlite3_context;
+struct sqlite3_vfs;
 
 // The functions of the SQLite engine that the system calls, bound by name from
 // the engine library loaded at run time.
@@ -70,6 +71,11 @@ struct TvqSqliteApi {
                             void (*step)(sqlite3_context*, int, sqlite3_value**),
                             void (*final)(sqlite3_context*), void (*destroy)(void*)) = nullptr;
   void (*result_error)(sqlite3_context* context, const char* text, int bytes) = nullptr;
+  // The engine's file layers by name (nullptr: the default one), and the
+  // registration of one of our own (see ConfinedVfs). Optional: without
+  // them a file from elsewhere is not opened.
+  sqlite3_vfs* (*vfs_find)(const char* name) = nullptr;
+  int (*vfs_register)(sqlite3_vfs* vfs, int makeDefault) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -119,6 +125,8 @@ struct TvqSqliteApi {
     bind(set_authorizer, "sqlite3_set_authorizer");
     bind(create_function_v2, "sqlite3_create_function_v2");
     bind(result_error, "sqlite3_result_error");
+    bind(vfs_find, "sqlite3_vfs_find");
+    bind(vfs_register, "sqlite3_vfs_register");
   }
 };
 

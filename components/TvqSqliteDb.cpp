@@ -14,14 +14,14 @@ TvqSqliteDb::~TvqSqliteDb() {
   closeHandle();
 }
 
-bool TvqSqliteDb::Open(const QString& fileName, bool readOnly, bool immutable, bool create) {
+bool TvqSqliteDb::Open(const QString& fileName, bool readOnly, bool immutable, bool create, const char* vfs) {
   if (open_) return true;
   const QByteArray name =
       immutable ? QUrl::fromLocalFile(fileName).toEncoded() + "?immutable=1" : fileName.toUtf8();
   const int flags = readOnly || immutable ? TvqSqliteCode::OpenReadOnly | (immutable ? TvqSqliteCode::OpenUri : 0)
                                           : TvqSqliteCode::OpenReadWrite;
-  const int rc = readOnly || immutable || !create ? api_.open_v2(name.constData(), &handle_, flags, nullptr)
-                                                  : api_.open(name.constData(), &handle_);
+  const int rc = readOnly || immutable || !create || vfs ? api_.open_v2(name.constData(), &handle_, flags, vfs)
+                                                         : api_.open(name.constData(), &handle_);
   if (rc != TvqSqliteCode::Ok) {
     lastError_ = kCannotConnect + "\n" + platform::fromCp1252(api_.errmsg(handle_));
     closeHandle();

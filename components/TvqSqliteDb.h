@@ -14,8 +14,10 @@ class TvqSqliteDb {
   // Opens the file (created when missing only with `create`, never when
   // read-only); true when the handle is open. An immutable file is read
   // only, as a medium that no one writes: without locks, journal or shared
-  // memory.
-  bool Open(const QString& fileName, bool readOnly, bool immutable = false, bool create = true);
+  // memory. `vfs` names the engine's file layer to open it through
+  // (nullptr: the default one); the file is then never created.
+  bool Open(const QString& fileName, bool readOnly, bool immutable = false, bool create = true,
+            const char* vfs = nullptr);
   QString GetLastError() const { return lastError_; }
   sqlite3* Handle() const { return handle_; }
 

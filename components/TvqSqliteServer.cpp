@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/ConfinedVfs.h"
 #include "platform/Clock.h"
 
 bool IsWow64() {
@@ -52,10 +53,22 @@ bool TvqSqliteServer::Open(const QString& fileName, bool readOnly, bool immutabl
   return open(fileName, readOnly, immutable, false);
 }
 
-bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutable, bool create) {
+bool TvqSqliteServer::OpenConfined(const QString& fileName, bool readOnly, bool immutable) {
+  if (connected_) return true;
+  const char* vfs = ConfinedVfs::Name(api_);
+  if (!vfs) {
+    lastError_ = QStringLiteral(
+        "Não foi possível estabelecer conexão com o banco de dados.\n"
+        "O motor de banco de dados não sabe abrir um arquivo sem alcançar outros.");
+    return false;
+  }
+  return open(fileName, readOnly, immutable, false, vfs);
+}
+
+bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutable, bool create, const char* vfs) {
   if (connected_) return true;
   connection_ = std::make_unique<TvqSqliteDb>(api_);
-  if (!connection_->Open(fileName, readOnly, immutable, create)) {
+  if (!connection_->Open(fileName, readOnly, immutable, create, vfs)) {
     lastError_ = connection_->GetLastError();
     connection_.reset();
     return false;

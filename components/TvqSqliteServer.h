@@ -36,6 +36,11 @@ class TvqSqliteServer {
   // file removed meanwhile is not made again empty. See TvqSqliteDb::Open
   // for `immutable`.
   bool Open(const QString& fileName, bool readOnly, bool immutable = false);
+  // Opens as Open does, through the file layer that confines the engine to
+  // this file and its own journal, log and shared memory (see ConfinedVfs):
+  // for a file from elsewhere, whose journal could name any other. False,
+  // with the error kept, when the engine cannot take that layer.
+  bool OpenConfined(const QString& fileName, bool readOnly, bool immutable = false);
   void Disconnect();
   bool IsConnected() const { return connected_; }
   QString GetLastError() const { return lastError_; }
@@ -116,7 +121,7 @@ class TvqSqliteServer {
 
  private:
   void loadEngine(const QString& libraryName);
-  bool open(const QString& fileName, bool readOnly, bool immutable, bool create);
+  bool open(const QString& fileName, bool readOnly, bool immutable, bool create, const char* vfs = nullptr);
   void Vigia();
   bool NaoIsolou(const QString& motivo);
   bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);

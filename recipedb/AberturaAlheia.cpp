@@ -262,11 +262,13 @@ Falha AberturaAlheia::ConectaParaGravar() {
 }
 
 // The isolation comes before anything loads the schema, and the header is
-// read under the catalogue's bounds: a lock held by another shows here.
+// read under the catalogue's bounds: a lock held by another shows here. The
+// engine reaches no file but this one and its own journal, log and shared
+// memory, whatever a journal beside it names, and no open of it waits.
 Falha AberturaAlheia::Conecta(Acesso acesso) {
   servidor.Disconnect();
   if (Falha falha = ConfereCaminho()) return falha;
-  if (!servidor.Open(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
+  if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
     return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1));
   if (!servidor.Isola()) {
     const Falha falha = SemConexao(servidor.GetLastError());

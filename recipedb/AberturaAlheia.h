@@ -15,7 +15,9 @@ class TvqSqliteServer;
 // read. The connection runs none of the file's code (TvqSqliteServer::Isola)
 // and reads it without writing it; only a write that was cut short inside
 // its commit is rolled back first, by a connection that does nothing else.
-// Every step of a later statement on it is bounded.
+// Every connection reaches this file and its own journal, log and shared
+// memory only (TvqSqliteServer::OpenConfined). Every step of a later
+// statement on it is bounded.
 class AberturaAlheia {
  public:
   enum class Uso { Leitura, Gravacao };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,14 +19,15 @@ namespace recipedb::test {
 namespace {
 
 // The engine's file layer, whose main database files end the process at
-// their second write: a commit writes the file's pages only once its
-// journal is synced, so the process ends inside the commit.
+// their write number `ultimaEscrita`: a commit writes the file's pages only
+// once its journal is synced, so the process ends inside the commit.
 const sqlite3_io_methods* metodosReais = nullptr;
 sqlite3_io_methods metodosQueMorrem{};
 int escritas = 0;
+int ultimaEscrita = 0;
 
 int EscreveOuMorre(sqlite3_file* arquivo, const void* dados, int bytes, sqlite3_int64 posicao) {
-  if (++escritas == 2) _exit(0);
+  if (++escritas == ultimaEscrita) _exit(0);
   return metodosReais->xWrite(arquivo, dados, bytes, posicao);
 }
 
@@ -71,11 +73,12 @@ bool CopiaLinhas(sqlite3* origem, sqlite3* destino, const QString& tabela) {
   return ok;
 }
 
-}  // namespace
-
-bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
+// Runs `comandos` in one transaction in a process of its own that ends at
+// the file's write number `escrita` of the commit.
+bool MorreNaEscrita(const QString& caminho, const QStringList& comandos, int escrita) {
   const pid_t filho = fork();
   if (filho == 0) {
+    ultimaEscrita = escrita;
     static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
     vfs.pAppData = sqlite3_vfs_find(nullptr);
     vfs.zName = "morre_no_commit";
@@ -92,6 +95,42 @@ bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
   int estado = 0;
   return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0 &&
          QFile::exists(caminho + QStringLiteral("-journal"));
+}
+
+}  // namespace
+
+bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
+  return MorreNaEscrita(caminho, comandos, 2);
+}
+
+bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos) {
+  return MorreNaEscrita(caminho, comandos, 1);
+}
+
+// The record ends the journal: the page number past the lock page (which
+// no page of the file ever has), the name, its length, the sum of its bytes
+// and the journal's magic, the numbers big-endian.
+bool NomeiaSuperJournal(const QString& caminho, const QByteArray& nome) {
+  QFile banco(caminho);
+  if (!banco.open(QIODevice::ReadOnly)) return false;
+  const QByteArray cabecalho = banco.read(18);
+  if (cabecalho.size() != 18) return false;
+  const std::uint32_t lido = (std::uint32_t{static_cast<unsigned char>(cabecalho[16])} << 8) |
+                             static_cast<unsigned char>(cabecalho[17]);
+  const std::uint32_t tamanhoDaPagina = lido == 1 ? 65536 : lido;
+  constexpr std::uint32_t kBytePendente = 0x40000000;
+  std::uint32_t soma = 0;
+  for (const char c : nome) soma += static_cast<std::uint32_t>(static_cast<signed char>(c));
+  const auto numero = [](std::uint32_t valor) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(valor >> (24 - 8 * i));
+    return bytes;
+  };
+  const QByteArray registro = numero(kBytePendente / tamanhoDaPagina + 1) + nome +
+                              numero(static_cast<std::uint32_t>(nome.size())) + numero(soma) +
+                              QByteArray::fromHex("d9d505f920a163d7");
+  QFile journal(caminho + QStringLiteral("-journal"));
+  return journal.open(QIODevice::Append) && journal.write(registro) == registro.size();
 }
 
 bool CriaUtf16(const QString& caminho, const QString& origem) {

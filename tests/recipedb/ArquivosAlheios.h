@@ -14,6 +14,16 @@ namespace recipedb::test {
 // the journal beside the file.
 bool MorreNoCommit(const QString& caminho, const QStringList& comandos);
 
+// The same, but the process ends inside the commit before the file's first
+// page is written: the journal is written and synced, the file keeps every
+// page as it was.
+bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos);
+
+// Appends to the rollback journal of the file `caminho` the record that
+// names a super-journal, `nome`, as the engine writes it for a transaction
+// over several files; true on success.
+bool NomeiaSuperJournal(const QString& caminho, const QByteArray& nome);
+
 // Makes at `caminho` a file of the recipe schema whose texts are UTF-16
 // (little-endian), holding the rows of the recipe file `origem`; true on
 // success.

@@ -1,0 +1,277 @@
+#include "components/ConfinedVfs.h"
+
+// Only the layouts of the engine's file layer are taken from its header; its
+// functions are reached through the library loaded by name.
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "components/TvqSqliteApi.h"
+
+namespace {
+
+constexpr const char* kNome = "nexilo-confinado";
+// The names that belong to a database file besides its own.
+constexpr std::string_view kSufixos[] = {"", "-journal", "-wal", "-shm"};
+
+// Set while this thread is inside an open of the engine's default layer
+// that this layer asked for.
+thread_local bool confinado = false;
+
+class Confina {
+ public:
+  Confina() : antes_(confinado) { confinado = true; }
+  ~Confina() { confinado = antes_; }
+  Confina(const Confina&) = delete;
+  Confina& operator=(const Confina&) = delete;
+
+ private:
+  bool antes_;
+};
+
+// In place of the engine's own "open" (which is open(2) as it is). Inside an
+// open of this layer a path is opened without waiting and kept only when
+// the descriptor is a regular file; the engine fills the low descriptors
+// with /dev/null when standard input or output is closed, which never waits.
+int AbreSoArquivoComum(const char* caminho, int flags, int modo) {
+  if (!confinado || std::strcmp(caminho, "/dev/null") == 0) return open(caminho, flags, modo);
+  const int fd = open(caminho, flags | O_NONBLOCK | O_NOCTTY, modo);
+  if (fd < 0) return fd;
+  struct stat info {};
+  const bool comum = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const int estado = comum ? fcntl(fd, F_GETFL) : -1;
+  if (comum && estado != -1 && ((flags & O_NONBLOCK) || fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)) return fd;
+  close(fd);
+  errno = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+  return -1;
+}
+
+// The layer in one engine: the engine's default layer behind it, the main
+// files open through it (by the full name the engine gives them) and the
+// file methods that pass each call on to the default layer's.
+struct Camada {
+  sqlite3_vfs vfs{};
+  sqlite3_vfs* real = nullptr;
+  std::mutex trava;
+  std::map<std::string, int, std::less<>> abertos;
+  std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> espelhos;
+
+  bool Proprio(std::string_view nome) {
+    const std::lock_guard<std::mutex> lock(trava);
+    for (std::string_view sufixo : kSufixos) {
+      if (nome.size() > sufixo.size() && nome.ends_with(sufixo) &&
+          abertos.contains(nome.substr(0, nome.size() - sufixo.size())))
+        return true;
+    }
+    return false;
+  }
+  const std::string* Registra(const char* nome) {
+    const std::lock_guard<std::mutex> lock(trava);
+    auto [posicao, novo] = abertos.try_emplace(nome, 0);
+    ++posicao->second;
+    return &posicao->first;
+  }
+  void Libera(const std::string& nome) {
+    const std::lock_guard<std::mutex> lock(trava);
+    const auto posicao = abertos.find(nome);
+    if (posicao != abertos.end() && --posicao->second == 0) abertos.erase(posicao);
+  }
+  const sqlite3_io_methods* Espelho(const sqlite3_io_methods* metodos);
+};
+
+// A file of the layer: the default layer's file follows it in the same block.
+struct Arquivo {
+  sqlite3_file base;
+  Camada* camada;
+  sqlite3_file* real;
+  // The main file's key among the open ones; nullptr for another file.
+  const std::string* principal;
+};
+constexpr int kAlinhamento = alignof(std::max_align_t);
+constexpr int kDeslocamento = (sizeof(Arquivo) + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
+
+Camada& DaCamada(sqlite3_vfs* vfs) {
+  return *static_cast<Camada*>(vfs->pAppData);
+}
+
+// A call of a file method passed on to the default layer's file.
+template <auto Metodo>
+struct Passa;
+template <typename R, typename... A, R (*sqlite3_io_methods::*Metodo)(sqlite3_file*, A...)>
+struct Passa<Metodo> {
+  static R Chama(sqlite3_file* arquivo, A... argumentos) {
+    sqlite3_file* real = reinterpret_cast<Arquivo*>(arquivo)->real;
+    return (real->pMethods->*Metodo)(real, argumentos...);
+  }
+};
+
+// A call of the layer passed on to the default layer.
+template <auto Metodo>
+struct Repassa;
+template <typename R, typename... A, R (*sqlite3_vfs::*Metodo)(sqlite3_vfs*, A...)>
+struct Repassa<Metodo> {
+  static R Chama(sqlite3_vfs* vfs, A... argumentos) {
+    sqlite3_vfs* real = DaCamada(vfs).real;
+    return (real->*Metodo)(real, argumentos...);
+  }
+};
+
+int Fecha(sqlite3_file* arquivo) {
+  auto* proprio = reinterpret_cast<Arquivo*>(arquivo);
+  const int rc = proprio->real->pMethods->xClose(proprio->real);
+  if (proprio->principal) proprio->camada->Libera(*proprio->principal);
+  return rc;
+}
+
+// The shared memory of a log is opened by the default layer at its first map.
+int MapeiaMemoria(sqlite3_file* arquivo, int regiao, int tamanho, int estende, void volatile** memoria) {
+  const Confina confina;
+  return Passa<&sqlite3_io_methods::xShmMap>::Chama(arquivo, regiao, tamanho, estende, memoria);
+}
+
+template <auto Metodo>
+void Troca(sqlite3_io_methods& espelho) {
+  if (espelho.*Metodo) espelho.*Metodo = &Passa<Metodo>::Chama;
+}
+
+// The same methods as the default layer's file has, a missing one missing
+// too: the engine tells what a file can do by them.
+const sqlite3_io_methods* Camada::Espelho(const sqlite3_io_methods* metodos) {
+  const std::lock_guard<std::mutex> lock(trava);
+  std::unique_ptr<sqlite3_io_methods>& espelho = espelhos[metodos];
+  if (espelho) return espelho.get();
+  espelho = std::make_unique<sqlite3_io_methods>(*metodos);
+  using M = sqlite3_io_methods;
+  espelho->xClose = &Fecha;
+  Troca<&M::xRead>(*espelho);
+  Troca<&M::xWrite>(*espelho);
+  Troca<&M::xTruncate>(*espelho);
+  Troca<&M::xSync>(*espelho);
+  Troca<&M::xFileSize>(*espelho);
+  Troca<&M::xLock>(*espelho);
+  Troca<&M::xUnlock>(*espelho);
+  Troca<&M::xCheckReservedLock>(*espelho);
+  Troca<&M::xFileControl>(*espelho);
+  Troca<&M::xSectorSize>(*espelho);
+  Troca<&M::xDeviceCharacteristics>(*espelho);
+  if (metodos->iVersion >= 2) {
+    if (espelho->xShmMap) espelho->xShmMap = &MapeiaMemoria;
+    Troca<&M::xShmLock>(*espelho);
+    Troca<&M::xShmBarrier>(*espelho);
+    Troca<&M::xShmUnmap>(*espelho);
+  }
+  if (metodos->iVersion >= 3) {
+    Troca<&M::xFetch>(*espelho);
+    Troca<&M::xUnfetch>(*espelho);
+  }
+  return espelho.get();
+}
+
+constexpr int kTipos = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB |
+                       SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL |
+                       SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+
+// A file without a name is one the engine makes anew for itself (a
+// temporary file); a main file is the one the program asked for; a
+// journal or a log must be a main file's own.
+bool PodeAbrir(Camada& camada, const char* nome, int flags) {
+  if (nome == nullptr) return true;
+  const int tipo = flags & kTipos;
+  if (tipo == SQLITE_OPEN_MAIN_DB) return true;
+  return (tipo == SQLITE_OPEN_MAIN_JOURNAL || tipo == SQLITE_OPEN_WAL) && camada.Proprio(nome);
+}
+
+int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, int* saida) {
+  Camada& camada = DaCamada(vfs);
+  auto* proprio = reinterpret_cast<Arquivo*>(arquivo);
+  proprio->base.pMethods = nullptr;
+  proprio->camada = &camada;
+  proprio->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(arquivo) + kDeslocamento);
+  proprio->real->pMethods = nullptr;
+  proprio->principal = nullptr;
+  if (!PodeAbrir(camada, nome, flags)) return SQLITE_CANTOPEN;
+  int rc = SQLITE_OK;
+  {
+    const Confina confina;
+    rc = camada.real->xOpen(camada.real, nome, proprio->real, flags, saida);
+  }
+  if (rc != SQLITE_OK) {
+    if (proprio->real->pMethods) proprio->real->pMethods->xClose(proprio->real);
+    return rc;
+  }
+  proprio->base.pMethods = camada.Espelho(proprio->real->pMethods);
+  if ((flags & kTipos) == SQLITE_OPEN_MAIN_DB && nome) proprio->principal = camada.Registra(nome);
+  return SQLITE_OK;
+}
+
+int Apaga(sqlite3_vfs* vfs, const char* nome, int sincroniza) {
+  Camada& camada = DaCamada(vfs);
+  if (!camada.Proprio(nome)) return SQLITE_IOERR_DELETE;
+  return camada.real->xDelete(camada.real, nome, sincroniza);
+}
+
+int Acessa(sqlite3_vfs* vfs, const char* nome, int flags, int* resultado) {
+  Camada& camada = DaCamada(vfs);
+  if (!camada.Proprio(nome)) {
+    *resultado = 0;
+    return SQLITE_OK;
+  }
+  return camada.real->xAccess(camada.real, nome, flags, resultado);
+}
+
+// The layers made, one for each engine; the engine keeps them for as long
+// as it is loaded.
+std::vector<Camada*>& Camadas() {
+  static auto* const camadas = new std::vector<Camada*>;
+  return *camadas;
+}
+
+}  // namespace
+
+const char* ConfinedVfs::Name(const TvqSqliteApi& api) {
+  if (!api.vfs_find || !api.vfs_register) return nullptr;
+  static std::mutex trava;
+  const std::lock_guard<std::mutex> lock(trava);
+  if (api.vfs_find(kNome)) return kNome;
+  sqlite3_vfs* real = api.vfs_find(nullptr);
+  if (!real || real->iVersion < 3 || !real->xSetSystemCall ||
+      real->xSetSystemCall(real, "open", reinterpret_cast<sqlite3_syscall_ptr>(&AbreSoArquivoComum)) != SQLITE_OK)
+    return nullptr;
+  auto camada = std::make_unique<Camada>();
+  camada->real = real;
+  sqlite3_vfs& vfs = camada->vfs;
+  using V = sqlite3_vfs;
+  vfs.iVersion = 2;
+  vfs.szOsFile = kDeslocamento + real->szOsFile;
+  vfs.mxPathname = real->mxPathname;
+  vfs.zName = kNome;
+  vfs.pAppData = camada.get();
+  vfs.xOpen = &Abre;
+  vfs.xDelete = &Apaga;
+  vfs.xAccess = &Acessa;
+  vfs.xFullPathname = &Repassa<&V::xFullPathname>::Chama;
+  vfs.xDlOpen = &Repassa<&V::xDlOpen>::Chama;
+  vfs.xDlError = &Repassa<&V::xDlError>::Chama;
+  vfs.xDlSym = &Repassa<&V::xDlSym>::Chama;
+  vfs.xDlClose = &Repassa<&V::xDlClose>::Chama;
+  vfs.xRandomness = &Repassa<&V::xRandomness>::Chama;
+  vfs.xSleep = &Repassa<&V::xSleep>::Chama;
+  vfs.xCurrentTime = &Repassa<&V::xCurrentTime>::Chama;
+  vfs.xGetLastError = &Repassa<&V::xGetLastError>::Chama;
+  vfs.xCurrentTimeInt64 = &Repassa<&V::xCurrentTimeInt64>::Chama;
+  if (api.vfs_register(&vfs, 0) != SQLITE_OK) return nullptr;
+  Camadas().push_back(camada.release());
+  return kNome;
+}
