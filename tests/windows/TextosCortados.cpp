@@ -33,7 +33,7 @@ constexpr int kCursor = 1;
 
 class Coletor {
  public:
-  explicit Coletor(std::vector<TextoCortado>& cortes) : cortes_(cortes) {}
+  Coletor(std::vector<TextoCortado>& cortes, AlturaDasLinhas alturas) : cortes_(cortes), alturas_(alturas) {}
 
   void Mede(const QWidget& w, const QString& parte, const QString& texto, int precisa, int tem) {
     if (precisa <= tem) return;
@@ -153,6 +153,7 @@ class Coletor {
     const bool envolve = tabela != nullptr && tabela->wordWrap();
     for (int r = 0; r < modelo->rowCount(); ++r) {
       if (tabela ? tabela->isRowHidden(r) : arvore->isRowHidden(r, {})) continue;
+      const bool altura = envolve && (alturas_ == AlturaDasLinhas::Todas || Mostra(*tabela, r));
       for (int c = 0; c < modelo->columnCount(); ++c) {
         const QModelIndex indice = modelo->index(r, c);
         const QString texto = indice.data().toString();
@@ -169,21 +170,27 @@ class Coletor {
         }
         const QSize precisa = v.itemDelegateForIndex(indice)->sizeHint(opcao, indice);
         Mede(v, QString("cell %1,%2").arg(r).arg(c), texto, precisa.width(), cabecalho->sectionSize(c));
-        if (envolve)
+        if (altura)
           Mede(v, QString("cell %1,%2 height").arg(r).arg(c), texto, precisa.height(), tabela->rowHeight(r));
       }
     }
   }
 
  private:
+  static bool Mostra(const QTableView& tabela, int linha) {
+    const int y = tabela.rowViewportPosition(linha);
+    return y < tabela.viewport()->height() && y + tabela.rowHeight(linha) > 0;
+  }
+
   std::vector<TextoCortado>& cortes_;
+  AlturaDasLinhas alturas_;
 };
 
 }  // namespace
 
-std::vector<TextoCortado> TextosCortados(QWidget& janela) {
+std::vector<TextoCortado> TextosCortados(QWidget& janela, AlturaDasLinhas alturas) {
   std::vector<TextoCortado> cortes;
-  Coletor coletor(cortes);
+  Coletor coletor(cortes, alturas);
   QList<QWidget*> widgets = janela.findChildren<QWidget*>();
   widgets.prepend(&janela);
   for (QWidget* w : widgets) {

@@ -23,6 +23,7 @@
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/exchange/ArquivoReceitas.h"
 #include "windows/exchange/CopiaReceita.h"
+#include "windows/exchange/ListaImportacao.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
@@ -120,7 +121,7 @@ TfrmImportar::TfrmImportar(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(new QLabel(this)),
       edArq(new QLineEdit(this)),
-      bsSkinDBCtrlGrid(new QTableView(this)),
+      bsSkinDBCtrlGrid(new ListaImportacao(this)),
       btnImportar(new QPushButton(this)),
       btnCancelar(new QPushButton(this)),
       pbProgresso(new QProgressBar(this)),
@@ -147,18 +148,6 @@ TfrmImportar::TfrmImportar(QWidget* owner)
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Check, 24);
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Nome, 190);
   bsSkinDBCtrlGrid->setColumnWidth(TabelaImportacao::Acao, 110);
-  // A name or a status wraps within its column: each row is as tall as its
-  // lines (at least the designed height, which its editors need), whenever
-  // the rows, those texts or the columns' widths change while the list shows,
-  // and when it shows.
-  connect(cdsDados2, &QAbstractItemModel::modelReset, this, [this] { AjustaAlturas(); });
-  connect(cdsDados2, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& de, const QModelIndex& ate) {
-            if (de.column() <= TabelaImportacao::Status && ate.column() >= TabelaImportacao::Nome)
-              AjustaAlturas(de.row(), ate.row());
-          });
-  connect(bsSkinDBCtrlGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this] { AjustaAlturas(); });
   btnImportar->setObjectName(QStringLiteral("btnImportar"));
   btnImportar->setEnabled(false);
   btnImportar->setAutoDefault(false);
@@ -192,22 +181,6 @@ TfrmImportar::TfrmImportar(QWidget* owner)
 
 TfrmImportar::~TfrmImportar() {
   if (frmImportar == this) frmImportar = nullptr;
-  // The rows and the columns may still change while the form's children go
-  // (an open editor gives its text back): no row heights for a form gone.
-  disconnect(cdsDados2, nullptr, this, nullptr);
-  disconnect(bsSkinDBCtrlGrid->horizontalHeader(), nullptr, this, nullptr);
-}
-
-// A hidden list is measured when it shows: its rows' heights depend on its
-// columns' widths, which it has only then.
-void TfrmImportar::AjustaAlturas(int de, int ate) {
-  if (!bsSkinDBCtrlGrid->isVisible()) return;
-  if (ate < 0) ate = cdsDados2->Quantidade() - 1;
-  const int minima = bsSkinDBCtrlGrid->verticalHeader()->defaultSectionSize();
-  for (int linha = de; linha <= ate; ++linha) {
-    bsSkinDBCtrlGrid->resizeRowToContents(linha);
-    if (bsSkinDBCtrlGrid->rowHeight(linha) < minima) bsSkinDBCtrlGrid->setRowHeight(linha, minima);
-  }
 }
 
 QString TfrmImportar::Acao(const char* chave) const {
@@ -217,7 +190,6 @@ QString TfrmImportar::Acao(const char* chave) const {
 void TfrmImportar::showEvent(QShowEvent* event) {
   Traduz();
   QDialog::showEvent(event);
-  AjustaAlturas();
 }
 
 void TfrmImportar::Traduz() {

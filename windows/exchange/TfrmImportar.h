@@ -76,9 +76,6 @@ class TfrmImportar : public QDialog {
   // `motivo`, which its box has shown; false.
   bool Falha(int linha, const QString& motivo, const char* passo);
   void MostraFalhaImportacao();
-  // The rows `de` to `ate` (every row by default) as tall as their wrapped
-  // texts, at least the designed height, while the list shows.
-  void AjustaAlturas(int de = 0, int ate = -1);
   // The buttons back after the copy or its failure.
   void TerminaCopia();
   Modelos* Programa() const;
