@@ -168,19 +168,25 @@ bool TComUSB::LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t
 }
 
 // Polls until the length came or the device has been quiet for the read gap.
+// Quiet means a look begun after the gap found nothing: a busy PC may give
+// this thread its turn long after the gap, and what the device sent
+// meanwhile is taken first.
 bool TComUSB::Read(std::uint8_t, std::int16_t length, std::uint8_t* destino, std::int32_t* count) {
   if (falhou) return false;
   const auto total = static_cast<std::uint32_t>(std::max<std::int16_t>(length, 0));
   auto& relogio = platform::clock();
   std::int64_t ultimaChegada = relogio.nowMs();
   std::uint32_t recebidos = 0;
-  if (!LeBytes(destino, total, recebidos)) return false;
-  while (recebidos < total && relogio.nowMs() - ultimaChegada < intervaloLeitura + intervaloExtra) {
+  for (;;) {
+    const std::int64_t olhada = relogio.nowMs();
     std::uint32_t novos = 0;
     if (!LeBytes(destino + recebidos, total - recebidos, novos)) return false;
     recebidos += novos;
+    if (recebidos >= total) break;
     if (novos > 0)
       ultimaChegada = relogio.nowMs();
+    else if (olhada - ultimaChegada >= intervaloLeitura + intervaloExtra)
+      break;
     else
       relogio.sleepMs(kPausaLeituraMs);
   }

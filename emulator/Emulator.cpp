@@ -298,7 +298,10 @@ void Emulator::sendDue() {
       const bool unplugAfter = item.unplugAfter;
       c->queue.pop_front();
       if (unplugAfter) return unplugNow();
-      c->due = Clock::now() + std::chrono::milliseconds(options_.reportIntervalMs);
+      // The device keeps its pace from the reply's start, whatever the PC
+      // does, and its reports wait in the host's queue: a turn that a busy
+      // machine gave this thread late sends every report due by now at once.
+      c->due += std::chrono::milliseconds(options_.reportIntervalMs);
     }
   }
 }
@@ -324,6 +327,10 @@ void Emulator::post(std::function<void()> task) {
   const std::uint64_t one = 1;
   [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
   changed_.wait(guard, [&] { return done; });
+}
+
+void Emulator::holdFor(std::chrono::milliseconds time) {
+  post([time] { std::this_thread::sleep_for(time); });
 }
 
 void Emulator::unplug() {

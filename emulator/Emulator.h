@@ -4,6 +4,7 @@
 // gives: 9 bytes towards the device, 8 bytes back. One service thread
 // accepts connections, runs the commands and sends the replies report by
 // report at the configured pace.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -71,6 +72,10 @@ class Emulator {
   // exactly so many hosts are connected.
   bool waitForPackets(std::size_t count, int timeoutMs) const;
   bool waitForConnections(int count, int timeoutMs) const;
+  // For tests: the device's thread stands still for that long, as when a
+  // busy machine gives it its turn late. It returns once the thread has run
+  // again and sent what fell due meanwhile.
+  void holdFor(std::chrono::milliseconds time);
   // For a host's clock in tests, which must not count the time the device
   // takes to answer when the machine is busy: the time from which the device
   // has work in hand for its hosts. That is now while a host waits to be

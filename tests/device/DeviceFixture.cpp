@@ -44,7 +44,27 @@ void SkippingClock::sleepMs(int ms) {
     ++skippedSleeps;
     return;
   }
+  if (heldSleepMs > 0 && WaitUntilDeviceIdle()) {
+    offset_ += heldSleepMs;
+    ++heldSleeps;
+    return;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool SkippingClock::WaitUntilDeviceIdle() {
+  BusyFrom busyFrom;
+  {
+    std::lock_guard guard(lock_);
+    busyFrom = busyFrom_;
+  }
+  if (!busyFrom || busyFrom() == TimePoint::max()) return false;
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (busyFrom() != TimePoint::max()) {
+    if (std::chrono::steady_clock::now() > bound) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 DeviceFixture::~DeviceFixture() {

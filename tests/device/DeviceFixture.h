@@ -46,8 +46,17 @@ class SkippingClock : public platform::Clock {
   void Follow(BusyFrom busyFrom, int slowdown = kSlowdown);
   std::atomic<std::int64_t> stepMs{0};
   std::atomic<int> skippedSleeps{0};
+  // When set, a short sleep begun while the device has work in hand ends
+  // only once it has none, and counts this much more: a busy PC that gives
+  // the host its turn again long after the device has answered.
+  std::atomic<int> heldSleepMs{0};
+  std::atomic<int> heldSleeps{0};
 
  private:
+  // Waits, within a bound, until the device it follows has nothing in hand;
+  // false when it had nothing to begin with or the bound ran out.
+  bool WaitUntilDeviceIdle();
+
   std::atomic<std::int64_t> offset_{0};
   std::mutex lock_;
   BusyFrom busyFrom_;

@@ -186,5 +186,43 @@ TEST_F(ReceiveTest, AMissingLaterBlockKeepsTheEarlierOnes) {
   ASSERT_EQ(sink.messages.size(), 1u);
 }
 
+// The three-block recipe from a device that answers late, each reply held
+// back well inside the quiet time, and from a PC so busy that the host's
+// read gets its turn again only after the device has sent all of a reply.
+// The device answered within its times: the receive must not give up.
+class LateAnswerTest : public ReceiveTest, public ::testing::WithParamInterface<DeviceFixture::Replies> {};
+
+TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
+  const struct {
+    emulator::Fault fault;
+    int heldMs;
+    const char* what;
+  } cases[] = {
+      {{emulator::FaultKind::None}, 0, "on time"},
+      {{emulator::FaultKind::Gap, 0, 150, true}, 0, "each reply begun 150 ms late"},
+      {{emulator::FaultKind::Gap, 1, 150, true}, 0, "each reply paused 150 ms after its first report"},
+      {{emulator::FaultKind::None}, 400, "on time, the host's turn 400 ms late"},
+      {{emulator::FaultKind::Gap, 0, 150, true}, 400, "begun late, the host's turn 400 ms late"},
+      {{emulator::FaultKind::Gap, 1, 150, true}, 400, "paused, the host's turn 400 ms late"},
+  };
+  const Stored s = RecipeFor(67, 0, 1, 7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store({s}, GetParam());
+    Device().setFault(c.fault);
+    clock.heldSleepMs = c.heldMs;
+    clock.heldSleeps = 0;
+    ExpectReceived(s, 0, GetParam());
+    clock.heldSleepMs = 0;
+    EXPECT_TRUE(sink.messages.empty()) << c.what << ", " << Describe(GetParam());
+    // A reply held back makes the host wait while the device has it in hand.
+    if (c.heldMs > 0 && c.fault.kind == emulator::FaultKind::Gap) {
+      EXPECT_GT(clock.heldSleeps, 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherReplies, LateAnswerTest, ::testing::ValuesIn(kBothReplies), ReplyName);
+
 }  // namespace
 }  // namespace devicetest

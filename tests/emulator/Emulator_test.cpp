@@ -123,6 +123,28 @@ TEST_F(EmulatorTest, AGapHoldsBackTheRestOfTheReply) {
   EXPECT_GE(steady_clock::now() - sent, kGap);
 }
 
+// The device sends a report a millisecond whatever the PC does, and they
+// wait in the host's queue; an emulator that got its turn late on a busy
+// machine is behind the device, and catches up at once.
+TEST(EmulatorPace, ReportsDueWhileTheDeviceWaitedForItsTurnGoOutAtOnce) {
+  TempDir dir;
+  Options o;
+  o.socketPath = dir.file("pace.sock").toStdString();
+  o.reportIntervalMs = 1;
+  Emulator device(o);
+  ASSERT_TRUE(device.start()) << device.error();
+  RawHost host(o.socketPath);
+  ASSERT_TRUE(host.connected());
+  host.sendMessage({'*'});
+  const Bytes first = host.nextReport(kWait);
+  ASSERT_EQ(first.size(), 8u);
+  // Longer than the whole reply takes at the device's pace.
+  device.holdFor(std::chrono::milliseconds(kReplyBlock / 6 + 50));
+  std::size_t data = first[1];
+  for (Bytes r = host.nextReport(0); !r.empty(); r = host.nextReport(0)) data += r[1];
+  EXPECT_EQ(data, kReplyBlock) << "the whole reply was due once the device ran again";
+}
+
 TEST_F(EmulatorTest, UnplugDropsTheHostAndRemovesTheSocketUntilPluggedAgain) {
   RawHost host(socketPath);
   device->setFault({FaultKind::Unplug, 4});
