@@ -459,6 +459,52 @@ TEST_F(Molduras, AWindowStoredLargerThanTheFreeAreaKeepsItsPlace) {
   }
 }
 
+// The editor applies a stored value only when it is 0 or more; along the
+// other side it opens at a place of its own, and that place is on the free
+// area, never under a panel along that edge. The stored one is kept, and the
+// editor shown again is at the same place.
+TEST_F(Molduras, TheEditorsOwnPlaceForAStoredValueBelowZeroIsOnTheFreeArea) {
+  struct Caso {
+    const char* nome;
+    int esquerda;  // the stored Left; from the free area's left edge when not below 0
+    int topo;      // the stored Top; from the free area's top edge when not below 0
+  };
+  const Caso casos[] = {
+      {"left of the screen, its title showing", -400, 30},
+      {"left of the screen, the title's visible part under a panel there", -690, 30},
+      {"above the screen", 40, -20},
+  };
+  Start();
+  IniFile ini = Ini();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int esquerda = caso.esquerda < 0 ? caso.esquerda : Livre().left() + caso.esquerda;
+    const int topo = caso.topo < 0 ? caso.topo : Livre().top() + caso.topo;
+    Window().close();
+    ini.WriteInteger("Main", "Left", esquerda);
+    ini.WriteInteger("Main", "Top", topo);
+    Reinicia();
+    TfrmMainForm& editor = Novo(kPequeno);
+    const QRect moldura = Emoldurada(editor);
+    // Along each side: the stored value, or the frame from edge to edge on the free area.
+    const auto lado = [&](int guardado, int inicio, int fim, int livreInicio, int livreFim, const char* qual) {
+      if (guardado >= 0) {
+        EXPECT_EQ(inicio, guardado) << "the stored " << qual << " was not kept";
+      } else {
+        EXPECT_TRUE(inicio >= livreInicio && fim <= livreFim)
+            << qual << ": the frame from " << inicio << " to " << fim << " on a free area from " << livreInicio
+            << " to " << livreFim;
+      }
+    };
+    lado(esquerda, moldura.left(), moldura.right(), Livre().left(), Livre().right(), "Left");
+    lado(topo, moldura.top(), moldura.bottom(), Livre().top(), Livre().bottom(), "Top");
+    editor.hide();
+    editor.show();
+    EXPECT_EQ(Emoldurada(editor), moldura) << "shown again elsewhere";
+    editor.hide();
+  }
+}
+
 // A main window that starts maximised is the screen's free area, its frame
 // included; restored, it has the stored normal place and size, which its
 // next close keeps.
