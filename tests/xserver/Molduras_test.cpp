@@ -85,6 +85,13 @@ class FramesOnX {
          {kEstatica | kXY | kPager, static_cast<uint32_t>(onde.x()), static_cast<uint32_t>(onde.y())});
   }
 
+  // The window's state on the server normal, as the window manager writes
+  // it, while the manager keeps the window as it is.
+  void EstadoNormal(xcb_window_t janela) const {
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, janela, Atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0, nullptr);
+    xcb_flush(c_);
+  }
+
   // As a task bar asks the window manager: the window minimised, or back
   // from the task bar and active.
   void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", {3}); }
@@ -370,6 +377,33 @@ class Molduras : public EditorFixture {
     EXPECT_EQ(Emoldurada(janela), moldura) << oque << ": moved after the person put it there";
   }
 
+  // The main window stored maximised with the normal place and size it had
+  // on a larger screen (900x700, past the free area's right edge), for a frame
+  // of margins `m`: the values, the client area restored on this screen's
+  // free area (no smaller than the window's minimum, which gives way to the
+  // free area) and its frame, whole on the free area.
+  struct DeTelaMaior {
+    std::vector<std::pair<const char*, int>> guardado;
+    QRect normal;
+    QRect esperado;
+  };
+  static DeTelaMaior DeUmaTelaMaior(const QMargins& m) {
+    const QSize tamanho(900, 700);
+    const QPoint lugar(Livre().right() + 77, Livre().bottom() + 1 - 128);
+    const QSize normal = tamanho.expandedTo(QSize(TfrmNexilo::kLarguraMinima, TfrmNexilo::kAlturaMinima))
+                             .boundedTo(Livre().size().shrunkBy(m));
+    const QSize moldura = normal.grownBy(m);
+    const QPoint esperado(Livre().right() + 1 - moldura.width(),
+                          std::min(lugar.y(), Livre().bottom() + 1 - moldura.height()));
+    return {{{"WindowState", 2},
+             {"Left", lugar.x()},
+             {"Top", lugar.y()},
+             {"Width", tamanho.width()},
+             {"Height", tamanho.height()}},
+            QRect(esperado + QPoint(m.left(), m.top()), normal),
+            QRect(esperado, moldura)};
+  }
+
   FramesOnX x_;
 };
 
@@ -534,6 +568,56 @@ TEST_F(Molduras, AMaximisedStartIsTheFreeAreaAndRestoresToTheStoredPlaceAndSize)
   EXPECT_EQ(ini.ReadInteger("Vexo", "WindowState"), 0);
   EXPECT_EQ(QSize(ini.ReadInteger("Vexo", "Width"), ini.ReadInteger("Vexo", "Height")), normal);
   EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), onde);
+}
+
+// A maximised start whose normal place came from a larger screen (past the
+// free area's right edge): restored, the frame is whole on the free area to
+// the pixel, and that place is stored. Again at each start from that place.
+TEST_F(Molduras, AMaximisedStartFromALargerScreensPlaceRestoresWholeToThePixel) {
+  Start();
+  Emoldurada(Window());
+  const DeTelaMaior caso = DeUmaTelaMaior(Window().windowHandle()->frameMargins());
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  IniFile ini = Ini();
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    ReiniciaCom(caso.guardado);
+    ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
+    Em(Window(), caso.esperado.topLeft(), "restored");
+    EXPECT_EQ(Window().size(), caso.normal.size());
+    Window().close();
+    EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.esperado.topLeft())
+        << "stored";
+  }
+}
+
+// Brought back from maximised, the window may for a moment be read with the
+// maximised frame: the window manager moves it into its normal frame first
+// and publishes that frame's extents after. The manager's normal state and
+// the report of the normal place read then, the extents still the maximised
+// ones, neither move the window nor change the place it stores.
+TEST_F(Molduras, ARestoreReadBeforeTheManagersNormalFrameMovesNothing) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const DeTelaMaior caso = DeUmaTelaMaior(m);
+  ReiniciaCom(caso.guardado);
+  ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+  ASSERT_NE(Window().windowHandle()->frameMargins(), m) << "the maximised frame is the normal one: nothing to tell";
+  const auto id = static_cast<xcb_window_t>(Window().winId());
+  x_.EstadoNormal(id);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "the state never came";
+  RelatoLido lido(id, caso.normal);
+  x_.Relata(id, caso.normal);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido() && QtWindowEventsQueued() == 0; }, kEsperaMs))
+      << "the report never came";
+  EXPECT_EQ(Window().geometry(), caso.normal) << "moved by the maximised frame";
+  Window().close();
+  IniFile ini = Ini();
+  EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.esperado.topLeft());
 }
 
 // Brought onto the screen from a place no screen shows, the whole frame
