@@ -85,6 +85,13 @@ class FramesOnX {
          {kEstatica | kXY | kPager, static_cast<uint32_t>(onde.x()), static_cast<uint32_t>(onde.y())});
   }
 
+  // The window's state on the server normal, as the window manager writes
+  // it, while the manager keeps the window as it is.
+  void EstadoNormal(xcb_window_t janela) const {
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, janela, Atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0, nullptr);
+    xcb_flush(c_);
+  }
+
   // As a task bar asks the window manager: the window minimised, or back
   // from the task bar and active.
   void Minimiza(xcb_window_t janela) const { Pede(janela, "WM_CHANGE_STATE", {3}); }
@@ -370,6 +377,33 @@ class Molduras : public EditorFixture {
     EXPECT_EQ(Emoldurada(janela), moldura) << oque << ": moved after the person put it there";
   }
 
+  // The main window stored maximised with the normal place and size it had
+  // on a larger screen (900x700, past the free area's right edge), for a frame
+  // of margins `m`: the values, the client area restored on this screen's
+  // free area (no smaller than the window's minimum, which gives way to the
+  // free area) and its frame, whole on the free area.
+  struct DeTelaMaior {
+    std::vector<std::pair<const char*, int>> guardado;
+    QRect normal;
+    QRect esperado;
+  };
+  static DeTelaMaior DeUmaTelaMaior(const QMargins& m) {
+    const QSize tamanho(900, 700);
+    const QPoint lugar(Livre().right() + 77, Livre().bottom() + 1 - 128);
+    const QSize normal = tamanho.expandedTo(QSize(TfrmNexilo::kLarguraMinima, TfrmNexilo::kAlturaMinima))
+                             .boundedTo(Livre().size().shrunkBy(m));
+    const QSize moldura = normal.grownBy(m);
+    const QPoint esperado(Livre().right() + 1 - moldura.width(),
+                          std::min(lugar.y(), Livre().bottom() + 1 - moldura.height()));
+    return {{{"WindowState", 2},
+             {"Left", lugar.x()},
+             {"Top", lugar.y()},
+             {"Width", tamanho.width()},
+             {"Height", tamanho.height()}},
+            QRect(esperado + QPoint(m.left(), m.top()), normal),
+            QRect(esperado, moldura)};
+  }
+
   FramesOnX x_;
 };
 
@@ -459,6 +493,52 @@ TEST_F(Molduras, AWindowStoredLargerThanTheFreeAreaKeepsItsPlace) {
   }
 }
 
+// The editor applies a stored value only when it is 0 or more; along the
+// other side it opens at a place of its own, and that place is on the free
+// area, never under a panel along that edge. The stored one is kept, and the
+// editor shown again is at the same place.
+TEST_F(Molduras, TheEditorsOwnPlaceForAStoredValueBelowZeroIsOnTheFreeArea) {
+  struct Caso {
+    const char* nome;
+    int esquerda;  // the stored Left; from the free area's left edge when not below 0
+    int topo;      // the stored Top; from the free area's top edge when not below 0
+  };
+  const Caso casos[] = {
+      {"left of the screen, its title showing", -400, 30},
+      {"left of the screen, the title's visible part under a panel there", -690, 30},
+      {"above the screen", 40, -20},
+  };
+  Start();
+  IniFile ini = Ini();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int esquerda = caso.esquerda < 0 ? caso.esquerda : Livre().left() + caso.esquerda;
+    const int topo = caso.topo < 0 ? caso.topo : Livre().top() + caso.topo;
+    Window().close();
+    ini.WriteInteger("Main", "Left", esquerda);
+    ini.WriteInteger("Main", "Top", topo);
+    Reinicia();
+    TfrmMainForm& editor = Novo(kPequeno);
+    const QRect moldura = Emoldurada(editor);
+    // Along each side: the stored value, or the frame from edge to edge on the free area.
+    const auto lado = [&](int guardado, int inicio, int fim, int livreInicio, int livreFim, const char* qual) {
+      if (guardado >= 0) {
+        EXPECT_EQ(inicio, guardado) << "the stored " << qual << " was not kept";
+      } else {
+        EXPECT_TRUE(inicio >= livreInicio && fim <= livreFim)
+            << qual << ": the frame from " << inicio << " to " << fim << " on a free area from " << livreInicio
+            << " to " << livreFim;
+      }
+    };
+    lado(esquerda, moldura.left(), moldura.right(), Livre().left(), Livre().right(), "Left");
+    lado(topo, moldura.top(), moldura.bottom(), Livre().top(), Livre().bottom(), "Top");
+    editor.hide();
+    editor.show();
+    EXPECT_EQ(Emoldurada(editor), moldura) << "shown again elsewhere";
+    editor.hide();
+  }
+}
+
 // A main window that starts maximised is the screen's free area, its frame
 // included; restored, it has the stored normal place and size, which its
 // next close keeps.
@@ -488,6 +568,56 @@ TEST_F(Molduras, AMaximisedStartIsTheFreeAreaAndRestoresToTheStoredPlaceAndSize)
   EXPECT_EQ(ini.ReadInteger("Vexo", "WindowState"), 0);
   EXPECT_EQ(QSize(ini.ReadInteger("Vexo", "Width"), ini.ReadInteger("Vexo", "Height")), normal);
   EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), onde);
+}
+
+// A maximised start whose normal place came from a larger screen (past the
+// free area's right edge): restored, the frame is whole on the free area to
+// the pixel, and that place is stored. Again at each start from that place.
+TEST_F(Molduras, AMaximisedStartFromALargerScreensPlaceRestoresWholeToThePixel) {
+  Start();
+  Emoldurada(Window());
+  const DeTelaMaior caso = DeUmaTelaMaior(Window().windowHandle()->frameMargins());
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  IniFile ini = Ini();
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    ReiniciaCom(caso.guardado);
+    ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+    ASSERT_TRUE(pessoa.DoubleClick(Titulo(Window(), Livre(), Livre().width() / 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "not restored";
+    Em(Window(), caso.esperado.topLeft(), "restored");
+    EXPECT_EQ(Window().size(), caso.normal.size());
+    Window().close();
+    EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.esperado.topLeft())
+        << "stored";
+  }
+}
+
+// Brought back from maximised, the window may for a moment be read with the
+// maximised frame: the window manager moves it into its normal frame first
+// and publishes that frame's extents after. The manager's normal state and
+// the report of the normal place read then, the extents still the maximised
+// ones, neither move the window nor change the place it stores.
+TEST_F(Molduras, ARestoreReadBeforeTheManagersNormalFrameMovesNothing) {
+  Start();
+  Emoldurada(Window());
+  const QMargins m = Window().windowHandle()->frameMargins();
+  const DeTelaMaior caso = DeUmaTelaMaior(m);
+  ReiniciaCom(caso.guardado);
+  ASSERT_TRUE(Maximizada(Window())) << "not maximised at the start";
+  ASSERT_NE(Window().windowHandle()->frameMargins(), m) << "the maximised frame is the normal one: nothing to tell";
+  const auto id = static_cast<xcb_window_t>(Window().winId());
+  x_.EstadoNormal(id);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isMaximized(); }, kEsperaMs)) << "the state never came";
+  RelatoLido lido(id, caso.normal);
+  x_.Relata(id, caso.normal);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lido.lido() && QtWindowEventsQueued() == 0; }, kEsperaMs))
+      << "the report never came";
+  EXPECT_EQ(Window().geometry(), caso.normal) << "moved by the maximised frame";
+  Window().close();
+  IniFile ini = Ini();
+  EXPECT_EQ(QPoint(ini.ReadInteger("Vexo", "Left"), ini.ReadInteger("Vexo", "Top")), caso.esperado.topLeft());
 }
 
 // Brought onto the screen from a place no screen shows, the whole frame

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QFile>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QThread>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -150,7 +152,7 @@ xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
 
 XServer::~XServer() { Stop(); }
 
-bool XServer::Start(QSize screen, int panel) {
+bool XServer::Start(QSize screen, XPanel panel) {
   if (!dir_.isValid()) return Fail(QStringLiteral("no temporary folder"));
   if (!StartServer(screen) || !StartWindowManager() || !WaitForWindowManager() || !StartPanel(screen, panel)) {
     Stop();
@@ -225,11 +227,12 @@ bool XServer::WaitForWindowManager() {
   return up || Fail(QStringLiteral("openbox did not take the screen:\n") + Log());
 }
 
-// A panel as a desktop has one: a dock along the bottom edge that reserves
-// its strip (_NET_WM_STRUT_PARTIAL). Ready once the manager's free area
+// A panel as a desktop has one: a dock along an edge that reserves its
+// strip (_NET_WM_STRUT_PARTIAL). Ready once the manager's free area
 // (_NET_WORKAREA, which Qt reads) leaves the strip out.
-bool XServer::StartPanel(QSize screen, int height) {
-  if (height <= 0) return true;
+bool XServer::StartPanel(QSize screen, const XPanel& panel) {
+  if (panel.thickness <= 0) return true;
+  const QRect strip = PanelStrip(screen, panel);
   panel_ = xcb_connect(display_.constData(), nullptr);
   if (xcb_connection_has_error(panel_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
   const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(panel_)).data;
@@ -237,51 +240,54 @@ bool XServer::StartPanel(QSize screen, int height) {
   xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &watch);
   const xcb_window_t dock = xcb_generate_id(panel_);
   const uint32_t attributes[] = {s->white_pixel, XCB_EVENT_MASK_PROPERTY_CHANGE};
-  xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, 0, static_cast<int16_t>(screen.height() - height),
-                    static_cast<uint16_t>(screen.width()), static_cast<uint16_t>(height), 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                    attributes);
+  xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
+                    static_cast<int16_t>(strip.y()), static_cast<uint16_t>(strip.width()),
+                    static_cast<uint16_t>(strip.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
   // Its place is the program's own (WM_NORMAL_HINTS: USPosition, USSize,
   // PPosition, PSize): a window without it is placed by the manager's
   // policy, and openbox would put the dock across the middle of the screen,
   // over the windows a test clicks.
-  const uint32_t hints[18] = {1 | 2 | 4 | 8,
-                              0,
-                              static_cast<uint32_t>(screen.height() - height),
-                              static_cast<uint32_t>(screen.width()),
-                              static_cast<uint32_t>(height)};
+  const uint32_t hints[18] = {1 | 2 | 4 | 8, static_cast<uint32_t>(strip.x()), static_cast<uint32_t>(strip.y()),
+                              static_cast<uint32_t>(strip.width()), static_cast<uint32_t>(strip.height())};
   xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                       hints);
   const xcb_atom_t dockType = Atom(panel_, "_NET_WM_WINDOW_TYPE_DOCK");
   xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                       &dockType);
-  // left, right, top, bottom, then the extent of each strip along its edge.
-  const uint32_t strut[12] = {0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, 0,
-                              static_cast<uint32_t>(screen.width() - 1)};
+  // left, right, top, bottom (the order of XPanel::Edge), then the start and
+  // end of each strip along its edge.
+  const auto edge = static_cast<int>(panel.edge);
+  const bool upright = panel.edge == XPanel::Edge::Left || panel.edge == XPanel::Edge::Right;
+  uint32_t strut[12] = {};
+  strut[edge] = static_cast<uint32_t>(panel.thickness);
+  strut[5 + 2 * edge] = static_cast<uint32_t>((upright ? screen.height() : screen.width()) - 1);
   xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
                       32, 12, strut);
   const xcb_atom_t extents = Atom(panel_, "_NET_FRAME_EXTENTS");
   const xcb_atom_t workArea = Atom(panel_, "_NET_WORKAREA");
+  // The screen without the strip.
+  const QRect free = QRegion(QRect(QPoint(), screen)).subtracted(strip).boundingRect();
+  QRect reservedArea;
   const auto reserved = [&] {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
         panel_, xcb_get_property(panel_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    bool done = false;
     if (r != nullptr && xcb_get_property_value_length(r) == 16) {
       const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(r));
-      done = area[1] + area[3] == static_cast<uint32_t>(screen.height() - height);
+      reservedArea = QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                           static_cast<int>(area[3]));
     }
     std::free(r);
-    return done;
+    return reservedArea == free;
   };
-  // Where the server shows the dock: along the bottom edge, as asked.
-  const int16_t top = static_cast<int16_t>(screen.height() - height);
+  // Where the server shows the dock: along its edge, as asked.
   QPoint shown(-1, -1);
-  const auto atTheBottom = [&] {
+  const auto alongItsEdge = [&] {
     xcb_translate_coordinates_reply_t* r =
         xcb_translate_coordinates_reply(panel_, xcb_translate_coordinates(panel_, dock, s->root, 0, 0), nullptr);
     if (r != nullptr) shown = QPoint(r->dst_x, r->dst_y);
     std::free(r);
-    return shown == QPoint(0, top);
+    return shown == strip.topLeft();
   };
   // A window mapped while the manager is still starting may be left
   // unmanaged: the dock maps once the manager answers a request from its
@@ -313,7 +319,7 @@ bool XServer::StartPanel(QSize screen, int height) {
       }
       std::free(e);
     }
-    done = answered && reserved() && atTheBottom();
+    done = answered && reserved() && alongItsEdge();
   }
   const uint32_t none = 0;
   xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &none);
@@ -321,12 +327,18 @@ bool XServer::StartPanel(QSize screen, int height) {
   xcb_flush(panel_);
   if (done) return true;
   if (answered && reserved())
-    return Fail(QStringLiteral("openbox put the panel at %1,%2, not along the bottom edge at 0,%3:\n")
+    return Fail(QStringLiteral("openbox put the panel at %1,%2, not along its edge at %3,%4:\n")
                     .arg(shown.x())
                     .arg(shown.y())
-                    .arg(top) +
+                    .arg(strip.x())
+                    .arg(strip.y()) +
                 Log());
-  return Fail(QStringLiteral("openbox never left the panel's strip out of the free area:\n") + Log());
+  return Fail(QStringLiteral("openbox never left the panel's strip out of the free area (%1,%2 %3x%4):\n")
+                  .arg(reservedArea.x())
+                  .arg(reservedArea.y())
+                  .arg(reservedArea.width())
+                  .arg(reservedArea.height()) +
+              Log());
 }
 
 bool XServer::Fail(const QString& why) {
@@ -357,11 +369,34 @@ QSize XServerScreenSize() {
   return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
-int XServerPanel() {
+QRect PanelStrip(QSize screen, const XPanel& panel) {
+  const int t = panel.thickness;
+  switch (panel.edge) {
+    case XPanel::Edge::Left:
+      return {0, 0, t, screen.height()};
+    case XPanel::Edge::Right:
+      return {screen.width() - t, 0, t, screen.height()};
+    case XPanel::Edge::Top:
+      return {0, 0, screen.width(), t};
+    case XPanel::Edge::Bottom:
+      break;
+  }
+  return {0, screen.height() - t, screen.width(), t};
+}
+
+std::optional<XPanel> XServerPanel() {
   const QString text = qEnvironmentVariable("NEXILO_XSERVER_PANEL", QStringLiteral("0"));
-  bool ok = false;
-  const int height = text.toInt(&ok);
-  return ok && height >= 0 ? height : -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^(?:(left|right|top|bottom):)?(\\d{1,4})$")).match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  static const std::pair<QLatin1StringView, XPanel::Edge> kEdges[] = {{QLatin1StringView("left"), XPanel::Edge::Left},
+                                                                      {QLatin1StringView("right"), XPanel::Edge::Right},
+                                                                      {QLatin1StringView("top"), XPanel::Edge::Top}};
+  XPanel panel;
+  panel.thickness = m.captured(2).toInt();
+  for (const auto& [name, edge] : kEdges)
+    if (m.captured(1) == name) panel.edge = edge;
+  return panel;
 }
 
 int QtWindowEventsQueued() {

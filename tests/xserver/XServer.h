@@ -1,19 +1,33 @@
 #pragma once
 // A real X server of the test program's own: Xvfb on a display it picks
 // itself, with the openbox window manager on it, so that windows are placed,
-// framed and focused as on a desktop, and optionally a panel along the
-// bottom edge. All end with the object.
+// framed and focused as on a desktop, and optionally a panel along one
+// edge. All end with the object.
 #include <QByteArray>
 #include <QEvent>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
 class QWindow;
+
+// A dock along one edge of the screen that reserves its strip, `thickness`
+// pixels across, as a desktop's task bar does; none when 0.
+struct XPanel {
+  enum class Edge { Left, Right, Top, Bottom };  // as _NET_WM_STRUT_PARTIAL orders them
+  Edge edge = Edge::Bottom;
+  int thickness = 0;
+};
+
+// The strip the panel takes on a screen of the size.
+QRect PanelStrip(QSize screen, const XPanel& panel);
 
 class XServer {
  public:
@@ -23,12 +37,11 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   // Starts the server with a screen of the size and the window manager, and
-  // waits until the manager has taken the screen; with `panel` above 0, a
-  // dock that high along the bottom edge reserves its strip, and the wait
-  // lasts until the manager's free area leaves it out and the server shows
-  // the dock along that edge. On failure answers
-  // false with the reason in error(); what did start is ended again.
-  bool Start(QSize screen, int panel = 0);
+  // waits until the manager has taken the screen; with a panel, the wait
+  // lasts until the manager's free area leaves its strip out and the server
+  // shows the dock along its edge. On failure answers false with the reason
+  // in error(); what did start is ended again.
+  bool Start(QSize screen, XPanel panel = {});
   // The display name, as DISPLAY takes it (":N").
   QByteArray display() const { return display_; }
   QString error() const { return error_; }
@@ -39,7 +52,7 @@ class XServer {
   bool StartServer(QSize screen);
   bool StartWindowManager();
   bool WaitForWindowManager();
-  bool StartPanel(QSize screen, int height);
+  bool StartPanel(QSize screen, const XPanel& panel);
   bool Fail(const QString& why);
   QString Log() const;
   void Stop();
@@ -56,9 +69,10 @@ class XServer {
 // an invalid size when the text is not one.
 QSize XServerScreenSize();
 
-// The height of the bottom panel NEXILO_XSERVER_PANEL asks for (pixels), 0
-// when unset; -1 when the text is not a height.
-int XServerPanel();
+// The panel NEXILO_XSERVER_PANEL asks for: "<edge>:<pixels>" with the edge
+// left, right, top or bottom, or the bare pixels for the bottom edge; none
+// across when unset; nothing when the text is not one.
+std::optional<XPanel> XServerPanel();
 
 // How many window-system events Qt has taken from the server and not yet
 // delivered to the program's windows.

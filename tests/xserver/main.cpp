@@ -12,8 +12,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The program's own X server (NEXILO_XSERVER_SCREEN sets its screen) with a
-// window manager, and a bottom panel NEXILO_XSERVER_PANEL pixels high if set; the application runs on it through Qt's xcb platform and
-// ends before the server does. The emulated device's waits scale as in
+// window manager, and the panel NEXILO_XSERVER_PANEL asks for, if any; the
+// application runs on it through Qt's xcb platform and ends before the
+// server does. The emulated device's waits scale as in
 // every other test program.
 int main(int argc, char** argv) {
   qputenv("ONDREL_TIME_SCALE", qgetenv("ONDREL_TIME_SCALE").isEmpty() ? "10" : qgetenv("ONDREL_TIME_SCALE"));
@@ -22,13 +23,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "NEXILO_XSERVER_SCREEN is not WIDTHxHEIGHT\n");
     return 2;
   }
-  const int panel = XServerPanel();
-  if (panel < 0) {
-    std::fprintf(stderr, "NEXILO_XSERVER_PANEL is not a height in pixels\n");
+  const std::optional<XPanel> panel = XServerPanel();
+  if (!panel) {
+    std::fprintf(stderr, "NEXILO_XSERVER_PANEL is not [left:|right:|top:|bottom:]PIXELS\n");
     return 2;
   }
   XServer server;
-  if (!server.Start(screen, panel)) {
+  if (!server.Start(screen, *panel)) {
     std::fprintf(stderr, "no X server: %s\n", qPrintable(server.error()));
     return 2;
   }

@@ -18,6 +18,7 @@
 
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "components/visual/TvqSkinListView.h"
 #include "device/ManipulaDadosVexo.h"
@@ -528,14 +529,16 @@ void TfrmNexilo::setVisible(bool visible) {
 // exceeds the screen.
 void TfrmNexilo::LePosicao() {
   constexpr int kSem = std::numeric_limits<int>::min();
+  const auto guardado = [this](const char* chave) {
+    const int valor = ini_->ReadIntegerDef(kSecao, chave, kSem);
+    return valor != kSem ? std::optional<int>(valor) : std::nullopt;
+  };
   const int altura = ini_->ReadIntegerDef(kSecao, "Height", height());
   const int largura = ini_->ReadIntegerDef(kSecao, "Width", width());
-  const QPoint onde = MolduraEm(*this);
-  const int topo = ini_->ReadIntegerDef(kSecao, "Top", kSem);
-  const int esquerda = ini_->ReadIntegerDef(kSecao, "Left", kSem);
+  const std::optional<int> topo = guardado("Top");
+  const std::optional<int> esquerda = guardado("Left");
   AjustaMinimo();
-  ColocaGuardada(*this, QPoint(esquerda != kSem ? esquerda : onde.x(), topo != kSem ? topo : onde.y()),
-                 QSize(largura, altura), topo != kSem || esquerda != kSem);
+  ColocaGuardada(*this, esquerda, topo, QSize(largura, altura));
   AjustaMinimo();
   const int atual = isMaximized() ? kMaximizada : isMinimized() ? kMinimizada : kNormal;
   const int estado = ini_->ReadIntegerDef(kSecao, "WindowState", atual);

@@ -19,27 +19,33 @@ Encaixe EncaixeGuardado(const QWidget& janela, bool guardado) {
   return guardado ? EncaixeGuardado(Moldura(janela), AreasLivres()) : Encaixe::SeCede;
 }
 
+// The window's own place, its frame brought whole onto the free area.
+QPoint LugarProprio(const QWidget& janela) {
+  return Enquadrada(Moldura(janela), MargensNormais(janela), Encaixe::Inteira).topLeft();
+}
+
+std::optional<int> SeNaoNegativo(int valor) { return valor >= 0 ? std::optional<int>(valor) : std::nullopt; }
+
 }  // namespace
 
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela) {
   QSize tamanho = janela.size();
-  QPoint posicao = MolduraEm(janela);
   const int altura = ini.ReadInteger(secao, "Height");
   if (altura >= 0) tamanho.setHeight(altura);
-  const int topo = ini.ReadInteger(secao, "Top");
-  if (topo >= 0) posicao.setY(topo);
-  const int esquerda = ini.ReadInteger(secao, "Left");
-  if (esquerda >= 0) posicao.setX(esquerda);
+  const std::optional<int> topo = SeNaoNegativo(ini.ReadInteger(secao, "Top"));
+  const std::optional<int> esquerda = SeNaoNegativo(ini.ReadInteger(secao, "Left"));
   const int largura = ini.ReadInteger(secao, "Width");
   if (largura >= 0) tamanho.setWidth(largura);
-  ColocaGuardada(janela, posicao, tamanho, topo >= 0 || esquerda >= 0);
+  ColocaGuardada(janela, esquerda, topo, tamanho);
 }
 
-void ColocaGuardada(QWidget& janela, const QPoint& posicao, const QSize& tamanho, bool guardado) {
+void ColocaGuardada(QWidget& janela, std::optional<int> esquerda, std::optional<int> topo, const QSize& tamanho) {
   janela.resize(tamanho);
+  const QPoint propria = LugarProprio(janela);
+  const QPoint posicao(esquerda.value_or(propria.x()), topo.value_or(propria.y()));
   // A window shown before is placed again even where it already is (see ColocaMoldura).
   if (posicao != MolduraEm(janela) || janela.windowHandle()) ColocaMoldura(janela, posicao);
-  DefineEncaixe(janela, EncaixeGuardado(janela, guardado));
+  DefineEncaixe(janela, EncaixeGuardado(janela, esquerda || topo));
   TrazParaATela(janela);
   DefineTamanhoPedido(janela, tamanho);
 }

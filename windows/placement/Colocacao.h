@@ -2,6 +2,8 @@
 // A window's placement in the program's settings file, and the program's own
 // placing of a window before and while it shows; the fit to the screens is
 // EncaixeNaTela's.
+#include <optional>
+
 class IniFile;
 class QPoint;
 class QSize;
@@ -14,13 +16,15 @@ class QWidget;
 // GravaColocacao writes it.
 void LeColocacao(const IniFile& ini, const char* secao, QWidget& janela);
 // The placement read from a window's stored values, however its window reads
-// them: its frame at `posicao` and its client area `tamanho`, `guardado` when
-// a place was among the values. Every window's stored placement is fitted
-// onto the free area here: a stored place kept while its title bar shows, on
-// each side where the size is larger than the free area the frame reaching
-// from there to the free area's far edge, and again with the real frame
-// once the window is framed.
-void ColocaGuardada(QWidget& janela, const QPoint& posicao, const QSize& tamanho, bool guardado);
+// them: its frame's left and top where they were among the values and its
+// client area `tamanho`. Along a side with no stored value the window keeps
+// a place of its own, which comes whole onto the free area, as any place the
+// program picks: never under a panel. Every window's stored placement is
+// fitted onto the free area here: a stored place kept while its title bar
+// shows, on each side where the size is larger than the free area the frame
+// reaching from there to the free area's far edge, and again with the real
+// frame once the window is framed.
+void ColocaGuardada(QWidget& janela, std::optional<int> esquerda, std::optional<int> topo, const QSize& tamanho);
 // The window's normal place and size, also while it is maximised.
 void GravaColocacao(const IniFile& ini, const char* secao, const QWidget& janela);
 

@@ -51,8 +51,8 @@ class MolduraDaJanela : public QObject {
   // no screen shows at all, comes whole onto the nearest one.
   void VoltaParaATela(const QList<QRect>& antes) {
     if (seguimento_.aEnquadrar || !Emoldurada() || !Normal()) return;
-    const QMargins m = nativa_.frameMargins();
-    const QRect moldura = nativa_.frameGeometry();
+    const QMargins m = MargensAgora();
+    const QRect moldura = nativa_.geometry().marginsAdded(m);
     const int titulo = m.top();
     const bool tirado = TituloVisivel(moldura, titulo, antes)
                             ? !TituloVisivel(moldura, titulo)
@@ -78,7 +78,10 @@ class MolduraDaJanela : public QObject {
         seguimento_.aEnquadrar = true;
         break;
       case QEvent::Hide:
-        if (Emoldurada() && Normal()) seguimento_.pretendida = nativa_.framePosition();
+        if (Emoldurada() && Normal()) {
+          const QMargins m = MargensAgora();
+          seguimento_.pretendida = nativa_.geometry().topLeft() - QPoint(m.left(), m.top());
+        }
         seguimento_.aEnquadrar = false;
         seguimento_.aCaminho = false;
         seguimento_.ida.reset();
@@ -100,6 +103,18 @@ class MolduraDaJanela : public QObject {
   bool Emoldurada() const { return nativa_.isExposed() && !nativa_.frameMargins().isNull(); }
   bool Normal() const { return !ForaDoNormal(nativa_.windowStates()); }
 
+  // The frame of the state the window is in. Brought back to the normal
+  // state, the window may for a moment still be read with the frame of the
+  // state it left: the window manager moves it into its new frame first and
+  // publishes that frame's extents after (the program may read them in
+  // between on a busy machine). Until they change, the window's normal frame
+  // counts.
+  QMargins MargensAgora() const {
+    const QMargins vistas = nativa_.frameMargins();
+    if (!Normal() || margensFora_.isNull() || vistas != margensFora_) return vistas;
+    return MargensNormais(janela_);
+  }
+
   // Just before it maps: the frame at the place the program asked for (also
   // the normal place of a window that shows maximised).
   void Posiciona() {
@@ -115,8 +130,9 @@ class MolduraDaJanela : public QObject {
   // the first time in the normal state the window is fitted: true then.
   bool Emoldura() {
     if (!Emoldurada()) return false;
-    const QMargins m = nativa_.frameMargins();
-    CedeMinimo(janela_, AreaLivre(nativa_.frameGeometry()).size().shrunkBy(m));
+    if (!Normal()) margensFora_ = nativa_.frameMargins();
+    const QMargins m = MargensAgora();
+    CedeMinimo(janela_, AreaLivre(nativa_.geometry().marginsAdded(m)).size().shrunkBy(m));
     if (!Normal()) return false;
     margens_ = m;
     if (!seguimento_.aEnquadrar) return false;
@@ -128,7 +144,7 @@ class MolduraDaJanela : public QObject {
   // The frame where the window was placed (Qt may still think the client
   // area is where its last guess put it), fitted with the real margins.
   void Enquadra() {
-    const QMargins m = nativa_.frameMargins();
+    const QMargins m = MargensAgora();
     QSize tamanho = nativa_.size();
     // The size asked for, its minimum giving way to the room at its place
     // inside the real frame, as it could not before the frame was known.
@@ -153,7 +169,7 @@ class MolduraDaJanela : public QObject {
 
   // The report as Responde weighs it, of the client area `cliente`.
   Relato Visto(const QRect& cliente) const {
-    return {cliente, nativa_.frameMargins(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
+    return {cliente, MargensAgora(), Normal(), Emoldurada(), LugarNoServidor(nativa_), AreasLivres()};
   }
 
   void Relata() {
@@ -174,7 +190,7 @@ class MolduraDaJanela : public QObject {
 
   // Puts the frame there; true when the window was told to move.
   bool Aplica(const QRect& moldura) {
-    const QMargins m = nativa_.frameMargins();
+    const QMargins m = MargensAgora();
     const QRect cliente = moldura.marginsRemoved(m);
     CedeMinimo(janela_, cliente.size());
     // Through the widget, which so knows its new size at once (a dialog
@@ -197,6 +213,7 @@ class MolduraDaJanela : public QObject {
   bool aplicando_ = false;  // the move is this object's own
   bool redimensionadaAntes_ = false;  // by the program, between its showing and its fit
   QMargins margens_;        // the frame as last seen in the normal state
+  QMargins margensFora_;    // the frame of the state other than the normal one it was last in
 };
 
 // Follows every window the application shows, and the screens.
