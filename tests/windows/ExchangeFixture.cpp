@@ -149,14 +149,17 @@ CancelaProgresso::~CancelaProgresso() {
   ProgressoCopia::DefineEspera(esperaAnterior);
 }
 
-VigiaCaixa::VigiaCaixa(std::function<void(QProgressDialog&, int)> acao) : vigia(std::make_unique<QTimer>()) {
+VigiaCaixa::VigiaCaixa(std::function<void(QProgressDialog&, int)> acao, int passo)
+    : vigia(std::make_unique<QTimer>()) {
   vigia->setInterval(0);
-  QObject::connect(vigia.get(), &QTimer::timeout, [this, acao = std::move(acao), mostrada = false]() mutable {
+  QObject::connect(vigia.get(), &QTimer::timeout, [this, acao = std::move(acao), passo, mostrada = false]() mutable {
     QProgressDialog* caixa = nullptr;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
       if (auto* c = qobject_cast<QProgressDialog*>(janela); c != nullptr && c->isVisible()) caixa = c;
     }
-    const auto mostra = [caixa] { return caixa != nullptr && caixa->isVisible() && !caixa->wasCanceled(); };
+    const auto mostra = [caixa, passo] {
+      return caixa != nullptr && caixa->isVisible() && !caixa->wasCanceled() && caixa->value() >= passo;
+    };
     // A box the action cancelled is shown anew when it comes back.
     if (mostra() && !mostrada) acao(*caixa, vezes++);
     mostrada = mostra();

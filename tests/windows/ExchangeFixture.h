@@ -91,9 +91,10 @@ class ExchangeTest : public ::testing::Test {
   ExecutorModal executorAnterior;
 };
 
-// While it lives, the progress box of a copy appears at its first step and is
-// cancelled once it shows `passo` steps done (as soon as it shows for 0): the
-// copy sees the cancel when that step ends.
+// While it lives, the progress box of a copy appears at the copy's first
+// turn (an export's before its first recipe, an import's at its first step)
+// and is cancelled once it shows `passo` steps done (as soon as it shows for
+// 0): the copy sees the cancel when that turn ends.
 class CancelaProgresso {
  public:
   // What is done to the box: cancelled, or the whole process killed there.
@@ -111,10 +112,11 @@ class CancelaProgresso {
 };
 
 // While it lives, runs `acao` once each time a copy's progress box shows
-// and is not cancelled, with how many times it ran before.
+// and is not cancelled, with how many times it ran before; a box that shows
+// fewer than `passo` steps done is waited on until it does.
 class VigiaCaixa {
  public:
-  explicit VigiaCaixa(std::function<void(QProgressDialog& caixa, int vez)> acao);
+  explicit VigiaCaixa(std::function<void(QProgressDialog& caixa, int vez)> acao, int passo = 0);
   ~VigiaCaixa();
   VigiaCaixa(const VigiaCaixa&) = delete;
   VigiaCaixa& operator=(const VigiaCaixa&) = delete;

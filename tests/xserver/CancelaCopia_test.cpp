@@ -4,17 +4,23 @@
 // person's events have come from the server (which may hold them a while),
 // kept from the box meanwhile; then they go back into the program's queue
 // of window-system input as they came: from there on only the copy's own
-// turns of the event loop can take them.
+// turns of the event loop can take them. The person's clicks and keys on
+// the form before the box shows are held the same way, at the copy's first
+// turn.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +39,12 @@ namespace {
 enum class Copia {
   Exportacao,            // many recipes into a new file
   ExportacaoComPergunta, // the recipe after the box shows asks for its name
+  // After several exports of the same program, the first recipe asks for
+  // its name: the box shows before it.
+  PerguntaDepoisDeOutras,
+  // Esc and a click on the form's None, given before the box shows; the box
+  // then shows over the form.
+  EntradaAntesDaCaixa,
   Importacao,            // many recipes into the program
 };
 enum class Gesto { Clique, Esc };
@@ -60,6 +72,8 @@ class GestoRetido : public QObject {
 
   // Whether the last of the gesture (a release) has come.
   bool Completo() const { return completo_; }
+  // How many releases (the ends of taps and clicks) have come.
+  int Soltos() const { return soltos_; }
 
   void Devolve() {
     qApp->removeEventFilter(this);
@@ -87,6 +101,7 @@ class GestoRetido : public QObject {
       const auto& k = static_cast<QKeyEvent&>(*evento);
       eventos_.push_back({tipo, k.key(), k.modifiers(), {}, {}, {}, Qt::NoButton});
       completo_ = tipo == QEvent::KeyRelease;
+      soltos_ += completo_ ? 1 : 0;
       return true;
     }
     if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) {
@@ -94,6 +109,7 @@ class GestoRetido : public QObject {
       eventos_.push_back(
           {tipo, 0, m.modifiers(), m.scenePosition(), m.globalPosition(), m.buttons(), m.button()});
       completo_ = tipo == QEvent::MouseButtonRelease;
+      soltos_ += completo_ ? 1 : 0;
       return true;
     }
     return false;
@@ -112,6 +128,7 @@ class GestoRetido : public QObject {
   QWindow& janela_;
   std::vector<Evento> eventos_;
   bool completo_ = false;
+  int soltos_ = 0;
 };
 
 class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<Caso> {
@@ -181,16 +198,60 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
     vigia.start();
   }
 
-  // The export dialog on the program's recipes, all ticked, run into `caminho`.
-  void Exporta(const QString& caminho) {
+  // The export dialog on the program's recipes, all ticked, run into
+  // `caminho`; `noInicio`, when given, runs at the copy's first turn of the
+  // event loop.
+  void Exporta(const QString& caminho, const std::function<void(TfrmExportar&)>& noInicio = {}) {
     TfrmExportar d;
     d.CarregaReceitas();
     d.btTodasClick();
     arquivos.push_back(caminho);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTimer inicio;
+    inicio.setSingleShot(true);
+    inicio.setInterval(0);
+    if (noInicio) {
+      QObject::connect(&inicio, &QTimer::timeout, [&d, &noInicio] { noInicio(d); });
+      inicio.start();
+    }
     d.btExportarClick();
+    EXPECT_FALSE(inicio.isActive()) << "the copy never turned the event loop";
   }
+
+  // Exports of every recipe into new files, the box shown and left alone,
+  // as a technician's session runs before the export that matters.
+  void ExportacoesAntes(int quantas) {
+    for (int i = 0; i < quantas; ++i) Exporta(Caminho(QStringLiteral("antes%1.rec").arg(i)));
+    ASSERT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  }
+
+  // Before the box shows, the person presses Esc on the form and clicks its
+  // None, all held from the form as the person's gestures on the box are.
+  void EntradaNoForm(TfrmExportar& d) {
+    ASSERT_TRUE(person.ok()) << person.error().toStdString();
+    QWindow* janela = d.windowHandle();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_FALSE(CaixaVisivel()) << "the box showed before the person's input";
+    GestoRetido retido(*janela);
+    ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
+    const QPoint nenhuma = person.OnScreen(*janela, d.btNenhuma->mapTo(&d, d.btNenhuma->rect().center()));
+    ASSERT_EQ(person.WindowAt(nenhuma), static_cast<xcb_window_t>(janela->winId()))
+        << "another window covers the form's None at " << nenhuma.x() << "," << nenhuma.y();
+    ASSERT_TRUE(person.Click(nenhuma)) << person.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&retido] { return retido.Soltos() == 2; }, kEsperaMs))
+        << "the person's input never reached the form";
+    retido.Devolve();
+  }
+
+  static bool CaixaVisivel() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QProgressDialog*>(janela) != nullptr && janela->isVisible()) return true;
+    }
+    return false;
+  }
+
+  static constexpr int kEsperaCaixaMs = 1000;
 
   XPerson person;
   QTimer vigia;
@@ -207,15 +268,15 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       for (int i = 1; i <= kReceitas; ++i) Grava(Programa(), Nome(i), i);
       CancelaAoMostrar(caso.gesto);
       Exporta(Caminho("novo.rec"));
-      // The box showed at the first recipe; the second's step took the Cancel.
+      // The box showed before the first recipe; the first's step took the Cancel.
       EXPECT_EQ(Mostrados().join('\n').toStdString(),
-                QStringLiteral("Exportação cancelada: 2 de %1 receitas foram exportadas para o arquivo\n%2")
+                QStringLiteral("Exportação cancelada: 1 de %1 receitas foram exportadas para o arquivo\n%2")
                     .arg(kReceitas)
                     .arg(Caminho("novo.rec"))
                     .toStdString());
-      EXPECT_EQ(Cabecalhos(Caminho("novo.rec")).join(' ').toStdString(), "1:r01:2 2:r02:2");
+      EXPECT_EQ(Cabecalhos(Caminho("novo.rec")).join(' ').toStdString(), "1:r01:2");
       auto arquivo = Arquivo("novo.rec");
-      EXPECT_EQ(Setpoint(*arquivo, "r02"), 2);
+      EXPECT_EQ(Setpoint(*arquivo, "r01"), 1);
       break;
     }
     case Copia::ExportacaoComPergunta: {
@@ -234,6 +295,57 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:mesma:2 2:antes:2");
       auto arquivo = Arquivo("alvo.rec");
       EXPECT_EQ(Setpoint(*arquivo, "mesma"), 1);
+      break;
+    }
+    case Copia::PerguntaDepoisDeOutras: {
+      Grava(Programa(), "mesma", 99);
+      for (int i = 1; i <= kReceitas; ++i) Grava(Programa(), Nome(i), i);
+      ExportacoesAntes(5);
+      Grava(*Arquivo("alvo.rec"), "mesma", 1);
+      const auto antes = Linhas(Caminho("alvo.rec"));
+      CancelaAoMostrar(caso.gesto);
+      RespondeSobrescrever();
+      Exporta(Caminho("alvo.rec"));
+      // The Cancel given before the question came wins: none is asked, and
+      // the file is left as it was.
+      EXPECT_EQ(perguntas, 0);
+      EXPECT_EQ(Mostrados().join('\n').toStdString(),
+                QStringLiteral("Exportação cancelada: 0 de %1 receitas foram exportadas para o arquivo\n%2")
+                    .arg(kReceitas + 1)
+                    .arg(Caminho("alvo.rec"))
+                    .toStdString());
+      EXPECT_TRUE(Linhas(Caminho("alvo.rec")) == antes) << "the file was written";
+      break;
+    }
+    case Copia::EntradaAntesDaCaixa: {
+      for (int i = 1; i <= kReceitas; ++i) Grava(Programa(), Nome(i), i);
+      ProgressoCopia::DefineEspera(kEsperaCaixaMs);
+      CancelaAoMostrar(caso.gesto);
+      bool marcadas = false;
+      Exporta(Caminho("novo.rec"), [this, &marcadas](TfrmExportar& d) {
+        EntradaNoForm(d);
+        QObject::connect(d.pbProgresso, &QProgressBar::valueChanged, &d, [this, &d, &marcadas](int passo) {
+          // A step of the copy passed after the person's input, the box
+          // still hidden; the box's delay runs out at the next.
+          if (passo == 2) fakeClock.now += kEsperaCaixaMs;
+          // The form's None, clicked while the copy ran, did nothing: the
+          // box, modal over the form once it showed, dropped it with the Esc.
+          if (!CaixaVisivel()) return;
+          marcadas = true;
+          for (int i = 0; i < d.bsSkinCheckListBox->count(); ++i)
+            marcadas = marcadas && d.bsSkinCheckListBox->item(i)->checkState() == Qt::Checked;
+        });
+      });
+      EXPECT_TRUE(marcadas) << "the form took the person's click while the copy ran";
+      // Only the box's Cancel stopped the copy, after the recipes it had written.
+      const QStringList mostrados = Mostrados();
+      ASSERT_EQ(mostrados.size(), 1) << mostrados.join('\n').toStdString();
+      EXPECT_TRUE(mostrados[0].startsWith(QStringLiteral("Exportação cancelada: ")))
+          << mostrados[0].toStdString();
+      EXPECT_FALSE(mostrados[0].startsWith(QStringLiteral("Exportação cancelada: 0 ")))
+          << mostrados[0].toStdString();
+      EXPECT_FALSE(mostrados[0].startsWith(QStringLiteral("Exportação cancelada: %1 ").arg(kReceitas)))
+          << mostrados[0].toStdString();
       break;
     }
     case Copia::Importacao: {
@@ -267,6 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"EscNaExportacao", Copia::Exportacao, Gesto::Esc},
                       Caso{"CliqueAntesDaPergunta", Copia::ExportacaoComPergunta, Gesto::Clique},
                       Caso{"EscAntesDaPergunta", Copia::ExportacaoComPergunta, Gesto::Esc},
+                      Caso{"CliqueDepoisDeOutras", Copia::PerguntaDepoisDeOutras, Gesto::Clique},
+                      Caso{"EscDepoisDeOutras", Copia::PerguntaDepoisDeOutras, Gesto::Esc},
+                      Caso{"CliqueComEntradaAntes", Copia::EntradaAntesDaCaixa, Gesto::Clique},
+                      Caso{"EscComEntradaAntes", Copia::EntradaAntesDaCaixa, Gesto::Esc},
                       Caso{"CliqueNaImportacao", Copia::Importacao, Gesto::Clique},
                       Caso{"EscNaImportacao", Copia::Importacao, Gesto::Esc}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });

@@ -26,8 +26,11 @@ ProgressoCopia::AoMostrar ProgressoCopia::DefineAoMostrar(AoMostrar funcao) {
   return std::exchange(aoMostrar, std::move(funcao));
 }
 
-ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(platform::clock().nowMs()) {
+ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
+    : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
+
+ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos, std::int64_t inicio_)
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_) {
   barra.setRange(0, passos);
   barra.setValue(0);
   barra.show();
@@ -58,6 +61,10 @@ ProgressoCopia::~ProgressoCopia() {
 bool ProgressoCopia::Avanca() {
   barra.setValue(barra.value() + 1);
   caixa->setValue(barra.value());
+  return Continua();
+}
+
+bool ProgressoCopia::Continua() {
   const bool mostrada = MostraSeDemorou();
   Atende();
   if (mostrada && aoMostrar) aoMostrar(*caixa);

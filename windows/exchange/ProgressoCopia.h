@@ -17,14 +17,22 @@ class QWidget;
 // Cancel, or Esc on it, cancels the copy at the end of the step in hand.
 class ProgressoCopia {
  public:
-  // Shows `barra` at 0 of `passos`; the box takes the title of `dono`.
+  // Shows `barra` at 0 of `passos`; the box takes the title of `dono`. Its
+  // delay counts from `inicio` (platform clock), when the work began,
+  // whatever it did before this copy (opening the file included); by
+  // default from now.
   ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos);
+  ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos, std::int64_t inicio);
   ~ProgressoCopia();
   ProgressoCopia(const ProgressoCopia&) = delete;
   ProgressoCopia& operator=(const ProgressoCopia&) = delete;
 
   // One step done; false once the user has cancelled.
   bool Avanca();
+  // A moment of the work that is no step (before the first, a check on the
+  // way): the box shows once the work has run its delay, and the person's
+  // Cancel is taken; false once the user has cancelled.
+  bool Continua();
   bool Cancelada() const;
 
   // While the copy lives, a wait of `dados` for another program's lock
@@ -61,8 +69,9 @@ class ProgressoCopia {
   // How long a copy runs before the box appears, in milliseconds of the
   // platform clock; answers the wait before. Tests set 0.
   static int DefineEspera(int ms);
-  // Tests: runs at the end of the step in which the box showed, before the
-  // copy goes on (what a person does on the box then). Answers the one before.
+  // Tests: runs at the end of the step (or Continua) in which the box
+  // showed, before the copy goes on (what a person does on the box then).
+  // Answers the one before.
   using AoMostrar = std::function<void(QProgressDialog&)>;
   static AoMostrar DefineAoMostrar(AoMostrar aoMostrar);
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "catalogue/Modelos.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
+#include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/exchange/ArquivoReceitas.h"
 #include "windows/exchange/CopiaReceita.h"
@@ -235,6 +237,9 @@ void TfrmExportar::Exporta() {
     done(QDialog::Rejected);
     return;
   }
+  // The work begins: the progress box's delay counts from here, whatever
+  // comes before the first recipe (the file's opening and checks included).
+  const std::int64_t inicio = platform::clock().nowMs();
   GuardaPasta(kChaveExportacao, caminho);
   // A file that cannot take recipes is left as it is; the user may choose another.
   if (!AbreDestino(caminho)) return;
@@ -246,7 +251,7 @@ void TfrmExportar::Exporta() {
   falhaArquivo.clear();
   int exportadas = 0;
   bool cancelada = false;
-  bool gravada = CopiaTodas(receitas, exportadas, cancelada);
+  bool gravada = CopiaTodas(receitas, inicio, exportadas, cancelada);
   // A new file appears at its path only now, whole, and only with a recipe.
   if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
     falhaArquivo = MotivoDaFalha(*dadosDestino);
@@ -272,18 +277,26 @@ void TfrmExportar::Exporta() {
 // it per recipe: a recipe refused on the way is undone alone, a cancel or a
 // failure of the file keeps the recipes stored before it, and a killed
 // export leaves the file as it was. The errors are said once, at the end.
-bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, int& exportadas, bool& cancelada) {
+bool TfrmExportar::CopiaTodas(const std::vector<Receita>& receitas, std::int64_t inicio, int& exportadas,
+                              bool& cancelada) {
   Modelos* modelos = Programa();
   if (modelos == nullptr) return false;
   CalaErros(true);
   bool gravada = false;
   bool esperaCancelada = false;
   {
-    ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()));
+    ProgressoCopia copia(*this, *pbProgresso, static_cast<int>(receitas.size()), inicio);
     // Known only as long as it lives, also when an exception ends the copy.
     const QScopedValueRollback<ProgressoCopia*> emCurso(progresso, &copia);
     copia.Acompanha(*dadosDestino);
     copia.Acompanha(*modelos->dados);
+    // The opening may have run the box's delay already: the box shows now,
+    // and a Cancel on it stops the export before any name is checked.
+    if (!copia.Continua()) {
+      cancelada = true;
+      CalaErros(false);
+      return false;
+    }
     gravada = dadosDestino->EmUmaTransacao([&] {
       for (const Receita& receita : receitas) {
         if (!dadosDestino->TransacaoAberta()) return false;

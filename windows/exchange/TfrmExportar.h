@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -70,7 +71,8 @@ class TfrmExportar : public QDialog {
  private:
   void Exporta();
   // Copies the recipes in one transaction; false when the file took none.
-  bool CopiaTodas(const std::vector<Receita>& receitas, int& exportadas, bool& cancelada);
+  // The progress box's delay counts from `inicio`, when the export began.
+  bool CopiaTodas(const std::vector<Receita>& receitas, std::int64_t inicio, int& exportadas, bool& cancelada);
   std::vector<Receita> Marcadas() const;
   // Says how many of the recipes went into the file, and why not all: the
   // refused recipes (the first few by name) before, the file's own failure

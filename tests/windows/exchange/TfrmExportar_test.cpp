@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -493,7 +494,7 @@ TEST_F(ExportarTest, ACancelledExportStopsBeforeTheNextRecipe) {
   Grava(Programa(), "primeira", 10);
   Grava(Programa(), "segunda", 20);
   Grava(Programa(), "terceira", 30);
-  CancelaProgresso cancela;
+  CancelaProgresso cancela(1);
   EXPECT_EQ(Exporta({"primeira", "segunda", "terceira"}, "novo.rec"), QDialog::Accepted);
   EXPECT_EQ(cancela.cancelados, 1);
   EXPECT_EQ(cancela.titulo, "Exportar");
@@ -838,6 +839,7 @@ enum class AoMostrarCaixa { Cancela, LeitorSolta };
 struct CasoLeitor {
   const char* descricao;
   int espera;  // the box's delay
+  int passo;   // the recipes copied before the person acts on the box
   std::vector<AoMostrarCaixa> acoes;
   const char* cabecalhos;
   const char* mostrado;  // with %1 the file; empty for none
@@ -872,7 +874,7 @@ TEST_P(ExportarLeitorTest, TheCommitWaitsForAReaderWithTheBoxAndItsCancel) {
       EXPECT_TRUE(leitor.Exec("commit"));
       lendo = false;
     }
-  });
+  }, caso.passo);
   EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
   ProgressoCopia::DefineEspera(esperaAnterior);
   if (lendo) {
@@ -888,14 +890,14 @@ TEST_P(ExportarLeitorTest, TheCommitWaitsForAReaderWithTheBoxAndItsCancel) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExportarLeitorTest,
     ::testing::Values(
-        CasoLeitor{"the reader lets go once the box shows", 1000, {AoMostrarCaixa::LeitorSolta},
+        CasoLeitor{"the reader lets go once the box shows", 1000, 0, {AoMostrarCaixa::LeitorSolta},
                    "1:antiga:2 2:primeira:2 3:segunda:2 4:terceira:2", ""},
-        CasoLeitor{"the person cancels the wait", 1000, {AoMostrarCaixa::Cancela}, "1:antiga:2",
+        CasoLeitor{"the person cancels the wait", 1000, 0, {AoMostrarCaixa::Cancela}, "1:antiga:2",
                    "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"},
-        CasoLeitor{"a cancelled copy keeps its recipe once the reader lets go", 0,
+        CasoLeitor{"a cancelled copy keeps its recipe once the reader lets go", 0, 1,
                    {AoMostrarCaixa::Cancela, AoMostrarCaixa::LeitorSolta}, "1:antiga:2 2:primeira:2",
                    "Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n%1"},
-        CasoLeitor{"a second cancel gives up the wait of a cancelled copy", 0,
+        CasoLeitor{"a second cancel gives up the wait of a cancelled copy", 0, 1,
                    {AoMostrarCaixa::Cancela, AoMostrarCaixa::Cancela}, "1:antiga:2",
                    "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"}));
 
@@ -1012,6 +1014,172 @@ TEST_F(ExportarTest, ACancelDuringTheNameQuestionWinsOverItsAnswer) {
   EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" +
                                      Caminho("alvo.rec")});
 }
+
+// The progress box's delay counts from the moment the export began, not
+// from its first recipe: an opening that ran the delay (a wait for another
+// program, on a machine so busy that the wait's pause took a second) brings
+// the box up before the first name is checked. Its Cancel stops the export
+// there, with no question and nothing written; a box left alone stays out of
+// the way of the question that follows.
+TEST_F(ExportarTest, TheBoxsDelayCountsFromTheStartOfTheWork) {
+  const struct {
+    const char* descricao;
+    const char* alvo;
+    bool cancela;
+  } casos[] = {{"the person lets the box be", "mostrada.rec", false},
+               {"the person cancels the box", "cancelada.rec", true}};
+  Grava(Programa(), "mesma", 99);
+  Grava(Programa(), "depois", 30);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.descricao);
+    const QString alvo = Caminho(c.alvo);
+    Grava(*Arquivo(c.alvo), "mesma", 1);
+    const auto antes = Linhas(alvo);
+    sink.messages.clear();
+    dialogos.clear();
+    RawDb outro(alvo);
+    ASSERT_TRUE(outro.Exec("begin exclusive"));
+    bool bloqueado = true;
+    fakeClock.onSleep = [&](std::int64_t) {
+      if (!bloqueado) return;
+      fakeClock.now += 1000;
+      bloqueado = false;
+      EXPECT_TRUE(outro.Exec("commit"));
+    };
+    std::vector<int> mostradaEm;  // the steps done when the box showed
+    auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog& caixa) {
+      mostradaEm.push_back(caixa.value());
+      if (c.cancela) QTest::mouseClick(caixa.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    if (!c.cancela) {
+      respostas.push_back([](QDialog& d) {
+        EXPECT_FALSE(CaixaDeProgressoVisivel());
+        return Conflito(&TfrmSobreRenomear::btSobrescrever)(d);
+      });
+    }
+    EXPECT_EQ(Exporta({"mesma", "depois"}, c.alvo), QDialog::Accepted);
+    ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+    fakeClock.onSleep = nullptr;
+    if (bloqueado) {
+      EXPECT_TRUE(outro.Exec("commit"));
+    }
+    EXPECT_FALSE(bloqueado) << "the opening never waited for the other program";
+    EXPECT_EQ(mostradaEm, std::vector<int>{0});
+    EXPECT_TRUE(respostas.empty());
+    if (c.cancela) {
+      EXPECT_FALSE(dialogos.contains("TfrmSobreRenomear"));
+      EXPECT_TRUE(Linhas(alvo) == antes) << "the file was written";
+      EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 0 de 2 receitas foram exportadas para o arquivo\n" +
+                                         alvo});
+    } else {
+      EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:mesma:2", "2:depois:2"}));
+      EXPECT_EQ(Setpoint(*Arquivo(c.alvo), "mesma"), 99);
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    }
+  }
+}
+
+// How the person cancels the progress box.
+enum class GestoNaCaixa {
+  Clique,  // a click on its Cancel
+  Esc,     // Esc on the box, the active window: its shortcut
+  // Esc that reaches the box as a plain key, as when the window system
+  // has not yet made it the active window: the box closes as a dialog.
+  EscComoTecla,
+};
+
+struct CasoCancelaAntes {
+  const char* nome;
+  GestoNaCaixa gesto;
+};
+
+void PrintTo(const CasoCancelaAntes& c, std::ostream* os) {
+  *os << c.nome;
+}
+
+class ExportarCancelaAntesTest : public ExportarTest, public ::testing::WithParamInterface<CasoCancelaAntes> {
+ protected:
+  // Runs the export as the main window does (the chooser and the dialog
+  // made anew), ticking every recipe and pressing Exportar; `perguntas`
+  // answer the questions it asks.
+  void ExportaComoOPrograma(const QString& arquivo, std::vector<std::function<int(QDialog&)>> perguntas = {}) {
+    arquivos.push_back(Caminho(arquivo));
+    respostas.push_back([](QDialog& d) {
+      auto& exportar = static_cast<TfrmExportar&>(d);
+      exportar.btTodasClick();
+      d.setResult(-1);
+      QTest::mouseClick(exportar.btExportar, Qt::LeftButton);
+      return d.result();
+    });
+    for (auto& pergunta : perguntas) respostas.push_back(std::move(pergunta));
+    ExecutaExportacao(nullptr);
+    EXPECT_TRUE(respostas.empty());
+  }
+
+  static void Cancela(QProgressDialog& caixa, GestoNaCaixa gesto) {
+    switch (gesto) {
+      case GestoNaCaixa::Clique:
+        QTest::mouseClick(caixa.findChild<QPushButton*>(), Qt::LeftButton);
+        break;
+      case GestoNaCaixa::Esc:
+        caixa.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
+        QTest::keyClick(&caixa, Qt::Key_Escape);
+        break;
+      case GestoNaCaixa::EscComoTecla: {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &tecla);
+        break;
+      }
+    }
+  }
+};
+
+// A Cancel given on the box before a name question comes means that none is
+// asked, whatever the program ran before (exports into new and existing
+// files, questions answered each way, a cancelled export) and however the
+// person gives it: the file is left as it was.
+TEST_P(ExportarCancelaAntesTest, NoQuestionIsAskedAndNothingWrittenAfterSeveralExports) {
+  TresReceitas();
+  ExportaComoOPrograma("primeiro.rec");
+  ExportaComoOPrograma("primeiro.rec", {Conflito(&TfrmSobreRenomear::btSobrescrever),
+                                        Conflito(&TfrmSobreRenomear::btRenomear), NovoNome("outra"),
+                                        Conflito(&TfrmSobreRenomear::btCancelar)});
+  {
+    CancelaProgresso cancela(1);
+    ExportaComoOPrograma("segundo.rec");
+    EXPECT_EQ(cancela.cancelados, 1);
+  }
+  ExportaComoOPrograma("terceiro.rec");
+  ExportaComoOPrograma("terceiro.rec", {Conflito(&TfrmSobreRenomear::btCancelar),
+                                        Conflito(&TfrmSobreRenomear::btCancelar),
+                                        Conflito(&TfrmSobreRenomear::btSobrescrever)});
+  Grava(*Arquivo("alvo.rec"), "terceira", 1);
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  sink.messages.clear();
+  dialogos.clear();
+  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+  int mostradas = 0;
+  auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog& caixa) {
+    if (mostradas++ == 0) Cancela(caixa, GetParam().gesto);
+  });
+  ExportaComoOPrograma("alvo.rec");
+  ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(dialogos, QStringList{"TfrmExportar"}) << "a question was asked";
+  EXPECT_TRUE(Linhas(Caminho("alvo.rec")) == antes) << "the file was written";
+  EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n" +
+                                     Caminho("alvo.rec")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestos, ExportarCancelaAntesTest,
+                         ::testing::Values(CasoCancelaAntes{"Clique", GestoNaCaixa::Clique},
+                                           CasoCancelaAntes{"Esc", GestoNaCaixa::Esc},
+                                           CasoCancelaAntes{"EscComoTecla", GestoNaCaixa::EscComoTecla}),
+                         [](const ::testing::TestParamInfo<CasoCancelaAntes>& info) {
+                           return std::string(info.param.nome);
+                         });
 
 // The time a name question waits for the person is no time of the copy:
 // a question read for longer than the box's delay does not bring the box
