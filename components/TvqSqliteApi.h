@@ -149,6 +149,7 @@ inline constexpr int OpenReadWrite = 2;
 inline constexpr int OpenUri = 0x40;
 // Switches of sqlite3_db_config, each with an int (1 on, 0 off) and an int*.
 inline constexpr int DbConfigEnableTrigger = 1003;
+inline constexpr int DbConfigNoCkptOnClose = 1006;
 inline constexpr int DbConfigDefensive = 1010;
 inline constexpr int DbConfigEnableView = 1015;
 inline constexpr int DbConfigTrustedSchema = 1017;

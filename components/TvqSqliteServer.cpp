@@ -331,6 +331,13 @@ bool TvqSqliteServer::SomenteLeitura() const {
   return db != nullptr && api_.db_readonly != nullptr && api_.db_readonly(db, "main") == 1;
 }
 
+bool TvqSqliteServer::DeixaLogAoFechar() {
+  sqlite3* db = Handle();
+  int lido = 0;
+  return db != nullptr && api_.db_config != nullptr &&
+         api_.db_config(db, TvqSqliteCode::DbConfigNoCkptOnClose, 1, &lido) == TvqSqliteCode::Ok && lido == 1;
+}
+
 sqlite3* TvqSqliteServer::Handle() const {
   return connection_ ? connection_->Handle() : nullptr;
 }

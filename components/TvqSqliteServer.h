@@ -115,6 +115,11 @@ class TvqSqliteServer {
   // cannot tell.
   bool SomenteLeitura() const;
 
+  // Makes the open connection leave a write-ahead log as it lies when it
+  // closes: the engine otherwise writes the log back into the file and
+  // removes it. False when nothing is open or the engine cannot be told.
+  bool DeixaLogAoFechar();
+
   const TvqSqliteApi& Api() const { return api_; }
   // The open connection's engine handle; nullptr when not connected.
   sqlite3* Handle() const;

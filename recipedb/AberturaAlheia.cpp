@@ -161,10 +161,7 @@ QString AberturaAlheia::TextoAlemDosLimites(int idioma) {
 
 Falha AberturaAlheia::Abre(Uso uso) {
   Falha falha = ConectaParaLer();
-  if (!falha) falha = ConfereCodificacao();
-  if (!falha) falha = ConfereCatalogo();
-  if (!falha) falha = ConfereEstrutura();
-  if (!falha && uso == Uso::Gravacao) falha = ConectaParaGravar();
+  if (!falha) falha = uso == Uso::Gravacao ? ConectaParaGravar() : Confere();
   if (falha) {
     servidor.Disconnect();
   } else {
@@ -207,6 +204,13 @@ Falha AberturaAlheia::ConectaParaLer() {
                            QDir::toNativeSeparators(log.absolutePath())),
                   falha.codigo);
   return Conecta(Acesso::Imutavel);
+}
+
+Falha AberturaAlheia::Confere() {
+  Falha falha = ConfereCodificacao();
+  if (!falha) falha = ConfereCatalogo();
+  if (!falha) falha = ConfereEstrutura();
+  return falha;
 }
 
 Falha AberturaAlheia::ConfereCodificacao() {
@@ -257,8 +261,17 @@ Falha AberturaAlheia::ConfereEstrutura() {
   return Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA").arg(primeiro), kCorrompido);
 }
 
+// The file read before may have been replaced since (a sync client, a
+// second export): what is written is the file this connection checked. A
+// file it refuses keeps every byte: its close writes no pending log back.
 Falha AberturaAlheia::ConectaParaGravar() {
-  return Conecta(Acesso::Gravar);
+  Falha falha = Conecta(Acesso::Gravar);
+  if (!falha) falha = Confere();
+  if (falha) {
+    servidor.DeixaLogAoFechar();
+    servidor.Disconnect();
+  }
+  return falha;
 }
 
 // The isolation comes before anything loads the schema, and the header is

@@ -24,7 +24,8 @@ class AberturaAlheia {
   // `idioma` (1 to 4) of the texts of a refusal.
   AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma);
 
-  // The steps below in their order: the server is left connected to the
+  // The steps below in their order (with Uso::Gravacao the checks run on
+  // the connection that writes): the server is left connected to the
   // file, for writing with Uso::Gravacao, with the bounds of a later
   // statement in place; or disconnected, with the refusal answered.
   recipedb::Falha Abre(Uso uso);
@@ -49,7 +50,10 @@ class AberturaAlheia {
   // The engine's quick check of the file's structure passes: no page used
   // twice or lost, no b-tree out of order. Under the bounds of a statement.
   recipedb::Falha ConfereEstrutura();
-  // Reconnects for writing, never creating the file.
+  // The three checks above in their order.
+  recipedb::Falha Confere();
+  // Reconnects for writing, never creating the file, and runs the checks on
+  // that connection: disconnected on a refusal.
   recipedb::Falha ConectaParaGravar();
 
   // The time bound of one step on such a file, in milliseconds (2000);

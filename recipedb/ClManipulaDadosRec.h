@@ -45,7 +45,8 @@ class ClManipulaDadosRec {
   // the error, before any row is read. The file is read through a
   // connection that cannot write it, so that reading or refusing it
   // changes nothing of it (a pending write-ahead log stays pending);
-  // `gravar` opens it for writing once it passed. Every step of a
+  // `gravar` then opens it for writing and checks it on that connection,
+  // the one that writes. Every step of a
   // statement on it is bounded; a statement that a bound stops keeps an
   // error that says the file is at fault.
   bool AbreExistente(bool gravar = false);

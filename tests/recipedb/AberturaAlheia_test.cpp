@@ -6,6 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <functional>
+
 #include "components/TvqSqliteServer.h"
 #include "recipedb/AberturaAlheia.h"
 #include "tests/recipedb/ArquivosAlheios.h"
@@ -107,6 +110,46 @@ TEST_F(AberturaAlheiaTest, TheWriteConnectionNeverCreatesTheFile) {
   EXPECT_EQ(abertura.ConectaParaGravar().tipo, Tipo::Ausente);
   EXPECT_FALSE(QFile::exists(caminho));
   EXPECT_FALSE(servidor.IsConnected());
+}
+
+// A file put in place of the one that passed every check on the connection
+// for reading (as a sync client or a second export does) is checked again
+// on the connection that writes, and refused there; the server is left
+// disconnected.
+TEST_F(AberturaAlheiaTest, TheWriteConnectionChecksTheFileItWrites) {
+  struct Caso {
+    const char* nome;
+    std::function<QString()> faz;
+    Tipo tipo;
+  };
+  const Caso casos[] = {
+      {"a view", [&] { return Arquivo({QStringLiteral("create view outra as select 1")}); }, Tipo::CatalogoAlheio},
+      {"a trigger",
+       [&] { return Arquivo({QStringLiteral("create trigger t after insert on receitas begin select 1; end")}); },
+       Tipo::CatalogoAlheio},
+      {"UTF-16 texts",
+       [&] {
+         const QString utf16 = Caminho(QStringLiteral("utf16_%1.rec").arg(++arquivos_));
+         EXPECT_TRUE(CriaUtf16(utf16, Arquivo()));
+         return utf16;
+       },
+       Tipo::OutraCodificacao},
+      {"pages used twice",
+       [&] { return Arquivo(RaizDeOutra(QStringLiteral("receitas"), QStringLiteral("receitas_qm101plus"))); },
+       Tipo::Danificado},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const QString caminho = Arquivo();
+    AberturaAlheia abertura(servidor, caminho, 1);
+    ASSERT_FALSE(abertura.ConectaParaLer());
+    ASSERT_FALSE(abertura.Confere());
+    const QString substituto = caso.faz();
+    ASSERT_EQ(std::rename(QFile::encodeName(substituto).constData(), QFile::encodeName(caminho).constData()), 0);
+    const Falha falha = abertura.ConectaParaGravar();
+    EXPECT_EQ(falha.tipo, caso.tipo) << falha.texto.toStdString();
+    EXPECT_FALSE(servidor.IsConnected());
+  }
 }
 
 // The whole opening answers the kind of the first step that refused, and

@@ -25,7 +25,9 @@ namespace exchange::test {
 namespace {
 
 using recipedb::test::CriaUtf16;
+using recipedb::test::MorreAntesDasPaginas;
 using recipedb::test::MorreNoCommit;
+using recipedb::test::NomeiaSuperJournal;
 using recipedb::test::RaizDeOutra;
 using recipedb::test::SemTravar;
 
@@ -225,6 +227,48 @@ TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBe
   EXPECT_EQ(Exporta(alvo), QDialog::Accepted);
   EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// A journal of a cut commit that names another file as the super-journal
+// of its transaction (the program's own database, a file of the user's, a
+// named pipe): the import lists the file's recipes, the export adds to
+// them, neither waits, and the named file is left as it was.
+TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileLeavesThatFileAsItWas) {
+  const QString notas = Caminho(QStringLiteral("notas.txt"));
+  {
+    QFile arquivo(notas);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("as notas do técnico\n");
+  }
+  const std::pair<const char*, QString> nomeados[] = {
+      {"the program's database", CaminhoPrograma()}, {"a file of the user's", notas}, {"a named pipe", fifo}};
+  for (const auto& [descricao, nomeado] : nomeados) {
+    SCOPED_TRACE(descricao);
+    const QByteArray antes = QFileInfo(nomeado).isFile() ? Conteudo(nomeado) : QByteArray();
+    const QString lido = ArquivoAB(QStringLiteral("lido%1.rec").arg(++arquivos_));
+    const QString alvo = ArquivoAB(QStringLiteral("alvo%1.rec").arg(arquivos_));
+    for (const QString& caminho : {lido, alvo}) {
+      ASSERT_TRUE(MorreAntesDasPaginas(caminho, {QStringLiteral("delete from receitas_qm101plus"),
+                                                 QStringLiteral("delete from receitas")}));
+      ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(nomeado)));
+    }
+    QStringList nomes;
+    int resultado = -1;
+    EXPECT_TRUE(SemTravar(
+        [&] {
+          nomes = Lista(lido);
+          resultado = Exporta(alvo);
+        },
+        {fifo}));
+    EXPECT_EQ(nomes, (QStringList{"a", "b"}));
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(nomeado));
+    if (!antes.isEmpty()) {
+      EXPECT_EQ(Conteudo(nomeado), antes);
+    }
+  }
 }
 
 // A cut write that this user cannot finish is told as such, in its own
