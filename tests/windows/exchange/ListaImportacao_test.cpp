@@ -165,7 +165,7 @@ TEST_F(ListaImportacaoTest, RowsThatWrapShowWholeWhereverTheListScrollsAndHoweve
   Tabela().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   Inteiras("scrolled to the statuses", true);
   Tabela().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-  Redimensiona(500);
+  Redimensiona(455 - dialogo->width());
 
   // The import's conflicts set a status on a row that shows and on one far
   // below; each row is whole where it shows.
