@@ -3,10 +3,12 @@
 // The export stores all its recipes in one transaction, each in a step
 // (savepoint) of its own, the import in one transaction, on both sides. The
 // program prints the dialog's time over the engine's after the table, and the
-// export's over the import's.
+// export's over the import's. The import list's cases run at two sizes of
+// file; the program prints the larger's time over the smaller's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -263,6 +265,97 @@ void ImportaNoMotor(benchmark::State& state) {
 }
 BENCHMARK(ImportaNoMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The import list over files of 1,000 and of kMuitas recipes, made from the
+// recipe file by the engine: every tenth recipe has a name that wraps in its
+// column, and the program holds the first 1,000 names, whose rows say so in a
+// status that wraps too. The rows that show are the same at both sizes.
+constexpr int kMuitas = 20000;
+
+QString ListaDe(int receitas) {
+  static std::map<int, QString> feitas;
+  QString& caminho = feitas[receitas];
+  if (!caminho.isEmpty()) return caminho;
+  caminho = programa->Pasta() + QStringLiteral("lista%1.rec").arg(receitas);
+  QFile::copy(programa->Fonte(), caminho);
+  Motor lista(caminho);
+  lista.Executa("BEGIN TRANSACTION");
+  if (receitas > kReceitas) {
+    const std::string novas = "with recursive n(i) as (select " + std::to_string(kReceitas + 1) +
+                              " union all select i + 1 from n where i < " + std::to_string(receitas) + ") ";
+    lista.Executa(novas +
+                  "insert into receitas (id, nome, modelo, tipo, versao) "
+                  "select i, 'receita ' || i, modelo, tipo, versao from n, receitas where id = 1");
+    std::string colunas;
+    for (const recipedb::SchemaColumn& c : recipedb::FindRecipeTable("receitas_qm101plus")->columns) {
+      colunas += std::string(", ") + c.name;
+    }
+    lista.Executa(novas + "insert into receitas_qm101plus (id" + colunas + ") select i" + colunas +
+                  " from n, receitas_qm101plus where id = 1");
+  }
+  lista.Executa("update receitas set nome = printf('Camara fria da linha de congelados numero %05d', id) "
+                "where id % 10 = 0");
+  lista.Executa("COMMIT");
+  return caminho;
+}
+
+// The dialog from the chosen file to the list on the screen.
+std::unique_ptr<TfrmImportar> MostraLista(const QString& arquivo) {
+  auto importar = std::make_unique<TfrmImportar>();
+  importar->SetArquivo(arquivo);
+  importar->show();
+  QCoreApplication::processEvents();
+  return importar;
+}
+
+void MostraListaImportacao(benchmark::State& state) {
+  const QString arquivo = ListaDe(static_cast<int>(state.range(0)));
+  programa->Reinicia(true);
+  for (auto _ : state) {
+    auto importar = MostraLista(arquivo);
+    if (importar->cdsDados2->Quantidade() != state.range(0)) state.SkipWithError("the list is not whole");
+    state.PauseTiming();
+    importar.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(MostraListaImportacao)->Arg(kReceitas)->Arg(kMuitas)->Unit(benchmark::kMillisecond)
+    ->Iterations(3)->Repetitions(5);
+
+// One step of dragging the dialog's edge, wider and narrower in turn.
+void RedimensionaListaImportacao(benchmark::State& state) {
+  const QString arquivo = ListaDe(static_cast<int>(state.range(0)));
+  programa->Reinicia(true);
+  const auto importar = MostraLista(arquivo);
+  int passo = 8;
+  for (auto _ : state) {
+    importar->resize(importar->width() + passo, importar->height());
+    QCoreApplication::processEvents();
+    passo = -passo;
+  }
+}
+BENCHMARK(RedimensionaListaImportacao)->Arg(kReceitas)->Arg(kMuitas)->Unit(benchmark::kMillisecond)
+    ->Iterations(20)->Repetitions(5);
+
+// Import with the last row ticked, a name the program lacks.
+void ImportaUmaDaLista(benchmark::State& state) {
+  const QString arquivo = ListaDe(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    programa->Reinicia(true);
+    auto importar = MostraLista(arquivo);
+    importar->cdsDados2->SetCheck(importar->cdsDados2->Quantidade() - 1, true);
+    state.ResumeTiming();
+    importar->btnImportarClick();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (importar->result() != TfrmImportar::kImportado) state.SkipWithError("the import did not run");
+    importar.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(ImportaUmaDaLista)->Arg(kReceitas)->Arg(kMuitas)->Unit(benchmark::kMillisecond)
+    ->Iterations(3)->Repetitions(5);
+
 // Keeps the mean time of each benchmark, for the ratios.
 class Relator : public benchmark::ConsoleReporter {
  public:
@@ -270,7 +363,9 @@ class Relator : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        medias[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        std::string nome = run.run_name.function_name;
+        if (!run.run_name.args.empty()) nome += "/" + run.run_name.args;
+        medias[nome] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       }
     }
   }
@@ -280,6 +375,17 @@ class Relator : public benchmark::ConsoleReporter {
   };
   std::map<std::string, Media> medias;
 };
+
+// Each case of the import list at kMuitas recipes over the same at kReceitas.
+void ImprimeEscalaDaLista(const Relator& relator) {
+  for (const char* caso : {"MostraListaImportacao", "RedimensionaListaImportacao", "ImportaUmaDaLista"}) {
+    const auto poucas = relator.medias.find(std::string(caso) + "/" + std::to_string(kReceitas));
+    const auto muitas = relator.medias.find(std::string(caso) + "/" + std::to_string(kMuitas));
+    if (poucas == relator.medias.end() || muitas == relator.medias.end()) continue;
+    std::printf("%s: %d / %d recipes = %.2f (time), %.2f (CPU)\n", caso, kMuitas, kReceitas,
+                muitas->second.real / poucas->second.real, muitas->second.cpu / poucas->second.cpu);
+  }
+}
 
 }  // namespace
 
@@ -307,6 +413,7 @@ int main(int argc, char** argv) {
     std::printf("Export / import through the dialogs = %.2f (time), %.2f (CPU)\n",
                 exporta->second.real / importa->second.real, exporta->second.cpu / importa->second.cpu);
   }
+  ImprimeEscalaDaLista(relator);
   delete programa;
   platform::setMessageSink(nullptr);
   benchmark::Shutdown();

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -11,28 +10,23 @@ void ListaImportacao::EsqueceTodas() {
   medida_.resize(model() ? static_cast<std::size_t>(model()->rowCount(rootIndex())) : 0, 0);
 }
 
-// A row is measured in the columns that show, at their widths.
-std::vector<int> ListaImportacao::Colunas() const {
+std::vector<int> ListaImportacao::Larguras() const {
   const QHeaderView& colunas = *horizontalHeader();
   std::vector<int> larguras;
   for (int coluna = 0; coluna < colunas.count(); ++coluna)
     larguras.push_back(colunas.isSectionHidden(coluna) ? 0 : colunas.sectionSize(coluna));
-  larguras.push_back(colunas.visualIndexAt(0));
-  larguras.push_back(colunas.visualIndexAt(viewport()->width()));
   return larguras;
 }
 
-// Only a list on the screen is measured: its columns have their widths only
-// then. The header tells a stretched column's new width before it has it, so
+// The header tells a stretched column's new width before the column has it:
 // the widths are compared here rather than followed.
-bool ListaImportacao::Comeca() {
-  if (medindo_ || !isVisible() || model() == nullptr) return false;
-  std::vector<int> colunas = Colunas();
-  if (colunas != colunas_ || medida_.size() != static_cast<std::size_t>(model()->rowCount(rootIndex()))) {
-    colunas_ = std::move(colunas);
+bool ListaImportacao::Pronta() {
+  if (model() == nullptr) return false;
+  std::vector<int> larguras = Larguras();
+  if (larguras != larguras_) {
+    larguras_ = std::move(larguras);
     EsqueceTodas();
   }
-  medindo_ = true;
   return true;
 }
 
@@ -49,8 +43,7 @@ void ListaImportacao::Mede(int linha) {
 }
 
 void ListaImportacao::MedeVisiveis() {
-  if (!Comeca()) return;
-  const auto fim = qScopeGuard([this] { medindo_ = false; });
+  if (!Pronta()) return;
   const QHeaderView& linhas = *verticalHeader();
   const int altura = viewport()->height();
   int visual = linhas.visualIndexAt(0);
@@ -69,8 +62,7 @@ void ListaImportacao::MedeVisiveis() {
 }
 
 void ListaImportacao::MedeFim() {
-  if (!Comeca()) return;
-  const auto fim = qScopeGuard([this] { medindo_ = false; });
+  if (!Pronta()) return;
   const QHeaderView& linhas = *verticalHeader();
   const int altura = viewport()->height();
   int y = 0;
@@ -83,8 +75,7 @@ void ListaImportacao::MedeFim() {
 }
 
 void ListaImportacao::MedeEntre(int de, int ate) {
-  if (!Comeca()) return;
-  const auto fim = qScopeGuard([this] { medindo_ = false; });
+  if (!Pronta()) return;
   const QHeaderView& linhas = *verticalHeader();
   for (int visual = std::max(0, de); visual <= ate && visual < linhas.count(); ++visual)
     Mede(linhas.logicalIndex(visual));
@@ -125,15 +116,9 @@ void ListaImportacao::updateGeometries() {
   MedeVisiveis();
 }
 
-// A row that scrolls into view is measured, and so is every row that shows
-// when other columns scroll into view.
+// A row that scrolls into view is measured.
 void ListaImportacao::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
-  MedeVisiveis();
-}
-
-void ListaImportacao::showEvent(QShowEvent* evento) {
-  QTableView::showEvent(evento);
   MedeVisiveis();
 }
 

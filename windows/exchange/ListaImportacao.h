@@ -27,7 +27,6 @@ class ListaImportacao : public QTableView {
 
  protected:
   void scrollContentsBy(int dx, int dy) override;
-  void showEvent(QShowEvent* evento) override;
   void changeEvent(QEvent* evento) override;
 
  private:
@@ -40,19 +39,18 @@ class ListaImportacao : public QTableView {
   void Mede(int linha);
   // Rows of at least the designed height that fill the viewport.
   int LinhasNaTela() const;
-  // Whether a measure may start now; it ends by clearing medindo_.
-  bool Comeca();
-  // The widths of the columns and which of them show.
-  std::vector<int> Colunas() const;
+  // Whether there are rows to measure; new widths of the columns start a
+  // new round.
+  bool Pronta();
+  // The columns' widths, 0 for a hidden one.
+  std::vector<int> Larguras() const;
 
   // The round of measures each row was measured in (0: never); a round ends
-  // when the columns' widths, the columns that show, the font or the rows
-  // change.
+  // when the columns' widths, the font or the rows change.
   std::vector<unsigned> medida_;
   unsigned rodada_ = 1;
   // The rows (visual indexes) that showed at the last measure.
   int primeira_ = 0;
   int ultima_ = -1;
-  bool medindo_ = false;
-  std::vector<int> colunas_;
+  std::vector<int> larguras_;
 };

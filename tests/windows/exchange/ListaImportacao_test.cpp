@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/TextosCortados.h"
@@ -70,12 +71,20 @@ class ListaImportacaoTest : public ExchangeTest {
     QCoreApplication::processEvents();
   }
 
-  // Every row that shows now is as tall as its lines, and so is every other
-  // text of the dialog.
-  void Inteiras(const char* quando) {
+  // Every row that shows now is as tall as its lines and at least the
+  // designed height, which its editors need, and every other text of the
+  // dialog is whole too (`soAlturas`: only the rows' heights are checked).
+  void Inteiras(const char* quando, bool soAlturas = false) {
     QCoreApplication::processEvents();
-    const auto cortes = windowtest::TextosCortados(*dialogo, windowtest::AlturaDasLinhas::QueMostram);
+    auto cortes = windowtest::TextosCortados(*dialogo, windowtest::AlturaDasLinhas::QueMostram);
+    if (soAlturas) std::erase_if(cortes, [](const auto& c) { return !c.onde.endsWith(QStringLiteral(" height")); });
     EXPECT_TRUE(cortes.empty()) << quando << ":\n" << windowtest::Descreve(cortes).toStdString();
+    const QHeaderView& linhas = *Tabela().verticalHeader();
+    for (int visual = linhas.visualIndexAt(0); visual >= 0 && visual < linhas.count(); ++visual) {
+      const int linha = linhas.logicalIndex(visual);
+      if (Tabela().rowViewportPosition(linha) >= Tabela().viewport()->height()) break;
+      EXPECT_GE(Tabela().rowHeight(linha), Minima()) << quando << ": row " << linha;
+    }
   }
 
   // The row shows whole within the list.
@@ -149,11 +158,27 @@ TEST_F(ListaImportacaoTest, RowsThatWrapShowWholeWhereverTheListScrollsAndHoweve
   dialogo->SetArquivo(Caminho("lista.rec"));
   Inteiras("listed again");
 
-  // The import's conflict sets a status far below; the row is whole there.
+  // In a dialog narrower than its columns, the statuses scrolled into view
+  // wrap their rows anew (the cells themselves are cut at such a width).
+  Redimensiona(300 - dialogo->width());
+  ASSERT_GE(Tabela().columnViewportPosition(TabelaImportacao::Status), Tabela().viewport()->width());
+  Tabela().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  Inteiras("scrolled to the statuses", true);
+  Tabela().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  Redimensiona(455 - dialogo->width());
+
+  // The import's conflicts set a status on a row that shows and on one far
+  // below; each row is whole where it shows.
+  dialogo->cdsDados2->SetCheck(Linha(1), true);
+  dialogo->cdsDados2->SetAcao(Linha(1), dialogo->Acao("RENOMEAR"));
+  dialogo->cdsDados2->SetNome(Linha(1), Nome(5));
   dialogo->cdsDados2->SetCheck(Linha(250), true);
   dialogo->cdsDados2->SetAcao(Linha(250), dialogo->Acao("ADICIONAR"));
+  ASSERT_TRUE((*dialogo->cdsDados2)[Linha(1)].status.isEmpty());
   QTest::mouseClick(dialogo->btnImportar, Qt::LeftButton);
+  ASSERT_FALSE((*dialogo->cdsDados2)[Linha(1)].status.isEmpty());
   ASSERT_FALSE((*dialogo->cdsDados2)[Linha(250)].status.isEmpty());
+  Mostrada(Linha(1), "after the import");
   Inteiras("after the import");
   Tabela().scrollTo(dialogo->cdsDados2->index(Linha(250), TabelaImportacao::Status));
   QCoreApplication::processEvents();
