@@ -250,6 +250,7 @@ std::uint32_t readData(std::int32_t connection, void* buffer, std::uint32_t leng
     errno = kNoAccess;
     return 0;
   }
+  if (c->reader->TakeArrived() == os::IoResult::Gone) MarcaDesconectada(c->readHandle);
   const int m = RetiraRecebidos(*c, static_cast<std::uint8_t*>(buffer), length);
   if (m == 0 && c->buffer.gone()) {
     errno = kDeviceGone;  // nothing left and nothing more to come

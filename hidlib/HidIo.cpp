@@ -172,6 +172,11 @@ IoResult readReport(int handle, std::uint8_t (&report)[kReportSize], int& count,
   }
 }
 
+IoResult waitForReport(int handle, int abortEvent) {
+  const Ready ready = waitReady(handle, POLLIN, kWaitForever, abortEvent, Clock::now());
+  return ready == Ready::Yes ? IoResult::Done : fromReady(ready);
+}
+
 IoResult writeReport(int handle, const std::uint8_t* report, std::size_t size, int& count,
                      std::uint32_t timeoutMs) {
   count = 0;

@@ -47,6 +47,9 @@ enum class IoResult { Done, TimedOut, Aborted, Failed, Gone };
 // Reads one input report into report (identifier first); count is its size.
 IoResult readReport(int handle, std::uint8_t (&report)[kReportSize], int& count, std::uint32_t timeoutMs,
                     int abortEvent);
+// Waits until a report can be read, the abort event is set or the device
+// is gone; Done when a report is there.
+IoResult waitForReport(int handle, int abortEvent);
 // Writes one output report (identifier first); count is what was written.
 IoResult writeReport(int handle, const std::uint8_t* report, std::size_t size, int& count,
                      std::uint32_t timeoutMs);

@@ -38,14 +38,19 @@ void TComunicador::Stop() {
 
 void TComunicador::Execute() {
   while (!terminated_) {
+    os::IoResult result = os::waitForReport(readHandle_, abortEvent_);
+    if (result == os::IoResult::Done) result = TakeArrived();
+    if (result == os::IoResult::Failed || result == os::IoResult::Gone) backOff(result == os::IoResult::Gone);
+  }
+}
+
+os::IoResult TComunicador::TakeArrived() {
+  std::lock_guard guard(takeLock_);
+  for (;;) {
     std::uint32_t count = 0;
-    const os::IoResult result =
-        readReport(readHandle_, lastReport_.data(), &count, os::kWaitForever, abortEvent_);
-    if (result == os::IoResult::Done) {
-      handlePacket(static_cast<int>(count) + 1);
-    } else if (result != os::IoResult::Aborted) {
-      backOff(result == os::IoResult::Gone);
-    }
+    const os::IoResult result = readReport(readHandle_, lastReport_.data(), &count, 0, -1);
+    if (result != os::IoResult::Done) return result;
+    handlePacket(static_cast<int>(count) + 1);
   }
 }
 

@@ -6,8 +6,10 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
+#include "hidlib/HidSystem.h"
 #include "hidlib/Packets.h"
 
 namespace ondrel {
@@ -26,6 +28,13 @@ class TComunicador {
   // Ends the report loop and waits for the thread; safe to call twice.
   void Stop();
 
+  // Reads and handles every report that has reached the PC, without
+  // waiting: the reader does so whenever reports are there, and a take of
+  // the buffer first, so that a reader kept waiting for its turn on a busy
+  // PC does not hide what the device has sent. One at a time, in the order
+  // of arrival. TimedOut once none is left.
+  os::IoResult TakeArrived();
+
   bool statusFlag(int index) const { return flags_[static_cast<size_t>(index)].load(); }
   void clearStatusFlag(int index) { flags_[static_cast<size_t>(index)].store(false); }
 
@@ -37,6 +46,7 @@ class TComunicador {
 
   int abortEvent_;
   std::int32_t readHandle_;
+  std::mutex takeLock_;  // held while a report is read and handled
   std::array<std::uint8_t, kPacketSize> lastReport_{};
   std::array<std::atomic<bool>, kStatusCodes.size()> flags_{};
   std::atomic<bool> terminated_{false};

@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "EmulatedDevices.h"
+#include "hidlib/Connections.h"
 #include "hidlib/Packets.h"
 #include "hidlib/ReceiveBuffer.h"
 #include "hidlib/TabelaConexoes.h"
+#include "hidlib/ondrel.h"
 
 namespace hidtest {
 namespace {
@@ -176,6 +178,25 @@ TEST_F(ReaderTest, ADeviceThatGoesIsMarkedAndNotReadAgain) {
   fds[1] = -1;
   EXPECT_TRUE(eventually([&] { return connection->buffer.gone(); }));
   EXPECT_EQ(takeAll(connection->buffer), Bytes({1, 2, 3})) << "what came before the end stays";
+}
+
+// Reports that reached the PC while the reader waits for its turn (here it
+// never gets one) are the device's answer all the same: a take reads them
+// itself, in their order, each handled as the reader would.
+TEST_F(ReaderTest, ATakeReadsWhatTheReaderHasNotHandedOver) {
+  connection->reader->Stop();
+  send({0x80, 3, 1, 2, 3});
+  send({ondrel::kStatusCodes[2], 2, 9, 9});
+  send({0x80, 2, 4, 5});
+  std::uint8_t out[16] = {};
+  std::uint32_t n = 0;
+  ASSERT_EQ(ondrel::readData(connection->writeHandle, out, sizeof out, &n), 1u);
+  EXPECT_EQ(Bytes(out, out + n), Bytes({1, 2, 3, 4, 5}));
+  EXPECT_TRUE(connection->reader->statusFlag(2));
+  ::close(fds[1]);
+  fds[1] = -1;
+  EXPECT_EQ(ondrel::readData(connection->writeHandle, out, sizeof out, &n), 0u);
+  EXPECT_EQ(errno, ondrel::kDeviceGone) << "a take that finds the device gone says so";
 }
 
 TEST_F(ReaderTest, StoppingASilentReaderEndsItAtOnce) {
