@@ -790,6 +790,34 @@ TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
   }
 }
 
+// A size stored larger than the free area, and the window resized by the
+// program as it shows, so that the stored size is not taken again when the
+// real frame comes: the frame reaches from the stored place to the free
+// area's far edges, not past them by the program's resize nor, where the
+// window manager does not tell the frame before the window shows, by the
+// frame itself.
+TEST_F(Molduras, AStoredSizeLargerThanTheFreeAreaEndsAtTheFarEdgesWhenResizedAsItShows) {
+  Start();
+  const QPoint onde = Livre().topLeft() + QPoint(40, 30);
+  const QSize grande = Livre().size() + QSize(200, 150);
+  Window().close();
+  IniFile ini = Ini();
+  for (const auto& [chave, valor] : std::vector<std::pair<const char*, int>>{
+           {"Left", onde.x()}, {"Top", onde.y()}, {"Width", grande.width()}, {"Height", grande.height()}})
+    ini.WriteInteger("Main", chave, valor);
+  Reinicia();
+  TfrmMainForm& editor = Editor();
+  editor.winId();
+  RedimensionaAoMostrar redimensiona(editor);
+  editor.nomeModeloEscolhido = Nome(kPequeno);
+  editor.SetModo(TfrmMainForm::kModoNovo);
+  editor.show();
+  const QRect moldura = Em(editor, onde, "stored larger than the free area");
+  EXPECT_EQ(moldura.bottomRight(), Livre().bottomRight())
+      << "the frame ends at " << moldura.right() << "," << moldura.bottom() << ", the free area at "
+      << Livre().right() << "," << Livre().bottom();
+}
+
 TEST_F(Molduras, EveryDialogIsWholeAndComesBackAtItsPlace) {
   Start();
   Emoldurada(Window());

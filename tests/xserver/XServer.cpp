@@ -341,6 +341,32 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
               Log());
 }
 
+bool XServer::WithholdFrameRequest() {
+  xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return Fail("cannot connect to " + QString::fromLatin1(display_));
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_get_property_reply_t* r =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+  std::vector<xcb_atom_t> atoms;
+  if (r != nullptr && r->format == 32) {
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+    atoms.assign(first, first + xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t)));
+  }
+  std::free(r);
+  std::erase(atoms, request);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(atoms.size()), atoms.data());
+  // The change is on the server once a reply to a later request comes.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+  return true;
+}
+
 bool XServer::Fail(const QString& why) {
   error_ = why;
   return false;
@@ -397,6 +423,10 @@ std::optional<XPanel> XServerPanel() {
   for (const auto& [name, edge] : kEdges)
     if (m.captured(1) == name) panel.edge = edge;
   return panel;
+}
+
+bool XServerFrameRequestUnanswered() {
+  return qEnvironmentVariable("NEXILO_XSERVER_FRAME_REQUEST") == QLatin1String("unanswered");
 }
 
 int QtWindowEventsQueued() {

@@ -42,6 +42,12 @@ class XServer {
   // shows the dock along its edge. On failure answers false with the reason
   // in error(); what did start is ended again.
   bool Start(QSize screen, XPanel panel = {});
+  // From now on the window manager seems not to tell a window's frame before
+  // the window shows: _NET_REQUEST_FRAME_EXTENTS is taken out of the
+  // features it announces (_NET_SUPPORTED), so a program that asks only
+  // what is announced goes without the answer. False, with the reason in
+  // error(), when the server cannot be asked.
+  bool WithholdFrameRequest();
   // The display name, as DISPLAY takes it (":N").
   QByteArray display() const { return display_; }
   QString error() const { return error_; }
@@ -73,6 +79,10 @@ QSize XServerScreenSize();
 // left, right, top or bottom, or the bare pixels for the bottom edge; none
 // across when unset; nothing when the text is not one.
 std::optional<XPanel> XServerPanel();
+
+// Whether NEXILO_XSERVER_FRAME_REQUEST says "unanswered": the window
+// manager's frame before a window shows withheld (see WithholdFrameRequest).
+bool XServerFrameRequestUnanswered();
 
 // How many window-system events Qt has taken from the server and not yet
 // delivered to the program's windows.

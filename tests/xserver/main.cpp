@@ -12,10 +12,11 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The program's own X server (NEXILO_XSERVER_SCREEN sets its screen) with a
-// window manager, and the panel NEXILO_XSERVER_PANEL asks for, if any; the
-// application runs on it through Qt's xcb platform and ends before the
-// server does. The emulated device's waits scale as in
-// every other test program.
+// window manager, and the panel NEXILO_XSERVER_PANEL asks for, if any (with
+// NEXILO_XSERVER_FRAME_REQUEST=unanswered the manager seems not to tell a
+// window's frame before it shows); the application runs on it through Qt's
+// xcb platform and ends before the server does. The emulated device's waits
+// scale as in every other test program.
 int main(int argc, char** argv) {
   qputenv("ONDREL_TIME_SCALE", qgetenv("ONDREL_TIME_SCALE").isEmpty() ? "10" : qgetenv("ONDREL_TIME_SCALE"));
   const QSize screen = XServerScreenSize();
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   XServer server;
-  if (!server.Start(screen, *panel)) {
+  if (!server.Start(screen, *panel) || (XServerFrameRequestUnanswered() && !server.WithholdFrameRequest())) {
     std::fprintf(stderr, "no X server: %s\n", qPrintable(server.error()));
     return 2;
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,12 +32,17 @@ namespace {
 class MolduraDaJanela : public QObject {
  public:
   static constexpr const char* kNome = "molduraDaJanela";
+  static constexpr const char* kPedidaAntes = "nexiloMolduraPedidaAntes";
   static MolduraDaJanela* De(const QWidget& janela) {
     return janela.findChild<MolduraDaJanela*>(kNome, Qt::FindDirectChildrenOnly);
   }
 
   MolduraDaJanela(QWidget& janela, QWindow& nativa) : QObject(&janela), janela_(janela), nativa_(nativa) {
-    seguimento_.pretendida = janela.pos();
+    // A window made before it first shows is placed by its client area (see
+    // ColocaMoldura): its frame's place is the one the program asked for.
+    const QVariant pedida = janela.property(kPedidaAntes);
+    seguimento_.pretendida = pedida.isValid() ? pedida.toPoint() : janela.pos();
+    janela.setProperty(kPedidaAntes, QVariant());
     setObjectName(kNome);
     janela.installEventFilter(this);
     nativa.installEventFilter(this);
@@ -267,7 +273,10 @@ void MantemMoldurasNaTela(QObject& dono) {
 }
 
 void LugarPedido(QWidget& janela, const QPoint& moldura) {
-  if (MolduraDaJanela* seguidora = MolduraDaJanela::De(janela)) seguidora->Pede(moldura);
+  if (MolduraDaJanela* seguidora = MolduraDaJanela::De(janela))
+    seguidora->Pede(moldura);
+  else
+    janela.setProperty(MolduraDaJanela::kPedidaAntes, moldura);
 }
 
 std::optional<QPoint> MolduraPedida(const QWidget& janela) {
