@@ -26,6 +26,7 @@
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
+#include "windows/NomeEmBranco.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/UdmNexilo.h"
@@ -320,9 +321,10 @@ void TfrmImportar::TerminaCopia() {
   btnCancelar->setEnabled(true);
 }
 
-// A ticked row is in conflict when its name is empty, when it would add a
-// second recipe of a name the program has, or when an earlier ticked row
-// goes under the same name (the second would be lost or replace the first).
+// A ticked row is in conflict when its name is empty or blank, when it
+// would add a second recipe of a name the program has, or when an earlier
+// ticked row goes under the same name (the second would be lost or replace
+// the first).
 void TfrmImportar::ValidaImportacao() {
   const QString existe = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
   const QString adicionar = Acao("ADICIONAR");
@@ -333,7 +335,7 @@ void TfrmImportar::ValidaImportacao() {
     const TabelaImportacao::Registro& r = (*cdsDados2)[linha];
     bool conflito = false;
     if (r.check) {
-      conflito = r.nome.isEmpty() || (ReceitaExiste(r.nome) && (r.acao == adicionar || r.acao == renomear)) ||
+      conflito = NomeEmBranco(r.nome) || (ReceitaExiste(r.nome) && (r.acao == adicionar || r.acao == renomear)) ||
                  marcados.contains(r.nome);
       marcados.insert(r.nome);
     }
