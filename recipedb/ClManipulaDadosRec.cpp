@@ -69,6 +69,9 @@ const LinhaTraducao kMensagens[] = {
      "Another program created a file of this name meanwhile.",
      "Otro programa creó un archivo con este nombre mientras tanto.",
      "Un autre programme a créé entre-temps un fichier de ce nom."},
+    {"SEM_RECEITA_DO_NOME", "Nenhuma receita do banco de dados se chama \"%1\".",
+     "No preset of the database is named \"%1\".", "Ninguna receta de la base de datos se llama \"%1\".",
+     "Aucune recette de la base de données ne s'appelle \"%1\"."},
     {"SEM_IDENTIFICADOR_LIVRE", "O arquivo não tem identificador livre para uma nova receita.",
      "The file has no free identifier for a new preset.",
      "El archivo no tiene un identificador libre para una nueva receta.",
@@ -187,6 +190,7 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas() {
   repetidas.clear();
+  idsDasTabelas = {};
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
 }
