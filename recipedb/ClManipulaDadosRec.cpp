@@ -164,7 +164,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   const recipedb::Falha recusa =
       abertura.Abre(gravar ? AberturaAlheia::Uso::Gravacao : AberturaAlheia::Uso::Leitura);
   erro = recusa.texto;
-  erroDetalhe.clear();
+  erroDetalhe = recusa.detalhe;
   GuardaFalha(recusa);
   if (recusa) return false;
   CriaConsultas();
@@ -174,7 +174,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
 recipedb::Falha ClManipulaDadosRec::UltimaFalha() const {
   if (erro == erroDaFalha) return falha;
   if (erro.isEmpty()) return {};
-  return {recipedb::Falha::Tipo::Comando, 0, erro};
+  return {recipedb::Falha::Tipo::Comando, 0, erro, {}};
 }
 
 void ClManipulaDadosRec::GuardaFalha(const recipedb::Falha& nova) {
@@ -336,18 +336,18 @@ void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
                     : primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked ? Tipo::EmUso
                                                                                            : Tipo::Comando;
   // Where the error only says that a statement failed, the engine says why.
-  GuardaFalha({tipo, codigo, erro == query.GetLastError() ? MotivoDoErro() : erro});
+  GuardaFalha({tipo, codigo, erro == query.GetLastError() ? MotivoDoErro() : erro, erroDetalhe});
 }
 
 // A statement on a file from elsewhere that one of its bounds stopped: a
-// step that ran too long, a value too long, a pattern too long (the engine
-// says this last one only in its text). The file is at fault, not the
-// statement, whose error the detail keeps.
+// step that ran too long, a value too long. The file is at fault, not the
+// statement, whose error the detail keeps. The bound of a LIKE or GLOB
+// pattern, which the engine tells only in words, is never met: no pattern
+// runs on such a connection (see AberturaAlheia::FalhaDoComando).
 bool ClManipulaDadosRec::ParadoPorLimite(const TvqSqliteQuery& query) const {
   if (!alheio) return false;
   const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
-  return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig ||
-         query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex"));
+  return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig;
 }
 
 QString ClManipulaDadosRec::NaoCriado(const QString& caminho, const QString& motivo) const {

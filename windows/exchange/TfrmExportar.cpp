@@ -344,9 +344,9 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
     MostraArquivoRecusado(dados->UltimaFalha(), caminho);
     return false;
   }
-  const QString problema = destinoNovo ? QString() : ProblemaArquivoReceitas(*dados);
-  if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+  const recipedb::Falha problema = destinoNovo ? recipedb::Falha{} : ProblemaArquivoReceitas(*dados);
+  if (problema) {
+    MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
     return false;
   }
   dadosDestino = std::move(dados);

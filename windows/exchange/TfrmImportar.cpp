@@ -276,9 +276,8 @@ void TfrmImportar::CarregaArquivo() {
     MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
     return;
   }
-  const QString problema = ProblemaArquivoReceitas(*dadosOrigem);
-  if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+  if (const recipedb::Falha problema = ProblemaArquivoReceitas(*dadosOrigem)) {
+    MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
     return;
   }
   if (!dadosOrigem->AbreListaReceitas()) return;
