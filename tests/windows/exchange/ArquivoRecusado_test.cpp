@@ -155,6 +155,20 @@ class ArquivoRecusadoTest : public ExchangeTest {
            return caminho;
          },
          [this](const QString& caminho) { return Invalido(caminho, SemTabela()); }},
+        {"a file whose catalogue's page is damaged",
+         [this] {
+           const QString caminho = ArquivoAB(QStringLiteral("catalogo%1.rec").arg(++arquivos_));
+           QFile arquivo(caminho);
+           EXPECT_TRUE(arquivo.open(QIODevice::ReadWrite));
+           // The first page's cell pointers, past the file's header.
+           arquivo.seek(108);
+           arquivo.write(QByteArray(64, '\xff'));
+           return caminho;
+         },
+         [this](const QString& caminho) {
+           return Invalido(caminho, QStringLiteral("O arquivo está danificado: a sua estrutura tem páginas ou "
+                                                   "registros fora do lugar."));
+         }},
         {"a recipe table on the header table's pages",
          [this] {
            const QString caminho = ArquivoAB(QStringLiteral("paginas%1.rec").arg(++arquivos_));
