@@ -15,6 +15,7 @@
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
 #include "recipedb/ConfereCatalogo.h"
+#include "recipedb/EsquemaReceitas.h"
 #include "recipedb/SondaGravacao.h"
 
 using recipedb::Falha;
@@ -85,10 +86,19 @@ const LinhaTraducao kTextos[] = {
      "escribir en el archivo y en su carpeta; hasta entonces, las recetas no se pueden leer.",
      "La dernière écriture du fichier \"%1\" a été interrompue et doit être terminée par un utilisateur qui "
      "peut écrire dans le fichier et dans son dossier ; d'ici là, les recettes ne peuvent pas être lues."},
-    {"ESTRUTURA_DANIFICADA", "O arquivo está danificado: a verificação da sua estrutura encontrou \"%1\".",
-     "The file is damaged: the check of its structure found \"%1\".",
-     "El archivo está dañado: la verificación de su estructura encontró \"%1\".",
-     "Le fichier est endommagé : la vérification de sa structure a trouvé \"%1\"."},
+    {"ESTRUTURA_DANIFICADA",
+     "O arquivo está danificado: a sua estrutura tem páginas ou registros fora do lugar.",
+     "The file is damaged: its structure has pages or records out of place.",
+     "El archivo está dañado: su estructura tiene páginas o registros fuera de lugar.",
+     "Le fichier est endommagé : sa structure a des pages ou des enregistrements hors de leur place."},
+    {"SEM_CABECALHO",
+     "O arquivo não tem a tabela %1, que todo arquivo de receitas tem: está vazio ou é o banco de dados "
+     "de outro programa.",
+     "The file has no table %1, which every preset file has: it is empty or another program's database.",
+     "El archivo no tiene la tabla %1, que todo archivo de recetas tiene: está vacío o es la base de datos "
+     "de otro programa.",
+     "Le fichier n'a pas de table %1, que tout fichier de recettes possède : il est vide ou c'est la base "
+     "de données d'un autre programme."},
     {"OUTRA_CODIFICACAO", "O arquivo guarda os seus textos em %1; um arquivo de receitas os guarda em UTF-8.",
      "The file keeps its texts in %1; a preset file keeps them in UTF-8.",
      "El archivo guarda sus textos en %1; un archivo de recetas los guarda en UTF-8.",
@@ -222,11 +232,14 @@ Falha AberturaAlheia::ConfereCodificacao() {
 }
 
 // The statements are read as the engine reads them: a statement stored as
-// a blob is text to it.
+// a blob is text to it. The header table must be among the objects: every
+// step on a recipe file begins with it.
 Falha AberturaAlheia::ConfereCatalogo() {
+  static const QString kCabecalho = QStringLiteral("receitas");
   TvqSqliteQuery query(&servidor);
-  if (!query.Exec(QStringLiteral("select name, cast(sql as text) as sql from sqlite_master")))
+  if (!query.Exec(QStringLiteral("select type, name, cast(sql as text) as sql from sqlite_master")))
     return FalhaDoComando(query);
+  bool temCabecalho = false;
   for (int objetos = 1; !query.Eof(); ++objetos) {
     if (objetos > kObjetosNoCatalogo) return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma));
     const recipedb::Excesso excesso =
@@ -238,13 +251,20 @@ Falha AberturaAlheia::ConfereCatalogo() {
       const QString texto = Traduz(excesso.chave);
       return Recusa(Falha::Tipo::CatalogoAlheio, a.size() == 1 ? texto.arg(a[0]) : texto.arg(a.value(0), a.value(1)));
     }
+    const std::string nome = query.FieldAsString(QStringLiteral("name")).toStdString();
+    if (query.FieldAsString(QStringLiteral("type")) == QStringLiteral("table") &&
+        recipedb::SameSqlName(nome, kCabecalho.toStdString()))
+      temCabecalho = true;
     if (!query.Next()) return FalhaDoComando(query);
   }
+  if (!temCabecalho && !conferenciaDispensada)
+    return Recusa(Falha::Tipo::SemCabecalho, Traduz("SEM_CABECALHO").arg(kCabecalho));
   return {};
 }
 
-// Linear in the file's size. Its first finding says what is wrong; the
-// line that names the database before it says nothing to the technician.
+// Linear in the file's size. The technician reads the program's word; the
+// engine's first finding (past the line that names the database) goes to
+// the error report.
 Falha AberturaAlheia::ConfereEstrutura() {
   if (conferenciaDispensada) return {};
   LimitaComandos();
@@ -258,7 +278,9 @@ Falha AberturaAlheia::ConfereEstrutura() {
     primeiro = linha;
     break;
   }
-  return Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA").arg(primeiro), kCorrompido);
+  Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), kCorrompido);
+  falha.detalhe = primeiro;
+  return falha;
 }
 
 // The file read before may have been replaced since (a sync client, a
@@ -332,9 +354,12 @@ Falha AberturaAlheia::SemConexao(const QString& motivo) const {
 }
 
 // A lock of another program is said as for the program's own database, a
-// statement that a bound stopped blames the file, a file that is no database
-// is said so in the program's language, any other failure is in the
-// engine's words.
+// statement that a bound stopped blames the file, a file that is no
+// database, a damaged one and one this user may only read are said so in
+// the program's language, any other failure is in the engine's words. The
+// kinds come of the engine's codes: a LIKE or GLOB pattern, whose bound the
+// engine tells only in words, never runs on such a connection (its
+// functions answer an error, see TvqSqliteServer::Isola).
 Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int codigo = query.GetLastErrorCode();
   const int primario = TvqSqliteCode::primary(codigo);
@@ -343,16 +368,20 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   if (codigo == kJournalPendente)
     return Recusa(Falha::Tipo::GravacaoInterrompida,
                   Traduz("GRAVACAO_INTERROMPIDA").arg(QDir::toNativeSeparators(caminho)), codigo);
-  if (primario == TvqSqliteCode::Interrupt || primario == TvqSqliteCode::TooBig ||
-      query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex")))
+  if (primario == TvqSqliteCode::Interrupt || primario == TvqSqliteCode::TooBig)
     return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma), codigo);
   if (primario == kNaoEBanco) return Recusa(Falha::Tipo::Ilegivel, Traduz("NAO_E_BANCO"), codigo);
-  return Recusa(primario == kCorrompido ? Falha::Tipo::Danificado : Falha::Tipo::Ilegivel, MotivoDoMotor(query),
-                codigo);
+  if (primario == TvqSqliteCode::ReadOnly)
+    return Recusa(Falha::Tipo::SomenteLeitura,
+                  recipedb::TextoGravacaoRecusada(idioma, caminho, servidor.SomenteLeitura()), codigo);
+  if (primario != kCorrompido) return Recusa(Falha::Tipo::Ilegivel, MotivoDoMotor(query), codigo);
+  Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), codigo);
+  falha.detalhe = MotivoDoMotor(query);
+  return falha;
 }
 
 Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo) const {
-  return Falha{tipo, codigo, texto};
+  return Falha{tipo, codigo, texto, {}};
 }
 
 QString AberturaAlheia::Traduz(const char* chave) const {

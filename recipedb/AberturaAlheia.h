@@ -43,9 +43,10 @@ class AberturaAlheia {
   // The texts of a recipe file are UTF-8 (names as Windows-1252 bytes).
   recipedb::Falha ConfereCodificacao();
   // The catalogue holds the recipe schema's objects only (see
-  // recipedb::ConfereObjeto), at most kObjetosNoCatalogo of them, read
-  // under a bound of engine instructions alone, so that the same file gets
-  // the same answer however busy the machine.
+  // recipedb::ConfereObjeto), the header table among them, at most
+  // kObjetosNoCatalogo of them, read under a bound of engine instructions
+  // alone, so that the same file gets the same answer however busy the
+  // machine.
   recipedb::Falha ConfereCatalogo();
   // The engine's quick check of the file's structure passes: no page used
   // twice or lost, no b-tree out of order. Under the bounds of a statement.
@@ -60,8 +61,9 @@ class AberturaAlheia {
   // answers the one before. Tests set a tiny one.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
   // For tests that prove the connection itself runs none of a file's code:
-  // while set, the catalogue is read and counted but not compared, and the
-  // structure is not checked; answers the setting before.
+  // while set, the catalogue is read and counted but not compared (nor
+  // asked for the header table), and the structure is not checked; answers
+  // the setting before.
   static bool DispensaConferencia(bool dispensa);
   // What a statement that one of the bounds stopped says of the file.
   static QString TextoAlemDosLimites(int idioma);

@@ -3,9 +3,11 @@
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "recipedb/EsquemaReceitas.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 const QString kReceitas = QStringLiteral("receitas");
@@ -50,9 +52,10 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   return false;
 }
 
-// The highest identifier plus 1. A file from elsewhere may hold one that
-// leaves no room above it (the highest a 32-bit identifier can be, a wider
-// number, a text): then the lowest free identifier above 0.
+// The highest identifier of every recipe table plus 1. A file from elsewhere
+// may hold one that leaves no room above it (the highest a 32-bit
+// identifier can be, a wider number, a header's text): then the lowest
+// identifier above 0 that no table holds.
 bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
   sql->Select(kReceitas);
   sql->AddField(QStringLiteral("max(id) as maxid"));
@@ -64,36 +67,98 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
   const auto lido = consulta->FieldAsStoredInteger(QStringLiteral("maxid"), maior);
   EndRead();
   if (lido == TvqSqliteQuery::Inteiro::Nulo) maior = 0;
-  if (lido == TvqSqliteQuery::Inteiro::Nulo || (lido == TvqSqliteQuery::Inteiro::Valor && maior < INT32_MAX)) {
-    id = static_cast<std::int32_t>(std::max<std::int64_t>(maior, 0) + 1);
-    return true;
+  if (lido != TvqSqliteQuery::Inteiro::Nulo && lido != TvqSqliteQuery::Inteiro::Valor)
+    return IdentificadorLivre(id);
+  if (!LeIdsDasTabelas()) return false;
+  maior = std::max({maior, idsDasTabelas.maior, std::int64_t{0}});
+  if (maior >= INT32_MAX) return IdentificadorLivre(id);
+  id = static_cast<std::int32_t>(maior + 1);
+  return true;
+}
+
+// The version is the one another connection's commit changes; this
+// connection's own changes keep it, inside a transaction too.
+bool ClManipulaDadosRec::LeIdsDasTabelas() {
+  std::int64_t versao = 0;
+  {
+    TvqSqliteQuery query(servidor.get());
+    const QString coluna = QStringLiteral("data_version");
+    if (!query.Exec(QStringLiteral("pragma ") + coluna) ||
+        query.FieldAsStoredInteger(coluna, versao) != TvqSqliteQuery::Inteiro::Valor) {
+      KeepQueryError(query);
+      return false;
+    }
   }
-  return IdentificadorLivre(id);
+  if (idsDasTabelas.lidos && idsDasTabelas.versao == versao) return true;
+  IdsDasTabelas novos;
+  novos.versao = versao;
+  if (!consulta->Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) {
+    KeepQueryError(*consulta);
+    EndRead();
+    return false;
+  }
+  bool listadas = true;
+  while (listadas && !consulta->Eof()) {
+    const QString nome = consulta->FieldAsString(QStringLiteral("name"));
+    if (recipedb::FindRecipeTable(nome.toStdString())) novos.tabelas << nome;
+    listadas = consulta->Next();
+  }
+  if (!listadas) KeepQueryError(*consulta);
+  EndRead();
+  if (!listadas) return false;
+  if (!novos.tabelas.isEmpty()) {
+    QStringList maiores;
+    for (const QString& tabela : novos.tabelas)
+      maiores << QStringLiteral("select max(id) as m from \"%1\" where typeof(id) = 'integer'").arg(tabela);
+    const QString todas = maiores.join(QStringLiteral(" union all "));
+    if (!consulta->Exec(QStringLiteral("select max(m) as maior from (%1)").arg(todas))) {
+      KeepQueryError(*consulta);
+      EndRead();
+      return false;
+    }
+    const auto lido = consulta->FieldAsStoredInteger(QStringLiteral("maior"), novos.maior);
+    if (lido != TvqSqliteQuery::Inteiro::Valor) novos.maior = 0;
+    EndRead();
+  }
+  novos.lidos = true;
+  idsDasTabelas = std::move(novos);
+  return true;
 }
 
 // Calls no function but typeof, which a connection to a file from elsewhere
-// keeps (see TvqSqliteServer::Isola): the lowest identifier whose next is
-// free comes first in the identifiers' order.
+// keeps (see TvqSqliteServer::Isola). The identifiers of every table come
+// in order, each once: the first gap above 0 is the free one.
 bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
-  const QString livre = QStringLiteral(
-      "select case when not exists (select 1 from receitas where id = 1) then 1 "
-      "else (select r.id + 1 from receitas r where typeof(r.id) = 'integer' "
-      "and r.id between 1 and 2147483646 "
-      "and not exists (select 1 from receitas s where s.id = r.id + 1) order by r.id limit 1) end as livre");
-  if (!consulta->Exec(livre)) {
+  if (!LeIdsDasTabelas()) return false;
+  QStringList ids;
+  for (const QString& tabela : QStringList{kReceitas} + idsDasTabelas.tabelas)
+    ids << QStringLiteral(
+               "select id from \"%1\" where typeof(id) = 'integer' and id between 1 and 2147483647")
+               .arg(tabela);
+  if (!consulta->Exec(ids.join(QStringLiteral(" union ")) + QStringLiteral(" order by 1"))) {
     KeepQueryError(*consulta);
+    EndRead();
     return false;
   }
-  std::int64_t valor = 0;
-  const bool achou =
-      consulta->FieldAsStoredInteger(QStringLiteral("livre"), valor) == TvqSqliteQuery::Inteiro::Valor;
+  std::int64_t livre = 1;
+  bool lido = true;
+  while (lido && !consulta->Eof() && livre <= INT32_MAX) {
+    std::int64_t usado = 0;
+    if (consulta->FieldAsStoredInteger(QStringLiteral("id"), usado) == TvqSqliteQuery::Inteiro::Valor) {
+      if (usado > livre) break;
+      livre = usado + 1;
+    }
+    lido = consulta->Next();
+  }
+  if (!lido) KeepQueryError(*consulta);
   EndRead();
-  if (!achou) {
+  if (!lido) return false;
+  if (livre > INT32_MAX) {
     erro = Traduz("SEM_IDENTIFICADOR_LIVRE");
     erroDetalhe.clear();
     return false;
   }
-  id = static_cast<std::int32_t>(valor);
+  id = static_cast<std::int32_t>(livre);
   return true;
 }
 
@@ -137,6 +202,28 @@ std::int32_t ClManipulaDadosRec::ExisteReceita(const QString& nome) {
   if (!Aberto()) return -1;
   if (!RunLookup(QStringLiteral("id"), nome, id, achou)) return -1;
   return achou ? 1 : 0;
+}
+
+std::optional<Receita> ClManipulaDadosRec::ReceitaPorNome(const QString& nome) {
+  if (!Aberto()) return std::nullopt;
+  sql->Select(kReceitas);
+  sql->Where(QStringLiteral("nome"), QStringLiteral("="), nome);
+  if (!consulta->Exec(sql->GetSql())) {
+    KeepQueryError(*consulta);
+    EndRead();
+    return std::nullopt;
+  }
+  if (consulta->Eof()) {
+    EndRead();
+    erro = Traduz("SEM_RECEITA_DO_NOME").arg(nome);
+    erroDetalhe.clear();
+    return std::nullopt;
+  }
+  Receita receita;
+  const bool lida = FillReceita(*consulta, receita);
+  EndRead();
+  if (!lida) return std::nullopt;
+  return receita;
 }
 
 bool ClManipulaDadosRec::AbreListaReceitas() {

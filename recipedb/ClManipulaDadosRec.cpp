@@ -69,6 +69,9 @@ const LinhaTraducao kMensagens[] = {
      "Another program created a file of this name meanwhile.",
      "Otro programa creó un archivo con este nombre mientras tanto.",
      "Un autre programme a créé entre-temps un fichier de ce nom."},
+    {"SEM_RECEITA_DO_NOME", "Nenhuma receita do banco de dados se chama \"%1\".",
+     "No preset of the database is named \"%1\".", "Ninguna receta de la base de datos se llama \"%1\".",
+     "Aucune recette de la base de données ne s'appelle \"%1\"."},
     {"SEM_IDENTIFICADOR_LIVRE", "O arquivo não tem identificador livre para uma nova receita.",
      "The file has no free identifier for a new preset.",
      "El archivo no tiene un identificador libre para una nueva receta.",
@@ -161,7 +164,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   const recipedb::Falha recusa =
       abertura.Abre(gravar ? AberturaAlheia::Uso::Gravacao : AberturaAlheia::Uso::Leitura);
   erro = recusa.texto;
-  erroDetalhe.clear();
+  erroDetalhe = recusa.detalhe;
   GuardaFalha(recusa);
   if (recusa) return false;
   CriaConsultas();
@@ -171,7 +174,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
 recipedb::Falha ClManipulaDadosRec::UltimaFalha() const {
   if (erro == erroDaFalha) return falha;
   if (erro.isEmpty()) return {};
-  return {recipedb::Falha::Tipo::Comando, 0, erro};
+  return {recipedb::Falha::Tipo::Comando, 0, erro, {}};
 }
 
 void ClManipulaDadosRec::GuardaFalha(const recipedb::Falha& nova) {
@@ -187,6 +190,7 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas() {
   repetidas.clear();
+  idsDasTabelas = {};
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
 }
@@ -332,18 +336,18 @@ void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
                     : primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked ? Tipo::EmUso
                                                                                            : Tipo::Comando;
   // Where the error only says that a statement failed, the engine says why.
-  GuardaFalha({tipo, codigo, erro == query.GetLastError() ? MotivoDoErro() : erro});
+  GuardaFalha({tipo, codigo, erro == query.GetLastError() ? MotivoDoErro() : erro, erroDetalhe});
 }
 
 // A statement on a file from elsewhere that one of its bounds stopped: a
-// step that ran too long, a value too long, a pattern too long (the engine
-// says this last one only in its text). The file is at fault, not the
-// statement, whose error the detail keeps.
+// step that ran too long, a value too long. The file is at fault, not the
+// statement, whose error the detail keeps. The bound of a LIKE or GLOB
+// pattern, which the engine tells only in words, is never met: no pattern
+// runs on such a connection (see AberturaAlheia::FalhaDoComando).
 bool ClManipulaDadosRec::ParadoPorLimite(const TvqSqliteQuery& query) const {
   if (!alheio) return false;
   const int codigo = TvqSqliteCode::primary(query.GetLastErrorCode());
-  return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig ||
-         query.GetLastErrorDetail().contains(QStringLiteral("pattern too complex"));
+  return codigo == TvqSqliteCode::Interrupt || codigo == TvqSqliteCode::TooBig;
 }
 
 QString ClManipulaDadosRec::NaoCriado(const QString& caminho, const QString& motivo) const {

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,12 +124,22 @@ class ClManipulaDadosRec {
   // Inserts the header of a new recipe inside the caller's transaction: refuses a
   // name that exists (and then sets `nomeExistente`), gives the new recipe the
   // highest identifier plus 1, or the lowest free one above 0 when the highest
-  // leaves no room for a 32-bit identifier above it.
+  // leaves no room for a 32-bit identifier above it. The identifier is free
+  // in every recipe table of the file, not only in the header table: rows
+  // that an older program left without their header are not the new
+  // recipe's, and stay as they are.
   bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
                        const QString& nome, bool* nomeExistente = nullptr);
+  // -1 when the lookup fails, 0 when no header has the name: neither tells
+  // a failure from a header that holds that number. The program's own
+  // steps ask ReceitaPorNome.
   std::int32_t GetIdPorNome(const QString& nome);
   std::int32_t GetModeloPorNome(const QString& nome);
   std::int32_t ExisteReceita(const QString& nome);
+  // The header of the recipe of that name, whatever numbers it holds; none,
+  // with why kept as the error (not shown), when no header has the name or
+  // the lookup fails.
+  std::optional<Receita> ReceitaPorNome(const QString& nome);
 
   // The listing of every header. AbreListaReceitas starts it (false, with its
   // error shown, when the headers cannot be read). Each ProximaReceita delivers
@@ -272,6 +284,9 @@ class ClManipulaDadosRec {
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
   bool NextIdentifier(std::int32_t& id);
   bool IdentificadorLivre(std::int32_t& id);
+  // Brings `idsDasTabelas` up to the file's contents; false with the error
+  // kept when they cannot be read.
+  bool LeIdsDasTabelas();
   void KeepQueryError(const TvqSqliteQuery& query);
   // Keeps `nova` as the failure of the error now kept.
   void GuardaFalha(const recipedb::Falha& nova);
@@ -335,6 +350,19 @@ class ClManipulaDadosRec {
     std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
   };
   std::map<std::string, ChavesRepetidas> repetidas;
+  // The recipe tables other than the header's that the file holds, and the
+  // highest integer identifier among their rows, as of `versao` of the
+  // file's contents as another connection changes them: this connection's
+  // own rows always have their header, which NextIdentifier reads anyway,
+  // so only another's commit makes them stale. Read once then, not at each
+  // new recipe: these tables have no index on the identifier.
+  struct IdsDasTabelas {
+    bool lidos = false;
+    std::int64_t versao = 0;
+    QStringList tabelas;
+    std::int64_t maior = 0;
+  };
+  IdsDasTabelas idsDasTabelas;
   bool calado = false;
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.

@@ -5,7 +5,9 @@ namespace recipedb {
 
 // Why a file could not be opened, or a statement on it failed, as a value:
 // the kind that the windows tell apart, the engine's extended result code
-// (0 where the engine gave no answer) and the text the user reads.
+// (0 where the engine gave no answer), the text the user reads and, where
+// that text is the program's word for an engine's finding, the finding
+// itself for the error report.
 struct Falha {
   enum class Tipo {
     Nenhuma,
@@ -27,6 +29,12 @@ struct Falha {
     OutraCodificacao,
     // Its catalogue holds what the recipe schema does not.
     CatalogoAlheio,
+    // It lacks the header table that every recipe file has: an empty file,
+    // or another program's database.
+    SemCabecalho,
+    // This user can read it but not write it, or not make the journal or
+    // log that a write needs beside it.
+    SomenteLeitura,
     // The engine cannot open it isolated, or cannot connect at all.
     SemConexao,
     // A statement failed; the text is the engine's reason.
@@ -35,6 +43,7 @@ struct Falha {
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;
   QString texto;
+  QString detalhe;
   explicit operator bool() const { return tipo != Tipo::Nenhuma; }
 };
 

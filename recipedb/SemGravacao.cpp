@@ -164,17 +164,29 @@ recipedb::SondaGravacao recipedb::DefineSondaGravacao(SondaGravacao nova) {
 
 // A file system or an attribute that stops every write comes before the
 // permissions, which would then seem to allow it.
-QString ClManipulaDadosRec::MotivoSemGravacao() const {
-  if (!servidor->IsConnected()) return {};
-  const Language textos(kTextos, idioma->language());
-  const QFileInfo info(servidor->GetDatabaseName());
+QString recipedb::MotivoSemGravacao(int idioma, const QString& arquivo, bool somenteLeitura) {
+  const Language textos(kTextos, idioma);
+  const QFileInfo info(arquivo);
   if (sonda.sistemaSomenteLeitura(info.absoluteFilePath()))
     return textos.Lookup(QStringLiteral("SISTEMA_SOMENTE_LEITURA"));
   if (sonda.imutavel(info.absoluteFilePath())) return textos.Lookup(QStringLiteral("ARQUIVO_IMUTAVEL"));
-  if (servidor->SomenteLeitura())
+  if (somenteLeitura)
     return textos.Lookup(QStringLiteral("ARQUIVO_DE_OUTRO")).arg(Dono(info), Permissoes(info));
   if (recipedb::PastaAceitaArquivos(info)) return {};
   return PastaDeOutro(textos, "PASTA_DE_OUTRO", info);
+}
+
+QString recipedb::TextoGravacaoRecusada(int idioma, const QString& arquivo, bool somenteLeitura) {
+  return Language(kTextos, idioma)
+      .Lookup(QStringLiteral("GRAVACAO_RECUSADA"))
+      .arg(QDir::toNativeSeparators(arquivo), MotivoSemGravacao(idioma, arquivo, somenteLeitura))
+      .trimmed();
+}
+
+QString ClManipulaDadosRec::MotivoSemGravacao() const {
+  if (!servidor->IsConnected()) return {};
+  return recipedb::MotivoSemGravacao(idioma->language(), servidor->GetDatabaseName(),
+                                     servidor->SomenteLeitura());
 }
 
 // The engine names neither the file nor why: a folder that does not take
@@ -207,7 +219,8 @@ QString ClManipulaDadosRec::TextoDaFalha(const TvqSqliteQuery& query) const {
     return textos.Lookup(QStringLiteral("GRAVACAO_INTERROMPIDA")).arg(nome, MotivoSemGravacao()).trimmed();
   if (codigo == kDiscoCheio) return textos.Lookup(QStringLiteral("DISCO_CHEIO")).arg(nome);
   if (codigo == TvqSqliteCode::ReadOnly)
-    return textos.Lookup(QStringLiteral("GRAVACAO_RECUSADA")).arg(nome, MotivoSemGravacao()).trimmed();
+    return recipedb::TextoGravacaoRecusada(idioma->language(), servidor->GetDatabaseName(),
+                                           servidor->SomenteLeitura());
   if (codigo == TvqSqliteCode::Busy || codigo == TvqSqliteCode::Locked)
     return recipedb::TextoBloqueado(idioma->language(), servidor->GetDatabaseName());
   return query.GetLastError();

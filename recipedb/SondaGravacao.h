@@ -25,5 +25,11 @@ bool PastaAceitaArquivos(const QFileInfo& arquivo);
 // engine's word).
 QString TextoBloqueado(int idioma, const QString& arquivo);
 QString TextoSemConexao(int idioma, const QString& motivo, const QString& arquivo);
+// Why this user cannot write the database `arquivo`, as far as the file
+// system tells (`somenteLeitura`: the connection could open it for reading
+// only); empty when nothing stops a write. And the text of a write that
+// the engine refused for it, naming the file and the reason.
+QString MotivoSemGravacao(int idioma, const QString& arquivo, bool somenteLeitura);
+QString TextoGravacaoRecusada(int idioma, const QString& arquivo, bool somenteLeitura);
 
 }  // namespace recipedb

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "recipedb/EsquemaReceitas.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/support/OutroUsuario.h"
 
@@ -438,13 +439,20 @@ TEST_F(ArquivoAlheioTest, AWriteCutInsideItsCommitThatThisUserCannotFinishIsSaid
 
 // A catalogue entry that names another table's b-tree passes the comparison
 // and the engine's open: a write would then go into two tables at once.
-// The file is refused as damaged before any row, and keeps every byte.
+// The file is refused as damaged before any row, in the program's words in
+// each language; the engine's finding is kept as the detail, for the error
+// report. The file keeps every byte.
 TEST_F(ArquivoAlheioTest, AFileWhosePagesAreUsedTwiceIsRefusedAsDamaged) {
   const std::pair<const char*, const char*> casos[] = {
       {"receitas_qm105", "receitas"},
       {"receitas", "receitas_qm101plus"},
   };
-  const QString inicio = QStringLiteral("O arquivo está danificado: a verificação da sua estrutura encontrou \"");
+  const char* const danificado[] = {
+      "O arquivo está danificado: a sua estrutura tem páginas ou registros fora do lugar.",
+      "The file is damaged: its structure has pages or records out of place.",
+      "El archivo está dañado: su estructura tiene páginas o registros fuera de lugar.",
+      "Le fichier est endommagé : sa structure a des pages ou des enregistrements hors de leur place.",
+  };
   for (const auto& [tabela, outra] : casos) {
     SCOPED_TRACE(tabela);
     QStringList comandos = RaizDeOutra(QString::fromLatin1(tabela), QString::fromLatin1(outra));
@@ -452,14 +460,46 @@ TEST_F(ArquivoAlheioTest, AFileWhosePagesAreUsedTwiceIsRefusedAsDamaged) {
     for (const QString& c : comandos) texto.push_back(c.toUtf8());
     const QString nome = Arquivo({texto[0].constData(), texto[1].constData()});
     const QByteArray antes = Bytes(Caminho(nome));
-    for (const bool gravar : {false, true}) {
-      auto db = Alheio(nome);
-      EXPECT_FALSE(db->AbreExistente(gravar));
-      EXPECT_TRUE(db->GetErro().startsWith(inicio)) << db->GetErro().toStdString();
-      EXPECT_FALSE(db->Aberto());
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      global->idioma = idioma;
+      for (const bool gravar : {false, true}) {
+        auto db = Alheio(nome);
+        EXPECT_FALSE(db->AbreExistente(gravar));
+        EXPECT_EQ(db->GetErro(), QString::fromUtf8(danificado[idioma - 1]));
+        EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::Danificado);
+        EXPECT_TRUE(db->UltimaFalha().detalhe.contains(QStringLiteral("reference to page")))
+            << db->UltimaFalha().detalhe.toStdString();
+        EXPECT_EQ(db->GetErroDetalhe(), db->UltimaFalha().detalhe);
+        EXPECT_FALSE(db->Aberto());
+      }
     }
+    global->idioma = 1;
     EXPECT_EQ(Bytes(Caminho(nome)), antes);
   }
+}
+
+// The structure's check reads every row of the file under the bounds of a
+// statement: a file whose check runs past them is refused as beyond the
+// bounds of a recipe file, not waited for.
+TEST_F(ArquivoAlheioTest, TheStructuresCheckThatRunsPastTheBoundIsStopped) {
+  const recipedb::SchemaTable& tabela = *recipedb::FindRecipeTable("receitas_qm101plus");
+  QStringList valores{QStringLiteral("i")};
+  for (std::size_t k = 0; k < tabela.columns.size(); ++k) valores << QStringLiteral("0");
+  const QString linhas = QStringLiteral(
+                             "with recursive n(i) as (select 2 union all select i + 1 from n where i < 200000) "
+                             "insert into receitas_qm101plus select %1 from n")
+                             .arg(valores.join(QLatin1Char(',')));
+  const QByteArray comando = linhas.toUtf8();
+  const QString nome = Arquivo({comando.constData()});
+  struct Prazo {
+    std::int64_t anterior = ClManipulaDadosRec::DefinePrazoDoPasso(1);
+    ~Prazo() { ClManipulaDadosRec::DefinePrazoDoPasso(anterior); }
+  } prazo;
+  auto db = Alheio(nome);
+  EXPECT_FALSE(db->AbreExistente());
+  EXPECT_EQ(db->GetErro(), kAlemDosLimites);
+  EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::Danificado);
+  EXPECT_FALSE(db->Aberto());
 }
 
 // The program keeps names as Windows-1252 bytes in UTF-8 files: in a

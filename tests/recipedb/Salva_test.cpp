@@ -1,6 +1,7 @@
 // Save and load of a recipe table through the engine, on the table of model code 2,
 // with the failure paths of a real database: refused names, failing statements,
 // a locked file and a failing commit.
+#include "recipedb/EsquemaReceitas.h"
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -77,15 +78,34 @@ TEST_F(SalvaTest, NewRecipeWritesHeaderAndRowUnderTheNewIdentifier) {
 
 // Identifiers a file from elsewhere holds, and the two that the next new
 // recipes take: the highest plus 1 while that is a positive 32-bit number,
-// else the lowest free ones above 0. Each on the program's own database and
-// on a file opened as one from elsewhere.
+// else the lowest free ones above 0. Rows of a recipe table without their
+// header ("table:identifier", left by an older program) hold their
+// identifiers too: a new recipe never takes one, and they stay. Each on the
+// program's own database and on a file opened as one from elsewhere.
 struct CasoIdentificador {
   QStringList guardados;
+  QStringList orfas;
   QStringList novos;
 };
 
 void PrintTo(const CasoIdentificador& caso, std::ostream* os) {
-  *os << caso.guardados.join(QLatin1Char(',')).toStdString();
+  *os << caso.guardados.join(QLatin1Char(',')).toStdString() << " / "
+      << caso.orfas.join(QLatin1Char(',')).toStdString();
+}
+
+// A row of zeros in the table under the identifier, with no header.
+bool InsereOrfa(RawDb& raw, const QString& orfa) {
+  const QString tabela = orfa.section(QLatin1Char(':'), 0, 0);
+  const recipedb::SchemaTable* t = recipedb::FindRecipeTable(tabela.toStdString());
+  if (t == nullptr) return false;
+  QStringList colunas{QStringLiteral("id")};
+  QStringList valores{orfa.section(QLatin1Char(':'), 1)};
+  for (const recipedb::SchemaColumn& c : t->columns) {
+    colunas << QString::fromLatin1(c.name);
+    valores << QStringLiteral("0");
+  }
+  return raw.Exec(QStringLiteral("insert into %1 (%2) values (%3)")
+                      .arg(tabela, colunas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))));
 }
 
 class IdentificadorTest : public SalvaTest,
@@ -104,6 +124,15 @@ TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
   for (const QString& id : c.guardados) {
     ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'h' || %1, 2)").arg(id)));
   }
+  for (const QString& orfa : c.orfas) ASSERT_TRUE(InsereOrfa(raw, orfa)) << orfa.toStdString();
+  const auto linhasOrfas = [&] {
+    QStringList linhas;
+    for (const QString& orfa : c.orfas)
+      linhas << raw.Value(QStringLiteral("select count(*) as c from %1 where id = %2")
+                              .arg(orfa.section(QLatin1Char(':'), 0, 0), orfa.section(QLatin1Char(':'), 1)));
+    return linhas;
+  };
+  const QStringList orfasAntes = linhasOrfas();
   Solta();
   const DadosRec_qm101plus rec[] = {Exemplo(10), Exemplo(20)};
   for (int k = 0; k < 2; ++k) {
@@ -116,17 +145,43 @@ TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
     EXPECT_TRUE(Iguais(lido, rec[k]));
   }
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  Solta();
+  EXPECT_EQ(linhasOrfas(), orfasAntes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Guardados, IdentificadorTest,
-    ::testing::Combine(::testing::Values(CasoIdentificador{{"1", "2", "2147483647"}, {"3", "4"}},
-                                         CasoIdentificador{{"5", "2147483647"}, {"1", "2"}},
-                                         CasoIdentificador{{"1", "2147483646"}, {"2147483647", "2"}},
-                                         CasoIdentificador{{"1", "4294967296"}, {"2", "3"}},
-                                         CasoIdentificador{{"2", "'x'"}, {"1", "3"}},
-                                         CasoIdentificador{{"-7"}, {"1", "2"}}),
-                       ::testing::Bool()));
+    ::testing::Combine(
+        ::testing::Values(CasoIdentificador{{"1", "2", "2147483647"}, {}, {"3", "4"}},
+                          CasoIdentificador{{"5", "2147483647"}, {}, {"1", "2"}},
+                          CasoIdentificador{{"1", "2147483646"}, {}, {"2147483647", "2"}},
+                          CasoIdentificador{{"1", "4294967296"}, {}, {"2", "3"}},
+                          CasoIdentificador{{"2", "'x'"}, {}, {"1", "3"}},
+                          CasoIdentificador{{"-7"}, {}, {"1", "2"}},
+                          CasoIdentificador{{"1", "2"}, {"receitas_qm101plus:3"}, {"4", "5"}},
+                          CasoIdentificador{
+                              {"1", "2"}, {"receitas_qm127_cur:3", "receitas_qm127_presssuc:5"}, {"6", "7"}},
+                          CasoIdentificador{{}, {"receitas_qm138_termostat:1"}, {"2", "3"}},
+                          CasoIdentificador{
+                              {"1", "2147483647"}, {"receitas_qm101plus:2", "receitas_qm127_cur:3"}, {"4", "5"}},
+                          CasoIdentificador{{"1"}, {"receitas_qm105:2147483647", "receitas_qm105:3"}, {"2", "4"}},
+                          CasoIdentificador{{"1"}, {"receitas_qm105:'x'"}, {"2", "3"}}),
+        ::testing::Bool()));
+
+// Rows that another program leaves without their header between two saves
+// of this one are seen by the second: what the first read of them is not
+// kept past another's change of the file.
+TEST_F(SalvaTest, RowsLeftWithoutHeaderBetweenTwoSavesKeepTheirIdentifier) {
+  ASSERT_TRUE(db->Salva_qm101plus("primeira", 0, Exemplo(1)));
+  Solta();
+  ASSERT_TRUE(InsereOrfa(raw, QStringLiteral("receitas_qm101plus:2")));
+  ASSERT_TRUE(db->Salva_qm101plus("segunda", 0, Exemplo(2)));
+  EXPECT_EQ(db->GetIdPorNome("segunda"), 3);
+  DadosRec_qm101plus lido;
+  ASSERT_TRUE(db->Carrega_qm101plus(3, lido)) << db->GetErro().toStdString();
+  EXPECT_TRUE(Iguais(lido, Exemplo(2)));
+  EXPECT_EQ(Contagem("receitas_qm101plus"), "3");
+}
 
 TEST_F(SalvaTest, ExtremeValuesRoundTrip) {
   DadosRec_qm101plus rec;

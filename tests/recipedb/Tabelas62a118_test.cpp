@@ -525,12 +525,17 @@ TEST_F(Tabelas62a118Test, TypeByteGivesTheHeaderTypeAndVersion) {
       {"113 version 4", SalvaCom(&C::Salva_qm169log, &DadosRec_qm169log::status, 113), 0x4A, "74", "4"},
       {"118 version 1", SalvaCom(&C::Salva_qm172, &DadosRec_qm172::status, 118), 0x11, "17", "1"},
   };
+  // The rows of the cases before stay without their header, and keep their
+  // identifiers: each case's header is the only one.
+  const auto cabecalho = [&](const char* coluna) {
+    return Valor(QStringLiteral("select ifnull(%1, 'null') as c from receitas").arg(QLatin1String(coluna)));
+  };
   for (const CasoTipo& caso : casos) {
     SCOPED_TRACE(caso.nome);
     ASSERT_TRUE(Raw().Exec("delete from receitas"));
     ASSERT_TRUE(caso.salva(*db, caso.status));
-    EXPECT_EQ(Coluna("receitas", "tipo"), caso.tipo);
-    EXPECT_EQ(Coluna("receitas", "versao"), caso.versao);
+    EXPECT_EQ(cabecalho("tipo"), caso.tipo);
+    EXPECT_EQ(cabecalho("versao"), caso.versao);
   }
 }
 

@@ -142,7 +142,7 @@ const std::vector<Dano>& Danos() {
       {"a header name of 100 KB",
        {"update receitas set nome = hex(zeroblob(50000)) where nome = 'um'"},
        nullptr,
-       {"arquivo de receitas", "too big"},
+       {"arquivo de receitas", "excede os limites"},
        false},
       {"a header table that is an endless recursive view",
        {"alter table receitas rename to cabecalhos",

@@ -39,6 +39,7 @@
 #include "windows/keys/TeclasDeOutraJanela.h"
 #include "windows/editor/TextosEditor.h"
 #include "windows/MainWindowAndEditor.h"
+#include "windows/NomeEmBranco.h"
 #include "windows/UdmNexilo.h"
 
 TfrmMainForm* frmMainForm = nullptr;
@@ -52,14 +53,6 @@ constexpr int kAlturaPainel = 75;
 constexpr int kLarguraCliente = 684;
 constexpr int kAlturaCliente = 511;
 
-// Blanks and control characters off both ends, as the name and model checks see them.
-QString Aparado(const QString& texto) {
-  qsizetype inicio = 0;
-  qsizetype fim = texto.size();
-  while (inicio < fim && texto.at(inicio).unicode() <= ' ') ++inicio;
-  while (fim > inicio && texto.at(fim - 1).unicode() <= ' ') --fim;
-  return texto.mid(inicio, fim - inicio);
-}
 
 QToolButton* Botao(QWidget* pai, const char* nome, QStyle::StandardPixmap figura) {
   auto* botao = new QToolButton(pai);
@@ -824,7 +817,7 @@ void TfrmMainForm::actionSaveExecute() {
   if (!gradeDaReceita) return;
   QString mensagem;
   const bool comNome = modoAtual == kModoNovo || modoAtual == kModoRecebida;
-  if (comNome && Aparado(edReceita->text()).isEmpty()) {
+  if (comNome && NomeEmBranco(edReceita->text())) {
     mensagem = Texto("MSG_SEM_NOME");
     edReceita->setFocus();
   } else if (Aparado(txtModelo->text()).isEmpty()) {

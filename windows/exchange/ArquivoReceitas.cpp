@@ -53,14 +53,6 @@ const LinhaTraducao kTextos[] = {
      "version %3 de son type."},
     {"RECEITA_ILEGIVEL", "A receita \"%1\" não pode ser lida: %2", "The preset \"%1\" cannot be read: %2",
      "La receta \"%1\" no se puede leer: %2", "La recette \"%1\" ne peut pas être lue : %2"},
-    {"SEM_TABELA",
-     "O arquivo não tem a tabela %1, que todo arquivo de receitas tem: está vazio ou é o banco de dados "
-     "de outro programa.",
-     "The file has no table %1, which every preset file has: it is empty or another program's database.",
-     "El archivo no tiene la tabla %1, que todo archivo de recetas tiene: está vacío o es la base de datos "
-     "de otro programa.",
-     "Le fichier n'a pas de table %1, que tout fichier de recettes possède : il est vide ou c'est la base "
-     "de données d'un autre programme."},
     {"MAIS_RECUSADAS", "… e mais %1 receitas que não puderam ser exportadas.",
      "… and %1 more presets that could not be exported.", "… y %1 recetas más que no pudieron ser exportadas.",
      "… et %1 recettes de plus qui n'ont pas pu être exportées."},
@@ -72,16 +64,10 @@ constexpr qsizetype kRecusadasNomeadas = 5;
 }  // namespace
 
 // The header lookup of a name no recipe has: it fails only when the table
-// cannot be read. The engine's message is the detail's last line; a table
-// the file lacks (an empty file, another program's database) is said in the
-// program's language.
-QString ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
+// cannot be read. A file without the table was refused when it opened.
+recipedb::Falha ProblemaArquivoReceitas(ClManipulaDadosRec& dados) {
   if (dados.ExisteReceita(QString()) >= 0) return {};
-  const QString motivo = dados.MotivoDoErro();
-  static const QString semTabela = QStringLiteral("no such table: ");
-  if (motivo.startsWith(semTabela))
-    return TextoArquivo("SEM_TABELA").arg(motivo.mid(semTabela.size()).trimmed());
-  return motivo;
+  return dados.UltimaFalha();
 }
 
 namespace {
@@ -101,10 +87,10 @@ QString TextoArquivo(const char* chave) {
   return idioma.Lookup(QString::fromLatin1(chave));
 }
 
-void MostraArquivoInvalido(const QString& caminho, const QString& motivo) {
+void MostraArquivoInvalido(const QString& caminho, const QString& motivo, const QString& detalhe) {
   const QString texto =
       TextoArquivo("ARQUIVO_INVALIDO") + QLatin1Char('\n') + caminho + QLatin1Char('\n') + motivo;
-  MostraErroArquivo(texto, motivo);
+  MostraErroArquivo(texto, detalhe.isEmpty() ? motivo : detalhe);
 }
 
 void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho) {
@@ -114,10 +100,11 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
     case Tipo::EmUso:
     case Tipo::GravacaoInterrompida:
     case Tipo::NaoEArquivo:
-      MostraErroArquivo(recusa.texto, recusa.texto);
+    case Tipo::SomenteLeitura:
+      MostraErroArquivo(recusa.texto, recusa.detalhe.isEmpty() ? recusa.texto : recusa.detalhe);
       return;
     default:
-      MostraArquivoInvalido(caminho, recusa.texto);
+      MostraArquivoInvalido(caminho, recusa.texto, recusa.detalhe);
   }
 }
 

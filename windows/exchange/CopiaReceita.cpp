@@ -6,6 +6,7 @@
 #include "catalogue/VarianteReceita.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/exchange/ArquivoReceitas.h"
+#include "windows/NomeEmBranco.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, Imagem
 bool SalvaPorModelo(ClManipulaDadosRec& destino, const Receita& receita, const QString& nome,
                     ImagemReceita& imagem) {
   const VarianteReceita* v = VarianteDaCopia(receita);
-  if (v == nullptr || nome.isEmpty()) return false;
+  if (v == nullptr || NomeEmBranco(nome)) return false;
   v->gravaModelo(imagem, receita.modelo);
   return v->salva(destino, nome, receita.id, imagem);
 }

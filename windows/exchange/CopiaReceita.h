@@ -26,7 +26,7 @@ const VarianteReceita* VarianteDaCopia(const Receita& receita);
 bool CarregaPorModelo(ClManipulaDadosRec& origem, const Receita& receita, ImagemReceita& imagem);
 
 // Sets the block's model member to the recipe's code and stores the block in
-// `destino` as a new recipe named `nome` (never empty). False for a code
+// `destino` as a new recipe named `nome` (never empty or blank). False for a code
 // without a table (nothing stored) and when the save fails or is refused.
 bool SalvaPorModelo(ClManipulaDadosRec& destino, const Receita& receita, const QString& nome,
                     ImagemReceita& imagem);

@@ -26,6 +26,8 @@ class TabelaImportacao : public QAbstractTableModel {
     std::int32_t id = 0;
     std::int32_t modelo = 0;
     std::int32_t versao = -1;
+    // The name as the file's header held it when listed (no column).
+    QString nomeNoArquivo;
   };
 
   using QAbstractTableModel::QAbstractTableModel;

@@ -9,6 +9,7 @@
 #include "frame/TdmGlobal.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/IdiomaPrograma.h"
+#include "windows/NomeEmBranco.h"
 #include "windows/exchange/TfrmExportar.h"
 
 TfrmEditarNome* frmEditarNome = nullptr;
@@ -93,10 +94,11 @@ void TfrmEditarNome::CentralizaControle(QWidget* controle) {
                  controle->y());
 }
 
-// A name the target cannot be asked about counts as taken.
+// A name the target cannot be asked about counts as taken; a name of
+// blanks is no name.
 void TfrmEditarNome::TButtonClick() {
   const QString texto = bsSkinEdit->text();
-  if (texto != nome && !texto.isEmpty()) {
+  if (texto != nome && !NomeEmBranco(texto)) {
     if (destino != nullptr && destino->ExisteReceita(texto) == 0) {
       novoNome = texto;
       done(QDialog::Accepted);

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for a new name of a recipe whose name is already in the export's
-// target file: not empty, not the old name, and not present in that file.
+// target file: not empty or blank, not the old name, and not present in that file.
 class TfrmEditarNome : public QDialog {
   Q_OBJECT
  public:

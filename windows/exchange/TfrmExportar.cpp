@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "catalogue/ImagemReceita.h"
@@ -356,9 +357,9 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
     MostraArquivoRecusado(dados->UltimaFalha(), caminho);
     return false;
   }
-  const QString problema = destinoNovo ? QString() : ProblemaArquivoReceitas(*dados);
-  if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+  const recipedb::Falha problema = destinoNovo ? recipedb::Falha{} : ProblemaArquivoReceitas(*dados);
+  if (problema) {
+    MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
     return false;
   }
   dadosDestino = std::move(dados);
@@ -395,12 +396,12 @@ bool TfrmExportar::ExportaReceita(const Receita& receita) {
 
 // The file's recipe of that name goes only together with the write of the
 // new one: when the write fails, the old recipe is still there.
+// The file's recipe is found by its name whatever identifier it holds.
 bool TfrmExportar::Sobrescreve(const Receita& receita) {
-  const int id = dadosDestino->GetIdPorNome(receita.nome);
-  const int modelo = dadosDestino->GetModeloPorNome(receita.nome);
-  if (id == -1 || modelo == -1) return FalhaArquivo();
+  const std::optional<Receita> antiga = dadosDestino->ReceitaPorNome(receita.nome);
+  if (!antiga) return FalhaArquivo();
   return dadosDestino->EmUmaTransacao(
-      [&] { return dadosDestino->ApagaReceita(id) ? GravaReceita(receita, receita.nome) : FalhaArquivo(); });
+      [&] { return dadosDestino->ApagaReceita(antiga->id) ? GravaReceita(receita, receita.nome) : FalhaArquivo(); });
 }
 
 bool TfrmExportar::LeReceita(const Receita& receita) {

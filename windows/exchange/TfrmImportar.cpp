@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
@@ -27,6 +28,7 @@
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/IdiomaPrograma.h"
+#include "windows/NomeEmBranco.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/UdmNexilo.h"
@@ -54,6 +56,9 @@ const LinhaTraducao kTraducao[] = {
     // than the status field: which step failed, whole.
     {"NAO_LIDA", "A receita não pôde ser lida do arquivo.", "The preset could not be read from the file.",
      "La receta no se pudo leer del archivo.", "La recette n'a pas pu être lue dans le fichier."},
+    {"RECEITA_MUDOU", "A receita mudou no arquivo desde que foi listada.",
+     "The preset changed in the file after the listing.", "La receta cambió en el archivo tras ser listada.",
+     "Recette modifiée dans le fichier depuis la liste."},
     {"NAO_GRAVADA", "A receita não pôde ser gravada no programa.",
      "The preset could not be stored in the program.", "La receta no se pudo guardar en el programa.",
      "La recette n'a pas pu être enregistrée."},
@@ -113,6 +118,8 @@ QString NomeImportado(const QString& nome) {
 struct TfrmImportar::Pendente {
   int linha;
   Receita receita;
+  // The header as listed: the recipe is read by its identifier.
+  Receita listada;
   const VarianteReceita* variante;
   std::vector<std::byte> bloco;
 };
@@ -241,9 +248,8 @@ void TfrmImportar::CarregaArquivo() {
     MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
     return;
   }
-  const QString problema = ProblemaArquivoReceitas(*dadosOrigem);
-  if (!problema.isEmpty()) {
-    MostraArquivoInvalido(caminho, problema);
+  if (const recipedb::Falha problema = ProblemaArquivoReceitas(*dadosOrigem)) {
+    MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
     return;
   }
   if (!dadosOrigem->AbreListaReceitas()) return;
@@ -255,6 +261,7 @@ void TfrmImportar::CarregaArquivo() {
     const bool existe = ReceitaExiste(registro.nome);
     registro.acao = existe ? Acao("SOBRESCREVER") : Acao("ADICIONAR");
     if (existe) registro.status = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
+    registro.nomeNoArquivo = receita.nome;
     registro.id = receita.id;
     registro.modelo = receita.modelo;
     registro.versao = receita.versao;
@@ -292,9 +299,10 @@ void TfrmImportar::TerminaCopia() {
   btnCancelar->setEnabled(true);
 }
 
-// A ticked row is in conflict when its name is empty, when it would add a
-// second recipe of a name the program has, or when an earlier ticked row
-// goes under the same name (the second would be lost or replace the first).
+// A ticked row is in conflict when its name is empty or blank, when it
+// would add a second recipe of a name the program has, or when an earlier
+// ticked row goes under the same name (the second would be lost or replace
+// the first).
 void TfrmImportar::ValidaImportacao() {
   const QString existe = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
   const QString adicionar = Acao("ADICIONAR");
@@ -305,7 +313,7 @@ void TfrmImportar::ValidaImportacao() {
     const TabelaImportacao::Registro& r = (*cdsDados2)[linha];
     bool conflito = false;
     if (r.check) {
-      conflito = r.nome.isEmpty() || (ReceitaExiste(r.nome) && (r.acao == adicionar || r.acao == renomear)) ||
+      conflito = NomeEmBranco(r.nome) || (ReceitaExiste(r.nome) && (r.acao == adicionar || r.acao == renomear)) ||
                  marcados.contains(r.nome);
       marcados.insert(r.nome);
     }
@@ -329,7 +337,8 @@ bool TfrmImportar::ImportaReceitas() {
   for (int linha = 0; linha < cdsDados2->Quantidade(); ++linha) {
     const TabelaImportacao::Registro& r = (*cdsDados2)[linha];
     if (!r.check || !acoes.contains(r.acao)) continue;
-    pendentes.push_back({linha, Receita{r.id, r.nome, r.modelo, r.versao}, nullptr, {}});
+    pendentes.push_back(
+        {linha, Receita{r.id, r.nome, r.modelo, r.versao}, Receita{r.id, r.nomeNoArquivo, r.modelo, r.versao}, nullptr, {}});
   }
   copiando = true;
   btnImportar->setEnabled(false);
@@ -362,6 +371,7 @@ bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& pro
               : TextoArquivo("MODELO_NAO_SUPORTADO").arg(p.receita.nome, QString::number(p.receita.modelo)),
           "NAO_LIDA");
     }
+    if (!ComoListada(p)) return false;
     const auto bloco = p.variante->bloco(*imagem);
     p.bloco.assign(bloco.begin(), bloco.end());
     if (!progresso.Avanca()) return false;
@@ -379,6 +389,20 @@ bool TfrmImportar::GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& 
   });
 }
 
+// Another program may have replaced the recipe under its identifier since
+// the listing: once it is read, the file's header must still be the one
+// listed, or the row would import another recipe under the listed name.
+bool TfrmImportar::ComoListada(const Pendente& p) {
+  Receita agora;
+  if (dadosOrigem->GetReceitaPorId(p.listada.id, agora)) {
+    if (agora.nome == p.listada.nome && agora.modelo == p.listada.modelo && agora.versao == p.listada.versao)
+      return true;
+  } else if (!dadosOrigem->NaoEncontrada()) {
+    return Falha(p.linha, dadosOrigem->GetErro(), "NAO_LIDA");
+  }
+  return Falha(p.linha, idioma->Lookup(QStringLiteral("RECEITA_MUDOU")), "NAO_LIDA");
+}
+
 // One row by its action. Overwrite replaces the program's recipe of the name;
 // add and rename need the name to be free.
 bool TfrmImportar::Copia(Pendente& p) {
@@ -390,10 +414,8 @@ bool TfrmImportar::Copia(Pendente& p) {
     if ((*cdsDados2)[p.linha].acao != Acao("SOBRESCREVER")) {
       return Falha(p.linha, idioma->Lookup(QStringLiteral("RECEITA_EXISTE")), "NAO_GRAVADA");
     }
-    const int id = dados.GetIdPorNome(nome);
-    const int modelo = dados.GetModeloPorNome(nome);
-    if (id == -1 || modelo == -1 || !dados.ApagaReceita(id))
-      return Falha(p.linha, dados.GetErro(), "NAO_GRAVADA");
+    const std::optional<Receita> antiga = dados.ReceitaPorNome(nome);
+    if (!antiga || !dados.ApagaReceita(antiga->id)) return Falha(p.linha, dados.GetErro(), "NAO_GRAVADA");
   }
   const auto bloco = p.variante->bloco(*imagem);
   std::copy(p.bloco.begin(), p.bloco.end(), bloco.begin());

@@ -72,6 +72,9 @@ class TfrmImportar : public QDialog {
   bool LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool Copia(Pendente& pendente);
+  // Whether the file's header of the row's identifier is still the one
+  // listed (name, model and version); otherwise the row fails with why.
+  bool ComoListada(const Pendente& pendente);
   // The row failed at the step `passo` ("NAO_LIDA", "NAO_GRAVADA") for
   // `motivo`, which its box has shown; false.
   bool Falha(int linha, const QString& motivo, const char* passo);

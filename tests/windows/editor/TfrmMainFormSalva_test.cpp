@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "tests/support/Grab.h"
+#include "tests/windows/NomesEmBranco.h"
 #include "tests/windows/TfrmMainFormFixture.h"
 #include "windows/printing/PrintDialogs.h"
 #include "windows/printing/ReportPainter.h"
@@ -53,31 +54,44 @@ class EditorSave : public EditorFixture {
 };
 
 TEST_F(EditorSave, ANameOfBlanksOnlyIsRefusedAndTheNameBoxGetsTheFocus) {
-  TfrmMainForm& editor = NovoComNome(kPlain, " \t ");
-  editor.txtModelo->setFocus();
-  editor.actionSave->trigger();
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "O nome da receita deve ser informado");
-  EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
-  EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
-  EXPECT_EQ(sink.messages[0].buttons, platform::Ok);
-  EXPECT_EQ(editor.focusWidget(), editor.edReceita);
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(Count(), 0);
+  for (const QString& nome : NomesEmBranco()) {
+    SCOPED_TRACE(nome.toStdString());
+    sink.messages.clear();
+    TfrmMainForm& editor = NovoComNome(kPlain, nome);
+    editor.txtModelo->setFocus();
+    editor.actionSave->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "O nome da receita deve ser informado");
+    EXPECT_EQ(sink.messages[0].caption, editor.windowTitle());
+    EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(sink.messages[0].buttons, platform::Ok);
+    EXPECT_EQ(editor.focusWidget(), editor.edReceita);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(Count(), 0);
+    editor.hide();
+  }
 }
 
+// A recipe received from the device keeps the slot's name, which may be
+// empty, or blanked by the technician before saving.
 TEST_F(EditorSave, AReceivedRecipeWithoutNameIsRefused) {
   Start(2);
-  auto image = std::make_unique<ImagemReceita>();
-  Receita header;
-  header.modelo = kPlain;
-  TfrmMainForm& editor = Editor();
-  editor.PreparaRecepcao(header, image.get());
-  editor.show();
-  editor.actionSave->trigger();
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Preset name is required");
-  EXPECT_EQ(Count(), 0);
+  for (const QString& nome : QStringList{QString()} + NomesEmBranco()) {
+    SCOPED_TRACE(nome.toStdString());
+    sink.messages.clear();
+    auto image = std::make_unique<ImagemReceita>();
+    Receita header;
+    header.modelo = kPlain;
+    header.nome = nome;
+    TfrmMainForm& editor = Editor();
+    editor.PreparaRecepcao(header, image.get());
+    editor.show();
+    editor.actionSave->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Preset name is required");
+    EXPECT_EQ(Count(), 0);
+    editor.hide();
+  }
 }
 
 TEST_F(EditorSave, AnEmptyModelIsRefusedOnceTheNameIsThere) {

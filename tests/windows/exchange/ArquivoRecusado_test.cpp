@@ -65,6 +65,21 @@ class ArquivoRecusadoTest : public ExchangeTest {
     return nomes;
   }
 
+  // A copy of a file with the recipes a and b in write-ahead-log mode, with
+  // nothing pending, in the folder "alheia"; its path.
+  QString EmLogNaPastaAlheia() {
+    const QString pasta = Caminho(QStringLiteral("alheia"));
+    EXPECT_TRUE(QDir().mkpath(pasta));
+    const QString origem = ArquivoAB(QStringLiteral("wal.rec"));
+    {
+      RawDb raw(origem);
+      EXPECT_TRUE(raw.Exec(QStringLiteral("pragma journal_mode = wal")));
+    }
+    const QString caminho = pasta + QStringLiteral("/wal.rec");
+    EXPECT_TRUE(QFile::copy(origem, caminho));
+    return caminho;
+  }
+
   QString Invalido(const QString& caminho, const QString& motivo) const {
     return QStringLiteral("O arquivo não é um arquivo de receitas válido:\n") + caminho + QLatin1Char('\n') + motivo;
   }
@@ -142,6 +157,20 @@ class ArquivoRecusadoTest : public ExchangeTest {
            return caminho;
          },
          [this](const QString& caminho) { return Invalido(caminho, SemTabela()); }},
+        {"a file whose catalogue's page is damaged",
+         [this] {
+           const QString caminho = ArquivoAB(QStringLiteral("catalogo%1.rec").arg(++arquivos_));
+           QFile arquivo(caminho);
+           EXPECT_TRUE(arquivo.open(QIODevice::ReadWrite));
+           // The first page's cell pointers, past the file's header.
+           arquivo.seek(108);
+           arquivo.write(QByteArray(64, '\xff'));
+           return caminho;
+         },
+         [this](const QString& caminho) {
+           return Invalido(caminho, QStringLiteral("O arquivo está danificado: a sua estrutura tem páginas ou "
+                                                   "registros fora do lugar."));
+         }},
         {"a recipe table on the header table's pages",
          [this] {
            const QString caminho = ArquivoAB(QStringLiteral("paginas%1.rec").arg(++arquivos_));
@@ -151,9 +180,9 @@ class ArquivoRecusadoTest : public ExchangeTest {
            return caminho;
          },
          [this](const QString& caminho) {
-           // The header table's root is the schema's first page after the catalogue's.
-           return Invalido(caminho, QStringLiteral("O arquivo está danificado: a verificação da sua estrutura "
-                                                   "encontrou \"2nd reference to page 2\"."));
+           // In the program's words: the engine's finding goes to the error report.
+           return Invalido(caminho, QStringLiteral("O arquivo está danificado: a sua estrutura tem páginas ou "
+                                                   "registros fora do lugar."));
          }},
     };
   }
@@ -200,6 +229,27 @@ TEST_F(ArquivoRecusadoTest, TheImportRefusesAnOddFileBeforeListingIt) {
     ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
     EXPECT_EQ(Mostrados()[0].toStdString(), caso.mensagem(caminho).toStdString());
   }
+}
+
+// A damaged file's refusal is in the program's words in each language; the
+// engine's English finding goes to the error report only.
+TEST_F(ArquivoRecusadoTest, ADamagedFilesFindingGoesToTheErrorReportOnly) {
+  const QString caminho = ArquivoAB(QStringLiteral("paginas.rec"));
+  {
+    RawDb raw(caminho);
+    for (const QString& comando : RaizDeOutra(QStringLiteral("receitas_qm105"), QStringLiteral("receitas")))
+      ASSERT_TRUE(raw.Exec(comando));
+  }
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    SCOPED_TRACE(idioma);
+    global->idioma = idioma;
+    sink.messages.clear();
+    EXPECT_EQ(Lista(caminho), QStringList{});
+    ASSERT_EQ(Mostrados().size(), 1);
+    EXPECT_FALSE(Mostrados()[0].contains(QStringLiteral("reference to page"))) << Mostrados()[0].toStdString();
+    EXPECT_EQ(global->PendingDetail(), QStringLiteral("2nd reference to page 2"));
+  }
+  global->idioma = 1;
 }
 
 // A path that names nothing, here a link whose file is gone, is said so in
@@ -301,15 +351,8 @@ TEST_F(ArquivoRecusadoTest, ACutWriteThisUserCannotFinishIsToldInItsOwnWords) {
 // In a folder this user cannot write, a file in write-ahead-log mode with
 // nothing pending is listed whole, with no message.
 TEST_F(ArquivoRecusadoTest, AFileInLogModeInAFolderThisUserCannotWriteIsListed) {
-  const QString pasta = Caminho(QStringLiteral("alheia"));
-  ASSERT_TRUE(QDir().mkpath(pasta));
-  const QString origem = ArquivoAB(QStringLiteral("wal.rec"));
-  {
-    RawDb raw(origem);
-    ASSERT_TRUE(raw.Exec(QStringLiteral("pragma journal_mode = wal")));
-  }
-  const QString caminho = pasta + QStringLiteral("/wal.rec");
-  ASSERT_TRUE(QFile::copy(origem, caminho));
+  const QString caminho = EmLogNaPastaAlheia();
+  const QString pasta = QFileInfo(caminho).absolutePath();
   QFile vazio(caminho + QStringLiteral("-wal"));
   ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
   vazio.close();
@@ -324,6 +367,35 @@ TEST_F(ArquivoRecusadoTest, AFileInLogModeInAFolderThisUserCannotWriteIsListed) 
   ASSERT_TRUE(DefineModo(pasta, 0755));
   EXPECT_EQ(nomes, (QStringList{"a", "b"}));
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// An export into a file in write-ahead-log mode, with nothing pending, in a
+// folder this user cannot write: the write needs the log beside it, and the
+// refusal says that this user can only read the file, naming the folder.
+TEST_F(ArquivoRecusadoTest, AnExportIntoAFileInLogModeInAFolderThisUserCannotWriteSaysSo) {
+  const QString caminho = EmLogNaPastaAlheia();
+  const QString pasta = QFileInfo(caminho).absolutePath();
+  ASSERT_TRUE(DefineModo(caminho, 0666));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(pasta, 0555));
+  const QByteArray antes = Conteudo(caminho);
+  int resultado = 0;
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    resultado = Exporta(caminho);
+  }
+  ASSERT_TRUE(DefineModo(pasta, 0755));
+  EXPECT_EQ(resultado, -1);
+  const QFileInfo info(pasta);
+  const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            QStringLiteral("Não foi possível gravar no banco de dados \"%1\": este usuário só pode lê-lo.\n"
+                           "A pasta \"%2\" pertence ao usuário %3 e tem as permissões r-xr-xr-x: este "
+                           "usuário não pode criar nela o arquivo de journal do banco de dados.")
+                .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(pasta), dono)
+                .toStdString());
+  EXPECT_EQ(Conteudo(caminho), antes);
 }
 
 // Reading a file in write-ahead-log mode without a log beside it leaves
