@@ -70,6 +70,8 @@ struct TvqSqliteApi {
                             void (*step)(sqlite3_context*, int, sqlite3_value**),
                             void (*final)(sqlite3_context*), void (*destroy)(void*)) = nullptr;
   void (*result_error)(sqlite3_context* context, const char* text, int bytes) = nullptr;
+  // The row identifier of the connection's last insert. Optional.
+  std::int64_t (*last_insert_rowid)(sqlite3* db) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -119,6 +121,7 @@ struct TvqSqliteApi {
     bind(set_authorizer, "sqlite3_set_authorizer");
     bind(create_function_v2, "sqlite3_create_function_v2");
     bind(result_error, "sqlite3_result_error");
+    bind(last_insert_rowid, "sqlite3_last_insert_rowid");
   }
 };
 

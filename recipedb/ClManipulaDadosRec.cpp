@@ -134,6 +134,7 @@ ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nome
 ClManipulaDadosRec::~ClManipulaDadosRec() {
   consulta.reset();
   consultaLista.reset();
+  consultaLinhas.reset();
   if (servidor->IsConnected()) servidor->Disconnect();
 }
 
@@ -187,8 +188,11 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas() {
   repetidas.clear();
+  linhas.clear();
+  versaoDasLinhas = -1;
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
+  consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());
 }
 
 // An existing file that holds no table gets the schema in one transaction: a

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/windows/ProgramaDeBancada.h"
 #include "catalogue/Modelos.h"
 #include "components/TvqSqliteServer.h"
 #include "frame/TdmGlobal.h"
@@ -22,10 +23,10 @@
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "windows/DialogoArquivo.h"
+#include "windows/UdmNexilo.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
-#include "windows/UdmNexilo.h"
 
 namespace {
 
@@ -68,9 +69,10 @@ class Programa {
   QString Pasta() const { return dir_.path() + QLatin1Char('/'); }
 
   // The program starts again on a database of all the recipes or of none.
-  void Reinicia(bool cheio) {
+  void Reinicia(bool cheio) { Reinicia(cheio ? cheio_ : vazio_); }
+  void Reinicia(const QByteArray& conteudo) {
     udm_.reset();
-    Escreve(Caminho(), cheio ? cheio_ : vazio_);
+    Escreve(Caminho(), conteudo);
     udm_ = std::make_unique<TUdmNexilo>();
   }
   void EscreveVazio(const QString& caminho) const { Escreve(caminho, vazio_); }
@@ -270,7 +272,9 @@ class Relator : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        medias[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        const std::string& argumentos = run.run_name.args;
+        medias[run.run_name.function_name + (argumentos.empty() ? "" : "/" + argumentos)] = {
+            run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       }
     }
   }
@@ -282,6 +286,10 @@ class Relator : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+void ReiniciaPrograma(const QByteArray& conteudo) {
+  programa->Reinicia(conteudo);
+}
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -307,6 +315,9 @@ int main(int argc, char** argv) {
     std::printf("Export / import through the dialogs = %.2f (time), %.2f (CPU)\n",
                 exporta->second.real / importa->second.real, exporta->second.cpu / importa->second.cpu);
   }
+  std::map<std::string, double> cpu;
+  for (const auto& [nome, media] : relator.medias) cpu[nome] = media.cpu;
+  ImprimeEscala(cpu);
   delete programa;
   platform::setMessageSink(nullptr);
   benchmark::Shutdown();
