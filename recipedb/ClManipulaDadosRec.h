@@ -358,9 +358,16 @@ class ClManipulaDadosRec {
   // `versaoDasLinhas` of the file's contents (pragma data_version: another
   // connection's commit changes it, this one's own writes do not, and
   // their rows are added as they are written); nullopt where the places
-  // could not be read.
-  std::map<QString, std::optional<recipedb::LinhasPorChave>> linhas;
+  // could not be read. Places read inside a transaction miss the rows it
+  // deleted, which its undoing brings back: they go when the main query
+  // undoes anything (its count `desfeitosVistos`).
+  struct Lugares {
+    std::optional<recipedb::LinhasPorChave> linhas;
+    bool naTransacao = false;
+  };
+  std::map<QString, Lugares> linhas;
   std::int64_t versaoDasLinhas = -1;
+  std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.

@@ -40,17 +40,20 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
     linhas.clear();
     versaoDasLinhas = versao;
   }
+  if (consulta->Desfeitos() != desfeitosVistos) {
+    desfeitosVistos = consulta->Desfeitos();
+    std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
+  }
   const QString nome = NomeDasLinhas(tabela, coluna);
   auto achadas = linhas.find(nome);
   if (achadas == linhas.end()) {
-    recipedb::LinhasPorChave lidas;
-    achadas =
-        linhas.emplace(nome, LeLinhas(tabela, coluna, lidas) ? std::optional(std::move(lidas)) : std::nullopt)
-            .first;
+    Lugares lidos{recipedb::LinhasPorChave(), consulta->InTransaction()};
+    if (!LeLinhas(tabela, coluna, *lidos.linhas)) lidos.linhas.reset();
+    achadas = linhas.emplace(nome, std::move(lidos)).first;
   }
+  const std::optional<recipedb::LinhasPorChave>& daColuna = achadas->second.linhas;
   std::vector<std::int64_t> lugares;
-  if (!achadas->second || !achadas->second->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao)
-    return {};
+  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
   // No place: a list that no row is in (an empty list would read the table).
   if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
   QString condicao = QStringLiteral(" and rowid in (");
@@ -109,8 +112,9 @@ void ClManipulaDadosRec::LinhaInserida(const QString& tabela,
       it = linhas.erase(it);
       continue;
     }
-    if (it->second && sabida) it->second->Poe(chave->second, linha);
-    if (it->second && !sabida) it->second->PoeSemLugar(chave->second);
+    std::optional<recipedb::LinhasPorChave>& daColuna = it->second.linhas;
+    if (daColuna && sabida) daColuna->Poe(chave->second, linha);
+    if (daColuna && !sabida) daColuna->PoeSemLugar(chave->second);
     ++it;
   }
 }

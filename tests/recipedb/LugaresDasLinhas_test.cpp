@@ -151,6 +151,7 @@ TEST_F(LugaresDasLinhasTest, NamesAndRowsWrittenDuringACopyAreSeenByTheNextRecip
     EXPECT_EQ(db->ExisteReceita(QStringLiteral("desfeita")), 0);
     ConfereCarga(*db, 3, -1);
 
+
     // The recipe of the highest row goes and the next one takes its place.
     EXPECT_TRUE(db->EmUmPasso(
         [&] { return db->ApagaReceita(2) && db->Salva_qm101plus(QStringLiteral("nova"), 0, Valores(4)); }));
@@ -172,6 +173,25 @@ TEST_F(LugaresDasLinhasTest, NamesAndRowsWrittenDuringACopyAreSeenByTheNextRecip
   RawDb raw(Caminho());
   EXPECT_EQ(raw.Column("select nome || '/' || id as c from receitas order by id"),
             QStringList({"antiga/1", "outra/2"}));
+}
+
+// Places first read inside a step after its delete miss the rows deleted,
+// which the step's undoing brings back.
+TEST_F(LugaresDasLinhasTest, RowsThatAnUndoneDeleteBringsBackAreSeen) {
+  ASSERT_TRUE(Abre()->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  const auto db = Abre();
+  const bool gravada = db->EmUmaTransacao([&] {
+    EXPECT_FALSE(db->EmUmPasso([&] {
+      EXPECT_TRUE(db->ApagaReceita(1));
+      EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 0);
+      return false;
+    }));
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 1);
+    ConfereCarga(*db, 1, 1);
+    return true;
+  });
+  EXPECT_TRUE(gravada);
+  EXPECT_EQ(db->GetIdPorNome(QStringLiteral("um")), 1);
 }
 
 }  // namespace
