@@ -76,6 +76,8 @@ struct TvqSqliteApi {
   // them a file from elsewhere is not opened.
   sqlite3_vfs* (*vfs_find)(const char* name) = nullptr;
   int (*vfs_register)(sqlite3_vfs* vfs, int makeDefault) = nullptr;
+  // The row identifier of the connection's last insert. Optional.
+  std::int64_t (*last_insert_rowid)(sqlite3* db) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -127,6 +129,7 @@ struct TvqSqliteApi {
     bind(result_error, "sqlite3_result_error");
     bind(vfs_find, "sqlite3_vfs_find");
     bind(vfs_register, "sqlite3_vfs_register");
+    bind(last_insert_rowid, "sqlite3_last_insert_rowid");
   }
 };
 

@@ -296,6 +296,7 @@ void TvqSqliteQuery::discardFailedStatement() {
 // rollback): the savepoint is gone then, and so is the transaction.
 void TvqSqliteQuery::abortTransaction() {
   if (transaction_ != Transaction::Open) return;
+  ++desfeitos_;
   if (step_ == Step::Open) {
     step_ = Step::Undoing;
     if (ExecUnlocked(QStringLiteral("ROLLBACK TO passo"), nullptr)) step_ = Step::Undone;
@@ -334,6 +335,7 @@ void TvqSqliteQuery::Rollback() {
     abortTransaction();
   } else if (transaction_ == Transaction::Open) {
     transaction_ = Transaction::Aborted;
+    ++desfeitos_;
     if (ExecUnlocked(QStringLiteral("ROLLBACK"), nullptr)) transaction_ = Transaction::None;
   } else {
     transaction_ = Transaction::None;

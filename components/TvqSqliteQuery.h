@@ -48,6 +48,9 @@ class TvqSqliteQuery {
   // Runs "ROLLBACK" once when a transaction is open; inside a step, undoes
   // the step only.
   void Rollback();
+  // How many times a transaction or a step of this query was undone (a
+  // Rollback, or a failure that rolled back).
+  std::uint64_t Desfeitos() const { return desfeitos_; }
   // False also inside a step that was undone, until it ends.
   bool InTransaction() const { return transaction_ == Transaction::Open && step_ != Step::Undone; }
 
@@ -142,6 +145,7 @@ class TvqSqliteQuery {
   bool fieldError_ = false;
   Transaction transaction_ = Transaction::None;
   Step step_ = Step::None;
+  std::uint64_t desfeitos_ = 0;
   // The begin of a transaction is running; what is left of its waits' bound.
   bool beginning_ = false;
   std::int64_t waitLeftMs_ = 0;

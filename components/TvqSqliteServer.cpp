@@ -326,6 +326,13 @@ bool TvqSqliteServer::limit(int id, int value) {
   return true;
 }
 
+bool TvqSqliteServer::UltimaLinhaInserida(std::int64_t& linha) const {
+  sqlite3* db = Handle();
+  if (db == nullptr || api_.last_insert_rowid == nullptr) return false;
+  linha = api_.last_insert_rowid(db);
+  return true;
+}
+
 bool TvqSqliteServer::SomenteLeitura() const {
   sqlite3* db = Handle();
   return db != nullptr && api_.db_readonly != nullptr && api_.db_readonly(db, "main") == 1;

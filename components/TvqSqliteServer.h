@@ -110,6 +110,10 @@ class TvqSqliteServer {
   // an explicit transaction, whose changes count only once committed.
   bool VersaoDosDados(std::uint32_t& versao) const;
 
+  // The row identifier (rowid) of the last row that an insert of this
+  // connection wrote. False when nothing is open or the engine cannot tell.
+  bool UltimaLinhaInserida(std::int64_t& linha) const;
+
   // Whether the engine opened the database for reading only: the file is
   // not writable for this user. False when nothing is open or the engine
   // cannot tell.

@@ -2,6 +2,7 @@
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
+#include "platform/Cp1252.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/EsquemaReceitas.h"
 
@@ -11,6 +12,7 @@
 
 namespace {
 const QString kReceitas = QStringLiteral("receitas");
+const QString kNome = QStringLiteral("nome");
 
 // What a header that cannot be read whole still tells: its identifier and
 // name, enough to name the recipe and to delete it.
@@ -43,11 +45,15 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
-  sql->AddValue(QStringLiteral("nome"), nome);
+  sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);
   if (versao != -1) sql->AddIntValue(QStringLiteral("versao"), versao);
-  if (consulta->Exec(sql->GetSql())) return true;
+  if (consulta->Exec(sql->GetSql())) {
+    LinhaInserida(kReceitas, {{kNome, recipedb::ChaveDeTexto(platform::toCp1252(nome))},
+                              {QStringLiteral("id"), QByteArray::number(novo)}});
+    return true;
+  }
   KeepQueryError(*consulta);
   return false;
 }
@@ -169,8 +175,9 @@ bool ClManipulaDadosRec::RunLookup(const QString& coluna, const QString& nome, s
   achou = false;
   sql->Select(kReceitas);
   sql->AddField(coluna);
-  sql->Where(QStringLiteral("nome"), QStringLiteral("="), nome);
-  if (!consulta->Exec(sql->GetSql())) {
+  sql->Where(kNome, QStringLiteral("="), nome);
+  if (!consulta->Exec(
+          SoNasLinhas(sql->GetSql(), kReceitas, kNome, recipedb::ChaveDeTexto(platform::toCp1252(nome))))) {
     KeepQueryError(*consulta);
     EndRead();
     return false;

@@ -137,6 +137,7 @@ ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nome
 ClManipulaDadosRec::~ClManipulaDadosRec() {
   consulta.reset();
   consultaLista.reset();
+  consultaLinhas.reset();
   if (servidor->IsConnected()) servidor->Disconnect();
 }
 
@@ -191,8 +192,11 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 void ClManipulaDadosRec::CriaConsultas() {
   repetidas.clear();
   idsDasTabelas = {};
+  linhas.clear();
+  versaoDasLinhas = -1;
   consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
+  consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());
 }
 
 // An existing file that holds no table gets the schema in one transaction: a

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "recipedb/Falha.h"
+#include "recipedb/LinhasPorChave.h"
 #include "recipedb/Receita.h"
 #include "recipedb/Tabelas2a61.h"
 #include "recipedb/Tabelas62a118.h"
@@ -238,7 +240,7 @@ class ClManipulaDadosRec {
   bool Recusa(const char* chave, const char* tabela, const char* coluna = nullptr, const QString& valor = {});
   // How many rows of the recipe `id` the table holds; false with the
   // query's error when it cannot be counted.
-  bool ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& linhas);
+  bool ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& contadas);
   // Sets the record's members of the table's columns to 0.
   void ClearColumns(const recipedb::TableDescription& table, void* rec);
   // Selects the row of `id` (and `key`) in the table and reads it into the
@@ -317,12 +319,28 @@ class ClManipulaDadosRec {
   bool LeChavesRepetidas(const char* tabela, const ExtraKey* key,
                          std::vector<std::pair<std::int64_t, std::int64_t>>& chaves);
   QString Traduz(const char* chave) const;
+  // The statement `comando` on the rows of `tabela` whose `coluna` holds
+  // the value of key `chave` (its condition last), narrowed to the rows
+  // that may hold it (" and rowid in (...)"): a statement per recipe would
+  // otherwise read the whole table, whose indexes a file's schema does not
+  // promise. As it is when the places are not known: it then reads the
+  // table as before.
+  QString SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
+                      const QByteArray& chave);
+  QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
+  bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
+  // A row that this object just inserted into `tabela`, by the keys of its
+  // columns; the places of any other column of the table are read again.
+  void LinhaInserida(const QString& tabela, std::initializer_list<std::pair<QString, QByteArray>> chaves);
 
   std::unique_ptr<Language> idioma;
   std::unique_ptr<TvqCreateSql> sql;
   std::unique_ptr<TvqSqliteServer> servidor;
   std::unique_ptr<TvqSqliteQuery> consulta;
   std::unique_ptr<TvqSqliteQuery> consultaLista;
+  // The version of the contents and the places of the rows, apart from the
+  // main query's statement.
+  std::unique_ptr<TvqSqliteQuery> consultaLinhas;
   // The path of the file that CriaArquivoNovo began, written only by
   // GravaArquivoNovo; empty when none is begun.
   QString arquivoNovo;
@@ -363,6 +381,21 @@ class ClManipulaDadosRec {
     std::int64_t maior = 0;
   };
   IdsDasTabelas idsDasTabelas;
+  // Per table and column ("tabela coluna", in lower case as the engine
+  // matches names): where the rows of each value lie, as of the version
+  // `versaoDasLinhas` of the file's contents (pragma data_version: another
+  // connection's commit changes it, this one's own writes do not, and
+  // their rows are added as they are written); nullopt where the places
+  // could not be read. Places read inside a transaction miss the rows it
+  // deleted, which its undoing brings back: they go when the main query
+  // undoes anything (its count `desfeitosVistos`).
+  struct Lugares {
+    std::optional<recipedb::LinhasPorChave> linhas;
+    bool naTransacao = false;
+  };
+  std::map<QString, Lugares> linhas;
+  std::int64_t versaoDasLinhas = -1;
+  std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.

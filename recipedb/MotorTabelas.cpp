@@ -336,7 +336,9 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
   for (const RecordColumn* column : InsertOrder(table)) {
     sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
   }
-  return consulta->Exec(sql->GetSql());
+  if (!consulta->Exec(sql->GetSql())) return false;
+  LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
+  return true;
 }
 
 bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const ExtraKey* key) {
@@ -348,13 +350,13 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
   if (key)
     sql->AddIntCondition(QStringLiteral("and"), QString::fromLatin1(key->column), QStringLiteral("="),
                          key->value);
-  return consulta->Exec(sql->GetSql());
+  return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
   sql->Delete(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
-  return consulta->Exec(sql->GetSql());
+  return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
 }
 
 ClManipulaDadosRec::Leitura ClManipulaDadosRec::ReadRow(const TableDescription& table, std::int32_t id,
@@ -550,11 +552,12 @@ bool ClManipulaDadosRec::ReadHeader(const TableDescription& table, std::int32_t 
   return true;
 }
 
-bool ClManipulaDadosRec::ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& linhas) {
+bool ClManipulaDadosRec::ContaLinhas(const char* tabela, std::int32_t id, std::int64_t& contadas) {
   sql->Select(QString::fromLatin1(tabela));
   sql->AddField(QStringLiteral("count(*) as linhas"));
   sql->WhereInt(kId, QStringLiteral("="), id);
-  if (!consulta->Exec(sql->GetSql())) return false;
-  linhas = 0;
-  return consulta->FieldAsStoredInteger(QStringLiteral("linhas"), linhas) == TvqSqliteQuery::Inteiro::Valor;
+  if (!consulta->Exec(SoNasLinhas(sql->GetSql(), QString::fromLatin1(tabela), kId, QByteArray::number(id))))
+    return false;
+  contadas = 0;
+  return consulta->FieldAsStoredInteger(QStringLiteral("linhas"), contadas) == TvqSqliteQuery::Inteiro::Valor;
 }

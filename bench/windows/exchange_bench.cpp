@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/windows/ProgramaDeBancada.h"
 #include "catalogue/Modelos.h"
 #include "components/TvqSqliteServer.h"
 #include "frame/TdmGlobal.h"
@@ -24,10 +25,10 @@
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "windows/DialogoArquivo.h"
+#include "windows/UdmNexilo.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
-#include "windows/UdmNexilo.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ class Programa {
   QString Pasta() const { return dir_.path() + QLatin1Char('/'); }
 
   // The program starts again on a database of all the recipes or of none.
-  void Reinicia(bool cheio) {
+  void Reinicia(bool cheio) { Reinicia(cheio ? cheio_ : vazio_); }
+  void Reinicia(const QByteArray& conteudo) {
     udm_.reset();
-    Escreve(Caminho(), cheio ? cheio_ : vazio_);
+    Escreve(Caminho(), conteudo);
     udm_ = std::make_unique<TUdmNexilo>();
   }
   void EscreveVazio(const QString& caminho) const { Escreve(caminho, vazio_); }
@@ -389,6 +391,10 @@ void ImprimeEscalaDaLista(const Relator& relator) {
 
 }  // namespace
 
+void ReiniciaPrograma(const QByteArray& conteudo) {
+  programa->Reinicia(conteudo);
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -414,6 +420,9 @@ int main(int argc, char** argv) {
                 exporta->second.real / importa->second.real, exporta->second.cpu / importa->second.cpu);
   }
   ImprimeEscalaDaLista(relator);
+  std::map<std::string, double> cpu;
+  for (const auto& [nome, media] : relator.medias) cpu[nome] = media.cpu;
+  ImprimeEscala(cpu);
   delete programa;
   platform::setMessageSink(nullptr);
   benchmark::Shutdown();

@@ -1,0 +1,120 @@
+// Where the rows of a recipe or of a name lie in the open file's tables.
+#include <algorithm>
+
+#include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
+#include "platform/Cp1252.h"
+#include "recipedb/ClManipulaDadosRec.h"
+
+namespace {
+
+// More places than this make a statement no shorter than reading the table.
+constexpr std::size_t kLugaresNaCondicao = 64;
+
+QString NomeDasLinhas(const QString& tabela, const QString& coluna) {
+  return (tabela + QLatin1Char(' ') + coluna).toLower();
+}
+
+}  // namespace
+
+QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
+                                        const QByteArray& chave) {
+  const QString condicao = CondicaoDosLugares(tabela, coluna, chave);
+  if (condicao.isEmpty()) return comando;
+  // The condition goes before the semicolon that ends the statement.
+  qsizetype fim = comando.size();
+  while (fim > 0 && (comando[fim - 1] == QLatin1Char(';') || comando[fim - 1].isSpace())) --fim;
+  return comando.left(fim) + condicao;
+}
+
+QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
+                                               const QByteArray& chave) {
+  if (!consultaLinhas) return {};
+  if (!consultaLinhas->Exec(QStringLiteral("pragma data_version"))) return {};
+  std::int64_t versao = 0;
+  const bool lida = consultaLinhas->FieldAsStoredInteger(QStringLiteral("data_version"), versao) ==
+                    TvqSqliteQuery::Inteiro::Valor;
+  consultaLinhas->Finalize();
+  if (!lida) return {};
+  if (versao != versaoDasLinhas) {
+    linhas.clear();
+    versaoDasLinhas = versao;
+  }
+  if (consulta->Desfeitos() != desfeitosVistos) {
+    desfeitosVistos = consulta->Desfeitos();
+    std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
+  }
+  const QString nome = NomeDasLinhas(tabela, coluna);
+  auto achadas = linhas.find(nome);
+  if (achadas == linhas.end()) {
+    Lugares lidos{recipedb::LinhasPorChave(), consulta->InTransaction()};
+    if (!LeLinhas(tabela, coluna, *lidos.linhas)) lidos.linhas.reset();
+    achadas = linhas.emplace(nome, std::move(lidos)).first;
+  }
+  const std::optional<recipedb::LinhasPorChave>& daColuna = achadas->second.linhas;
+  std::vector<std::int64_t> lugares;
+  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
+  // No place: a list that no row is in (an empty list would read the table).
+  if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
+  QString condicao = QStringLiteral(" and rowid in (");
+  for (std::size_t i = 0; i < lugares.size(); ++i) {
+    if (i > 0) condicao += QLatin1Char(',');
+    condicao += QString::number(lugares[i]);
+  }
+  return condicao + QLatin1Char(')');
+}
+
+// A value of another type than the column's key (a number where a name is
+// kept, a text where an identifier is) may still match the condition after
+// the engine's conversions: such a row goes under every key. A rowid that is
+// no integer (a column of that name) leaves the places unknown.
+bool ClManipulaDadosRec::LeLinhas(const QString& tabela, const QString& coluna,
+                                  recipedb::LinhasPorChave& lidas) {
+  const bool texto = coluna.compare(QStringLiteral("nome"), Qt::CaseInsensitive) == 0;
+  const QString tipoDaChave = texto ? QStringLiteral("text") : QStringLiteral("integer");
+  TvqSqliteQuery& query = *consultaLinhas;
+  if (!query.Exec(QStringLiteral("select rowid as l, typeof(rowid) as tl, %2 as c, typeof(%2) as tc from %1")
+                      .arg(tabela, coluna))) {
+    return false;
+  }
+  const QString integer = QStringLiteral("integer");
+  bool ok = true;
+  while (ok && !query.Eof()) {
+    std::int64_t linha = 0;
+    ok = query.FieldAsString(QStringLiteral("tl")) == integer &&
+         query.FieldAsStoredInteger(QStringLiteral("l"), linha) == TvqSqliteQuery::Inteiro::Valor;
+    if (!ok) break;
+    if (query.FieldAsString(QStringLiteral("tc")) != tipoDaChave) {
+      lidas.PoeSemChave(linha);
+    } else if (texto) {
+      lidas.Poe(recipedb::ChaveDeTexto(platform::toCp1252(query.FieldAsString(QStringLiteral("c")))), linha);
+    } else {
+      std::int64_t valor = 0;
+      query.FieldAsStoredInteger(QStringLiteral("c"), valor);
+      lidas.Poe(QByteArray::number(valor), linha);
+    }
+    ok = query.Next();
+  }
+  query.Finalize();
+  return ok;
+}
+
+void ClManipulaDadosRec::LinhaInserida(const QString& tabela,
+                                       std::initializer_list<std::pair<QString, QByteArray>> chaves) {
+  std::int64_t linha = 0;
+  const bool sabida = servidor->UltimaLinhaInserida(linha);
+  const QString prefixo = NomeDasLinhas(tabela, QString());
+  for (auto it = linhas.lower_bound(prefixo); it != linhas.end() && it->first.startsWith(prefixo);) {
+    const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) {
+      return NomeDasLinhas(tabela, c.first) == it->first;
+    });
+    if (chave == chaves.end()) {
+      it = linhas.erase(it);
+      continue;
+    }
+    std::optional<recipedb::LinhasPorChave>& daColuna = it->second.linhas;
+    if (daColuna && sabida) daColuna->Poe(chave->second, linha);
+    if (daColuna && !sabida) daColuna->PoeSemLugar(chave->second);
+    ++it;
+  }
+}

@@ -1,0 +1,198 @@
+// A name or a recipe is looked up where its rows lie, read once per version of
+// the file: every answer is still the one the engine's own condition gives,
+// whatever the header table's column compares like, whatever another
+// connection changed meanwhile, and with the recipes this object writes
+// during a copy, steps undone and overwrites included.
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+DadosRec_qm101plus Valores(int setpoint) {
+  DadosRec_qm101plus rec;
+  rec.setpoint = static_cast<std::int16_t>(setpoint);
+  return rec;
+}
+
+class LugaresDasLinhasTest : public RecipeDbTest {
+ protected:
+  // The recipe `id` loads with `setpoint`, or (setpoint < 0) is not found.
+  void ConfereCarga(ClManipulaDadosRec& dados, int id, int setpoint) {
+    SCOPED_TRACE(testing::Message() << "id " << id);
+    DadosRec_qm101plus lido;
+    const bool carregou = dados.Carrega_qm101plus(id, lido);
+    if (setpoint < 0) {
+      EXPECT_FALSE(carregou);
+      EXPECT_TRUE(dados.NaoEncontrada());
+      return;
+    }
+    ASSERT_TRUE(carregou) << dados.GetErro().toStdString();
+    EXPECT_EQ(lido.setpoint, setpoint);
+  }
+};
+
+// How the header table's name column is declared (the program's own
+// database keeps whatever its schema is), the stored value as SQL, the name
+// looked up.
+struct CasoDeNome {
+  const char* declaracao;
+  const char* guardado;
+  const char* procurado;
+};
+
+const CasoDeNome kCasosDeNome[] = {
+    {"varchar(200)", "'igual'", "igual"},
+    {"varchar(200)", "'igual'", "IGUAL"},
+    {"varchar(200)", "'igual'", "igual "},
+    {"varchar(200)", "'igual '", "igual"},
+    {"varchar(200) collate nocase", "'igual'", "IGUAL"},
+    {"varchar(200) collate nocase", "'Câmara'", "CÂMARA"},
+    {"varchar(200) collate rtrim", "'igual'", "igual  "},
+    {"varchar(200) collate rtrim", "'igual  '", "igual"},
+    {"varchar(200) collate rtrim", "' igual'", "igual"},
+    {"numeric", "12", "12"},
+    {"numeric", "12", "012"},
+    {"", "12", "12"},
+    {"varchar(200)", "x'6162'", "ab"},
+};
+
+// The engine's own condition on the stored row is the oracle: found by the
+// object exactly where a select of the name finds it, once the object has
+// read where the names lie.
+TEST_F(LugaresDasLinhasTest, NamesCompareAsTheColumnCompares) {
+  int i = 0;
+  for (const CasoDeNome& caso : kCasosDeNome) {
+    SCOPED_TRACE(testing::Message() << caso.declaracao << " / " << caso.guardado << " / '" << caso.procurado
+                                    << "'");
+    const QString nome = QStringLiteral("nomes%1.cfg").arg(++i);
+    const QString procurado = QString::fromUtf8(caso.procurado);
+    QString achado;
+    {
+      RawDb raw(Caminho(nome));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("create table receitas (id smallint not null, nome %1, "
+                                          "modelo smallint not null, tipo smallint, versao smallint, "
+                                          "constraint receitas_pk primary key (id))")
+                               .arg(QString::fromLatin1(caso.declaracao))));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (1, 'outra', 2), "
+                                          "(5, %1, 2), (7, 'mais uma', 2)")
+                               .arg(QString::fromUtf8(caso.guardado))));
+      achado = raw.Value(QStringLiteral("select id as c from receitas where nome = '%1'").arg(procurado));
+    }
+    ClManipulaDadosRec db(Pasta(), nome);
+    ASSERT_TRUE(db.AbreBanco()) << db.GetErro().toStdString();
+    ASSERT_EQ(db.ExisteReceita(QStringLiteral("outra")), 1);
+    EXPECT_EQ(db.ExisteReceita(procurado), achado.isEmpty() ? 0 : 1);
+    EXPECT_EQ(db.GetIdPorNome(procurado), achado.isEmpty() ? 0 : achado.toInt());
+    EXPECT_EQ(db.GetModeloPorNome(procurado), achado.isEmpty() ? 0 : 2);
+  }
+}
+
+// Another program's writes, each after the object has read where the names
+// and rows lie: its next answers follow the file.
+TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesAreSeen) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 0, Valores(11)));
+  EXPECT_EQ(db->ExisteReceita(QStringLiteral("novo")), 0);
+  ConfereCarga(*db, 1, 11);
+  ConfereCarga(*db, 2, -1);
+  RawDb outra(Caminho());
+  const struct {
+    const char* comando;
+    int existeNovo;
+    int existeRenomeado;
+    int setpoint2;
+  } passos[] = {
+      {"insert into receitas (id, nome, modelo) values (2, 'novo', 2); "
+       "create temp table copia as select * from receitas_qm101plus where id = 1; "
+       "update copia set id = 2, setpoint = 22; insert into receitas_qm101plus select * from copia",
+       1, 0, 22},
+      {"update receitas set nome = 'renomeado' where id = 2", 0, 1, 22},
+      {"update receitas_qm101plus set id = 3 where id = 2", 0, 1, -1},
+      {"update receitas_qm101plus set id = 2 where id = 3", 0, 1, 22},
+      {"delete from receitas where id = 2; delete from receitas_qm101plus where id = 2", 0, 0, -1},
+  };
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo.comando);
+    for (const QString& comando : QString::fromLatin1(passo.comando).split(QLatin1Char(';'))) {
+      ASSERT_TRUE(outra.Exec(comando));
+    }
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("novo")), passo.existeNovo);
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("renomeado")), passo.existeRenomeado);
+    ConfereCarga(*db, 2, passo.setpoint2);
+    ConfereCarga(*db, 1, 11);
+  }
+}
+
+// A copy's recipes are written in one transaction, each in a step: a name
+// written is found by the next recipe's look-up and refused a second time, a
+// step undone takes its name and rows with it, and an overwrite (delete and
+// save in one step) leaves the new recipe alone under the name, also where
+// the new rows take the places of the old.
+TEST_F(LugaresDasLinhasTest, NamesAndRowsWrittenDuringACopyAreSeenByTheNextRecipe) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("antiga"), 0, Valores(1)));
+  ASSERT_EQ(db->ExisteReceita(QStringLiteral("nova")), 0);
+  ConfereCarga(*db, 1, 1);
+  const bool gravada = db->EmUmaTransacao([&] {
+    EXPECT_TRUE(db->EmUmPasso([&] { return db->Salva_qm101plus(QStringLiteral("nova"), 0, Valores(2)); }));
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("nova")), 1);
+    EXPECT_EQ(db->GetIdPorNome(QStringLiteral("nova")), 2);
+    ConfereCarga(*db, 2, 2);
+    std::int32_t id = 0;
+    bool existente = false;
+    EXPECT_FALSE(db->InsereCabecalho(2, -1, -1, id, QStringLiteral("nova"), &existente));
+    EXPECT_TRUE(existente);
+
+    EXPECT_FALSE(db->EmUmPasso([&] {
+      EXPECT_TRUE(db->Salva_qm101plus(QStringLiteral("desfeita"), 0, Valores(3)));
+      EXPECT_EQ(db->ExisteReceita(QStringLiteral("desfeita")), 1);
+      return false;
+    }));
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("desfeita")), 0);
+    ConfereCarga(*db, 3, -1);
+
+
+    // The recipe of the highest row goes and the next one takes its place.
+    EXPECT_TRUE(db->EmUmPasso(
+        [&] { return db->ApagaReceita(2) && db->Salva_qm101plus(QStringLiteral("nova"), 0, Valores(4)); }));
+    EXPECT_EQ(db->GetIdPorNome(QStringLiteral("nova")), 2);
+    ConfereCarga(*db, 2, 4);
+    EXPECT_TRUE(db->EmUmPasso(
+        [&] { return db->ApagaReceita(2) && db->Salva_qm101plus(QStringLiteral("outra"), 0, Valores(5)); }));
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("nova")), 0);
+    EXPECT_EQ(db->GetIdPorNome(QStringLiteral("outra")), 2);
+    ConfereCarga(*db, 2, 5);
+    return true;
+  });
+  ASSERT_TRUE(gravada) << db->GetErro().toStdString();
+  EXPECT_EQ(db->ExisteReceita(QStringLiteral("nova")), 0);
+  EXPECT_EQ(db->ExisteReceita(QStringLiteral("desfeita")), 0);
+  EXPECT_EQ(db->GetIdPorNome(QStringLiteral("outra")), 2);
+  ConfereCarga(*db, 1, 1);
+  ConfereCarga(*db, 2, 5);
+  RawDb raw(Caminho());
+  EXPECT_EQ(raw.Column("select nome || '/' || id as c from receitas order by id"),
+            QStringList({"antiga/1", "outra/2"}));
+}
+
+// Places first read inside a step after its delete miss the rows deleted,
+// which the step's undoing brings back.
+TEST_F(LugaresDasLinhasTest, RowsThatAnUndoneDeleteBringsBackAreSeen) {
+  ASSERT_TRUE(Abre()->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  const auto db = Abre();
+  const bool gravada = db->EmUmaTransacao([&] {
+    EXPECT_FALSE(db->EmUmPasso([&] {
+      EXPECT_TRUE(db->ApagaReceita(1));
+      EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 0);
+      return false;
+    }));
+    EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 1);
+    ConfereCarga(*db, 1, 1);
+    return true;
+  });
+  EXPECT_TRUE(gravada);
+  EXPECT_EQ(db->GetIdPorNome(QStringLiteral("um")), 1);
+}
+
+}  // namespace
+}  // namespace recipedb::test
