@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseDeadline.h"
+
 // Leaks inside system libraries that the tests do not own; the sanitizer asks
 // for these itself, so no test needs an environment of its own for them.
 extern "C" const char* __lsan_default_suppressions() {
@@ -17,5 +19,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // Each case within half of CTest's bound of the program, which holds many.
+  CaseDeadline deadline(std::chrono::seconds(300));
+  InstallCaseDeadline(deadline);
   return RUN_ALL_TESTS();
 }

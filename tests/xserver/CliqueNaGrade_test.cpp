@@ -17,6 +17,7 @@
 #include "frame/DialogMessageSink.h"
 #include "grid/StringGridModel.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XPerson.h"
 
 namespace windowtest {
@@ -24,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr int kPlain = 100;  // one table of plain numbers
-constexpr int kEsperaMs = 20000;
 const QString kAcimaDeTudo = QStringLiteral("99999");  // above every plain row's maximum
 
 class CliqueNaGrade : public EditorFixture {
@@ -71,6 +71,9 @@ TEST_F(CliqueNaGrade, AClickOnAnotherRowOverARefusedValueKeepsTheRowAndItsSelect
   });
   ASSERT_TRUE(pessoa.Keyboard().WaitSettled());
   ASSERT_TRUE(QTest::qWaitFor([&editor] { return QApplication::activeModalWidget() == &editor; }, kEsperaMs));
+  // The window manager gives the editor the keyboard back once the box is
+  // gone, a moment after the box's loop has ended.
+  ASSERT_TRUE(TemOTeclado(&editor));
 
   EXPECT_EQ(caixasVistas, 1);
   EXPECT_EQ(texto.toStdString(), "Valor fora dos limites");

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xtest.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -34,6 +38,7 @@ XPerson::XPerson() : c_(xcb_connect(nullptr, nullptr)) {
   root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
   requestExtents_ = Atom(c_, "_NET_REQUEST_FRAME_EXTENTS");
   extents_ = Atom(c_, "_NET_FRAME_EXTENTS");
+  clientList_ = Atom(c_, "_NET_CLIENT_LIST");
   probe_ = xcb_generate_id(c_);
   const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -79,16 +84,18 @@ bool XPerson::DoubleClick(QPoint at) {
 }
 
 // Two clicks in a row land a few pixels apart, beyond the distance of a
-// double click, however soon the second comes. The server has taken the
-// click in once it answers a later request; the keyboard's marker goes
-// after it.
+// double click, however soon the second comes. A press the window manager
+// has bound (the left button's focus and raise) stays with it until it lets
+// the server replay it to the window: the keyboard's marker goes once the
+// manager has handled all of the click, so that the program has the click
+// before the marker however late the manager's turn comes.
 void XPerson::Click(QPoint at, int button, std::function<void()> settled) {
   static bool apart = false;  // the last click of the program's, whichever person made it
   apart = !apart;
   const QPoint where = at + QPoint(apart ? kApart : 0, 0);
   Button(XCB_BUTTON_PRESS, where, static_cast<uint8_t>(button));
   Button(XCB_BUTTON_RELEASE, where, static_cast<uint8_t>(button));
-  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  if (!ManagerCaughtUp()) ADD_FAILURE() << error_.toStdString();
   keyboard_.Settle(std::move(settled));
 }
 
@@ -159,6 +166,60 @@ bool XPerson::HasFocus(const QWindow& window) {
   return has;
 }
 
+// The managed windows change with _NET_CLIENT_LIST on the root window: the
+// list is read again at each change.
+xcb_window_t XPerson::ManagedWindowOf(qint64 pid) {
+  if (!ok()) return XCB_WINDOW_NONE;
+  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &watch);
+  const xcb_atom_t pidAtom = Atom(c_, "_NET_WM_PID");
+  const auto find = [&] {
+    xcb_get_property_reply_t* list = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    const int count = list != nullptr ? xcb_get_property_value_length(list) / 4 : 0;
+    const auto* windows = list != nullptr ? static_cast<const xcb_window_t*>(xcb_get_property_value(list)) : nullptr;
+    for (int i = 0; i < count && found == XCB_WINDOW_NONE; ++i) {
+      xcb_get_property_reply_t* p = xcb_get_property_reply(
+          c_, xcb_get_property(c_, 0, windows[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+      if (p != nullptr && xcb_get_property_value_length(p) == 4 &&
+          *static_cast<const uint32_t*>(xcb_get_property_value(p)) == static_cast<uint32_t>(pid))
+        found = windows[i];
+      std::free(p);
+    }
+    std::free(list);
+    return found;
+  };
+  xcb_window_t window = find();
+  if (window == XCB_WINDOW_NONE) {
+    WaitForEvent([&](const xcb_generic_event_t& e) {
+      const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+      if ((e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p.window == root_ && p.atom == clientList_)
+        window = find();
+      return window != XCB_WINDOW_NONE;
+    });
+  }
+  const uint32_t none = 0;
+  xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &none);
+  if (window == XCB_WINDOW_NONE) error_ = QStringLiteral("the window manager never managed a window of the program");
+  return window;
+}
+
+// _NET_CLOSE_WINDOW from a pager: the manager sends the window its
+// WM_DELETE_WINDOW, as after a click on the title bar's close button.
+bool XPerson::CloseWithManager(xcb_window_t window) {
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = window;
+  m.type = Atom(c_, "_NET_CLOSE_WINDOW");
+  m.data.data32[0] = XCB_CURRENT_TIME;
+  m.data.data32[1] = 2;  // the request comes from a pager
+  xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&m));
+  return ManagerCaughtUp();
+}
+
 bool WaitHoldingInput(const std::function<bool()>& done) {
   const QDeadlineTimer deadline(kManagerMs);
   // Wakes the wait below at the bound, should nothing else come.
@@ -172,6 +233,24 @@ bool WaitHoldingInput(const std::function<bool()>& done) {
   return true;
 }
 
+// Events of other kinds are let go.
+bool XPerson::WaitForEvent(const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+  const QDeadlineTimer deadline(kManagerMs);
+  while (!deadline.hasExpired() && !xcb_connection_has_error(c_)) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c_);
+    if (e == nullptr) {
+      // Everything read is taken: wait for the server's next word.
+      pollfd next{xcb_get_file_descriptor(c_), POLLIN, 0};
+      poll(&next, 1, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+      continue;
+    }
+    const bool found = wanted(*e);
+    std::free(e);
+    if (found) return true;
+  }
+  return false;
+}
+
 bool XPerson::ManagerCaughtUp() {
   if (!ok()) return false;
   xcb_delete_property(c_, probe_, extents_);
@@ -183,19 +262,13 @@ bool XPerson::ManagerCaughtUp() {
   xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&m));
   xcb_flush(c_);
-  const QDeadlineTimer deadline(kManagerMs);
-  while (!deadline.hasExpired()) {
-    xcb_generic_event_t* e = xcb_poll_for_event(c_);
-    if (e == nullptr) {
-      QThread::msleep(5);
-      continue;
-    }
-    const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
-    const bool answered = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == probe_ &&
-                          p->atom == extents_ && p->state == XCB_PROPERTY_NEW_VALUE;
-    std::free(e);
-    if (answered) return true;
-  }
-  error_ = QStringLiteral("the window manager never answered");
+  if (WaitForEvent([this](const xcb_generic_event_t& e) {
+        const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p.window == probe_ && p.atom == extents_ &&
+               p.state == XCB_PROPERTY_NEW_VALUE;
+      }))
+    return true;
+  error_ = xcb_connection_has_error(c_) ? QStringLiteral("the connection to the X server broke")
+                                         : QStringLiteral("the window manager never answered");
   return false;
 }

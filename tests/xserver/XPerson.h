@@ -49,6 +49,12 @@ class XPerson {
   // Alt+Space on the active window, the menu's Move, `right` presses of the
   // right arrow, Return.
   bool MoveWithKeys(int right);
+  // The first window of the process that the window manager manages, once
+  // it does; none when it does not within a bound far above any load.
+  xcb_window_t ManagedWindowOf(qint64 pid);
+  // The window manager's close of the window, as its title bar's close
+  // button asks it; answers once the manager has handled it.
+  bool CloseWithManager(xcb_window_t window);
 
  private:
   void Button(uint8_t type, QPoint at, uint8_t button = 1);
@@ -56,6 +62,9 @@ class XPerson {
   // Waits until the window manager has handled everything sent so far: it
   // answers a request for the frame of a window of the person's own.
   bool ManagerCaughtUp();
+  // Takes the person's events until one is wanted, within a bound far above
+  // any load; false when none was.
+  bool WaitForEvent(const std::function<bool(const xcb_generic_event_t&)>& wanted);
 
   XKeyboard keyboard_;
   xcb_connection_t* c_ = nullptr;
@@ -63,6 +72,7 @@ class XPerson {
   xcb_window_t probe_ = 0;
   xcb_atom_t requestExtents_ = 0;
   xcb_atom_t extents_ = 0;
+  xcb_atom_t clientList_ = 0;
   QString error_;
 };
 

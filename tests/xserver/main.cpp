@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "tests/support/CaseDeadline.h"
 #include "tests/xserver/XServer.h"
 
 // Leaks inside system libraries that the tests do not own.
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Each case far below CTest's bound of the program, which holds many.
+    CaseDeadline deadline(std::chrono::seconds(240));
+    InstallCaseDeadline(deadline);
     result = RUN_ALL_TESTS();
   }
   return result;
