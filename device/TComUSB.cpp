@@ -71,7 +71,6 @@ void TComUSB::Open() {
 void TComUSB::Abre() {
   primeiroQuadro = true;
   handle = -1;
-  if (encerrado) return;
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
   if (!biblioteca.isLoaded()) return ReportaErro("ERRO_CARREGAR_DLL", kSemBiblioteca);
   if (!ContaInicial() || !VinculaFuncoes()) return;
@@ -116,7 +115,7 @@ int TComUSB::AguardaDispositivo() {
     quantidade = ContaDispositivos();
     ProcessaMensagens();
     if (!*aindaVivo) return 0;
-  } while (quantidade == 0 && !encerrado && relogio.nowMs() - inicio < kEsperaDispositivoMs);
+  } while (quantidade == 0 && relogio.nowMs() - inicio < kEsperaDispositivoMs);
   return quantidade;
 }
 
@@ -171,11 +170,9 @@ bool TComUSB::LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t
 // Polls until the length came or the device has been quiet for the read gap.
 // Quiet means a look begun after the gap found nothing: a busy PC may give
 // this thread its turn long after the gap, and what the device sent
-// meanwhile is taken first. Between two looks the window events run, as
-// during an open, so that the window manager's close of the main window
-// (input to Qt) is seen during a read: the read ends then with what came.
+// meanwhile is taken first.
 bool TComUSB::Read(std::uint8_t, std::int16_t length, std::uint8_t* destino, std::int32_t* count) {
-  if (falhou || encerrado) return false;
+  if (falhou) return false;
   const auto total = static_cast<std::uint32_t>(std::max<std::int16_t>(length, 0));
   auto& relogio = platform::clock();
   std::int64_t ultimaChegada = relogio.nowMs();
@@ -186,16 +183,12 @@ bool TComUSB::Read(std::uint8_t, std::int16_t length, std::uint8_t* destino, std
     if (!LeBytes(destino + recebidos, total - recebidos, novos)) return false;
     recebidos += novos;
     if (recebidos >= total) break;
-    if (novos > 0) {
+    if (novos > 0)
       ultimaChegada = relogio.nowMs();
-      continue;
-    }
-    if (olhada - ultimaChegada >= intervaloLeitura + intervaloExtra) break;
-    const auto aindaVivo = vivo;
-    ProcessaMensagens();
-    if (!*aindaVivo) return false;
-    if (encerrado) break;
-    relogio.sleepMs(kPausaLeituraMs);
+    else if (olhada - ultimaChegada >= intervaloLeitura + intervaloExtra)
+      break;
+    else
+      relogio.sleepMs(kPausaLeituraMs);
   }
   *count = static_cast<std::int32_t>(recebidos);
   return recebidos == total;
@@ -211,7 +204,7 @@ bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int
 }
 
 std::int32_t TComUSB::Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) {
-  if (!f.VQUSBWrite || length < 0 || encerrado) return -1;
+  if (!f.VQUSBWrite || length < 0) return -1;
   for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
     std::uint32_t escritos = 0;
     if (f.VQUSBWrite(handle, dados, static_cast<std::uint32_t>(length), &escritos, final) == 1)
@@ -344,7 +337,6 @@ void TComUSB::HandleFailure() {
   if (falhou) return;
   falhou = true;
   SetActive(false);
-  const auto aindaVivo = vivo;
-  ProcessaMensagens();  // may destroy the transport: nothing more of it is touched then
-  if (*aindaVivo && !encerrado) platform::clock().sleepMs(kPausaFalhaMs);
+  ProcessaMensagens();  // may destroy the transport: nothing of it is touched after
+  platform::clock().sleepMs(kPausaFalhaMs);
 }

@@ -50,13 +50,6 @@ class TUArt : public TUArtInterface {
   ErrorMsgEvent OnErrorMsg;
   QueryMsgEvent OnQueryMsg;  // never raised by the USB transport
 
-  // The program ends (its main window closed): the read or open under way
-  // and every later command fail at once, and no failure is shown. The
-  // close is seen only while a read or an open waits, never between the
-  // writes of a recipe being sent.
-  void Encerra() { encerrado = true; }
-  bool Encerrado() const { return encerrado; }
-
  protected:
   // The key to the handler, or the text in a plain box.
   void ReportaErro(const QString& chave, const QString& texto);
@@ -68,7 +61,6 @@ class TUArt : public TUArtInterface {
   std::array<std::uint8_t, kTamanhoMaximoEndereco> ultimoEndereco{};
   std::int32_t tamanhoEndereco = -1;  // unknown until the first selection
   bool ocupado = false;               // selecting: the selection's own frames select nothing
-  bool encerrado = false;
   std::vector<EntradaEndereco> tabelaEnderecos;
   // False once the transport is gone: window events run inside the device
   // wait and the failure reaction, and one of them may destroy it.

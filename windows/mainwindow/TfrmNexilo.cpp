@@ -473,12 +473,9 @@ void TfrmNexilo::FormShow() {
   exibido = true;
 }
 
-// The program ends with this window: a device read under way ends at once
-// rather than keeping the program after its window has gone.
 void TfrmNexilo::closeEvent(QCloseEvent* event) {
   FormClose();
   QMainWindow::closeEvent(event);
-  if (event->isAccepted() && UdmNexilo && UdmNexilo->dispositivo) Dispositivo().GetComUSB()->Encerra();
 }
 
 void TfrmNexilo::FormClose() {
