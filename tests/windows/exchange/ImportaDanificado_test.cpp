@@ -112,15 +112,17 @@ TEST_F(ImportaDanificadoTest, ARefusedRecipeIsSaidOnceThenTheFailure) {
 }
 
 // Each step on the file is bounded in time too. A recipe table without its
-// key makes the check of the file's structure, and each load, scan a long
-// table: with a tiny bound the step is interrupted and the file changes
-// nothing; with the usual one it imports whole.
+// key, whose rows have no identifier, makes the check of the file's
+// structure scan a long table in one step, and each load too (rows of no
+// identifier may lie under any, so the load reads the table): with a tiny
+// bound the step is interrupted and the file changes nothing; with the usual
+// one it imports whole.
 TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
   const Dano longa{"a recipe table without its key, with 200,000 rows of no recipe",
                    {"create table semChave as select * from receitas_qm101plus",
                     "drop table receitas_qm101plus", "alter table semChave rename to receitas_qm101plus",
                     "insert into receitas_qm101plus (id) with recursive c(x) as "
-                    "(select 1000 union all select x + 1 from c where x < 201000) select x from c"},
+                    "(select 1 union all select x + 1 from c where x < 200000) select null from c"},
                    "um",
                    {},
                    false};
