@@ -226,10 +226,12 @@ ManipulaDadosVexo::AvisoUnico::AvisoUnico(ManipulaDadosVexo& vexo) : vexo_(vexo)
 }
 
 ManipulaDadosVexo::AvisoUnico::~AvisoUnico() {
-  if (--vexo_.avisosUnicos == 0 && vexo_.falhaAvisada) MostraFalhaComunicacao();
+  if (--vexo_.avisosUnicos == 0 && vexo_.falhaAvisada && !vexo_.usb->Encerrado()) MostraFalhaComunicacao();
 }
 
+// Nothing is shown once the program ends: its window is gone.
 bool ManipulaDadosVexo::Falha() {
+  if (usb->Encerrado()) return false;
   if (avisosUnicos > 0) {
     falhaAvisada = true;
     return false;

@@ -71,6 +71,7 @@ void TComUSB::Open() {
 void TComUSB::Abre() {
   primeiroQuadro = true;
   handle = -1;
+  if (encerrado) return;
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
   if (!biblioteca.isLoaded()) return ReportaErro("ERRO_CARREGAR_DLL", kSemBiblioteca);
   if (!ContaInicial() || !VinculaFuncoes()) return;
@@ -115,7 +116,7 @@ int TComUSB::AguardaDispositivo() {
     quantidade = ContaDispositivos();
     ProcessaMensagens();
     if (!*aindaVivo) return 0;
-  } while (quantidade == 0 && relogio.nowMs() - inicio < kEsperaDispositivoMs);
+  } while (quantidade == 0 && !encerrado && relogio.nowMs() - inicio < kEsperaDispositivoMs);
   return quantidade;
 }
 
@@ -170,9 +171,10 @@ bool TComUSB::LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t
 // Polls until the length came or the device has been quiet for the read gap.
 // Quiet means a look begun after the gap found nothing: a busy PC may give
 // this thread its turn long after the gap, and what the device sent
-// meanwhile is taken first.
+// meanwhile is taken first. The program's end, taken while the read waits,
+// ends it with nothing read.
 bool TComUSB::Read(std::uint8_t, std::int16_t length, std::uint8_t* destino, std::int32_t* count) {
-  if (falhou) return false;
+  if (falhou || encerrado) return false;
   const auto total = static_cast<std::uint32_t>(std::max<std::int16_t>(length, 0));
   auto& relogio = platform::clock();
   std::int64_t ultimaChegada = relogio.nowMs();
@@ -187,11 +189,23 @@ bool TComUSB::Read(std::uint8_t, std::int16_t length, std::uint8_t* destino, std
       ultimaChegada = relogio.nowMs();
     else if (olhada - ultimaChegada >= intervaloLeitura + intervaloExtra)
       break;
+    else if (!AguardaNaLeitura())
+      return false;
     else
       relogio.sleepMs(kPausaLeituraMs);
   }
   *count = static_cast<std::int32_t>(recebidos);
   return recebidos == total;
+}
+
+// False when the read must end: the transport is gone, or the program ends.
+// The handler runs from a copy: it may destroy the transport, and itself.
+bool TComUSB::AguardaNaLeitura() {
+  if (!OnReadWait) return true;
+  const auto aindaVivo = vivo;
+  const ReadWaitEvent espera = OnReadWait;
+  espera();
+  return *aindaVivo && !encerrado;
 }
 
 bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int32_t* count) {
@@ -204,7 +218,7 @@ bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int
 }
 
 std::int32_t TComUSB::Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) {
-  if (!f.VQUSBWrite || length < 0) return -1;
+  if (!f.VQUSBWrite || length < 0 || encerrado) return -1;
   for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
     std::uint32_t escritos = 0;
     if (f.VQUSBWrite(handle, dados, static_cast<std::uint32_t>(length), &escritos, final) == 1)
@@ -337,6 +351,7 @@ void TComUSB::HandleFailure() {
   if (falhou) return;
   falhou = true;
   SetActive(false);
+  if (encerrado) return;  // the program ends: no window to let run, no pause
   ProcessaMensagens();  // may destroy the transport: nothing of it is touched after
   platform::clock().sleepMs(kPausaFalhaMs);
 }

@@ -88,6 +88,7 @@ class TComUSB : public TUArt {
   // Several values: address, command, the leading bytes, the values' low bytes.
   std::int32_t SendSeveral(const RegistroValores& r, std::uint8_t comando, std::vector<std::uint8_t> inicio);
   bool LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t& count);
+  bool AguardaNaLeitura();
 
   std::string nomeBiblioteca;
   platform::DynamicLibrary biblioteca;

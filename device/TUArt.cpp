@@ -33,6 +33,7 @@ void TUArt::SetActive(bool ativar) {
 }
 
 void TUArt::ReportaErro(const QString& chave, const QString& texto) {
+  if (encerrado) return;
   if (OnErrorMsg) {
     OnErrorMsg(this, chave, platform::MessageKind::Error);
     return;
@@ -71,7 +72,8 @@ bool TUArt::WaitAck() {
   std::int32_t count = 0;
   bool lido = Read(kEnderecoBusLeitura, 1, &byte, &count);
   const std::int64_t inicio = relogio.nowMs();
-  while (!(lido && count == 1 && byte == kConfirmacao) && relogio.nowMs() - inicio < kEsperaConfirmacaoMs) {
+  while (!(lido && count == 1 && byte == kConfirmacao) && !encerrado &&
+         relogio.nowMs() - inicio < kEsperaConfirmacaoMs) {
     count = 0;
     lido = Read(kEnderecoBusLeitura, 1, &byte, &count);
     if (!lido) relogio.sleepMs(kPausaConfirmacaoMs);

@@ -17,6 +17,7 @@ class TUArt : public TUArtInterface {
   using ErrorMsgEvent =
       std::function<void(QObject* sender, const QString& errorConst, platform::MessageKind)>;
   using QueryMsgEvent = std::function<void(QObject* sender, const QString& messageConst, bool& afirmativo)>;
+  using ReadWaitEvent = std::function<void()>;
 
   explicit TUArt(QObject* owner = nullptr) : TUArtInterface(owner) {}
   ~TUArt() override { *vivo = false; }
@@ -49,6 +50,15 @@ class TUArt : public TUArtInterface {
 
   ErrorMsgEvent OnErrorMsg;
   QueryMsgEvent OnQueryMsg;  // never raised by the USB transport
+  // Raised between two polls of a read that found nothing yet: the program's
+  // end may be taken there (Encerra). It must cost next to nothing otherwise,
+  // for the read's timing is the device's.
+  ReadWaitEvent OnReadWait;
+
+  // The program ends (its main window closed): the read or open under way
+  // and every later command fail at once, and no failure is shown.
+  void Encerra() { encerrado = true; }
+  bool Encerrado() const { return encerrado; }
 
  protected:
   // The key to the handler, or the text in a plain box.
@@ -61,6 +71,7 @@ class TUArt : public TUArtInterface {
   std::array<std::uint8_t, kTamanhoMaximoEndereco> ultimoEndereco{};
   std::int32_t tamanhoEndereco = -1;  // unknown until the first selection
   bool ocupado = false;               // selecting: the selection's own frames select nothing
+  bool encerrado = false;
   std::vector<EntradaEndereco> tabelaEnderecos;
   // False once the transport is gone: window events run inside the device
   // wait and the failure reaction, and one of them may destroy it.

@@ -271,6 +271,62 @@ TEST_F(TransportTest, AFailedLibraryReadClosesPausesOnceAndLatchesUntilTheNextOp
   EXPECT_TRUE(usb.Read(25, 52, buffer, &count));
 }
 
+// The program's end taken while a read waits (as its main window's close
+// is): the read ends at once with nothing read, and the transport asks the
+// device nothing more, opens nothing, shows nothing and never pauses.
+TEST_F(TransportTest, TheEndTakenWhileAReadWaitsEndsItAndEveryLaterCommandQuietly) {
+  Plug();
+  TComUSB usb;
+  Listen(usb);
+  Open(usb);
+  Device().setFault({emulator::FaultKind::Short, 1});
+  const std::size_t antes = Device().packets().size();
+  AskName(usb);
+  ASSERT_TRUE(Device().waitForPackets(antes + 1, 5000));
+  int esperas = 0;
+  usb.OnReadWait = [&usb, &esperas] {
+    ++esperas;
+    usb.Encerra();
+  };
+  std::uint8_t buffer[64] = {};
+  std::int32_t count = -7;
+  EXPECT_FALSE(usb.Read(25, 52, buffer, &count));
+  EXPECT_EQ(esperas, 1) << "the read went on after the end";
+  EXPECT_EQ(count, -7) << "nothing is read";
+  EXPECT_FALSE(usb.Read(25, 52, buffer, &count));
+  EXPECT_EQ(esperas, 1) << "a later read waited";
+
+  const std::size_t enviados = Device().messages().size();
+  const std::uint8_t command = '*';
+  EXPECT_EQ(usb.Write(&command, 1, 1), -1);
+  std::int32_t contagem = 0;
+  EXPECT_FALSE(usb.SendCommand9(1, contagem)) << "a refused write fails the command";
+  EXPECT_EQ(Device().messages().size(), enviados) << "the device was asked more";
+  EXPECT_EQ(clock.skippedSleeps, 0) << "the failure reaction paused";
+  usb.SetActive(false);
+  usb.SetActive(true);
+  EXPECT_FALSE(usb.Ativo()) << "an open after the end";
+  EXPECT_TRUE(keys.empty());
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(TransportTest, DestroyedWhileAReadWaitsTheReadStopsQuietly) {
+  Plug();
+  auto* usb = new TComUSB;
+  Open(*usb);
+  Device().setFault({emulator::FaultKind::Short, 1});
+  AskName(*usb);
+  usb->OnReadWait = [&usb] {
+    delete usb;
+    usb = nullptr;
+  };
+  std::uint8_t buffer[64] = {};
+  std::int32_t count = -7;
+  EXPECT_FALSE(usb->Read(25, 52, buffer, &count));
+  EXPECT_EQ(usb, nullptr);
+  EXPECT_EQ(count, -7);
+}
+
 TEST_F(TransportTest, AnUnopenedTransportFailsItsCallsWithoutCrashing) {
   TComUSB usb;
   std::uint8_t buffer[8] = {};

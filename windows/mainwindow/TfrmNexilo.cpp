@@ -27,6 +27,7 @@
 #include "windows/placement/Colocacao.h"
 #include "windows/placement/EncaixeNaTela.h"
 #include "windows/mainwindow/ColunasQueCedem.h"
+#include "windows/mainwindow/FechamentoNaLeitura.h"
 #include "windows/mainwindow/Figuras.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
@@ -174,7 +175,10 @@ TfrmNexilo::TfrmNexilo(QWidget* owner)
 }
 
 TfrmNexilo::~TfrmNexilo() {
-  if (UdmNexilo && UdmNexilo->dispositivo) UdmNexilo->dispositivo->GetComUSB()->OnErrorMsg = nullptr;
+  if (UdmNexilo && UdmNexilo->dispositivo) {
+    UdmNexilo->dispositivo->GetComUSB()->OnErrorMsg = nullptr;
+    UdmNexilo->dispositivo->GetComUSB()->OnReadWait = nullptr;
+  }
   if (frmNexilo == this) frmNexilo = nullptr;
 }
 
@@ -458,6 +462,7 @@ void TfrmNexilo::FormShow() {
   if (UdmNexilo && UdmNexilo->dispositivo) {
     UdmNexilo->dispositivo->GetComUSB()->OnErrorMsg =
         [this](QObject* s, const QString& k, platform::MessageKind t) { TrataErroUSB(s, k, t); };
+    UdmNexilo->dispositivo->GetComUSB()->OnReadWait = [this] { TomaFechamentoNaLeitura(*this); };
   }
   CarregaReceitas();
   AtualizaBotoes();
@@ -473,9 +478,12 @@ void TfrmNexilo::FormShow() {
   exibido = true;
 }
 
+// The program ends with this window: the work on the device under way ends
+// at once (the close may come during a read) and none follows.
 void TfrmNexilo::closeEvent(QCloseEvent* event) {
   FormClose();
   QMainWindow::closeEvent(event);
+  if (event->isAccepted() && UdmNexilo && UdmNexilo->dispositivo) Dispositivo().GetComUSB()->Encerra();
 }
 
 void TfrmNexilo::FormClose() {

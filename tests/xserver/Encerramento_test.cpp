@@ -1,0 +1,182 @@
+// The window manager's close on the real X server: Qt holds it back with the
+// person's input, and the editor, a program of its own there, ends at it
+// promptly, its settings written, also while it reads the device.
+#include <QAbstractNativeEventFilter>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "emulator/Emulator.h"
+#include "platform/IniText.h"
+#include "tests/support/TempDir.h"
+#include "tests/windows/MainWindowFixture.h"
+#include "tests/xserver/JanelasNaTela.h"
+#include "tests/xserver/XPerson.h"
+
+namespace windowtest {
+namespace {
+
+// The device sends a report every so often, well within the host's quiet
+// time, so that each reply, filled up to its block, takes a second or two
+// and the slot listing half a minute and more.
+constexpr int kIntervaloMs = 20;
+// A first start creates the database, which takes long on a busy machine.
+constexpr int kPartidaMs = 90000;
+// A bound far above a prompt end on any load, far below the listing.
+constexpr int kFimMs = 40000;
+constexpr std::uint8_t kNomeSlot = '+';
+constexpr int kSlots = 9;
+
+int NomesPedidos(const emulator::Emulator& device) {
+  int pedidos = 0;
+  for (const Bytes& m : device.messages()) pedidos += !m.empty() && m[0] == kNomeSlot ? 1 : 0;
+  return pedidos;
+}
+
+class JanelaQueConta : public QWidget {
+ public:
+  int fechamentos = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++fechamentos;
+    QWidget::closeEvent(event);
+  }
+};
+
+// A property another client of the server changes on the window: its
+// notice comes to the program after every event the server sent it before.
+class Marca : public QAbstractNativeEventFilter {
+ public:
+  explicit Marca(xcb_window_t janela) : janela_(janela), c_(xcb_connect(nullptr, nullptr)) {
+    const char nome[] = "_NEXILO_MARCA";
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof nome - 1, nome), nullptr);
+    atomo_ = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~Marca() override {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    xcb_disconnect(c_);
+  }
+  Marca(const Marca&) = delete;
+  Marca& operator=(const Marca&) = delete;
+
+  bool ok() const { return !xcb_connection_has_error(c_) && atomo_ != XCB_ATOM_NONE; }
+  void Poe() {
+    const uint32_t valor = 1;
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, janela_, atomo_, XCB_ATOM_CARDINAL, 32, 1, &valor);
+    xcb_flush(c_);
+  }
+  bool Vista() const { return vista_; }
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    if (tipo != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_property_notify_event_t*>(mensagem);
+    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && e->window == janela_ && e->atom == atomo_) vista_ = true;
+    return false;
+  }
+
+ private:
+  xcb_window_t janela_;
+  xcb_connection_t* c_;
+  xcb_atom_t atomo_ = XCB_ATOM_NONE;
+  bool vista_ = false;
+};
+
+// Events run with the person's input held back hold the manager's close
+// back too (Qt counts it as input), until input runs again and the server
+// sends anything more: so a device read cannot let the close through that
+// way, and looks for it instead.
+TEST(Encerramento, QtHoldsTheManagersCloseBackWithThePersonsInput) {
+  JanelaQueConta janela;
+  janela.resize(200, 100);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, kEsperaMs));
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  const auto id = static_cast<xcb_window_t>(janela.winId());
+  Marca marca(id);
+  ASSERT_TRUE(marca.ok());
+
+  ASSERT_TRUE(pessoa.CloseWithManager(id)) << pessoa.error().toStdString();
+  marca.Poe();
+  ASSERT_TRUE(WaitHoldingInput([&marca] { return marca.Vista(); })) << "the mark never came";
+  EXPECT_EQ(janela.fechamentos, 0) << "the close passed with the input held back";
+  // What Qt held back waits for the server's next event to be taken.
+  marca.Poe();
+  EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.fechamentos == 1; }, kEsperaMs))
+      << "the close was lost, not held";
+}
+
+TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgramWithItsPlaceStored) {
+  TempDir temp;
+  emulator::Options options;
+  options.socketPath = temp.file("device.sock").toStdString();
+  options.memory = Memory("Nexilo", {{"A", Header(36, 1)}, {"B", Header(36, 1)}, {"C", Header(36, 1)},
+                                     {"D", Header(36, 1)}, {"E", Header(36, 1)}, {"F", Header(36, 1)},
+                                     {"G", Header(36, 1)}, {"H", Header(36, 1)}, {"I", Header(36, 1)}});
+  options.reportIntervalMs = kIntervaloMs;
+  emulator::Emulator device(options);
+  ASSERT_TRUE(device.start()) << device.error();
+
+  QDir().mkpath(temp.file("runtime"));
+  QFile::setPermissions(temp.file("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", temp.file("runtime"));
+  env.insert("ONDREL_EMULATOR", QString::fromStdString(options.socketPath));
+  // On a real server Qt's accessibility bus leaks in the system's library,
+  // which the program does not own.
+  QFile suppressions(temp.file("lsan.supp"));
+  ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly) && suppressions.write("leak:libdbus\n") > 0);
+  suppressions.close();
+  const QString lsan = env.value("LSAN_OPTIONS");
+  env.insert("LSAN_OPTIONS", (lsan.isEmpty() ? QString() : lsan + ':') + "suppressions=" + suppressions.fileName());
+  QProcess editor;
+  editor.setProcessEnvironment(env);
+  editor.setProcessChannelMode(QProcess::ForwardedChannels);
+  editor.start(NEXILO_EDITOR, {});
+  ASSERT_TRUE(editor.waitForStarted(kPartidaMs));
+
+  // The start's read of the device has come to the slots.
+  for (std::size_t pacotes = 1; NomesPedidos(device) == 0; ++pacotes)
+    ASSERT_TRUE(device.waitForPackets(pacotes, kPartidaMs)) << "the editor never read the device's slots";
+  XPerson pessoa;
+  ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  const xcb_window_t principal = pessoa.ManagedWindowOf(editor.processId());
+  ASSERT_NE(principal, xcb_window_t{XCB_WINDOW_NONE}) << pessoa.error().toStdString();
+  const std::size_t pedidos = device.messages().size();
+  ASSERT_LT(NomesPedidos(device), kSlots) << "the listing had ended";
+  ASSERT_TRUE(pessoa.CloseWithManager(principal)) << pessoa.error().toStdString();
+
+  const bool terminou = editor.waitForFinished(kFimMs);
+  if (!terminou) {
+    editor.kill();
+    editor.waitForFinished(kEsperaMs);
+  }
+  ASSERT_TRUE(terminou) << "the editor had not ended " << kFimMs / 1000
+                        << " s after the window manager closed its main window during a device read";
+  EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(editor.exitCode(), 0);
+  // The read under way ended there: the device was asked nothing after the
+  // command the close came during (sent, at most, as the close came).
+  EXPECT_LE(device.messages().size(), pedidos + 1) << "the listing went on after the close";
+  const QString config = temp.file("data/Brivant/Telvix/Config.cfg");
+  for (const char* chave : {"WindowState", "Left", "Top", "Width", "Height"})
+    EXPECT_TRUE(platform::readIniValue(config, "Vexo", chave).has_value()) << chave;
+}
+
+}  // namespace
+}  // namespace windowtest

@@ -1,0 +1,20 @@
+#include "windows/mainwindow/FechamentoNaLeitura.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#if NEXILO_XCB
+#include "windows/mainwindow/xcb/FechamentoNoXcb.h"
+#endif
+
+void TomaFechamentoNaLeitura(QWidget& principal) {
+#if NEXILO_XCB
+  if (QApplication::activeModalWidget() != nullptr) return;
+  const QWindow* janela = principal.windowHandle();
+  if (janela == nullptr || !FechamentoPedidoNoXcb(janela->winId())) return;
+  TomaSoOFechamentoNoXcb(janela->winId());
+#else
+  (void)principal;
+#endif
+}

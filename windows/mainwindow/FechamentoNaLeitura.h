@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// A device read runs no window events: the person's keys and clicks wait for
+// its end, as they always did, and act then. The window manager's close of
+// the main window is taken during the read all the same, alone: when it
+// waits among the events, the events run with the person's input dropped
+// (the program ends), the close reaches the window, and the window ends the
+// work on the device (TUArt::Encerra). For TUArt::OnReadWait; it costs a
+// look at the queue otherwise.
+//
+// A close the window would not take now (a modal window over it) is left
+// where it is, as at any time. Only where Qt runs on X; elsewhere the close
+// waits for the read's end.
+void TomaFechamentoNaLeitura(QWidget& principal);

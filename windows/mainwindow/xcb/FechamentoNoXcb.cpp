@@ -1,0 +1,135 @@
+#include "windows/mainwindow/xcb/FechamentoNoXcb.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "windows/xcb/ConexaoDoQt.h"
+
+// Qt's reading of the X server keeps the events it has not taken yet in a
+// queue of its own, which only this interface of Qt's lets one look into
+// without taking them. Taking them with the person's input held back
+// (QEventLoop::ExcludeUserInputEvents) holds the close back too: Qt counts
+// the window manager's close as input.
+class Q_GUI_EXPORT QX11Info {
+ public:
+  enum PeekOption { PeekDefault = 0, PeekFromCachedIndex = 1 };
+  Q_DECLARE_FLAGS(PeekOptions, PeekOption)
+  using PeekerCallback = bool (*)(xcb_generic_event_t* event, void* peekerData);
+  static bool peekEventQueue(PeekerCallback peeker, void* peekerData = nullptr, PeekOptions option = PeekDefault,
+                             qint32 peekerId = -1);
+};
+
+namespace {
+
+// The close is in the queue already when the events run: one turn takes it.
+constexpr int kTomadaMs = 5000;
+
+// What the server tells of the window manager's close, and which generic
+// events are the input extension's (the pointer's, where Qt uses it).
+struct Servidor {
+  xcb_atom_t protocolos = XCB_ATOM_NONE;
+  xcb_atom_t fechar = XCB_ATOM_NONE;
+  int extensaoEntrada = -1;
+};
+
+const Servidor& DoServidor(xcb_connection_t* c) {
+  static const Servidor servidor = [c] {
+    Servidor s{Atomo(c, "WM_PROTOCOLS"), Atomo(c, "WM_DELETE_WINDOW"), -1};
+    const char nome[] = "XInputExtension";
+    xcb_query_extension_reply_t* r =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof nome - 1, nome), nullptr);
+    if (r != nullptr && r->present) s.extensaoEntrada = r->major_opcode;
+    std::free(r);
+    return s;
+  }();
+  return servidor;
+}
+
+const xcb_client_message_event_t* Fechamento(const xcb_generic_event_t& e, const Servidor& s) {
+  if ((e.response_type & 0x7f) != XCB_CLIENT_MESSAGE) return nullptr;
+  const auto& m = reinterpret_cast<const xcb_client_message_event_t&>(e);
+  return m.format == 32 && m.type == s.protocolos && m.data.data32[0] == s.fechar ? &m : nullptr;
+}
+
+bool FechamentoDe(const xcb_generic_event_t& e, const Servidor& s, xcb_window_t janela) {
+  const xcb_client_message_event_t* m = Fechamento(e, s);
+  return m != nullptr && m->window == janela;
+}
+
+// The events Qt itself counts as the person's input.
+bool Entrada(const xcb_generic_event_t& e, const Servidor& s) {
+  switch (e.response_type & 0x7f) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+    case XCB_MOTION_NOTIFY:
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+      return true;
+    case XCB_GE_GENERIC:
+      return reinterpret_cast<const xcb_ge_generic_event_t&>(e).extension == s.extensaoEntrada;
+    default:
+      return Fechamento(e, s) != nullptr;
+  }
+}
+
+struct Procura {
+  const Servidor* servidor;
+  xcb_window_t janela;
+};
+
+class SoOFechamento : public QAbstractNativeEventFilter {
+ public:
+  SoOFechamento(const Servidor& servidor, xcb_window_t janela) : servidor_(servidor), janela_(janela) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~SoOFechamento() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  SoOFechamento(const SoOFechamento&) = delete;
+  SoOFechamento& operator=(const SoOFechamento&) = delete;
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    if (tipo != "xcb_generic_event_t") return false;
+    const auto& e = *static_cast<const xcb_generic_event_t*>(mensagem);
+    if (FechamentoDe(e, servidor_, janela_)) {
+      tomado_ = true;
+      return false;
+    }
+    return Entrada(e, servidor_);
+  }
+  bool Tomado() const { return tomado_; }
+
+ private:
+  const Servidor& servidor_;
+  xcb_window_t janela_;
+  bool tomado_ = false;
+};
+
+}  // namespace
+
+bool FechamentoPedidoNoXcb(WId janela) {
+  xcb_connection_t* c = ConexaoDoQt();
+  if (c == nullptr) return false;
+  Procura procura{&DoServidor(c), static_cast<xcb_window_t>(janela)};
+  return QX11Info::peekEventQueue(
+      [](xcb_generic_event_t* e, void* dados) {
+        const auto* p = static_cast<const Procura*>(dados);
+        return FechamentoDe(*e, *p->servidor, p->janela);
+      },
+      &procura);
+}
+
+void TomaSoOFechamentoNoXcb(WId janela) {
+  xcb_connection_t* c = ConexaoDoQt();
+  if (c == nullptr) return;
+  SoOFechamento filtro(DoServidor(c), static_cast<xcb_window_t>(janela));
+  const QDeadlineTimer prazo(kTomadaMs);
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (!filtro.Tomado() && !prazo.hasExpired());
+}
