@@ -352,6 +352,8 @@ void TComUSB::HandleFailure() {
   falhou = true;
   SetActive(false);
   if (encerrado) return;  // the program ends: no window to let run, no pause
-  ProcessaMensagens();  // may destroy the transport: nothing of it is touched after
+  const auto aindaVivo = vivo;
+  ProcessaMensagens();  // may destroy the transport, or end the program
+  if (*aindaVivo && encerrado) return;
   platform::clock().sleepMs(kPausaFalhaMs);
 }

@@ -300,7 +300,13 @@ TEST_F(TransportTest, TheEndTakenWhileAReadWaitsEndsItAndEveryLaterCommandQuietl
   const std::uint8_t command = '*';
   EXPECT_EQ(usb.Write(&command, 1, 1), -1);
   std::int32_t contagem = 0;
+  bool eventoRodou = false;
+  QTimer evento;
+  evento.setSingleShot(true);
+  QObject::connect(&evento, &QTimer::timeout, [&eventoRodou] { eventoRodou = true; });
+  evento.start(0);
   EXPECT_FALSE(usb.SendCommand9(1, contagem)) << "a refused write fails the command";
+  EXPECT_FALSE(eventoRodou) << "the failure reaction let window events run after the end";
   EXPECT_EQ(Device().messages().size(), enviados) << "the device was asked more";
   EXPECT_EQ(clock.skippedSleeps, 0) << "the failure reaction paused";
   usb.SetActive(false);
@@ -308,6 +314,22 @@ TEST_F(TransportTest, TheEndTakenWhileAReadWaitsEndsItAndEveryLaterCommandQuietl
   EXPECT_FALSE(usb.Ativo()) << "an open after the end";
   EXPECT_TRUE(keys.empty());
   EXPECT_TRUE(Shown().empty());
+}
+
+// The window events of the failure reaction may end the program (its main
+// window closed there): the pause is skipped then.
+TEST_F(TransportTest, TheEndTakenInTheFailureReactionSkipsItsPause) {
+  Plug();
+  TComUSB usb;
+  Open(usb);
+  Device().setFault({emulator::FaultKind::Unplug, 2});
+  AskName(usb);
+  QTimer::singleShot(0, &usb, [&usb] { usb.Encerra(); });
+  std::uint8_t buffer[64] = {};
+  std::int32_t count = -7;
+  EXPECT_FALSE(usb.Read(25, 52, buffer, &count));
+  EXPECT_TRUE(usb.Encerrado()) << "the failure reaction let no window event run";
+  EXPECT_EQ(clock.skippedSleeps, 0) << "the pause came after the end";
 }
 
 TEST_F(TransportTest, DestroyedWhileAReadWaitsTheReadStopsQuietly) {

@@ -4,11 +4,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,8 @@
 #include "tests/windows/MainWindowFixture.h"
 #include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XPerson.h"
+#include "windows/mainwindow/FechamentoNaLeitura.h"
+#include "windows/mainwindow/xcb/FechamentoNoXcb.h"
 
 namespace windowtest {
 namespace {
@@ -119,6 +125,59 @@ TEST(Encerramento, QtHoldsTheManagersCloseBackWithThePersonsInput) {
   marca.Poe();
   EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.fechamentos == 1; }, kEsperaMs))
       << "the close was lost, not held";
+}
+
+// The main window as a device read finds it: a box with the keyboard.
+class Principal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    janela.resize(300, 100);
+    campo.setFocus();
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, kEsperaMs));
+    ASSERT_TRUE(TemOTeclado(&janela));
+    ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+  }
+  xcb_window_t Id() const { return static_cast<xcb_window_t>(janela.winId()); }
+  // As the read's polls do, until the close has waited in Qt's queue.
+  bool FechamentoChegou() {
+    const QDeadlineTimer prazo(kEsperaMs);
+    while (!FechamentoPedidoNoXcb(janela.winId())) {
+      if (prazo.hasExpired()) return false;
+      QThread::yieldCurrentThread();
+    }
+    return true;
+  }
+
+  JanelaQueConta janela;
+  QLineEdit campo{&janela};
+  XPerson pessoa;
+};
+
+// A key given during the read, before the close, acts on nothing: the
+// program ends.
+TEST_F(Principal, DuringAReadTheCloseIsTakenAloneTheKeysBeforeItDropped) {
+  ASSERT_TRUE(pessoa.Tap(Qt::Key_A)) << pessoa.error().toStdString();
+  ASSERT_TRUE(pessoa.CloseWithManager(Id())) << pessoa.error().toStdString();
+  ASSERT_TRUE(FechamentoChegou()) << "the close never waited in Qt's queue";
+  TomaFechamentoNaLeitura(janela);
+  EXPECT_EQ(janela.fechamentos, 1) << "the close was not taken";
+  EXPECT_TRUE(campo.text().isEmpty()) << "a key given during the read acted";
+}
+
+// With a modal window over it the window takes no close, at any time: the
+// read leaves the close where it waits, and the person's input with it.
+TEST_F(Principal, DuringAReadUnderAModalWindowTheCloseIsLeftWaiting) {
+  QDialog modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal, kEsperaMs));
+  ASSERT_TRUE(pessoa.CloseWithManager(Id())) << pessoa.error().toStdString();
+  ASSERT_TRUE(FechamentoChegou()) << "the close never waited in Qt's queue";
+  TomaFechamentoNaLeitura(janela);
+  EXPECT_EQ(janela.fechamentos, 0);
+  EXPECT_TRUE(FechamentoPedidoNoXcb(janela.winId())) << "the close was taken from the queue";
 }
 
 TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgramWithItsPlaceStored) {
