@@ -12,9 +12,13 @@
 
 // Qt's reading of the X server keeps the events it has not taken yet in a
 // queue of its own, which only this interface of Qt's lets one look into
-// without taking them. Taking them with the person's input held back
-// (QEventLoop::ExcludeUserInputEvents) holds the close back too: Qt counts
-// the window manager's close as input.
+// without taking them. It is Qt's private interface (exported by Qt GUI, not
+// in its public headers): the program links against the Qt it runs with,
+// and a Qt without it fails the link, not the program. Taking the events
+// with the person's input held back (QEventLoop::ExcludeUserInputEvents)
+// holds the close back too: Qt counts the window manager's close as input.
+// What such a turn held back is out of this look's sight until input runs
+// again.
 class Q_GUI_EXPORT QX11Info {
  public:
   enum PeekOption { PeekDefault = 0, PeekFromCachedIndex = 1 };
