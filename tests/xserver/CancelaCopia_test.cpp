@@ -131,15 +131,28 @@ class GestoRetido : public QObject {
   int soltos_ = 0;
 };
 
-class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<Caso> {
+// The person at the box of a copy, and the copy's questions.
+class PessoaNaCopia : public ExchangeTest {
  protected:
-  CancelaCopia() {
+  PessoaNaCopia() {
     // The questions wait for the person in their own modal loops.
     SetExecutorModal({});
   }
-  ~CancelaCopia() override {
+  ~PessoaNaCopia() override {
     ProgressoCopia::DefineEspera(esperaAnterior);
     ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+    ProgressoCopia::DefineAoPausar(std::move(aoPausarAnterior));
+  }
+
+  // Until the box shows and the server gives it the keys, the person's
+  // input held.
+  void EsperaCaixaAtiva(QProgressDialog& caixa) {
+    ASSERT_TRUE(person.ok()) << person.error().toStdString();
+    QWindow* janela = caixa.windowHandle();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_TRUE(WaitHoldingInput([this, janela] {
+      return janela->isExposed() && QGuiApplication::focusWindow() == janela && person.HasFocus(*janela);
+    })) << "the box never became the active window";
   }
 
   // Once the box shows, the person cancels it as the case says; the copy
@@ -148,40 +161,48 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
     aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([this, gesto](QProgressDialog& caixa) {
       ++mostradas;
       if (mostradas > 1) return;
-      ASSERT_TRUE(person.ok()) << person.error().toStdString();
-      QWindow* janela = caixa.windowHandle();
-      ASSERT_NE(janela, nullptr);
-      ASSERT_TRUE(WaitHoldingInput([this, janela] {
-        return janela->isExposed() && QGuiApplication::focusWindow() == janela && person.HasFocus(*janela);
-      })) << "the box never became the active window";
-      GestoRetido retido(*janela);
-      if (gesto == Gesto::Clique) {
-        auto* cancelar = caixa.findChild<QPushButton*>();
-        ASSERT_NE(cancelar, nullptr);
-        // The button's middle where the server has the box, which the server
-        // shows there: no other window (a panel, another of the program's)
-        // covers it.
-        const QPoint centro = person.OnScreen(*janela, cancelar->mapTo(&caixa, cancelar->rect().center()));
-        ASSERT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(janela->winId()))
-            << "another window covers the box's Cancel at " << centro.x() << "," << centro.y();
-        ASSERT_TRUE(person.Click(centro)) << person.error().toStdString();
-      } else {
-        ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
-      }
+      ASSERT_NO_FATAL_FAILURE(EsperaCaixaAtiva(caixa));
+      GestoRetido retido(*caixa.windowHandle());
+      Cancela(caixa, gesto);
       ASSERT_TRUE(QTest::qWaitFor([&retido] { return retido.Completo(); }, kEsperaMs))
           << "the person's gesture never reached the box";
       retido.Devolve();
     });
   }
 
-  // A name question that comes is answered Sobrescrever by the person.
-  void RespondeSobrescrever() {
+  // Where the server shows the middle of the box's Cancel; no other window
+  // (a panel, another of the program's) covers it.
+  void CentroDoCancelar(QProgressDialog& caixa, QPoint& centro) {
+    auto* cancelar = caixa.findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    QWindow* janela = caixa.windowHandle();
+    ASSERT_NE(janela, nullptr);
+    centro = person.OnScreen(*janela, cancelar->mapTo(&caixa, cancelar->rect().center()));
+    ASSERT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(janela->winId()))
+        << "another window covers the box's Cancel at " << centro.x() << "," << centro.y();
+  }
+
+  // The person's gesture on the box; the window manager has handled it on return.
+  void Cancela(QProgressDialog& caixa, Gesto gesto) {
+    if (gesto == Gesto::Esc) {
+      ASSERT_TRUE(person.Tap(Qt::Key_Escape)) << person.error().toStdString();
+      return;
+    }
+    QPoint centro;
+    ASSERT_NO_FATAL_FAILURE(CentroDoCancelar(caixa, centro));
+    ASSERT_TRUE(person.Click(centro)) << person.error().toStdString();
+  }
+
+  // A name question that comes is answered Sobrescrever by the person;
+  // `antes`, when given, is what the person does first on the question.
+  void RespondeSobrescrever(std::function<void(TfrmSobreRenomear&)> antes = {}) {
     vigia.setInterval(0);
-    QObject::connect(&vigia, &QTimer::timeout, [this] {
+    QObject::connect(&vigia, &QTimer::timeout, [this, antes = std::move(antes)] {
       auto* pergunta = qobject_cast<TfrmSobreRenomear*>(QApplication::activeModalWidget());
       if (pergunta == nullptr || QGuiApplication::focusWindow() != pergunta->windowHandle()) return;
       vigia.stop();
       ++perguntas;
+      if (antes) antes(*pergunta);
       QPushButton* botao = pergunta->btSobrescrever;
       const QPoint centro = person.OnScreen(*pergunta->windowHandle(), botao->mapTo(pergunta, botao->rect().center()));
       EXPECT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(pergunta->winId()))
@@ -244,6 +265,27 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
     retido.Devolve();
   }
 
+  // The recipes of an export of "antes", "mesma" and "depois" into a file
+  // that holds "mesma" already: the second asks for its name.
+  void ProgramaComPergunta() {
+    Grava(Programa(), "antes", 10);
+    Grava(Programa(), "mesma", 99);
+    Grava(Programa(), "depois", 30);
+    Grava(*Arquivo("alvo.rec"), "mesma", 1);
+  }
+
+  // A Cancel given before the name question came wins: none was asked, the
+  // file holds its own "mesma" and the recipe exported before.
+  void ExpectParouAntesDaPergunta() {
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(Mostrados().join('\n').toStdString(),
+              ("Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"))
+                  .toStdString());
+    EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:mesma:2 2:antes:2");
+    auto arquivo = Arquivo("alvo.rec");
+    EXPECT_EQ(Setpoint(*arquivo, "mesma"), 1);
+  }
+
   static bool CaixaVisivel() {
     for (QWidget* janela : QApplication::topLevelWidgets()) {
       if (qobject_cast<QProgressDialog*>(janela) != nullptr && janela->isVisible()) return true;
@@ -259,7 +301,10 @@ class CancelaCopia : public ExchangeTest, public ::testing::WithParamInterface<C
   int perguntas = 0;
   int esperaAnterior = ProgressoCopia::DefineEspera(0);
   ProgressoCopia::AoMostrar aoMostrarAnterior;
+  ProgressoCopia::AoMostrar aoPausarAnterior;
 };
+
+class CancelaCopia : public PessoaNaCopia, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
   const Caso& caso = GetParam();
@@ -280,21 +325,11 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       break;
     }
     case Copia::ExportacaoComPergunta: {
-      Grava(Programa(), "antes", 10);
-      Grava(Programa(), "mesma", 99);
-      Grava(Programa(), "depois", 30);
-      Grava(*Arquivo("alvo.rec"), "mesma", 1);
+      ProgramaComPergunta();
       CancelaAoMostrar(caso.gesto);
       RespondeSobrescrever();
       Exporta(Caminho("alvo.rec"));
-      // The Cancel given before the question came wins: none is asked.
-      EXPECT_EQ(perguntas, 0);
-      EXPECT_EQ(Mostrados().join('\n').toStdString(),
-                ("Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"))
-                    .toStdString());
-      EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:mesma:2 2:antes:2");
-      auto arquivo = Arquivo("alvo.rec");
-      EXPECT_EQ(Setpoint(*arquivo, "mesma"), 1);
+      ExpectParouAntesDaPergunta();
       break;
     }
     case Copia::PerguntaDepoisDeOutras: {
@@ -372,6 +407,70 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
   }
   EXPECT_EQ(mostradas, 1);
 }
+
+// The person's gesture on the box as a name question is about to come: the
+// server has it before the box goes, but the program reads it only after
+// (as when the window manager holds a click a while). Given while the box
+// showed, it is the person's Cancel: no question comes, the file is left as
+// the recipes before it made it.
+enum class Momento { AntesDeEsconder, DepoisNaPergunta };
+struct CasoTardio {
+  const char* nome;
+  Gesto gesto;
+  Momento momento;
+};
+
+void PrintTo(const CasoTardio& caso, std::ostream* os) { *os << caso.nome; }
+
+class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface<CasoTardio> {
+ protected:
+  // Once the input waiting has been taken, the box still on screen.
+  void AoPausar(const std::function<void(QProgressDialog&)>& gesto) {
+    aoPausarAnterior = ProgressoCopia::DefineAoPausar([this, gesto](QProgressDialog& caixa) {
+      ++pausas;
+      if (pausas > 1) return;
+      ASSERT_NO_FATAL_FAILURE(EsperaCaixaAtiva(caixa));
+      gesto(caixa);
+    });
+  }
+
+  int pausas = 0;
+};
+
+TEST_P(CancelaTardio, AGestureOnTheBoxCountsByItsServerTime) {
+  const CasoTardio& caso = GetParam();
+  ProgramaComPergunta();
+  if (caso.momento == Momento::AntesDeEsconder) {
+    AoPausar([this, &caso](QProgressDialog& caixa) { Cancela(caixa, caso.gesto); });
+    RespondeSobrescrever();
+    Exporta(Caminho("alvo.rec"));
+    ExpectParouAntesDaPergunta();
+  } else {
+    // A click where the Cancel was, given once the question shows, is the
+    // person's on the question: the export goes on.
+    QPoint centro;
+    AoPausar([this, &centro](QProgressDialog& caixa) { CentroDoCancelar(caixa, centro); });
+    RespondeSobrescrever([this, &centro](TfrmSobreRenomear&) {
+      EXPECT_TRUE(person.Click(centro)) << person.error().toStdString();
+    });
+    Exporta(Caminho("alvo.rec"));
+    EXPECT_EQ(perguntas, 1);
+    const QStringList mostrados = Mostrados();
+    EXPECT_FALSE(!mostrados.isEmpty() && mostrados[0].startsWith(QStringLiteral("Exportação cancelada")))
+        << mostrados.join('\n').toStdString();
+    auto arquivo = Arquivo("alvo.rec");
+    EXPECT_EQ(Setpoint(*arquivo, "mesma"), 99);
+    EXPECT_EQ(Setpoint(*arquivo, "depois"), 30);
+  }
+  EXPECT_EQ(pausas, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CancelaTardio,
+    ::testing::Values(CasoTardio{"CliqueAntesDeEsconder", Gesto::Clique, Momento::AntesDeEsconder},
+                      CasoTardio{"EscAntesDeEsconder", Gesto::Esc, Momento::AntesDeEsconder},
+                      CasoTardio{"CliqueDepoisNaPergunta", Gesto::Clique, Momento::DepoisNaPergunta}),
+    [](const ::testing::TestParamInfo<CasoTardio>& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CancelaCopia,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <limits>
 #include <utility>
@@ -10,11 +11,13 @@
 #include "frame/LarguraTitulo.h"
 #include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/exchange/CancelaNaPausa.h"
 
 namespace {
 
 int espera = 1000;
 ProgressoCopia::AoMostrar aoMostrar;
+ProgressoCopia::AoMostrar aoPausar;
 
 }  // namespace
 
@@ -24,6 +27,10 @@ int ProgressoCopia::DefineEspera(int ms) {
 
 ProgressoCopia::AoMostrar ProgressoCopia::DefineAoMostrar(AoMostrar funcao) {
   return std::exchange(aoMostrar, std::move(funcao));
+}
+
+ProgressoCopia::AoMostrar ProgressoCopia::DefineAoPausar(AoMostrar funcao) {
+  return std::exchange(aoPausar, std::move(funcao));
 }
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
@@ -118,7 +125,8 @@ bool ProgressoCopia::MostraSeDemorou() {
   return true;
 }
 
-ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_) {
+ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_, QDialog* pergunta_)
+    : progresso(progresso_), pergunta(pergunta_) {
   // A pause within a pause changes nothing.
   if (progresso == nullptr || progresso->pausas++ > 0) {
     progresso = nullptr;
@@ -129,11 +137,25 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_) : progresso(progresso_)
   progresso->Atende();
   inicio = platform::clock().nowMs();
   estavaVisivel = progresso->caixa->isVisible();
-  if (estavaVisivel) progresso->caixa->hide();
+  if (!estavaVisivel) return;
+  if (aoPausar) aoPausar(*progresso->caixa);
+  QProgressDialog& caixa = *progresso->caixa;
+  auto* cancelar = caixa.findChild<QPushButton*>();
+  if (cancelar == nullptr) {
+    caixa.hide();
+    return;
+  }
+  // A Cancel the person gave on the box before it went stops the copy,
+  // whenever it reaches the program.
+  cancelaTardio = std::make_unique<CancelaNaPausa>(caixa, *cancelar, [this] {
+    progresso->copiaCancelada = true;
+    if (pergunta != nullptr) pergunta->reject();
+  });
 }
 
 ProgressoCopia::Pausa::~Pausa() {
   if (progresso == nullptr) return;
+  cancelaTardio.reset();
   progresso->inicio += platform::clock().nowMs() - inicio;
   progresso->pausas = 0;
   if (estavaVisivel) progresso->caixa->show();

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+class CancelaNaPausa;
 class ClManipulaDadosRec;
+class QDialog;
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
@@ -51,19 +53,23 @@ class ProgressoCopia {
   // question: the box is out of the way of the question and its clock
   // stands still, so that it never covers a question nor counts the time
   // spent reading one. A Cancel given before the question came is taken
-  // before the box goes: Cancelada tells it then.
+  // before the box goes: Cancelada tells it then. So is one the person gave
+  // while the box showed that reaches the program only after it went; when
+  // that comes while the question waits, `pergunta` is rejected.
   class Pausa {
    public:
     // `progresso` may be null: no copy is running.
-    explicit Pausa(ProgressoCopia* progresso);
+    explicit Pausa(ProgressoCopia* progresso, QDialog* pergunta = nullptr);
     ~Pausa();
     Pausa(const Pausa&) = delete;
     Pausa& operator=(const Pausa&) = delete;
 
    private:
     ProgressoCopia* progresso;
+    QDialog* pergunta;
     std::int64_t inicio = 0;
     bool estavaVisivel = false;
+    std::unique_ptr<CancelaNaPausa> cancelaTardio;
   };
 
   // How long a copy runs before the box appears, in milliseconds of the
@@ -74,6 +80,10 @@ class ProgressoCopia {
   // Answers the one before.
   using AoMostrar = std::function<void(QProgressDialog&)>;
   static AoMostrar DefineAoMostrar(AoMostrar aoMostrar);
+  // Tests: runs when a pause is about to hide the box, once the input that
+  // was waiting has been taken (what a person does on the box then).
+  // Answers the one before.
+  static AoMostrar DefineAoPausar(AoMostrar aoPausar);
 
  private:
   // Shows the box once the copy has run long enough; true when it did now.

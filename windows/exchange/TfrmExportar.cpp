@@ -375,7 +375,7 @@ bool TfrmExportar::ExportaReceita(const Receita& receita) {
   conflito->SetNome(receita.nome);
   int resultado = 0;
   {
-    const ProgressoCopia::Pausa pausa(progresso);
+    const ProgressoCopia::Pausa pausa(progresso, conflito.get());
     // A Cancel given before the question came: none is asked.
     if (Cancelada()) return false;
     resultado = ExecutaModal(*conflito);
