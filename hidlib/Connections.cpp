@@ -152,6 +152,7 @@ std::uint32_t closeConnection(std::int32_t connection) {
     errno = kInvalidHandle;
     return 0;
   }
+  const std::lock_guard leitura(c->leitura);
   try {
     c->reader->Stop();  // ends and joins the reader thread
   } catch (const std::system_error&) {
@@ -250,7 +251,14 @@ std::uint32_t readData(std::int32_t connection, void* buffer, std::uint32_t leng
     errno = kNoAccess;
     return 0;
   }
-  if (c->reader->TakeArrived() == os::IoResult::Gone) MarcaDesconectada(c->readHandle);
+  {
+    const std::lock_guard leitura(c->leitura);
+    if (!c->reader) {
+      errno = kInvalidHandle;  // closed meanwhile by another thread
+      return 0;
+    }
+    if (c->reader->TakeArrived() == os::IoResult::Gone) MarcaDesconectada(c->readHandle);
+  }
   const int m = RetiraRecebidos(*c, static_cast<std::uint8_t*>(buffer), length);
   if (m == 0 && c->buffer.gone()) {
     errno = kDeviceGone;  // nothing left and nothing more to come
