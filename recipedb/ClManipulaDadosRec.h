@@ -284,6 +284,9 @@ class ClManipulaDadosRec {
 
  private:
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
+  // Deletes the main row of a rack whose sub-rows this delete removed.
+  bool ApagaPrincipal(const QString& tabela, std::int32_t id);
+  bool SoGatilhosDoEsquema(const QString& tabela);
   bool NextIdentifier(std::int32_t& id);
   bool IdentificadorLivre(std::int32_t& id);
   // Brings `idsDasTabelas` up to the file's contents; false with the error
