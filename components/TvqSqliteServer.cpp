@@ -338,6 +338,18 @@ bool TvqSqliteServer::SomenteLeitura() const {
   return db != nullptr && api_.db_readonly != nullptr && api_.db_readonly(db, "main") == 1;
 }
 
+bool TvqSqliteServer::LigaGatilhos(bool ligados, bool& antes) {
+  sqlite3* db = Handle();
+  int lido = -1;
+  if (db == nullptr || api_.db_config == nullptr ||
+      api_.db_config(db, TvqSqliteCode::DbConfigEnableTrigger, -1, &lido) != TvqSqliteCode::Ok || lido < 0)
+    return false;
+  antes = lido != 0;
+  const int pedido = ligados ? 1 : 0;
+  return api_.db_config(db, TvqSqliteCode::DbConfigEnableTrigger, pedido, &lido) == TvqSqliteCode::Ok &&
+         lido == pedido;
+}
+
 bool TvqSqliteServer::DeixaLogAoFechar() {
   sqlite3* db = Handle();
   int lido = 0;

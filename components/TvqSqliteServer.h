@@ -119,6 +119,11 @@ class TvqSqliteServer {
   // cannot tell.
   bool SomenteLeitura() const;
 
+  // Switches the open connection's triggers on or off: a statement prepared
+  // while they are off runs none. `antes` tells how they were. False, with
+  // nothing switched, when nothing is open or the engine cannot be told.
+  bool LigaGatilhos(bool ligados, bool& antes);
+
   // Makes the open connection leave a write-ahead log as it lies when it
   // closes: the engine otherwise writes the log back into the file and
   // removes it. False when nothing is open or the engine cannot be told.

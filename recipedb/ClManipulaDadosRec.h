@@ -284,6 +284,9 @@ class ClManipulaDadosRec {
 
  private:
   bool RunLookup(const QString& coluna, const QString& nome, std::int32_t& valor, bool& achou);
+  // Deletes the main row of a rack whose sub-rows this delete removed.
+  bool ApagaPrincipal(const QString& tabela, std::int32_t id);
+  bool SoGatilhosDoEsquema(const QString& tabela);
   bool NextIdentifier(std::int32_t& id);
   bool IdentificadorLivre(std::int32_t& id);
   // Brings `idsDasTabelas` up to the file's contents; false with the error
@@ -323,12 +326,15 @@ class ClManipulaDadosRec {
   // the value of key `chave` (its condition last), narrowed to the rows
   // that may hold it (" and rowid in (...)"): a statement per recipe would
   // otherwise read the whole table, whose indexes a file's schema does not
-  // promise. As it is when the places are not known: it then reads the
-  // table as before.
+  // promise. As it is when the places are not known (it then reads the
+  // table as before), for the first statement on the column (one read of
+  // the table either way) and where an index of the file leads with it.
   QString SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
+  // Whether an index of the file finds the rows of a key of `coluna`.
+  bool ChaveIndexada(const QString& tabela, const QString& coluna);
   // A row that this object just inserted into `tabela`, by the keys of its
   // columns; the places of any other column of the table are read again.
   void LinhaInserida(const QString& tabela, std::initializer_list<std::pair<QString, QByteArray>> chaves);
@@ -386,11 +392,15 @@ class ClManipulaDadosRec {
   // `versaoDasLinhas` of the file's contents (pragma data_version: another
   // connection's commit changes it, this one's own writes do not, and
   // their rows are added as they are written); nullopt where the places
-  // could not be read. Places read inside a transaction miss the rows it
+  // could not be read. They are read at the second statement on the
+  // column, never where an index of the file finds its keys (`indexada`).
+  // Places read inside a transaction miss the rows it
   // deleted, which its undoing brings back: they go when the main query
   // undoes anything (its count `desfeitosVistos`).
   struct Lugares {
     std::optional<recipedb::LinhasPorChave> linhas;
+    bool lidos = false;
+    bool indexada = false;
     bool naTransacao = false;
   };
   std::map<QString, Lugares> linhas;

@@ -11,6 +11,8 @@ namespace {
 // More places than this make a statement no shorter than reading the table.
 constexpr std::size_t kLugaresNaCondicao = 64;
 
+const QString kNome = QStringLiteral("nome");
+
 QString NomeDasLinhas(const QString& tabela, const QString& coluna) {
   return (tabela + QLatin1Char(' ') + coluna).toLower();
 }
@@ -47,11 +49,22 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
   const QString nome = NomeDasLinhas(tabela, coluna);
   auto achadas = linhas.find(nome);
   if (achadas == linhas.end()) {
-    Lugares lidos{recipedb::LinhasPorChave(), consulta->InTransaction()};
-    if (!LeLinhas(tabela, coluna, *lidos.linhas)) lidos.linhas.reset();
-    achadas = linhas.emplace(nome, std::move(lidos)).first;
+    // The first statement reads the table once, as reading the places would:
+    // a single recipe of a large file is read without them.
+    Lugares novos;
+    novos.indexada = coluna.compare(kNome, Qt::CaseInsensitive) != 0 && ChaveIndexada(tabela, coluna);
+    linhas.emplace(nome, std::move(novos));
+    return {};
   }
-  const std::optional<recipedb::LinhasPorChave>& daColuna = achadas->second.linhas;
+  Lugares& daTabela = achadas->second;
+  if (daTabela.indexada) return {};
+  if (!daTabela.lidos) {
+    daTabela.lidos = true;
+    daTabela.naTransacao = consulta->InTransaction();
+    daTabela.linhas.emplace();
+    if (!LeLinhas(tabela, coluna, *daTabela.linhas)) daTabela.linhas.reset();
+  }
+  const std::optional<recipedb::LinhasPorChave>& daColuna = daTabela.linhas;
   std::vector<std::int64_t> lugares;
   if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
   // No place: a list that no row is in (an empty list would read the table).
@@ -64,13 +77,31 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
   return condicao + QLatin1Char(')');
 }
 
+// A number compares with a number alike under every collation, so an index
+// whose first column is the key serves "=" on it: the engine searches it.
+// A name is left to its places, since a text's index serves only the
+// collation it was made with. A partial index serves only some rows.
+bool ClManipulaDadosRec::ChaveIndexada(const QString& tabela, const QString& coluna) {
+  TvqSqliteQuery& query = *consultaLinhas;
+  const bool lida =
+      query.Exec(QStringLiteral("select count(*) as n from pragma_index_list('%1') as i, "
+                                "pragma_index_info(i.name) as c where i.partial = 0 and c.seqno = 0 "
+                                "and c.name = '%2' collate nocase")
+                     .arg(tabela, coluna));
+  std::int64_t indices = 0;
+  const bool contada =
+      lida && query.FieldAsStoredInteger(QStringLiteral("n"), indices) == TvqSqliteQuery::Inteiro::Valor;
+  query.Finalize();
+  return contada && indices > 0;
+}
+
 // A value of another type than the column's key (a number where a name is
 // kept, a text where an identifier is) may still match the condition after
 // the engine's conversions: such a row goes under every key. A rowid that is
 // no integer (a column of that name) leaves the places unknown.
 bool ClManipulaDadosRec::LeLinhas(const QString& tabela, const QString& coluna,
                                   recipedb::LinhasPorChave& lidas) {
-  const bool texto = coluna.compare(QStringLiteral("nome"), Qt::CaseInsensitive) == 0;
+  const bool texto = coluna.compare(kNome, Qt::CaseInsensitive) == 0;
   const QString tipoDaChave = texto ? QStringLiteral("text") : QStringLiteral("integer");
   TvqSqliteQuery& query = *consultaLinhas;
   if (!query.Exec(QStringLiteral("select rowid as l, typeof(rowid) as tl, %2 as c, typeof(%2) as tc from %1")

@@ -1,8 +1,9 @@
 // The exchange's cost per recipe on a small database and on a large one:
 // the export into a new file, the export into a file that holds every name
 // (each question answered with Overwrite) and the import of a file whose
-// names the program holds, each at 1,000 and at 20,000 recipes. The program
-// prints the CPU per recipe at 20,000 over that at 1,000.
+// names the program holds (of recipes, and of racks), each at 1,000 and at
+// 20,000 recipes. The program prints the CPU per recipe at 20,000 over that
+// at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/windows/ProgramaDeBancada.h"
 #include "components/TvqSqliteQuery.h"
@@ -30,53 +32,70 @@ namespace {
 constexpr int kPoucas = 1000;
 constexpr int kMuitas = 20000;
 
-// Databases of `n` recipes "receita 1" to "receita n" of model code 2: one
-// saved by the program, the rest copied from it by the engine, so that
-// making them costs the same before and after a change of the program.
+// Databases of `n` recipes "receita 1" to "receita n" of model code 2, or of
+// `n` racks of model code 45 with their sub-rows: one saved by the program,
+// the rest copied from it by the engine, so that making them costs the same
+// before and after a change of the program.
 class Bases {
  public:
-  const QByteArray& De(int n) {
-    QByteArray& conteudo = feitas_[n];
-    if (conteudo.isEmpty()) conteudo = Faz(n);
+  const QByteArray& De(int n, bool racks = false) {
+    QByteArray& conteudo = feitas_[{n, racks}];
+    if (conteudo.isEmpty()) conteudo = Faz(n, racks);
     return conteudo;
   }
   QString Alvo() const { return dir_.filePath(QStringLiteral("alvo.rec")); }
   QString Fonte() const { return dir_.filePath(QStringLiteral("fonte.rec")); }
 
-  void Escreve(const QString& caminho, int n) {
+  void Escreve(const QString& caminho, int n, bool racks = false) {
     QFile::remove(caminho + QStringLiteral("-journal"));
     QFile f(caminho);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(De(n));
+    f.write(De(n, racks));
   }
 
  private:
-  QByteArray Faz(int n) {
-    const QString nome = QStringLiteral("base%1.cfg").arg(n);
+  static bool SalvaPrimeira(ClManipulaDadosRec& dados, bool racks) {
+    if (racks) {
+      DadosRec_qm127 rec;
+      rec.modelo = 45;
+      return dados.Salva_qm127(QStringLiteral("receita 1"), 0, rec);
+    }
+    DadosRec_qm101plus rec;
+    rec.modelo = 2;
+    rec.setpoint = 17;
+    return dados.Salva_qm101plus(QStringLiteral("receita 1"), 0, rec);
+  }
+
+  QByteArray Faz(int n, bool racks) {
+    const QString nome = QStringLiteral("base%1%2.cfg").arg(n).arg(racks ? QStringLiteral("racks") : QString());
     QFile::remove(dir_.filePath(nome));
     {
       ClManipulaDadosRec dados(dir_.path() + QLatin1Char('/'), nome);
-      DadosRec_qm101plus rec;
-      rec.modelo = 2;
-      rec.setpoint = 17;
-      if (!dados.AbreBanco() || !dados.Salva_qm101plus(QStringLiteral("receita 1"), 0, rec)) return {};
+      if (!dados.AbreBanco() || !SalvaPrimeira(dados, racks)) return {};
     }
-    QString colunas;
-    for (const recipedb::SchemaColumn& c : recipedb::FindRecipeTable("receitas_qm101plus")->columns)
-      colunas += QStringLiteral(", ") + QString::fromLatin1(c.name);
     const QString numeros =
         QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) ")
             .arg(n);
+    const QStringList tabelas =
+        racks ? QStringList{QStringLiteral("receitas_qm127"), QStringLiteral("receitas_qm127_presssuc"),
+                            QStringLiteral("receitas_qm127_pressdes"), QStringLiteral("receitas_qm127_cur")}
+              : QStringList{QStringLiteral("receitas_qm101plus")};
     {
       TvqSqliteServer servidor;
       servidor.Connect(dir_.filePath(nome));
       TvqSqliteQuery query(&servidor);
       query.BeginTransaction();
-      query.Exec(numeros + QStringLiteral("insert into receitas (id, nome, modelo) "
-                                          "select i, 'receita ' || i, 2 from n"));
-      query.Exec(numeros + QStringLiteral("insert into receitas_qm101plus (id%1) select i%1 from n, "
-                                          "(select * from receitas_qm101plus where id = 1)")
-                               .arg(colunas));
+      query.Exec(numeros + QStringLiteral("insert into receitas (id, nome, modelo, tipo, versao) "
+                                          "select i, 'receita ' || i, modelo, tipo, versao from n, "
+                                          "(select * from receitas where id = 1)"));
+      for (const QString& tabela : tabelas) {
+        QString colunas;
+        for (const recipedb::SchemaColumn& c : recipedb::FindRecipeTable(tabela.toStdString())->columns)
+          colunas += QStringLiteral(", ") + QString::fromLatin1(c.name);
+        query.Exec(numeros + QStringLiteral("insert into %1 (id%2) select i%2 from n, "
+                                            "(select * from %1 where id = 1)")
+                                 .arg(tabela, colunas));
+      }
       query.Commit();
     }
     QFile f(dir_.filePath(nome));
@@ -85,7 +104,7 @@ class Bases {
   }
 
   QTemporaryDir dir_;
-  std::map<int, QByteArray> feitas_;
+  std::map<std::pair<int, bool>, QByteArray> feitas_;
 };
 
 Bases* bases = nullptr;
@@ -147,12 +166,12 @@ BENCHMARK(ExportaSobrescrevendo)->Arg(kMuitas)->Unit(benchmark::kMillisecond)->I
 
 // A file of recipes whose names the program holds, every row ticked: each
 // overwrites the program's recipe of its name.
-void ImportaSobrescrevendo(benchmark::State& state) {
+void Importa(benchmark::State& state, bool racks) {
   const int n = static_cast<int>(state.range(0));
-  AsBases().Escreve(AsBases().Fonte(), n);
+  AsBases().Escreve(AsBases().Fonte(), n, racks);
   for (auto _ : state) {
     state.PauseTiming();
-    ReiniciaPrograma(AsBases().De(n));
+    ReiniciaPrograma(AsBases().De(n, racks));
     state.ResumeTiming();
     TfrmImportar importar;
     importar.SetArquivo(AsBases().Fonte());
@@ -164,13 +183,25 @@ void ImportaSobrescrevendo(benchmark::State& state) {
   }
   PorReceita(state, n);
 }
+
+void ImportaSobrescrevendo(benchmark::State& state) {
+  Importa(state, false);
+}
 BENCHMARK(ImportaSobrescrevendo)->Arg(kPoucas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(ImportaSobrescrevendo)->Arg(kMuitas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+
+// The same with racks: each overwrite deletes a rack's sub-rows as well.
+void ImportaRacksSobrescrevendo(benchmark::State& state) {
+  Importa(state, true);
+}
+BENCHMARK(ImportaRacksSobrescrevendo)->Arg(kPoucas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ImportaRacksSobrescrevendo)->Arg(kMuitas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 
 }  // namespace
 
 void ImprimeEscala(const std::map<std::string, double>& cpu) {
-  for (const char* caso : {"ExportaParaNovo", "ExportaSobrescrevendo", "ImportaSobrescrevendo"}) {
+  for (const char* caso :
+       {"ExportaParaNovo", "ExportaSobrescrevendo", "ImportaSobrescrevendo", "ImportaRacksSobrescrevendo"}) {
     const auto poucas = cpu.find(std::string(caso) + "/" + std::to_string(kPoucas));
     const auto muitas = cpu.find(std::string(caso) + "/" + std::to_string(kMuitas));
     if (poucas == cpu.end() || muitas == cpu.end()) continue;

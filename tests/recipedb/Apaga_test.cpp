@@ -119,10 +119,33 @@ INSTANTIATE_TEST_SUITE_P(Gatilhos, ApagaRackTest,
                          ::testing::Values(CasoRack{45, "receitas_qm127", kSub127, Gatilho::Proprio},
                                            CasoRack{45, "receitas_qm127", kSub127, Gatilho::Nenhum},
                                            CasoRack{45, "receitas_qm127", kSub127, Gatilho::Antigo},
+                                           CasoRack{51, "receitas_qm132", kSub132, Gatilho::Proprio},
                                            CasoRack{51, "receitas_qm132", kSub132, Gatilho::Nenhum},
                                            CasoRack{51, "receitas_qm132", kSub132, Gatilho::Antigo},
+                                           CasoRack{61, "receitas_qm138", kSub138, Gatilho::Proprio},
                                            CasoRack{61, "receitas_qm138", kSub138, Gatilho::Nenhum},
                                            CasoRack{61, "receitas_qm138", kSub138, Gatilho::Antigo}));
+
+// A trigger that the schema does not make runs at a rack's delete as every
+// trigger of the file does, on the main row's table or a sub-table's, also
+// after a delete that met the schema's own triggers alone.
+TEST_F(ApagaTest, ATriggerTheSchemaDoesNotMakeRunsAtTheDelete) {
+  const QStringList tables = {"receitas_qm127", "receitas_qm127_presssuc", "receitas_qm127_pressdes",
+                              "receitas_qm127_cur"};
+  for (int id : {3, 4, 5}) Receita(id, 45, "null", tables);
+  EXPECT_TRUE(db->ApagaReceita(5)) << db->GetErro().toStdString();
+  ASSERT_TRUE(raw.Exec("create table apagadas (id integer, tabela text)"));
+  for (const QString& tabela : {tables[0], tables[3]}) {
+    ASSERT_TRUE(raw.Exec(QStringLiteral("create trigger anota_%1 after delete on %1 begin "
+                                        "insert into apagadas values (old.id, '%1'); end")
+                             .arg(tabela)));
+  }
+  EXPECT_TRUE(db->ApagaReceita(3)) << db->GetErro().toStdString();
+  EXPECT_EQ(raw.Column("select tabela || '/' || id as c from apagadas order by 1"),
+            QStringList({"receitas_qm127/3", "receitas_qm127_cur/3"}));
+  for (const QString& table : tables) EXPECT_EQ(Ids(table), "4") << table.toStdString();
+  EXPECT_EQ(Ids("receitas"), "4");
+}
 
 TEST_F(ApagaTest, UnknownIdentifierChangesNothingAndShowsNothing) {
   EXPECT_FALSE(db->ApagaReceita(42));

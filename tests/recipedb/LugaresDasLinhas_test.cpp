@@ -3,6 +3,8 @@
 // whatever the header table's column compares like, whatever another
 // connection changed meanwhile, and with the recipes this object writes
 // during a copy, steps undone and overwrites included.
+#include <functional>
+
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -175,15 +177,23 @@ TEST_F(LugaresDasLinhasTest, NamesAndRowsWrittenDuringACopyAreSeenByTheNextRecip
             QStringList({"antiga/1", "outra/2"}));
 }
 
-// Places first read inside a step after its delete miss the rows deleted,
-// which the step's undoing brings back.
+// Places first read inside a step after its delete (the second look-up of
+// each column reads them) miss the rows deleted, which the step's undoing
+// brings back.
 TEST_F(LugaresDasLinhasTest, RowsThatAnUndoneDeleteBringsBackAreSeen) {
-  ASSERT_TRUE(Abre()->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  {
+    const auto gravacao = Abre();
+    ASSERT_TRUE(gravacao->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+    ASSERT_TRUE(gravacao->Salva_qm101plus(QStringLiteral("dois"), 0, Valores(2)));
+  }
   const auto db = Abre();
   const bool gravada = db->EmUmaTransacao([&] {
     EXPECT_FALSE(db->EmUmPasso([&] {
       EXPECT_TRUE(db->ApagaReceita(1));
+      EXPECT_EQ(db->ExisteReceita(QStringLiteral("dois")), 1);
       EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 0);
+      ConfereCarga(*db, 2, 2);
+      ConfereCarga(*db, 1, -1);
       return false;
     }));
     EXPECT_EQ(db->ExisteReceita(QStringLiteral("um")), 1);
@@ -192,6 +202,97 @@ TEST_F(LugaresDasLinhasTest, RowsThatAnUndoneDeleteBringsBackAreSeen) {
   });
   EXPECT_TRUE(gravada);
   EXPECT_EQ(db->GetIdPorNome(QStringLiteral("um")), 1);
+}
+
+// Each first and second look-up of a kind (the first one asks the file for
+// its indexes, the second reads the places) ends its statements: another
+// program writes to the file right after it.
+TEST_F(LugaresDasLinhasTest, NoLookUpLeavesTheFileLocked) {
+  ASSERT_TRUE(Abre()->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  const std::function<void(ClManipulaDadosRec&)> consultas[] = {
+      [](ClManipulaDadosRec& db) { EXPECT_EQ(db.ExisteReceita(QStringLiteral("um")), 1); },
+      [](ClManipulaDadosRec& db) {
+        Receita receita;
+        EXPECT_TRUE(db.GetReceitaPorId(1, receita));
+      },
+      [this](ClManipulaDadosRec& db) { ConfereCarga(db, 1, 1); },
+  };
+  RawDb outra(Caminho());
+  int i = 0;
+  for (const auto& consulta : consultas) {
+    SCOPED_TRACE(testing::Message() << "look-up " << i++);
+    const auto db = Abre();
+    for (int passo = 0; passo < 2; ++passo) {
+      consulta(*db);
+      EXPECT_TRUE(outra.Exec(QStringLiteral("update receitas set versao = %1").arg(passo))) << passo;
+    }
+  }
+}
+
+// How the header table keeps its identifiers: the column's declaration, a
+// constraint of the table and an index made after it (one the engine
+// searches by the identifier, one that serves only some rows, one that
+// leads with another column, or none), and the stored value as SQL.
+struct CasoDeIdentificador {
+  const char* declaracao;
+  const char* restricao;
+  const char* indice;
+  const char* guardado;
+};
+
+const CasoDeIdentificador kCasosDeIdentificador[] = {
+    {"smallint not null", ", constraint receitas_pk primary key (id)", "", "5"},
+    {"smallint not null", "", "", "5"},
+    {"smallint not null", "", "create index por_id on receitas (id)", "5"},
+    {"smallint not null", "", "create index por_id on receitas (id) where id > 6", "5"},
+    {"smallint not null", ", constraint dupla unique (nome, id)", "", "5"},
+    {"", ", constraint receitas_pk primary key (id)", "", "'5'"},
+    {"", "", "", "'5'"},
+    {"", "", "create index por_id on receitas (ID)", "5.0"},
+    {"text", ", constraint receitas_pk primary key (id)", "", "5"},
+    {"text", "", "create index por_id on receitas (id)", "' 5'"},
+    {"numeric", ", constraint receitas_pk primary key (id)", "", "'5'"},
+};
+
+// The engine's own condition on the stored row is the oracle: a header is
+// found by its identifier exactly where a select finds it, whether an index
+// of the file finds it or the places of the identifiers are read (at the
+// second look-up).
+TEST_F(LugaresDasLinhasTest, IdentifiersCompareAsTheColumnCompares) {
+  int i = 0;
+  for (const CasoDeIdentificador& caso : kCasosDeIdentificador) {
+    SCOPED_TRACE(testing::Message() << caso.declaracao << " / " << caso.restricao << " / " << caso.indice
+                                    << " / " << caso.guardado);
+    const QString nome = QStringLiteral("ids%1.cfg").arg(++i);
+    QString achado;
+    {
+      RawDb raw(Caminho(nome));
+      ASSERT_TRUE(raw.Exec(QStringLiteral("create table receitas (id %1, nome varchar(200) not null, "
+                                          "modelo smallint not null, tipo smallint, versao smallint%2)")
+                               .arg(QString::fromLatin1(caso.declaracao), QString::fromLatin1(caso.restricao))));
+      if (*caso.indice != '\0') {
+        ASSERT_TRUE(raw.Exec(QString::fromLatin1(caso.indice)));
+      }
+      ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (1, 'outra', 2), "
+                                          "(%1, 'procurada', 2), (7, 'mais uma', 2)")
+                               .arg(QString::fromLatin1(caso.guardado))));
+      achado = raw.Value(QStringLiteral("select nome as c from receitas where id = 5"));
+    }
+    ClManipulaDadosRec db(Pasta(), nome);
+    ASSERT_TRUE(db.AbreBanco()) << db.GetErro().toStdString();
+    for (int passo = 0; passo < 2; ++passo) {
+      Receita receita;
+      ASSERT_TRUE(db.GetReceitaPorId(1, receita)) << db.GetErro().toStdString();
+      EXPECT_EQ(receita.nome, QStringLiteral("outra"));
+      const bool lida = db.GetReceitaPorId(5, receita);
+      EXPECT_EQ(lida, !achado.isEmpty()) << "look-up " << passo;
+      if (lida) {
+        EXPECT_EQ(receita.nome, achado);
+      }
+      ASSERT_TRUE(db.GetReceitaPorId(7, receita)) << db.GetErro().toStdString();
+      EXPECT_EQ(receita.nome, QStringLiteral("mais uma"));
+    }
+  }
 }
 
 }  // namespace

@@ -20,29 +20,31 @@ void TabelaImportacao::Preenche(std::vector<Registro> novos) {
   endResetModel();
 }
 
-void TabelaImportacao::Mudou(int linha, Coluna coluna) {
+// Only a field that changes is announced: a check of every row (as the
+// import's) would otherwise lay out every row again.
+template <typename Valor>
+void TabelaImportacao::Muda(int linha, Valor Registro::*campo, Valor valor, Coluna coluna) {
+  Valor& guardado = registros.at(static_cast<std::size_t>(linha)).*campo;
+  if (guardado == valor) return;
+  guardado = std::move(valor);
   const QModelIndex i = index(linha, coluna);
   emit dataChanged(i, i);
 }
 
 void TabelaImportacao::SetCheck(int linha, bool valor) {
-  registros.at(static_cast<std::size_t>(linha)).check = valor;
-  Mudou(linha, Check);
+  Muda(linha, &Registro::check, valor, Check);
 }
 
 void TabelaImportacao::SetNome(int linha, const QString& valor) {
-  registros.at(static_cast<std::size_t>(linha)).nome = valor.left(kLarguraNome);
-  Mudou(linha, Nome);
+  Muda(linha, &Registro::nome, valor.left(kLarguraNome), Nome);
 }
 
 void TabelaImportacao::SetAcao(int linha, const QString& valor) {
-  registros.at(static_cast<std::size_t>(linha)).acao = valor.left(kLarguraAcao);
-  Mudou(linha, Acao);
+  Muda(linha, &Registro::acao, valor.left(kLarguraAcao), Acao);
 }
 
 void TabelaImportacao::SetStatus(int linha, const QString& valor) {
-  registros.at(static_cast<std::size_t>(linha)).status = valor.left(kLarguraStatus);
-  Mudou(linha, Status);
+  Muda(linha, &Registro::status, valor.left(kLarguraStatus), Status);
 }
 
 int TabelaImportacao::rowCount(const QModelIndex& pai) const {

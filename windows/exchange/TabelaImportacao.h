@@ -49,7 +49,8 @@ class TabelaImportacao : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
  private:
-  void Mudou(int linha, Coluna coluna);
+  template <typename Valor>
+  void Muda(int linha, Valor Registro::*campo, Valor valor, Coluna coluna);
 
   std::vector<Registro> registros;
 };

@@ -254,13 +254,17 @@ void TfrmImportar::CarregaArquivo() {
   }
   if (!dadosOrigem->AbreListaReceitas()) return;
 
+  // The texts of every row, looked up once.
+  const QString sobrescrever = Acao("SOBRESCREVER");
+  const QString adicionar = Acao("ADICIONAR");
+  const QString receitaExiste = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
   std::vector<TabelaImportacao::Registro> registros;
   while (dadosOrigem->ProximaReceita(receita)) {
     TabelaImportacao::Registro registro;
     registro.nome = NomeImportado(receita.nome);
     const bool existe = ReceitaExiste(registro.nome);
-    registro.acao = existe ? Acao("SOBRESCREVER") : Acao("ADICIONAR");
-    if (existe) registro.status = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
+    registro.acao = existe ? sobrescrever : adicionar;
+    if (existe) registro.status = receitaExiste;
     registro.nomeNoArquivo = receita.nome;
     registro.id = receita.id;
     registro.modelo = receita.modelo;
