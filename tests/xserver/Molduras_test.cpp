@@ -534,7 +534,10 @@ TEST_F(Molduras, TheEditorsOwnPlaceForAStoredValueBelowZeroIsOnTheFreeArea) {
     lado(topo, moldura.top(), moldura.bottom(), Livre().top(), Livre().bottom(), "Top");
     editor.hide();
     editor.show();
-    EXPECT_EQ(Emoldurada(editor), moldura) << "shown again elsewhere";
+    // The manager may map it first at the size the program asks and fit it
+    // to the free area at once after.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Emoldurada(editor) == moldura; }, kEsperaMs))
+        << "shown again elsewhere";
     editor.hide();
   }
 }
