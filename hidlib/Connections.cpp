@@ -181,8 +181,16 @@ std::uint32_t setSpeedMode(std::int32_t connection, std::uint8_t mode) {
   if (!c) return 0;
   const auto start = Clock::now();
   while (within(start, retryWindow(*c))) {
-    c->reader->clearStatusFlag(kSpeedModeStatus);
-    if (sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c))) return 1;
+    {
+      // Each try holds the connection against a close, as a read does.
+      const std::lock_guard leitura(c->leitura);
+      if (!c->reader) {
+        errno = kInvalidHandle;  // closed meanwhile by another thread
+        return 0;
+      }
+      c->reader->clearStatusFlag(kSpeedModeStatus);
+      if (sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c))) return 1;
+    }
     sleepMs(1);  // a write that fails at once is not repeated in a busy loop
   }
   return 0;

@@ -22,9 +22,10 @@ struct Conexao {
   const char* kindText = nullptr;
   std::unique_ptr<TComunicador> reader;
   ReceiveBuffer buffer;
-  // Held by a read that takes what has arrived on the read handle, and by
-  // the close while it ends the reader and closes the handles: a read in
-  // another thread never meets a reader or a handle that is gone.
+  // Held by a read that takes what has arrived on the read handle, by each
+  // try of the speed setting, and by the close while it ends the reader and
+  // closes the handles: a read or a speed setting in another thread never
+  // meets a reader or a handle that is gone.
   std::mutex leitura;
 };
 using ConexaoPtr = std::shared_ptr<Conexao>;

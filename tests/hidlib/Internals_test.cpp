@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <numeric>
 #include <thread>
@@ -141,7 +142,7 @@ class ReaderTest : public ::testing::Test {
   void TearDown() override {
     ondrel::TabelaConexoes::instance().remove(connection->writeHandle);
     connection->reader.reset();
-    ::close(fds[0]);
+    if (fds[0] >= 0) ::close(fds[0]);
     if (fds[1] >= 0) ::close(fds[1]);
   }
   void send(const Bytes& report) { ::send(fds[1], report.data(), report.size(), 0); }
@@ -197,6 +198,29 @@ TEST_F(ReaderTest, ATakeReadsWhatTheReaderHasNotHandedOver) {
   fds[1] = -1;
   EXPECT_EQ(ondrel::readData(connection->writeHandle, out, sizeof out, &n), 0u);
   EXPECT_EQ(errno, ondrel::kDeviceGone) << "a take that finds the device gone says so";
+}
+
+// The speed setting repeats its try (the write handle here takes nothing)
+// while another thread closes the connection: a try after the close finds
+// no reader and fails as on a closed connection.
+TEST_F(ReaderTest, ASpeedSettingBesideACloseFindsTheConnectionClosed) {
+  send({ondrel::kStatusCodes[ondrel::kSpeedModeStatus], 0});
+  ASSERT_TRUE(eventually([&] { return connection->reader->statusFlag(ondrel::kSpeedModeStatus); }));
+  connection->retryWindowMs = kWaitMs;
+  const ondrel::TComunicador* reader = connection->reader.get();
+  std::uint32_t result = 1;
+  int error = 0;
+  std::thread setting([&] {
+    result = ondrel::setSpeedMode(connection->writeHandle, 2);
+    error = errno;
+  });
+  // Its first try cleared the flag: it is under way.
+  EXPECT_TRUE(eventually([&] { return !reader->statusFlag(ondrel::kSpeedModeStatus); }));
+  ondrel::closeConnection(connection->writeHandle);
+  fds[0] = -1;  // closed with the connection
+  setting.join();
+  EXPECT_EQ(result, 0u);
+  EXPECT_EQ(error, ondrel::kInvalidHandle);
 }
 
 TEST_F(ReaderTest, StoppingASilentReaderEndsItAtOnce) {
