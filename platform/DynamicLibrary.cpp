@@ -22,10 +22,20 @@ bool DynamicLibrary::load(const std::string& name) {
     if (std::filesystem::exists(local, unreadable)) handle_ = dlopen(local.c_str(), RTLD_NOW | RTLD_LOCAL);
   }
   // A bare name given to dlopen is searched only in the system's folders.
-  if (!handle_) handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  return handle_ != nullptr || open(name, RTLD_NOW | RTLD_LOCAL);
+}
+
+bool DynamicLibrary::attach(const std::string& name) {
+  unload();
+  error_.clear();
+  return open(name, RTLD_NOW | RTLD_NOLOAD);
+}
+
+bool DynamicLibrary::open(const std::string& name, int mode) {
+  handle_ = dlopen(name.c_str(), mode);
   if (!handle_) {
     const char* e = dlerror();
-    error_ = e ? e : "unknown error";
+    error_ = e ? e : name + ": not loaded";
   }
   return handle_ != nullptr;
 }
@@ -38,12 +48,21 @@ void DynamicLibrary::unload() {
 void* DynamicLibrary::symbol(const char* name) const {
   if (!handle_) return nullptr;
   dlerror();
-  void* found = dlsym(handle_, name);
-  if (!found) {
+  return found(dlsym(handle_, name), name);
+}
+
+void* DynamicLibrary::symbol(const char* name, const char* version) const {
+  if (!handle_) return nullptr;
+  dlerror();
+  return found(dlvsym(handle_, name, version), name);
+}
+
+void* DynamicLibrary::found(void* address, const char* name) const {
+  if (!address) {
     const char* e = dlerror();
     error_ = e ? e : std::string(name) + ": not found";
   }
-  return found;
+  return address;
 }
 
 std::string programFolder() {
