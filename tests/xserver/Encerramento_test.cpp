@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "emulator/Emulator.h"
 #include "platform/IniText.h"
@@ -30,6 +31,7 @@
 #include "tests/xserver/XPerson.h"
 #include "windows/mainwindow/FechamentoNaLeitura.h"
 #include "windows/mainwindow/xcb/FechamentoNoXcb.h"
+#include "windows/mainwindow/xcb/FilaDoQt.h"
 
 namespace windowtest {
 namespace {
@@ -178,6 +180,37 @@ TEST_F(Principal, DuringAReadUnderAModalWindowTheCloseIsLeftWaiting) {
   TomaFechamentoNaLeitura(janela);
   EXPECT_EQ(janela.fechamentos, 0);
   EXPECT_TRUE(FechamentoPedidoNoXcb(janela.winId())) << "the close was taken from the queue";
+}
+
+// Versions of Qt other than the one built against: the next and the last
+// patch, the next minor version and none.
+std::vector<QByteArray> OutrasVersoesDoQt() {
+  const auto versao = [](int maior, int menor, int patch) {
+    return QByteArray::number(maior) + '.' + QByteArray::number(menor) + '.' + QByteArray::number(patch);
+  };
+  std::vector<QByteArray> outras = {versao(QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH + 1),
+                                    versao(QT_VERSION_MAJOR, QT_VERSION_MINOR + 1, 0), QByteArray()};
+  if (QT_VERSION_PATCH > 0) outras.push_back(versao(QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH - 1));
+  return outras;
+}
+
+// On a Qt other than the one built against the look into its queue, Qt's
+// private interface, is absent: the read leaves the close and the person's
+// input waiting, and they act once it has ended, as off X.
+TEST_F(Principal, DuringAReadOnAnotherQtTheCloseWaitsForTheReadsEnd) {
+  ASSERT_TRUE(pessoa.Tap(Qt::Key_A)) << pessoa.error().toStdString();
+  ASSERT_TRUE(pessoa.CloseWithManager(Id())) << pessoa.error().toStdString();
+  ASSERT_TRUE(FechamentoChegou()) << "the close never waited in Qt's queue";
+  for (const QByteArray& versao : OutrasVersoesDoQt()) {
+    EXPECT_EQ(OlharNaFilaDoQt(versao.constData()), nullptr) << versao.constData();
+    EXPECT_FALSE(FechamentoPedidoNoXcb(janela.winId(), versao.constData())) << versao.constData();
+    TomaFechamentoNaLeitura(janela, versao.constData());
+    EXPECT_EQ(janela.fechamentos, 0) << versao.constData();
+  }
+  EXPECT_TRUE(FechamentoPedidoNoXcb(janela.winId(), QT_VERSION_STR)) << "the close was taken from the queue";
+  // The read has ended: the events run.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return janela.fechamentos == 1; }, kEsperaMs)) << "the close was lost";
+  EXPECT_EQ(campo.text(), "a") << "the key given during the read was lost";
 }
 
 TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgramWithItsPlaceStored) {

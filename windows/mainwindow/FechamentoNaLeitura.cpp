@@ -8,13 +8,14 @@
 #include "windows/mainwindow/xcb/FechamentoNoXcb.h"
 #endif
 
-void TomaFechamentoNaLeitura(QWidget& principal) {
+void TomaFechamentoNaLeitura(QWidget& principal, const char* versaoDoQt) {
 #if NEXILO_XCB
   if (QApplication::activeModalWidget() != nullptr) return;
   const QWindow* janela = principal.windowHandle();
-  if (janela == nullptr || !FechamentoPedidoNoXcb(janela->winId())) return;
+  if (janela == nullptr || !FechamentoPedidoNoXcb(janela->winId(), versaoDoQt)) return;
   TomaSoOFechamentoNoXcb(janela->winId());
 #else
   (void)principal;
+  (void)versaoDoQt;
 #endif
 }

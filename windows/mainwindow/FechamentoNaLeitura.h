@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 
 class QWidget;
 
@@ -11,6 +12,8 @@ class QWidget;
 // look at the queue otherwise.
 //
 // A close the window would not take now (a modal window over it) is left
-// where it is, as at any time. Only where Qt runs on X; elsewhere the close
+// where it is, as at any time. Only where Qt runs on X, and where the Qt
+// running, of version versaoDoQt, is the one the program was built against
+// (the look into Qt's queue is Qt's private interface); elsewhere the close
 // waits for the read's end.
-void TomaFechamentoNaLeitura(QWidget& principal);
+void TomaFechamentoNaLeitura(QWidget& principal, const char* versaoDoQt = qVersion());

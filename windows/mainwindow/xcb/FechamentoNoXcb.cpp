@@ -8,25 +8,13 @@
 
 #include <cstdlib>
 
+#include "windows/mainwindow/xcb/FilaDoQt.h"
 #include "windows/xcb/ConexaoDoQt.h"
 
-// Qt's reading of the X server keeps the events it has not taken yet in a
-// queue of its own, which only this interface of Qt's lets one look into
-// without taking them. It is Qt's private interface (exported by Qt GUI, not
-// in its public headers): the program links against the Qt it runs with,
-// and a Qt without it fails the link, not the program. Taking the events
-// with the person's input held back (QEventLoop::ExcludeUserInputEvents)
-// holds the close back too: Qt counts the window manager's close as input.
-// What such a turn held back is out of this look's sight until input runs
-// again.
-class Q_GUI_EXPORT QX11Info {
- public:
-  enum PeekOption { PeekDefault = 0, PeekFromCachedIndex = 1 };
-  Q_DECLARE_FLAGS(PeekOptions, PeekOption)
-  using PeekerCallback = bool (*)(xcb_generic_event_t* event, void* peekerData);
-  static bool peekEventQueue(PeekerCallback peeker, void* peekerData = nullptr, PeekOptions option = PeekDefault,
-                             qint32 peekerId = -1);
-};
+// Taking the events with the person's input held back
+// (QEventLoop::ExcludeUserInputEvents) holds the close back too: Qt counts
+// the window manager's close as input. What such a turn held back is out of
+// the look's sight (FilaDoQt.h) until input runs again.
 
 namespace {
 
@@ -116,11 +104,12 @@ class SoOFechamento : public QAbstractNativeEventFilter {
 
 }  // namespace
 
-bool FechamentoPedidoNoXcb(WId janela) {
+bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt) {
+  const OlhaNaFila olha = OlharNaFilaDoQt(versaoDoQt);
   xcb_connection_t* c = ConexaoDoQt();
-  if (c == nullptr) return false;
+  if (olha == nullptr || c == nullptr) return false;
   Procura procura{&DoServidor(c), static_cast<xcb_window_t>(janela)};
-  return QX11Info::peekEventQueue(
+  return olha(
       [](xcb_generic_event_t* e, void* dados) {
         const auto* p = static_cast<const Procura*>(dados);
         return FechamentoDe(*e, *p->servidor, p->janela);

@@ -1,10 +1,12 @@
 #pragma once
 #include <QWindow>
+#include <QtGlobal>
 
 // Whether the window manager's close of the window (WM_DELETE_WINDOW) waits
 // in Qt's queue of the X server's events, not yet taken. False where Qt does
-// not run on X.
-bool FechamentoPedidoNoXcb(WId janela);
+// not run on X, and where the look into that queue is absent: Qt of version
+// versaoDoQt (the running one's) is not the one built against (FilaDoQt.h).
+bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt = qVersion());
 
 // Runs the events waiting until the window's close has been taken, within a
 // bound, dropping the person's input meanwhile: keys, buttons, the pointer's
