@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "emulator/Emulator.h"
@@ -40,6 +41,8 @@ namespace {
 // time, so that each reply, filled up to its block, takes a second or two
 // and the slot listing half a minute and more.
 constexpr int kIntervaloMs = 20;
+// ...and where the listing goes to its end, every so much sooner.
+constexpr int kIntervaloCurtoMs = 4;
 // A first start creates the database, which takes long on a busy machine.
 constexpr int kPartidaMs = 90000;
 // A bound far above a prompt end on any load, far below the listing.
@@ -213,16 +216,31 @@ TEST_F(Principal, DuringAReadOnAnotherQtTheCloseWaitsForTheReadsEnd) {
   EXPECT_EQ(campo.text(), "a") << "the key given during the read was lost";
 }
 
-TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgramWithItsPlaceStored) {
+// The editor, a program of its own on the server, whose main window the
+// manager closes while the start's read of the device lists the slots.
+class EditorLendo : public ::testing::Test {
+ protected:
+  // The device sends a report every intervaloMs; extra is added to the
+  // editor's environment. Waits for the editor's end, which must come.
+  void FechaDuranteALeitura(int intervaloMs, const QProcessEnvironment& extra = {});
+  // It ended of itself, with its place stored.
+  void VerificaFim();
+
   TempDir temp;
+  std::unique_ptr<emulator::Emulator> device;
+  QProcess editor;
+  std::size_t pedidos = 0;  // the messages the device had when the close came
+};
+
+void EditorLendo::FechaDuranteALeitura(int intervaloMs, const QProcessEnvironment& extra) {
   emulator::Options options;
   options.socketPath = temp.file("device.sock").toStdString();
   options.memory = Memory("Nexilo", {{"A", Header(36, 1)}, {"B", Header(36, 1)}, {"C", Header(36, 1)},
                                      {"D", Header(36, 1)}, {"E", Header(36, 1)}, {"F", Header(36, 1)},
                                      {"G", Header(36, 1)}, {"H", Header(36, 1)}, {"I", Header(36, 1)}});
-  options.reportIntervalMs = kIntervaloMs;
-  emulator::Emulator device(options);
-  ASSERT_TRUE(device.start()) << device.error();
+  options.reportIntervalMs = intervaloMs;
+  device = std::make_unique<emulator::Emulator>(options);
+  ASSERT_TRUE(device->start()) << device->error();
 
   QDir().mkpath(temp.file("runtime"));
   QFile::setPermissions(temp.file("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -236,21 +254,21 @@ TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgra
   suppressions.close();
   const QString lsan = env.value("LSAN_OPTIONS");
   env.insert("LSAN_OPTIONS", (lsan.isEmpty() ? QString() : lsan + ':') + "suppressions=" + suppressions.fileName());
-  QProcess editor;
+  env.insert(extra);
   editor.setProcessEnvironment(env);
   editor.setProcessChannelMode(QProcess::ForwardedChannels);
   editor.start(NEXILO_EDITOR, {});
   ASSERT_TRUE(editor.waitForStarted(kPartidaMs));
 
   // The start's read of the device has come to the slots.
-  for (std::size_t pacotes = 1; NomesPedidos(device) == 0; ++pacotes)
-    ASSERT_TRUE(device.waitForPackets(pacotes, kPartidaMs)) << "the editor never read the device's slots";
+  for (std::size_t pacotes = 1; NomesPedidos(*device) == 0; ++pacotes)
+    ASSERT_TRUE(device->waitForPackets(pacotes, kPartidaMs)) << "the editor never read the device's slots";
   XPerson pessoa;
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
   const xcb_window_t principal = pessoa.ManagedWindowOf(editor.processId());
   ASSERT_NE(principal, xcb_window_t{XCB_WINDOW_NONE}) << pessoa.error().toStdString();
-  const std::size_t pedidos = device.messages().size();
-  ASSERT_LT(NomesPedidos(device), kSlots) << "the listing had ended";
+  pedidos = device->messages().size();
+  ASSERT_LT(NomesPedidos(*device), kSlots) << "the listing had ended";
   ASSERT_TRUE(pessoa.CloseWithManager(principal)) << pessoa.error().toStdString();
 
   const bool terminou = editor.waitForFinished(kFimMs);
@@ -260,14 +278,38 @@ TEST(Encerramento, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgra
   }
   ASSERT_TRUE(terminou) << "the editor had not ended " << kFimMs / 1000
                         << " s after the window manager closed its main window during a device read";
+}
+
+void EditorLendo::VerificaFim() {
   EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(editor.exitCode(), 0);
-  // The read under way ended there: the device was asked nothing after the
-  // command the close came during (sent, at most, as the close came).
-  EXPECT_LE(device.messages().size(), pedidos + 1) << "the listing went on after the close";
   const QString config = temp.file("data/Brivant/Telvix/Config.cfg");
   for (const char* chave : {"WindowState", "Left", "Top", "Width", "Height"})
     EXPECT_TRUE(platform::readIniValue(config, "Vexo", chave).has_value()) << chave;
+}
+
+TEST_F(EditorLendo, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgramWithItsPlaceStored) {
+  ASSERT_NO_FATAL_FAILURE(FechaDuranteALeitura(kIntervaloMs));
+  VerificaFim();
+  // The read under way ended there: the device was asked nothing after the
+  // command the close came during (sent, at most, as the close came).
+  EXPECT_LE(device->messages().size(), pedidos + 1) << "the listing went on after the close";
+}
+
+// The editor on a Qt that says it is of another version than the one built
+// against, as after an update of Qt without a rebuild: it runs without the
+// look into Qt's queue, and the close waits for the read's end. The device
+// is quicker here, so that the listing ends soon.
+TEST_F(EditorLendo, OnAnotherQtTheManagersCloseDuringADeviceReadWaitsForTheReadsEnd) {
+  QProcessEnvironment outroQt;
+  const QString preload = qEnvironmentVariable("LD_PRELOAD");
+  outroQt.insert("LD_PRELOAD", QStringLiteral(NEXILO_OUTRO_QT) + (preload.isEmpty() ? "" : ":" + preload));
+  // The address sanitizer otherwise refuses a library loaded before its own.
+  const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+  outroQt.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+  ASSERT_NO_FATAL_FAILURE(FechaDuranteALeitura(kIntervaloCurtoMs, outroQt));
+  VerificaFim();
+  EXPECT_EQ(NomesPedidos(*device), kSlots) << "the listing did not go to its end";
 }
 
 }  // namespace
