@@ -435,6 +435,9 @@ enum class Alvo {
   Cancelar,          // the middle of the box's Cancel
   AoLadoDoCancelar,  // the box, just left of its Cancel
   TextoDaCaixa,      // the box's text
+  // The box where the server would show the Cancel were Qt's pixels its
+  // own: elsewhere on the box where Qt's pixels are larger than the server's.
+  CancelarEmPixelsDoQt,
   FormularioAtras,   // the form's None, beside the box
   Esc,
   OutraTecla,        // a letter
@@ -484,8 +487,8 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
 
   // Where the server shows the point of the box (in Qt's pixels), which
   // must be the box's and not a widget of the Cancel.
-  void NaCaixa(QProgressDialog& caixa, QPoint local, QPoint& onde) {
-    ASSERT_NE(caixa.childAt(local), caixa.findChild<QPushButton*>()) << "the point is on the Cancel";
+  void NaCaixa(QProgressDialog& caixa, QPointF local, QPoint& onde) {
+    ASSERT_NE(caixa.childAt(local.toPoint()), caixa.findChild<QPushButton*>()) << "the point is on the Cancel";
     onde = person.OnScreen(*caixa.windowHandle(), local);
     ASSERT_EQ(person.WindowAt(onde), static_cast<xcb_window_t>(caixa.winId()))
         << "another window covers the box at " << onde.x() << "," << onde.y();
@@ -514,6 +517,11 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
         auto* texto = caixa.findChild<QLabel*>();
         ASSERT_NE(texto, nullptr);
         ASSERT_NO_FATAL_FAILURE(NaCaixa(caixa, texto->mapTo(&caixa, texto->rect().center()), onde));
+        break;
+      }
+      case Alvo::CancelarEmPixelsDoQt: {
+        const QPointF centro = cancelar->mapTo(&caixa, cancelar->rect().center());
+        ASSERT_NO_FATAL_FAILURE(NaCaixa(caixa, centro / caixa.windowHandle()->devicePixelRatio(), onde));
         break;
       }
       case Alvo::FormularioAtras: {
@@ -628,6 +636,8 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
 
 TEST_P(CancelaTardio, AGestureOnTheBoxCountsByItsServerTime) {
   const CasoTardio& caso = GetParam();
+  if (caso.alvo == Alvo::CancelarEmPixelsDoQt && qApp->devicePixelRatio() == 1)
+    GTEST_SKIP() << "where Qt's pixels are the server's, the point is the Cancel itself";
   ProgramaComPergunta();
   QPoint onde;
   AoPausar([this, &caso, &onde](QProgressDialog& caixa) {
@@ -669,6 +679,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTardio{"CliqueAoLado", Alvo::AoLadoDoCancelar, Momento::AntesDeEsconder, false},
                       CasoTardio{"PressaoLidaAoLado", Alvo::AoLadoDoCancelar, Momento::PressaoLida, false},
                       CasoTardio{"CliqueNoTexto", Alvo::TextoDaCaixa, Momento::AntesDeEsconder, false},
+                      CasoTardio{"CliqueNoCancelarEmPixelsDoQt", Alvo::CancelarEmPixelsDoQt,
+                                 Momento::AntesDeEsconder, false},
                       CasoTardio{"OutraTecla", Alvo::OutraTecla, Momento::AntesDeEsconder, false},
                       CasoTardio{"CliqueNoFormulario", Alvo::FormularioAtras, Momento::AntesDeEsconder, false},
                       CasoTardio{"CliqueDepoisNaPergunta", Alvo::Cancelar, Momento::DepoisNaPergunta, false},

@@ -217,11 +217,12 @@ bool XPerson::LetPressGo() {
   return ManagerCaughtUp();
 }
 
-QPoint XPerson::OnScreen(const QWindow& window, QPoint local) {
+QPoint XPerson::OnScreen(const QWindow& window, QPointF local) {
+  const QPoint native = (local * window.devicePixelRatio()).toPoint();
   xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
       c_,
-      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(local.x()),
-                                static_cast<int16_t>(local.y())),
+      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(native.x()),
+                                static_cast<int16_t>(native.y())),
       nullptr);
   const QPoint at = r != nullptr ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
   std::free(r);

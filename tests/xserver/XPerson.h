@@ -5,6 +5,7 @@
 // takes these, not the program; each answers once the manager has handled
 // all of it.
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QWindow>
 
@@ -53,8 +54,9 @@ class XPerson {
   // hands it on, to whatever window is under the pointer then, only after.
   bool PressKeptByServer(QPoint at);
   bool LetPressGo();
-  // Where a point of the window is on the screen, as the server has it now.
-  QPoint OnScreen(const QWindow& window, QPoint local);
+  // Where a point of the window in Qt's pixels is on the screen, in the
+  // server's pixels, as the server has it now.
+  QPoint OnScreen(const QWindow& window, QPointF local);
   // The innermost window the server shows at `at` (root coordinates): the
   // one a click there reaches, unless another holds the pointer.
   xcb_window_t WindowAt(QPoint at);

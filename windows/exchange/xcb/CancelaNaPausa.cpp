@@ -5,7 +5,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -92,11 +95,15 @@ std::optional<Clique> CliqueDe(const xcb_generic_event_t& evento, uint8_t xi2) {
   return Clique{generico.event_type == kXiButtonPress, campo(12), campo(16), QPoint(raiz(36), raiz(40))};
 }
 
-// Where the Cancel is on the screen, as the server has the box.
+// Where the Cancel is on the screen, in the server's pixels: a window that
+// scales has devicePixelRatio of them to each of Qt's. An empty place where
+// the server does not know the box.
 QRect LugarDoCancelar(QWidget& caixa, const QWidget& cancelar) {
-  const QRect local(cancelar.mapTo(&caixa, QPoint(0, 0)), cancelar.size());
   const std::optional<QRect> lugar = LugarNoServidor(*caixa.windowHandle());
-  return lugar ? local.translated(lugar->topLeft()) : QRect(cancelar.mapToGlobal(QPoint(0, 0)), cancelar.size());
+  if (!lugar) return {};
+  const qreal razao = caixa.windowHandle()->devicePixelRatio();
+  const QRectF local(QPointF(cancelar.mapTo(&caixa, QPoint(0, 0))) * razao, QSizeF(cancelar.size()) * razao);
+  return local.toAlignedRect().translated(lugar->topLeft());
 }
 
 // Reads the person's input from the server before Qt routes it. While the box
