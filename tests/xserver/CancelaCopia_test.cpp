@@ -133,6 +133,27 @@ class GestoRetido : public QObject {
   int soltos_ = 0;
 };
 
+// Counts the events of a type that Qt delivers to a window while it lives
+// (Qt's own state of the mouse buttons may be stale: the release of a press
+// it took may have gone to a window that had gone by then).
+class ContaEventos : public QObject {
+ public:
+  ContaEventos(QWindow& janela, QEvent::Type tipo) : janela_(janela), tipo_(tipo) { janela_.installEventFilter(this); }
+  ~ContaEventos() override { janela_.removeEventFilter(this); }
+  int Quantos() const { return quantos_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    quantos_ += evento->type() == tipo_ ? 1 : 0;
+    return false;
+  }
+
+ private:
+  QWindow& janela_;
+  QEvent::Type tipo_;
+  int quantos_ = 0;
+};
+
 // The person at the box of a copy, and the copy's questions.
 class PessoaNaCopia : public ExchangeTest {
  protected:
@@ -539,18 +560,6 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
     }
   }
 
-  // Until the program holds the person's mouse buttons as they are.
-  static bool BotoesNoPrograma(Qt::MouseButtons botoes) {
-    return QTest::qWaitFor([botoes] { return QGuiApplication::mouseButtons() == botoes; }, kEsperaMs);
-  }
-
-  // The left button pressed at `onde`, taken by the program.
-  void PressionaLido(QPoint onde) {
-    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
-    ASSERT_TRUE(person.Press(onde)) << person.error().toStdString();
-    ASSERT_TRUE(BotoesNoPrograma(Qt::LeftButton)) << "the program never took the press";
-  }
-
   // The person's gesture on the box, as the case gives it.
   void Gesto(QProgressDialog& caixa, const CasoTardio& caso, QPoint& onde) {
     ASSERT_NO_FATAL_FAILURE(Lugar(caixa, caso.alvo, onde));
@@ -564,9 +573,13 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
         ASSERT_TRUE(person.Click(onde)) << person.error().toStdString();
         break;
       case Momento::PressaoLida:
-      case Momento::PressaoPelaPergunta:
-        ASSERT_NO_FATAL_FAILURE(PressionaLido(onde));
+      case Momento::PressaoPelaPergunta: {
+        ContaEventos pressoes(*caixa.windowHandle(), QEvent::MouseButtonPress);
+        ASSERT_TRUE(person.Press(onde)) << person.error().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&pressoes] { return pressoes.Quantos() > 0; }, kEsperaMs))
+            << "the program never took the press";
         break;
+      }
       case Momento::RetidaAtePergunta:
         ASSERT_TRUE(person.PressKeptByServer(onde)) << person.error().toStdString();
         break;
@@ -581,10 +594,13 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
       case Momento::ArrastoDaquiLido: {
         QPoint lado;
         ASSERT_NO_FATAL_FAILURE(AoLado(caixa, lado));
-        ASSERT_NO_FATAL_FAILURE(PressionaLido(onde));
+        ContaEventos pressoes(*caixa.windowHandle(), QEvent::MouseButtonPress);
+        ContaEventos solturas(*caixa.windowHandle(), QEvent::MouseButtonRelease);
+        ASSERT_TRUE(person.Press(onde)) << person.error().toStdString();
         ASSERT_TRUE(person.Move(lado)) << person.error().toStdString();
         ASSERT_TRUE(person.Release()) << person.error().toStdString();
-        ASSERT_TRUE(BotoesNoPrograma(Qt::NoButton)) << "the program never took the release";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pressoes.Quantos() > 0 && solturas.Quantos() > 0; }, kEsperaMs))
+            << "the program never took the press and the release";
         break;
       }
     }
