@@ -197,10 +197,12 @@ class Ouvinte : public QObject, public QAbstractNativeEventFilter {
   }
 
   // Whether the server's `hora` came before the box went; all of the input
-  // read before the server told when it went did.
+  // read before the server told when it went did. The server's clock counts
+  // milliseconds: input of the very millisecond the box went was meant for
+  // it, as no person can have seen it go by then.
   bool AntesDoFim(xcb_timestamp_t hora) const {
     if (!fim) return !semResposta;
-    return static_cast<std::int32_t>(hora - *fim) < 0;
+    return static_cast<std::int32_t>(hora - *fim) <= 0;
   }
 
   void Cancela() {
