@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-translations-l10n
   poppler-utils
-  xvfb openbox libxcb1-dev libxcb-xtest0-dev qt6-qpa-plugins
+  xvfb openbox libxcb1-dev libxcb-xtest0-dev libxcb-xinput-dev qt6-qpa-plugins
 )
 
 missing=()

@@ -9,8 +9,10 @@
 // turn.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -131,6 +133,27 @@ class GestoRetido : public QObject {
   int soltos_ = 0;
 };
 
+// Counts the events of a type that Qt delivers to a window while it lives
+// (Qt's own state of the mouse buttons may be stale: the release of a press
+// it took may have gone to a window that had gone by then).
+class ContaEventos : public QObject {
+ public:
+  ContaEventos(QWindow& janela, QEvent::Type tipo) : janela_(janela), tipo_(tipo) { janela_.installEventFilter(this); }
+  ~ContaEventos() override { janela_.removeEventFilter(this); }
+  int Quantos() const { return quantos_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    quantos_ += evento->type() == tipo_ ? 1 : 0;
+    return false;
+  }
+
+ private:
+  QWindow& janela_;
+  QEvent::Type tipo_;
+  int quantos_ = 0;
+};
+
 // The person at the box of a copy, and the copy's questions.
 class PessoaNaCopia : public ExchangeTest {
  protected:
@@ -196,27 +219,38 @@ class PessoaNaCopia : public ExchangeTest {
   // A name question that comes is answered Sobrescrever by the person;
   // `antes`, when given, is what the person does first on the question.
   void RespondeSobrescrever(std::function<void(TfrmSobreRenomear&)> antes = {}) {
+    NaPergunta([this, antes = std::move(antes)](TfrmSobreRenomear& pergunta) {
+      if (antes) antes(pergunta);
+      ClicaSobrescrever(pergunta);
+    });
+  }
+
+  // Once a name question has come and has the keys, the person does `acao` on it.
+  void NaPergunta(std::function<void(TfrmSobreRenomear&)> acao) {
     vigia.setInterval(0);
-    QObject::connect(&vigia, &QTimer::timeout, [this, antes = std::move(antes)] {
+    QObject::connect(&vigia, &QTimer::timeout, [this, acao = std::move(acao)] {
       auto* pergunta = qobject_cast<TfrmSobreRenomear*>(QApplication::activeModalWidget());
       if (pergunta == nullptr || QGuiApplication::focusWindow() != pergunta->windowHandle()) return;
       vigia.stop();
       ++perguntas;
-      if (antes) antes(*pergunta);
-      QPushButton* botao = pergunta->btSobrescrever;
-      const QPoint centro = person.OnScreen(*pergunta->windowHandle(), botao->mapTo(pergunta, botao->rect().center()));
-      EXPECT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(pergunta->winId()))
-          << "another window covers the question's Sobrescrever at " << centro.x() << "," << centro.y();
-      EXPECT_TRUE(person.Click(centro)) << person.error().toStdString();
-      // A click that never reaches the question leaves no case waiting for
-      // a person: the question goes unanswered after the bound.
-      QTimer::singleShot(kEsperaMs, pergunta, [pergunta] {
-        if (!pergunta->isVisible()) return;
-        ADD_FAILURE() << "the person's Sobrescrever never reached the question";
-        pergunta->done(TfrmSobreRenomear::kCancelar);
-      });
+      acao(*pergunta);
     });
     vigia.start();
+  }
+
+  void ClicaSobrescrever(TfrmSobreRenomear& pergunta) {
+    QPushButton* botao = pergunta.btSobrescrever;
+    const QPoint centro = person.OnScreen(*pergunta.windowHandle(), botao->mapTo(&pergunta, botao->rect().center()));
+    EXPECT_EQ(person.WindowAt(centro), static_cast<xcb_window_t>(pergunta.winId()))
+        << "another window covers the question's Sobrescrever at " << centro.x() << "," << centro.y();
+    EXPECT_TRUE(person.Click(centro)) << person.error().toStdString();
+    // A click that never reaches the question leaves no case waiting for
+    // a person: the question goes unanswered after the bound.
+    QTimer::singleShot(kEsperaMs, &pergunta, [&pergunta] {
+      if (!pergunta.isVisible()) return;
+      ADD_FAILURE() << "the person's Sobrescrever never reached the question";
+      pergunta.done(TfrmSobreRenomear::kCancelar);
+    });
   }
 
   // The export dialog on the program's recipes, all ticked, run into
@@ -274,10 +308,12 @@ class PessoaNaCopia : public ExchangeTest {
     Grava(*Arquivo("alvo.rec"), "mesma", 1);
   }
 
-  // A Cancel given before the name question came wins: none was asked, the
-  // file holds its own "mesma" and the recipe exported before.
-  void ExpectParouAntesDaPergunta() {
-    EXPECT_EQ(perguntas, 0);
+  // A Cancel given before the name question came wins: no answer was given
+  // (`vistas` questions came, none when the Cancel reached the program before
+  // the question), the file holds its own "mesma" and the recipe exported
+  // before.
+  void ExpectParouNaPergunta(int vistas = 0) {
+    EXPECT_EQ(perguntas, vistas);
     EXPECT_EQ(Mostrados().join('\n').toStdString(),
               ("Exportação cancelada: 1 de 3 receitas foram exportadas para o arquivo\n" + Caminho("alvo.rec"))
                   .toStdString());
@@ -329,7 +365,7 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       CancelaAoMostrar(caso.gesto);
       RespondeSobrescrever();
       Exporta(Caminho("alvo.rec"));
-      ExpectParouAntesDaPergunta();
+      ExpectParouNaPergunta();
       break;
     }
     case Copia::PerguntaDepoisDeOutras: {
@@ -408,16 +444,52 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
   EXPECT_EQ(mostradas, 1);
 }
 
-// The person's gesture on the box as a name question is about to come: the
-// server has it before the box goes, but the program reads it only after
-// (as when the window manager holds a click a while). Given while the box
-// showed, it is the person's Cancel: no question comes, the file is left as
-// the recipes before it made it.
-enum class Momento { AntesDeEsconder, DepoisNaPergunta };
+// The person's gesture as a name question is about to come, and when the
+// program gets it. Given while the box showed (the server stamped it before
+// the box went), a press on the box's Cancel or Esc on the box is the
+// person's Cancel, however late it reaches the program and whenever its
+// release comes (unless the press moved off the Cancel and was released while
+// the box showed, as Qt's button has it): no question waits, the file is left
+// as the recipes before it made it. Anything else given then is dropped; what
+// is given once the question shows is the question's.
+enum class Alvo {
+  Cancelar,          // the middle of the box's Cancel
+  AoLadoDoCancelar,  // the box, just left of its Cancel
+  TextoDaCaixa,      // the box's text
+  // The box where the server would show the Cancel were Qt's pixels its
+  // own: elsewhere on the box where Qt's pixels are larger than the server's.
+  CancelarEmPixelsDoQt,
+  FormularioAtras,   // the form's None, beside the box
+  Esc,
+  OutraTecla,        // a letter
+};
+enum class Momento {
+  // Given whole while the box shows; the program reads it once the box went.
+  AntesDeEsconder,
+  // Pressed, and taken by the program, while the box shows; released once
+  // the box went (at the copy's next step, or as the question shows).
+  PressaoLida,
+  // Pressed as above, the button held until the export has ended (or the
+  // question needs it).
+  PressaoPelaPergunta,
+  // Pressed while the box shows; the server keeps the press from the
+  // program (as when another client holds the device for a while) until the
+  // question shows.
+  RetidaAtePergunta,
+  // Given once the question shows, where the Cancel was.
+  DepoisNaPergunta,
+  // Pressed on the box beside the Cancel, moved there and released, while the
+  // box shows; the program reads it once the box went.
+  ArrastoAteAqui,
+  // Pressed there, moved onto the box beside the Cancel and released, all
+  // taken by the program while the box shows.
+  ArrastoDaquiLido,
+};
 struct CasoTardio {
   const char* nome;
-  Gesto gesto;
+  Alvo alvo;
   Momento momento;
+  bool cancela;
 };
 
 void PrintTo(const CasoTardio& caso, std::ostream* os) { *os << caso.nome; }
@@ -434,42 +506,202 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
     });
   }
 
+  // Where the server shows the point of the box (in Qt's pixels), which
+  // must be the box's and not a widget of the Cancel.
+  void NaCaixa(QProgressDialog& caixa, QPointF local, QPoint& onde) {
+    ASSERT_NE(caixa.childAt(local.toPoint()), caixa.findChild<QPushButton*>()) << "the point is on the Cancel";
+    onde = person.OnScreen(*caixa.windowHandle(), local);
+    ASSERT_EQ(person.WindowAt(onde), static_cast<xcb_window_t>(caixa.winId()))
+        << "another window covers the box at " << onde.x() << "," << onde.y();
+  }
+
+  // The box just left of its Cancel.
+  void AoLado(QProgressDialog& caixa, QPoint& onde) {
+    auto* cancelar = caixa.findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    const QRect botao(cancelar->mapTo(&caixa, QPoint(0, 0)), cancelar->size());
+    ASSERT_NO_FATAL_FAILURE(NaCaixa(caixa, QPoint(botao.left() - 4, botao.center().y()), onde));
+  }
+
+  // Where the person's click goes on the screen.
+  void Lugar(QProgressDialog& caixa, Alvo alvo, QPoint& onde) {
+    auto* cancelar = caixa.findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    switch (alvo) {
+      case Alvo::Cancelar:
+        ASSERT_NO_FATAL_FAILURE(CentroDoCancelar(caixa, onde));
+        break;
+      case Alvo::AoLadoDoCancelar:
+        ASSERT_NO_FATAL_FAILURE(AoLado(caixa, onde));
+        break;
+      case Alvo::TextoDaCaixa: {
+        auto* texto = caixa.findChild<QLabel*>();
+        ASSERT_NE(texto, nullptr);
+        ASSERT_NO_FATAL_FAILURE(NaCaixa(caixa, texto->mapTo(&caixa, texto->rect().center()), onde));
+        break;
+      }
+      case Alvo::CancelarEmPixelsDoQt: {
+        const QPointF centro = cancelar->mapTo(&caixa, cancelar->rect().center());
+        ASSERT_NO_FATAL_FAILURE(NaCaixa(caixa, centro / caixa.windowHandle()->devicePixelRatio(), onde));
+        break;
+      }
+      case Alvo::FormularioAtras: {
+        auto* form = qobject_cast<TfrmExportar*>(caixa.parentWidget());
+        ASSERT_NE(form, nullptr);
+        QToolButton* nenhuma = form->btNenhuma;
+        onde = person.OnScreen(*form->windowHandle(), nenhuma->mapTo(form, nenhuma->rect().center()));
+        ASSERT_EQ(person.WindowAt(onde), static_cast<xcb_window_t>(form->winId()))
+            << "another window covers the form's None at " << onde.x() << "," << onde.y();
+        break;
+      }
+      case Alvo::Esc:
+      case Alvo::OutraTecla:
+        break;
+    }
+  }
+
+  // The person's gesture on the box, as the case gives it.
+  void Gesto(QProgressDialog& caixa, const CasoTardio& caso, QPoint& onde) {
+    ASSERT_NO_FATAL_FAILURE(Lugar(caixa, caso.alvo, onde));
+    if (caso.alvo == Alvo::Esc || caso.alvo == Alvo::OutraTecla) {
+      ASSERT_EQ(caso.momento, Momento::AntesDeEsconder);
+      ASSERT_TRUE(person.Tap(caso.alvo == Alvo::Esc ? Qt::Key_Escape : Qt::Key_J)) << person.error().toStdString();
+      return;
+    }
+    switch (caso.momento) {
+      case Momento::AntesDeEsconder:
+        ASSERT_TRUE(person.Click(onde)) << person.error().toStdString();
+        break;
+      case Momento::PressaoLida:
+      case Momento::PressaoPelaPergunta: {
+        ContaEventos pressoes(*caixa.windowHandle(), QEvent::MouseButtonPress);
+        ASSERT_TRUE(person.Press(onde)) << person.error().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&pressoes] { return pressoes.Quantos() > 0; }, kEsperaMs))
+            << "the program never took the press";
+        break;
+      }
+      case Momento::RetidaAtePergunta:
+        ASSERT_TRUE(person.PressKeptByServer(onde)) << person.error().toStdString();
+        break;
+      case Momento::DepoisNaPergunta:
+        break;
+      case Momento::ArrastoAteAqui: {
+        QPoint lado;
+        ASSERT_NO_FATAL_FAILURE(AoLado(caixa, lado));
+        ASSERT_TRUE(person.Drag(lado, onde)) << person.error().toStdString();
+        break;
+      }
+      case Momento::ArrastoDaquiLido: {
+        QPoint lado;
+        ASSERT_NO_FATAL_FAILURE(AoLado(caixa, lado));
+        ContaEventos pressoes(*caixa.windowHandle(), QEvent::MouseButtonPress);
+        ContaEventos solturas(*caixa.windowHandle(), QEvent::MouseButtonRelease);
+        ASSERT_TRUE(person.Press(onde)) << person.error().toStdString();
+        ASSERT_TRUE(person.Move(lado)) << person.error().toStdString();
+        ASSERT_TRUE(person.Release()) << person.error().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pressoes.Quantos() > 0 && solturas.Quantos() > 0; }, kEsperaMs))
+            << "the program never took the press and the release";
+        break;
+      }
+    }
+  }
+
+  // What the person does once the question shows.
+  void NaPerguntaDoCaso(const CasoTardio& caso, const QPoint& onde) {
+    if (caso.momento == Momento::RetidaAtePergunta) {
+      NaPergunta([this](TfrmSobreRenomear& pergunta) {
+        ASSERT_TRUE(person.LetPressGo()) << person.error().toStdString();
+        ASSERT_TRUE(person.Release()) << person.error().toStdString();
+        person.Keyboard().Settle([this, aberta = QPointer<TfrmSobreRenomear>(&pergunta)] {
+          if (aberta == nullptr || !aberta->isVisible()) return;
+          ADD_FAILURE() << "the question stayed open after the person's Cancel reached the program";
+          ClicaSobrescrever(*aberta);
+        });
+      });
+      return;
+    }
+    RespondeSobrescrever([this, &caso, &onde](TfrmSobreRenomear& pergunta) {
+      // The form's None reached it, if at all, before the question came.
+      if (caso.alvo == Alvo::FormularioAtras) formMarcado = TudoMarcado(pergunta.parentWidget());
+      // The button, still held, is needed for the question.
+      Solta();
+      if (caso.momento == Momento::DepoisNaPergunta) {
+        EXPECT_TRUE(person.Click(onde)) << person.error().toStdString();
+      }
+    });
+  }
+
+  // The person lets go of the button, if held.
+  void Solta() {
+    if (person.Holding()) {
+      EXPECT_TRUE(person.Release()) << person.error().toStdString();
+    }
+  }
+
+  static bool TudoMarcado(QWidget* janela) {
+    auto* form = qobject_cast<TfrmExportar*>(janela);
+    if (form == nullptr) return false;
+    for (int i = 0; i < form->bsSkinCheckListBox->count(); ++i)
+      if (form->bsSkinCheckListBox->item(i)->checkState() != Qt::Checked) return false;
+    return true;
+  }
+
   int pausas = 0;
+  bool formMarcado = false;
 };
 
 TEST_P(CancelaTardio, AGestureOnTheBoxCountsByItsServerTime) {
   const CasoTardio& caso = GetParam();
+  if (caso.alvo == Alvo::CancelarEmPixelsDoQt && qApp->devicePixelRatio() == 1)
+    GTEST_SKIP() << "where Qt's pixels are the server's, the point is the Cancel itself";
   ProgramaComPergunta();
-  if (caso.momento == Momento::AntesDeEsconder) {
-    AoPausar([this, &caso](QProgressDialog& caixa) { Cancela(caixa, caso.gesto); });
-    RespondeSobrescrever();
-    Exporta(Caminho("alvo.rec"));
-    ExpectParouAntesDaPergunta();
-  } else {
-    // A click where the Cancel was, given once the question shows, is the
-    // person's on the question: the export goes on.
-    QPoint centro;
-    AoPausar([this, &centro](QProgressDialog& caixa) { CentroDoCancelar(caixa, centro); });
-    RespondeSobrescrever([this, &centro](TfrmSobreRenomear&) {
-      EXPECT_TRUE(person.Click(centro)) << person.error().toStdString();
-    });
-    Exporta(Caminho("alvo.rec"));
-    EXPECT_EQ(perguntas, 1);
-    const QStringList mostrados = Mostrados();
-    EXPECT_FALSE(!mostrados.isEmpty() && mostrados[0].startsWith(QStringLiteral("Exportação cancelada")))
-        << mostrados.join('\n').toStdString();
-    auto arquivo = Arquivo("alvo.rec");
-    EXPECT_EQ(Setpoint(*arquivo, "mesma"), 99);
-    EXPECT_EQ(Setpoint(*arquivo, "depois"), 30);
-  }
+  QPoint onde;
+  AoPausar([this, &caso, &onde](QProgressDialog& caixa) {
+    ASSERT_NO_FATAL_FAILURE(Gesto(caixa, caso, onde));
+    if (caso.momento != Momento::PressaoLida) return;
+    // The copy's next step comes once the box went.
+    auto* form = qobject_cast<TfrmExportar*>(caixa.parentWidget());
+    ASSERT_NE(form, nullptr);
+    QObject::connect(form->pbProgresso, &QProgressBar::valueChanged, form, [this] { Solta(); });
+  });
+  NaPerguntaDoCaso(caso, onde);
+  Exporta(Caminho("alvo.rec"));
+  Solta();
   EXPECT_EQ(pausas, 1);
+  if (caso.cancela) {
+    // The question, if it came, went with the person's Cancel.
+    ExpectParouNaPergunta(caso.momento == Momento::RetidaAtePergunta ? 1 : 0);
+    return;
+  }
+  EXPECT_EQ(perguntas, 1);
+  const QStringList mostrados = Mostrados();
+  EXPECT_FALSE(!mostrados.isEmpty() && mostrados[0].startsWith(QStringLiteral("Exportação cancelada")))
+      << mostrados.join('\n').toStdString();
+  auto arquivo = Arquivo("alvo.rec");
+  EXPECT_EQ(Setpoint(*arquivo, "mesma"), 99);
+  EXPECT_EQ(Setpoint(*arquivo, "depois"), 30);
+  if (caso.alvo == Alvo::FormularioAtras) {
+    EXPECT_TRUE(formMarcado) << "the form took the click given while the box showed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CancelaTardio,
-    ::testing::Values(CasoTardio{"CliqueAntesDeEsconder", Gesto::Clique, Momento::AntesDeEsconder},
-                      CasoTardio{"EscAntesDeEsconder", Gesto::Esc, Momento::AntesDeEsconder},
-                      CasoTardio{"CliqueDepoisNaPergunta", Gesto::Clique, Momento::DepoisNaPergunta}),
+    ::testing::Values(CasoTardio{"CliqueAntesDeEsconder", Alvo::Cancelar, Momento::AntesDeEsconder, true},
+                      CasoTardio{"EscAntesDeEsconder", Alvo::Esc, Momento::AntesDeEsconder, true},
+                      CasoTardio{"PressaoLidaSoltaDepois", Alvo::Cancelar, Momento::PressaoLida, true},
+                      CasoTardio{"PressaoPelaPergunta", Alvo::Cancelar, Momento::PressaoPelaPergunta, true},
+                      CasoTardio{"PressaoRetidaAtePergunta", Alvo::Cancelar, Momento::RetidaAtePergunta, true},
+                      CasoTardio{"CliqueAoLado", Alvo::AoLadoDoCancelar, Momento::AntesDeEsconder, false},
+                      CasoTardio{"PressaoLidaAoLado", Alvo::AoLadoDoCancelar, Momento::PressaoLida, false},
+                      CasoTardio{"CliqueNoTexto", Alvo::TextoDaCaixa, Momento::AntesDeEsconder, false},
+                      CasoTardio{"CliqueNoCancelarEmPixelsDoQt", Alvo::CancelarEmPixelsDoQt,
+                                 Momento::AntesDeEsconder, false},
+                      CasoTardio{"OutraTecla", Alvo::OutraTecla, Momento::AntesDeEsconder, false},
+                      CasoTardio{"CliqueNoFormulario", Alvo::FormularioAtras, Momento::AntesDeEsconder, false},
+                      CasoTardio{"CliqueDepoisNaPergunta", Alvo::Cancelar, Momento::DepoisNaPergunta, false},
+                      CasoTardio{"ArrastoAteOCancelar", Alvo::Cancelar, Momento::ArrastoAteAqui, false},
+                      CasoTardio{"ArrastoDoCancelarLido", Alvo::Cancelar, Momento::ArrastoDaquiLido, false}),
     [](const ::testing::TestParamInfo<CasoTardio>& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(

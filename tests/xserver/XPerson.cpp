@@ -1,11 +1,13 @@
 #include "tests/xserver/XPerson.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xinput.h>
 #include <xcb/xtest.h>
 
 #include <poll.h>
@@ -47,7 +49,14 @@ XPerson::XPerson() : c_(xcb_connect(nullptr, nullptr)) {
 }
 
 XPerson::~XPerson() {
+  if (held_) LetGo();
   xcb_disconnect(c_);
+}
+
+void XPerson::LetGo() {
+  xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_flush(c_);
+  held_ = false;
 }
 
 void XPerson::Button(uint8_t type, QPoint at, uint8_t button) {
@@ -134,11 +143,86 @@ bool XPerson::Tap(Qt::Key key) {
   return ManagerCaughtUp();
 }
 
-QPoint XPerson::OnScreen(const QWindow& window, QPoint local) {
+bool XPerson::Press(QPoint at) {
+  Button(XCB_BUTTON_PRESS, at);
+  held_ = true;
+  return ManagerCaughtUp();
+}
+
+bool XPerson::Move(QPoint to) {
+  Button(XCB_MOTION_NOTIFY, to);
+  return ManagerCaughtUp();
+}
+
+bool XPerson::Release() {
+  LetGo();
+  return ManagerCaughtUp();
+}
+
+// The test extension's pointer, whose events the person's clicks are; 0
+// when the server has none.
+xcb_input_device_id_t XPerson::TestPointer() {
+  std::free(xcb_input_xi_query_version_reply(c_, xcb_input_xi_query_version(c_, 2, 2), nullptr));
+  xcb_input_xi_query_device_reply_t* r =
+      xcb_input_xi_query_device_reply(c_, xcb_input_xi_query_device(c_, XCB_INPUT_DEVICE_ALL), nullptr);
+  xcb_input_device_id_t id = 0;
+  if (r != nullptr) {
+    for (auto it = xcb_input_xi_query_device_infos_iterator(r); it.rem > 0 && id == 0;
+         xcb_input_xi_device_info_next(&it)) {
+      const QByteArray name(xcb_input_xi_device_info_name(it.data), xcb_input_xi_device_info_name_length(it.data));
+      if (it.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_POINTER && name.contains("XTEST")) id = it.data->deviceid;
+    }
+  }
+  std::free(r);
+  return id;
+}
+
+// A grab of the button on the device itself, taken by its press, with the
+// device frozen from then on, as another client that grabs the device does:
+// the press waits in the server, stamped when the server took it in, and goes
+// on as if there had been no grab once it is let go.
+bool XPerson::PressKeptByServer(QPoint at) {
+  if (!ok()) return false;
+  kept_ = TestPointer();
+  const uint32_t mask = XCB_INPUT_XI_EVENT_MASK_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_BUTTON_RELEASE;
+  const uint32_t modifiers = XCB_INPUT_MODIFIER_MASK_ANY;
+  xcb_input_xi_passive_grab_device_reply_t* grab = xcb_input_xi_passive_grab_device_reply(
+      c_,
+      xcb_input_xi_passive_grab_device(c_, XCB_CURRENT_TIME, root_, XCB_CURSOR_NONE, 1, kept_, 1, 1,
+                                       XCB_INPUT_GRAB_TYPE_BUTTON, XCB_INPUT_GRAB_MODE_22_SYNC,
+                                       XCB_INPUT_GRAB_MODE_22_ASYNC, 0, &mask, &modifiers),
+      nullptr);
+  const bool grabbed = kept_ != 0 && grab != nullptr && grab->num_modifiers == 0;
+  std::free(grab);
+  if (!grabbed) {
+    error_ = QStringLiteral("the server refused the grab of its test pointer");
+    return false;
+  }
+  Button(XCB_BUTTON_PRESS, at);
+  held_ = true;
+  xcb_flush(c_);
+  const bool taken = WaitForEvent([](const xcb_generic_event_t& e) {
+    return (e.response_type & 0x7f) == XCB_GE_GENERIC &&
+           reinterpret_cast<const xcb_ge_generic_event_t&>(e).event_type == XCB_INPUT_BUTTON_PRESS;
+  });
+  // Later presses go as always.
+  xcb_input_xi_passive_ungrab_device(c_, root_, 1, kept_, 1, XCB_INPUT_GRAB_TYPE_BUTTON, &modifiers);
+  xcb_flush(c_);
+  if (!taken) error_ = QStringLiteral("the grab never took the press");
+  return taken;
+}
+
+bool XPerson::LetPressGo() {
+  xcb_input_xi_allow_events(c_, XCB_CURRENT_TIME, kept_, XCB_INPUT_EVENT_MODE_REPLAY_DEVICE, 0, root_);
+  return ManagerCaughtUp();
+}
+
+QPoint XPerson::OnScreen(const QWindow& window, QPointF local) {
+  const QPoint native = (local * window.devicePixelRatio()).toPoint();
   xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
       c_,
-      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(local.x()),
-                                static_cast<int16_t>(local.y())),
+      xcb_translate_coordinates(c_, static_cast<xcb_window_t>(window.winId()), root_, static_cast<int16_t>(native.x()),
+                                static_cast<int16_t>(native.y())),
       nullptr);
   const QPoint at = r != nullptr ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
   std::free(r);

@@ -5,6 +5,7 @@
 // takes these, not the program; each answers once the manager has handled
 // all of it.
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QWindow>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include "tests/xserver/XKeyboard.h"
 
@@ -39,8 +41,22 @@ class XPerson {
   // One click of the left button at `at`, and one tap of the key.
   bool Click(QPoint at);
   bool Tap(Qt::Key key);
-  // Where a point of the window is on the screen, as the server has it now.
-  QPoint OnScreen(const QWindow& window, QPoint local);
+  // The left button pressed at `at` and held, the pointer moved, and let go
+  // where the pointer is. A button still held when the person goes is let go
+  // then.
+  bool Press(QPoint at);
+  bool Move(QPoint to);
+  bool Release();
+  bool Holding() const { return held_; }
+  // The left button pressed at `at` and held, its press kept by the server
+  // from every window until LetPressGo, as a window manager that has bound
+  // the button keeps it until its turn comes: the server stamps it now and
+  // hands it on, to whatever window is under the pointer then, only after.
+  bool PressKeptByServer(QPoint at);
+  bool LetPressGo();
+  // Where a point of the window in Qt's pixels is on the screen, in the
+  // server's pixels, as the server has it now.
+  QPoint OnScreen(const QWindow& window, QPointF local);
   // The innermost window the server shows at `at` (root coordinates): the
   // one a click there reaches, unless another holds the pointer.
   xcb_window_t WindowAt(QPoint at);
@@ -59,6 +75,9 @@ class XPerson {
  private:
   void Button(uint8_t type, QPoint at, uint8_t button = 1);
   void Key(uint8_t type, Qt::Key key);
+  // The left button's release where the pointer is.
+  void LetGo();
+  xcb_input_device_id_t TestPointer();
   // Waits until the window manager has handled everything sent so far: it
   // answers a request for the frame of a window of the person's own.
   bool ManagerCaughtUp();
@@ -74,6 +93,8 @@ class XPerson {
   xcb_atom_t extents_ = 0;
   xcb_atom_t clientList_ = 0;
   QString error_;
+  bool held_ = false;
+  xcb_input_device_id_t kept_ = 0;
 };
 
 // Runs the program's events but the person's input until `done` holds,

@@ -9,7 +9,11 @@ CancelaNaPausa::~CancelaNaPausa() = default;
 #if !NEXILO_XCB
 #include <QWidget>
 
-CancelaNaPausa::CancelaNaPausa(QWidget& caixa, const QWidget&, std::function<void()>) {
+CancelaNaPausa::CancelaNaPausa(QWidget& caixa_, const QWidget&) : caixa(caixa_) {}
+
+void CancelaNaPausa::Pausa(std::function<void()>) {
   caixa.hide();
 }
+
+void CancelaNaPausa::Retoma() {}
 #endif

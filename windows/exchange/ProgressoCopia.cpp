@@ -1,6 +1,7 @@
 #include "windows/exchange/ProgressoCopia.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -122,6 +123,10 @@ bool ProgressoCopia::MostraSeDemorou() {
   if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
   if (platform::clock().nowMs() - inicio < espera) return false;
   caixa->show();
+  if (cancelaNaPausa == nullptr) {
+    if (auto* cancelar = caixa->findChild<QPushButton*>())
+      cancelaNaPausa = std::make_unique<CancelaNaPausa>(*caixa, *cancelar);
+  }
   return true;
 }
 
@@ -139,23 +144,22 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_, QDialog* pergunta_)
   estavaVisivel = progresso->caixa->isVisible();
   if (!estavaVisivel) return;
   if (aoPausar) aoPausar(*progresso->caixa);
-  QProgressDialog& caixa = *progresso->caixa;
-  auto* cancelar = caixa.findChild<QPushButton*>();
-  if (cancelar == nullptr) {
-    caixa.hide();
+  if (progresso->cancelaNaPausa == nullptr) {
+    progresso->caixa->hide();
     return;
   }
   // A Cancel the person gave on the box before it went stops the copy,
   // whenever it reaches the program.
-  cancelaTardio = std::make_unique<CancelaNaPausa>(caixa, *cancelar, [this] {
+  progresso->cancelaNaPausa->Pausa([this] {
     progresso->copiaCancelada = true;
-    if (pergunta != nullptr) pergunta->reject();
+    // Closed whatever its own Esc does: the question may refuse a reject.
+    if (pergunta != nullptr) pergunta->done(QDialog::Rejected);
   });
 }
 
 ProgressoCopia::Pausa::~Pausa() {
   if (progresso == nullptr) return;
-  cancelaTardio.reset();
+  if (estavaVisivel && progresso->cancelaNaPausa != nullptr) progresso->cancelaNaPausa->Retoma();
   progresso->inicio += platform::clock().nowMs() - inicio;
   progresso->pausas = 0;
   if (estavaVisivel) progresso->caixa->show();

@@ -53,9 +53,10 @@ class ProgressoCopia {
   // question: the box is out of the way of the question and its clock
   // stands still, so that it never covers a question nor counts the time
   // spent reading one. A Cancel given before the question came is taken
-  // before the box goes: Cancelada tells it then. So is one the person gave
-  // while the box showed that reaches the program only after it went; when
-  // that comes while the question waits, `pergunta` is rejected.
+  // before the box goes: Cancelada tells it then. So is a press on its
+  // Cancel whose release comes only after the box went, and one the person
+  // gave while the box showed that reaches the program only after it went;
+  // when that comes while the question waits, `pergunta` is closed.
   class Pausa {
    public:
     // `progresso` may be null: no copy is running.
@@ -69,7 +70,6 @@ class ProgressoCopia {
     QDialog* pergunta;
     std::int64_t inicio = 0;
     bool estavaVisivel = false;
-    std::unique_ptr<CancelaNaPausa> cancelaTardio;
   };
 
   // How long a copy runs before the box appears, in milliseconds of the
@@ -93,6 +93,9 @@ class ProgressoCopia {
 
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;
+  // Watches the person's Cancel on the box from its first showing, for the
+  // pauses that hide it.
+  std::unique_ptr<CancelaNaPausa> cancelaNaPausa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
   int pausas = 0;

@@ -5,7 +5,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -58,6 +62,7 @@ uint8_t OpcodeDoXi2(xcb_connection_t* c) {
 }
 
 struct Clique {
+  bool pressao;
   xcb_timestamp_t hora;
   std::uint32_t botao;
   QPoint raiz;
@@ -71,7 +76,7 @@ std::optional<Clique> CliqueDe(const xcb_generic_event_t& evento, uint8_t xi2) {
   if (tipo == XCB_BUTTON_PRESS || tipo == XCB_BUTTON_RELEASE) {
     // A press and a release have the same layout.
     const auto& b = reinterpret_cast<const xcb_button_press_event_t&>(evento);
-    return Clique{b.time, b.detail, QPoint(b.root_x, b.root_y)};
+    return Clique{tipo == XCB_BUTTON_PRESS, b.time, b.detail, QPoint(b.root_x, b.root_y)};
   }
   const auto& generico = reinterpret_cast<const xcb_ge_generic_event_t&>(evento);
   constexpr std::uint16_t kXiButtonPress = 4;
@@ -87,39 +92,62 @@ std::optional<Clique> CliqueDe(const xcb_generic_event_t& evento, uint8_t xi2) {
   };
   // Root coordinates in 16.16 fixed point.
   const auto raiz = [&campo](std::size_t deslocamento) { return static_cast<std::int32_t>(campo(deslocamento)) >> 16; };
-  return Clique{campo(12), campo(16), QPoint(raiz(36), raiz(40))};
+  return Clique{generico.event_type == kXiButtonPress, campo(12), campo(16), QPoint(raiz(36), raiz(40))};
 }
 
-// Reads the clicks from the server before Qt routes them. The moment the box
-// went is the server's time of an empty append to a property of the box's
-// window, which the server stamps once it has hidden the box.
+// Where the Cancel is on the screen, in the server's pixels: a window that
+// scales has devicePixelRatio of them to each of Qt's. An empty place where
+// the server does not know the box.
+QRect LugarDoCancelar(QWidget& caixa, const QWidget& cancelar) {
+  const std::optional<QRect> lugar = LugarNoServidor(*caixa.windowHandle());
+  if (!lugar) return {};
+  const qreal razao = caixa.windowHandle()->devicePixelRatio();
+  const QRectF local(QPointF(cancelar.mapTo(&caixa, QPoint(0, 0))) * razao, QSizeF(cancelar.size()) * razao);
+  return local.toAlignedRect().translated(lugar->topLeft());
+}
+
+// Reads the person's input from the server before Qt routes it. While the box
+// shows, it notes where the left button is down; in a pause it takes the
+// input given before the box went. The moment the box went is the server's
+// time of an empty append to a property of the box's window, which the
+// server stamps once it has hidden the box.
 class Ouvinte : public QObject, public QAbstractNativeEventFilter {
  public:
-  Ouvinte(xcb_connection_t* c, xcb_window_t janela, QRect cancelar, std::function<void()> aoCancelar)
-      : c(c), janela(janela), cancelar(cancelar), aoCancelar(std::move(aoCancelar)), esc(CodigoDoEsc(c)), xi2(OpcodeDoXi2(c)) {
+  Ouvinte(xcb_connection_t* c, QWidget& caixa, const QWidget& cancelar)
+      : c(c), caixa(caixa), botaoCancelar(cancelar), janela(static_cast<xcb_window_t>(caixa.winId())),
+        esc(CodigoDoEsc(c)), xi2(OpcodeDoXi2(c)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~Ouvinte() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
   Ouvinte(const Ouvinte&) = delete;
   Ouvinte& operator=(const Ouvinte&) = delete;
 
-  // Asks the server for the time of now, the box hidden, and takes the
-  // events until it comes: the clicks that were waiting come before it.
-  void MarcaFim() {
-    marca = Atomo(c, "_NEXILO_FIM_DA_CAIXA");
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, janela, marca, XCB_ATOM_INTEGER, 32, 0, nullptr);
-    xcb_flush(c);
-    QEventLoop espera;
-    esperando = &espera;
-    QTimer::singleShot(kRespostaMs, &espera, &QEventLoop::quit);
-    if (!fim) espera.exec();
-    esperando = nullptr;
-    semResposta = !fim;
+  void Pausa(std::function<void()> funcao) {
+    cancelar = LugarDoCancelar(caixa, botaoCancelar);
+    aoCancelar = std::move(funcao);
+    fim.reset();
+    semResposta = false;
+    cancelada = false;
+    emPausa = true;
+    // Taken while the box showed, so given before it went.
+    const std::optional<QPoint> pressionado = std::exchange(pressao, std::nullopt);
+    caixa.hide();
+    if (pressionado && cancelar.contains(*pressionado)) Cancela();
+    MarcaFim();
+  }
+
+  void Retoma() {
+    emPausa = false;
+    aoCancelar = {};
   }
 
   bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
     if (tipo != "xcb_generic_event_t") return false;
     const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+    if (!emPausa) {
+      Anota(*evento);
+      return false;
+    }
     const int tipoX = evento->response_type & 0x7f;
     if (tipoX == XCB_PROPERTY_NOTIFY) {
       const auto* mudanca = static_cast<const xcb_property_notify_event_t*>(mensagem);
@@ -140,32 +168,62 @@ class Ouvinte : public QObject, public QAbstractNativeEventFilter {
     if (!clique) return false;
     // Given after the box went: the person's click on what shows now.
     if (!AntesDoFim(clique->hora)) return false;
-    if (clique->botao == XCB_BUTTON_INDEX_1 && cancelar.contains(clique->raiz)) Cancela();
+    if (clique->pressao && clique->botao == XCB_BUTTON_INDEX_1 && cancelar.contains(clique->raiz)) Cancela();
     // Given while the box was modal over the program: nothing else takes it,
     // as the box would have let nothing else take it then.
     return true;
   }
 
  private:
+  // Where the left button went down, until its release.
+  void Anota(const xcb_generic_event_t& evento) {
+    const std::optional<Clique> clique = CliqueDe(evento, xi2);
+    if (!clique || clique->botao != XCB_BUTTON_INDEX_1) return;
+    pressao = clique->pressao ? std::optional<QPoint>(clique->raiz) : std::nullopt;
+  }
+
+  // Asks the server for the time of now, the box hidden, and takes the
+  // events until it comes: the input that was waiting comes before it.
+  void MarcaFim() {
+    marca = Atomo(c, "_NEXILO_FIM_DA_CAIXA");
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, janela, marca, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(c);
+    QEventLoop espera;
+    esperando = &espera;
+    QTimer::singleShot(kRespostaMs, &espera, &QEventLoop::quit);
+    if (!fim) espera.exec();
+    esperando = nullptr;
+    semResposta = !fim;
+  }
+
   // Whether the server's `hora` came before the box went; all of the input
-  // read before the server told when it went did.
+  // read before the server told when it went did. The server's clock counts
+  // milliseconds: input of the very millisecond the box went was meant for
+  // it, as no person can have seen it go by then.
   bool AntesDoFim(xcb_timestamp_t hora) const {
     if (!fim) return !semResposta;
-    return static_cast<std::int32_t>(hora - *fim) < 0;
+    return static_cast<std::int32_t>(hora - *fim) <= 0;
   }
 
   void Cancela() {
-    if (cancelada) return;
+    if (cancelada || !aoCancelar) return;
     cancelada = true;
     aoCancelar();
   }
 
   xcb_connection_t* c;
+  QWidget& caixa;
+  const QWidget& botaoCancelar;
   xcb_window_t janela;
-  QRect cancelar;
-  std::function<void()> aoCancelar;
   xcb_keycode_t esc;
   uint8_t xi2;
+  // Where the left button went down while the box showed, its release not
+  // come yet.
+  std::optional<QPoint> pressao;
+  // A pause's: the Cancel's place then, what a Cancel does, when the box went.
+  bool emPausa = false;
+  QRect cancelar;
+  std::function<void()> aoCancelar;
   xcb_atom_t marca = XCB_ATOM_NONE;
   std::optional<xcb_timestamp_t> fim;
   QEventLoop* esperando = nullptr;
@@ -173,24 +231,22 @@ class Ouvinte : public QObject, public QAbstractNativeEventFilter {
   bool cancelada = false;
 };
 
-// Where the Cancel is on the screen, as the server has the box.
-QRect LugarDoCancelar(QWidget& caixa, const QWidget& cancelar) {
-  const QRect local(cancelar.mapTo(&caixa, QPoint(0, 0)), cancelar.size());
-  const std::optional<QRect> lugar = LugarNoServidor(*caixa.windowHandle());
-  return lugar ? local.translated(lugar->topLeft()) : QRect(cancelar.mapToGlobal(QPoint(0, 0)), cancelar.size());
-}
-
 }  // namespace
 
-CancelaNaPausa::CancelaNaPausa(QWidget& caixa, const QWidget& cancelar, std::function<void()> aoCancelar) {
+CancelaNaPausa::CancelaNaPausa(QWidget& caixa_, const QWidget& cancelar) : caixa(caixa_) {
   xcb_connection_t* c = ConexaoDoQt();
-  if (c == nullptr || caixa.windowHandle() == nullptr || !cancelar.isVisible()) {
+  if (c == nullptr || caixa.windowHandle() == nullptr || !cancelar.isVisible()) return;
+  ouvinte = std::make_unique<Ouvinte>(c, caixa, cancelar);
+}
+
+void CancelaNaPausa::Pausa(std::function<void()> aoCancelar) {
+  if (ouvinte == nullptr) {
     caixa.hide();
     return;
   }
-  auto escuta = std::make_unique<Ouvinte>(c, static_cast<xcb_window_t>(caixa.winId()),
-                                          LugarDoCancelar(caixa, cancelar), std::move(aoCancelar));
-  caixa.hide();
-  escuta->MarcaFim();
-  ouvinte = std::move(escuta);
+  static_cast<Ouvinte&>(*ouvinte).Pausa(std::move(aoCancelar));
+}
+
+void CancelaNaPausa::Retoma() {
+  if (ouvinte != nullptr) static_cast<Ouvinte&>(*ouvinte).Retoma();
 }
