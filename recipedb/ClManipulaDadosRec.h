@@ -129,7 +129,9 @@ class ClManipulaDadosRec {
   // leaves no room for a 32-bit identifier above it. The identifier is free
   // in every recipe table of the file, not only in the header table: rows
   // that an older program left without their header are not the new
-  // recipe's, and stay as they are.
+  // recipe's, and stay as they are. Every row that a load of an identifier
+  // finds counts, whatever type the file stores its identifier as (a real
+  // 5.0 under 5, in a column of text the text '5').
   bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
                        const QString& nome, bool* nomeExistente = nullptr);
   // -1 when the lookup fails, 0 when no header has the name: neither tells
@@ -288,6 +290,11 @@ class ClManipulaDadosRec {
   bool ApagaPrincipal(const QString& tabela, std::int32_t id);
   bool SoGatilhosDoEsquema(const QString& tabela);
   bool NextIdentifier(std::int32_t& id);
+  // Reads column "maior" of the statement's one row as a whole number (0 for
+  // anything else); `numero` tells whether it was NULL, or one stored as an
+  // integer or a real (column "tipo" holds its type), not a text. False
+  // with the error kept when the statement fails.
+  bool LeMaior(const QString& comando, std::int64_t& maior, bool* numero = nullptr);
   bool IdentificadorLivre(std::int32_t& id);
   // Brings `idsDasTabelas` up to the file's contents; false with the error
   // kept when they cannot be read.
@@ -375,11 +382,12 @@ class ClManipulaDadosRec {
   };
   std::map<std::string, ChavesRepetidas> repetidas;
   // The recipe tables other than the header's that the file holds, and the
-  // highest integer identifier among their rows, as of `versao` of the
-  // file's contents as another connection changes them: this connection's
-  // own rows always have their header, which NextIdentifier reads anyway,
-  // so only another's commit makes them stale. Read once then, not at each
-  // new recipe: these tables have no index on the identifier.
+  // highest identifier that a load finds a row of them under, as of
+  // `versao` of the file's contents as another connection changes them:
+  // this connection's own rows always have their header, which
+  // NextIdentifier reads anyway, so only another's commit makes them stale.
+  // Read once then, not at each new recipe: these tables have no index on
+  // the identifier.
   struct IdsDasTabelas {
     bool lidos = false;
     std::int64_t versao = 0;
