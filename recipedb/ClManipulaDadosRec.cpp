@@ -168,7 +168,10 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   erroDetalhe = recusa.detalhe;
   GuardaFalha(recusa);
   if (recusa) return false;
-  CriaConsultas();
+  CriaConsultas(abertura.TomaTransacao());
+  // The checks' transaction goes on as the writer's own, whose waits have
+  // the bound of any statement from now on.
+  consulta->RenovaEspera();
   return true;
 }
 
@@ -189,12 +192,12 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 }
 
 // A new connection counts its versions anew: nothing read on another holds.
-void ClManipulaDadosRec::CriaConsultas() {
+void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();
   versaoDasLinhas = -1;
-  consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
+  consulta = principal ? std::move(principal) : std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());
 }

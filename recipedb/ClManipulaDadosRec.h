@@ -50,9 +50,11 @@ class ClManipulaDadosRec {
   // connection that cannot write it, so that reading or refusing it
   // changes nothing of it (a pending write-ahead log stays pending);
   // `gravar` then opens it for writing and checks it on that connection,
-  // the one that writes. Every step of a
-  // statement on it is bounded; a statement that a bound stops keeps an
-  // error that says the file is at fault.
+  // the one that writes, inside the transaction that holds its write lock:
+  // the first transaction of this object (EmUmaTransacao, a save) goes on
+  // in it, and no other writer changes the file between its checks and the
+  // writes. Every step of a statement on it is bounded; a statement that a
+  // bound stops keeps an error that says the file is at fault.
   bool AbreExistente(bool gravar = false);
   // The switches of AberturaAlheia of the same names, for tests.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
@@ -319,7 +321,9 @@ class ClManipulaDadosRec {
   bool RunSchema();
   bool CriaNovo(const QString& caminho);
   bool Conecta(const QString& caminho);
-  void CriaConsultas();
+  // `principal`, when given, is the main query: one already in a
+  // transaction on the new connection.
+  void CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal = nullptr);
   bool TemTabelas(bool& tem);
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);

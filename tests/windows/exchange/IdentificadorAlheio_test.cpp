@@ -3,7 +3,6 @@
 // identifier is -1, and a recipe replaced in the file after it was listed.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,7 +12,6 @@
 #include "catalogue/ImagemReceita.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/TabelaImportacao.h"
-#include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
 
@@ -22,22 +20,6 @@ namespace {
 
 class IdentificadorAlheioTest : public ExchangeTest {
  protected:
-  // Runs the export of the program's recipe `nome` into `arquivo`; answers
-  // the dialog's result.
-  int Exporta(const QString& nome, const QString& arquivo) {
-    TfrmExportar d;
-    d.CarregaReceitas();
-    for (int i = 0; i < d.bsSkinCheckListBox->count(); ++i) {
-      QListWidgetItem* item = d.bsSkinCheckListBox->item(i);
-      if (item->text() == nome) item->setCheckState(Qt::Checked);
-    }
-    arquivos.push_back(Caminho(arquivo));
-    d.show();
-    d.setResult(-1);
-    QTest::mouseClick(d.btExportar, Qt::LeftButton);
-    return d.result();
-  }
-
   // The import dialog on `arquivo`, the row of `nome` ticked to be added
   // under `novoNome`.
   std::unique_ptr<TfrmImportar> Importar(const QString& arquivo, const QString& nome, const QString& novoNome) {
@@ -145,7 +127,7 @@ TEST_P(LinhasOrfasTest, ANewRecipeTakesAnIdentifierFreeInEveryTableAndLeavesTheR
   Grava(Programa(), "minha", 77);
   GravaRack(Programa(), "minharack", 7);
 
-  EXPECT_EQ(Exporta(c.exportada, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(ExportaUma(c.exportada, "alvo.rec"), QDialog::Accepted);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:a:2", "2:r:45", c.cabecalho}));
   {
@@ -187,7 +169,7 @@ TEST_F(IdentificadorAlheioTest, OverwriteOfARecipeWhoseIdentifierIsMinusOneRepla
   }
   Grava(Programa(), "minha", 77);
   respostas.push_back(Clica([](QDialog& d) { return static_cast<TfrmSobreRenomear&>(d).btSobrescrever; }));
-  EXPECT_EQ(Exporta("minha", "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(ExportaUma("minha", "alvo.rec"), QDialog::Accepted);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:a:2", "2:minha:2"}));
   RawDb raw(Caminho("alvo.rec"));

@@ -901,6 +901,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {AoMostrarCaixa::Cancela, AoMostrarCaixa::Cancela}, "1:antiga:2",
                    "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"}));
 
+// The transaction that writes the recipes begins at the file's opening,
+// whose wait for another program is short: the commit still waits for a
+// reader as long as any statement waits.
+TEST_F(ExportarTest, TheCommitWaitsForAReaderLongerThanTheOpeningWould) {
+  Grava(*Arquivo("alvo.rec"), "antiga", 1);
+  TresReceitas();
+  RawDb leitor(Caminho("alvo.rec"));
+  ASSERT_TRUE(leitor.Exec("begin"));
+  ASSERT_EQ(leitor.Value("select count(*) as c from receitas"), "1");
+  const std::int64_t inicio = fakeClock.now;
+  bool lendo = true;
+  fakeClock.onSleep = [&](std::int64_t agora) {
+    if (!lendo || agora - inicio < 10000) return;
+    lendo = false;
+    EXPECT_TRUE(leitor.Exec("commit"));
+  };
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  fakeClock.onSleep = nullptr;
+  if (lendo) {
+    EXPECT_TRUE(leitor.Exec("commit"));
+  }
+  EXPECT_FALSE(lendo) << "the commit never waited for the reader";
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:antiga:2 2:primeira:2 3:segunda:2 4:terceira:2");
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
 // Another program writes the program's database while the export reads
 // it: the read waits with the progress box shown once the copy has run for
 // the box's delay, and the box's Cancel ends the export there, with no
