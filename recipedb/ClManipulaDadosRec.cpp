@@ -168,6 +168,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   erroDetalhe = recusa.detalhe;
   GuardaFalha(recusa);
   if (recusa) return false;
+  GuardaIdentidade();
   CriaConsultas(abertura.TomaTransacao());
   // The checks' transaction goes on as the writer's own, whose waits have
   // the bound of any statement from now on.
@@ -333,6 +334,12 @@ ClManipulaDadosRec::PausaNaEspera ClManipulaDadosRec::DefinePausaNaEspera(PausaN
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
+  if (const std::optional<recipedb::Falha> mudanca = FalhaDaMudanca(query)) {
+    erro = mudanca->texto;
+    erroDetalhe = mudanca->detalhe;
+    GuardaFalha(*mudanca);
+    return;
+  }
   const bool parado = ParadoPorLimite(query);
   erro = parado ? AberturaAlheia::TextoAlemDosLimites(idioma->language()) : TextoDaFalha(query);
   erroDetalhe = query.GetLastErrorDetail();

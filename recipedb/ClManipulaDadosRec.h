@@ -304,6 +304,26 @@ class ClManipulaDadosRec {
   void KeepQueryError(const TvqSqliteQuery& query);
   // Keeps `nova` as the failure of the error now kept.
   void GuardaFalha(const recipedb::Falha& nova);
+  // The file as a path leads to it: its device, inode, size and time of
+  // change; `lida` when there was one to ask.
+  struct Identidade {
+    bool lida = false;
+    std::uint64_t dispositivo = 0;
+    std::uint64_t inode = 0;
+    std::int64_t tamanho = 0;
+    std::int64_t segundos = 0;
+    std::int64_t nanossegundos = 0;
+    bool operator==(const Identidade&) const = default;
+  };
+  static Identidade IdentidadeDe(const QString& caminho);
+  // Notes the file as an opening from elsewhere leaves it.
+  void GuardaIdentidade();
+  // The failure of a statement that a change of the file under the
+  // connection explains, as the user reads it: a file moved, deleted or
+  // replaced while it was written, or, on a file from elsewhere that is
+  // only read, one cut short or rewritten by another program since it was
+  // opened. None otherwise.
+  std::optional<recipedb::Falha> FalhaDaMudanca(const TvqSqliteQuery& query) const;
   // The error of a failed statement as the user reads it: a write refused
   // or a lock held by another beyond the wait says so, naming the file;
   // any other failure keeps the query's text.
@@ -424,6 +444,8 @@ class ClManipulaDadosRec {
   bool emLote = false;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
+  // The file as that opening left it.
+  Identidade identidade;
   // The last failure kept as a value, and the error it came with: it is
   // the last failure while that error is.
   recipedb::Falha falha;
