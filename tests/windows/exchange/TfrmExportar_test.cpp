@@ -391,7 +391,9 @@ TEST_F(ExportarTest, TargetThatIsNotARecipeFileIsLeftAloneWithAMessage) {
 }
 
 // A recipe file that another program holds locked is in use, not invalid:
-// the export says so and leaves it alone.
+// the export says so and leaves it alone. So it does for a program that
+// holds the file only to write it: the export takes the file's write lock
+// when it opens it.
 TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
   {
     auto arquivo = Arquivo("alvo.rec");
@@ -399,22 +401,26 @@ TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
   }
   Grava(Programa(), "a", 1);
   const auto antes = Linhas(Caminho("alvo.rec"));
-  RawDb outro(Caminho("alvo.rec"));
-  ASSERT_TRUE(outro.Exec("begin exclusive"));
-  auto d = Dialogo({"a"});
-  arquivos.push_back(Caminho("alvo.rec"));
-  d->show();
-  d->setResult(-1);
-  const std::int64_t inicio = fakeClock.now;
-  QTest::mouseClick(d->btExportar, Qt::LeftButton);
-  EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
-                                     "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
-      << Mostrados().join('\n').toStdString();
-  // No progress box shows for the opening: it waits less than the box's delay.
-  EXPECT_LT(fakeClock.now - inicio, 1000);
-  EXPECT_TRUE(d->isVisible());
-  ASSERT_TRUE(outro.Exec("commit"));
-  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  for (const char* trava : {"begin exclusive", "begin immediate"}) {
+    SCOPED_TRACE(trava);
+    sink.messages.clear();
+    RawDb outro(Caminho("alvo.rec"));
+    ASSERT_TRUE(outro.Exec(QString::fromLatin1(trava)));
+    auto d = Dialogo({"a"});
+    arquivos.push_back(Caminho("alvo.rec"));
+    d->show();
+    d->setResult(-1);
+    const std::int64_t inicio = fakeClock.now;
+    QTest::mouseClick(d->btExportar, Qt::LeftButton);
+    EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
+                                       "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
+        << Mostrados().join('\n').toStdString();
+    // No progress box shows for the opening: it waits less than the box's delay.
+    EXPECT_LT(fakeClock.now - inicio, 1000);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_TRUE(outro.Exec("commit"));
+    EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  }
 }
 
 // A recipe whose read fails is reported and never written, while the others go on.
