@@ -342,6 +342,10 @@ void TvqSqliteQuery::Rollback() {
   }
 }
 
+void TvqSqliteQuery::RenovaEspera() {
+  if (transaction_ == Transaction::Open) waitLeftMs_ = server_->Espera();
+}
+
 bool TvqSqliteQuery::BeginStep() {
   if (transaction_ != Transaction::Open || step_ != Step::None) return false;
   if (!ExecUnlocked(QStringLiteral("SAVEPOINT passo"), nullptr)) return false;

@@ -48,6 +48,10 @@ class TvqSqliteQuery {
   // Runs "ROLLBACK" once when a transaction is open; inside a step, undoes
   // the step only.
   void Rollback();
+  // The open transaction's waits from now on share a bound of their own,
+  // the connection's wait, as a transaction just begun: for one that goes
+  // on past the work that began it.
+  void RenovaEspera();
   // How many times a transaction or a step of this query was undone (a
   // Rollback, or a failure that rolled back).
   std::uint64_t Desfeitos() const { return desfeitos_; }

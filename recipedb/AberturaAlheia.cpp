@@ -157,6 +157,14 @@ QString MotivoDoMotor(const TvqSqliteQuery& query) {
 AberturaAlheia::AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma)
     : servidor(servidor), caminho(caminho), idioma(idioma) {}
 
+AberturaAlheia::~AberturaAlheia() {
+  SoltaTransacao();
+}
+
+std::unique_ptr<TvqSqliteQuery> AberturaAlheia::TomaTransacao() {
+  return std::move(transacao);
+}
+
 std::int64_t AberturaAlheia::DefinePrazoDoPasso(std::int64_t ms) {
   return std::exchange(msPorPasso, ms);
 }
@@ -284,12 +292,21 @@ Falha AberturaAlheia::ConfereEstrutura() {
 }
 
 // The file read before may have been replaced since (a sync client, a
-// second export): what is written is the file this connection checked. A
-// file it refuses keeps every byte: its close writes no pending log back.
+// second export): what is written is the file this connection checked, and
+// as it checked it. Its write lock is taken first (a lock another program
+// holds is waited for as at the connection) and held by the transaction
+// that the writer goes on in: another writer cannot change it between the
+// checks and the writes. A file it refuses keeps every byte: its close
+// writes no pending log back.
 Falha AberturaAlheia::ConectaParaGravar() {
   Falha falha = Conecta(Acesso::Gravar);
+  if (!falha) {
+    transacao = std::make_unique<TvqSqliteQuery>(&servidor);
+    if (!transacao->BeginTransaction()) falha = FalhaDoComando(*transacao);
+  }
   if (!falha) falha = Confere();
   if (falha) {
+    SoltaTransacao();
     servidor.DeixaLogAoFechar();
     servidor.Disconnect();
   }
@@ -301,6 +318,7 @@ Falha AberturaAlheia::ConectaParaGravar() {
 // engine reaches no file but this one and its own journal, log and shared
 // memory, whatever a journal beside it names, and no open of it waits.
 Falha AberturaAlheia::Conecta(Acesso acesso) {
+  SoltaTransacao();
   servidor.Disconnect();
   if (Falha falha = ConfereCaminho()) return falha;
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
@@ -321,6 +339,13 @@ Falha AberturaAlheia::Conecta(Acesso acesso) {
   }
   if (falha) servidor.Disconnect();
   return falha;
+}
+
+// The checks wrote nothing: a transaction that no writer took ends as it
+// began.
+void AberturaAlheia::SoltaTransacao() {
+  if (transacao) transacao->Rollback();
+  transacao.reset();
 }
 
 void AberturaAlheia::LimitaComandos() {

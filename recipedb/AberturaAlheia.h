@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "recipedb/Falha.h"
 
@@ -23,6 +24,7 @@ class AberturaAlheia {
   enum class Uso { Leitura, Gravacao };
   // `idioma` (1 to 4) of the texts of a refusal.
   AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma);
+  ~AberturaAlheia();
 
   // The steps below in their order (with Uso::Gravacao the checks run on
   // the connection that writes): the server is left connected to the
@@ -53,9 +55,15 @@ class AberturaAlheia {
   recipedb::Falha ConfereEstrutura();
   // The three checks above in their order.
   recipedb::Falha Confere();
-  // Reconnects for writing, never creating the file, and runs the checks on
-  // that connection: disconnected on a refusal.
+  // Reconnects for writing, never creating the file, takes the file's write
+  // lock and runs the checks on that connection, inside the transaction
+  // that holds the lock: disconnected on a refusal.
   recipedb::Falha ConectaParaGravar();
+  // After ConectaParaGravar: the query whose transaction holds the write
+  // lock, for the writer to go on in (its changes then commit with it), so
+  // that no other writer changes the file between the checks and the
+  // writes. Null otherwise.
+  std::unique_ptr<TvqSqliteQuery> TomaTransacao();
 
   // The time bound of one step on such a file, in milliseconds (2000);
   // answers the one before. Tests set a tiny one.
@@ -76,6 +84,7 @@ class AberturaAlheia {
   // disconnected on a failure.
   recipedb::Falha Conecta(Acesso acesso);
   void LimitaComandos();
+  void SoltaTransacao();
   bool EmModoWal() const;
   bool PodeGravar() const;
   recipedb::Falha SemConexao(const QString& motivo) const;
@@ -86,4 +95,5 @@ class AberturaAlheia {
   TvqSqliteServer& servidor;
   QString caminho;
   int idioma;
+  std::unique_ptr<TvqSqliteQuery> transacao;
 };

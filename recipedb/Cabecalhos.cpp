@@ -14,6 +14,16 @@ namespace {
 const QString kReceitas = QStringLiteral("receitas");
 const QString kNome = QStringLiteral("nome");
 
+// The identifier that a load's "id = n" finds a row under, and the rows it
+// finds: the column compares as its declared type makes it, and a file from
+// elsewhere may declare any (an integer column finds the real 5.0 under 5,
+// a text column the text '5' and no number). The integer is compared back
+// with the column as the load's bare number is: without an affinity of its
+// own (the unary plus). Only casts and comparisons, which a connection to
+// a file from elsewhere keeps (see TvqSqliteServer::Isola).
+const QString kIdDaCarga = QStringLiteral("cast(id as integer)");
+const QString kCargaAcha = QStringLiteral("id = +cast(id as integer)");
+
 // What a header that cannot be read whole still tells: its identifier and
 // name, enough to name the recipe and to delete it.
 bool FillIdentificacao(TvqSqliteQuery& query, Receita& receita) {
@@ -58,28 +68,41 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   return false;
 }
 
-// The highest identifier of every recipe table plus 1. A file from elsewhere
-// may hold one that leaves no room above it (the highest a 32-bit
-// identifier can be, a wider number, a header's text): then the lowest
-// identifier above 0 that no table holds.
+// The highest identifier of every recipe table plus 1, counting every row
+// that a load would find under a number. The header's key finds its highest
+// value at once, a number there being the highest number of the column. A
+// file from elsewhere may hold one that leaves no room above it (the
+// highest a 32-bit identifier can be, a wider number, a header's text or
+// blob, which sorts above every number): then the lowest identifier above 0
+// that no table holds.
 bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
-  sql->Select(kReceitas);
-  sql->AddField(QStringLiteral("max(id) as maxid"));
-  if (!consulta->Exec(sql->GetSql())) {
-    KeepQueryError(*consulta);
-    return false;
-  }
   std::int64_t maior = 0;
-  const auto lido = consulta->FieldAsStoredInteger(QStringLiteral("maxid"), maior);
-  EndRead();
-  if (lido == TvqSqliteQuery::Inteiro::Nulo) maior = 0;
-  if (lido != TvqSqliteQuery::Inteiro::Nulo && lido != TvqSqliteQuery::Inteiro::Valor)
-    return IdentificadorLivre(id);
+  bool numero = false;
+  if (!LeMaior(QStringLiteral("select m as maior, typeof(m) as tipo from (select max(id) as m from receitas)"),
+               maior, &numero))
+    return false;
+  if (!numero) return IdentificadorLivre(id);
   if (!LeIdsDasTabelas()) return false;
   maior = std::max({maior, idsDasTabelas.maior, std::int64_t{0}});
   if (maior >= INT32_MAX) return IdentificadorLivre(id);
   id = static_cast<std::int32_t>(maior + 1);
   return true;
+}
+
+bool ClManipulaDadosRec::LeMaior(const QString& comando, std::int64_t& maior, bool* numero) {
+  const bool lido = consulta->Exec(comando);
+  if (!lido) KeepQueryError(*consulta);
+  const auto valor = lido ? consulta->FieldAsStoredInteger(QStringLiteral("maior"), maior)
+                          : TvqSqliteQuery::Inteiro::Ausente;
+  if (valor != TvqSqliteQuery::Inteiro::Valor) maior = 0;
+  if (numero) {
+    const QString tipo = lido ? consulta->FieldAsString(QStringLiteral("tipo")) : QString();
+    *numero = valor == TvqSqliteQuery::Inteiro::Nulo ||
+              (valor == TvqSqliteQuery::Inteiro::Valor &&
+               (tipo == QStringLiteral("integer") || tipo == QStringLiteral("real")));
+  }
+  EndRead();
+  return lido;
 }
 
 // The version is the one another connection's commit changes; this
@@ -115,32 +138,23 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
   if (!novos.tabelas.isEmpty()) {
     QStringList maiores;
     for (const QString& tabela : novos.tabelas)
-      maiores << QStringLiteral("select max(id) as m from \"%1\" where typeof(id) = 'integer'").arg(tabela);
+      maiores << QStringLiteral("select max(%2) as m from \"%1\" where %3").arg(tabela, kIdDaCarga, kCargaAcha);
     const QString todas = maiores.join(QStringLiteral(" union all "));
-    if (!consulta->Exec(QStringLiteral("select max(m) as maior from (%1)").arg(todas))) {
-      KeepQueryError(*consulta);
-      EndRead();
-      return false;
-    }
-    const auto lido = consulta->FieldAsStoredInteger(QStringLiteral("maior"), novos.maior);
-    if (lido != TvqSqliteQuery::Inteiro::Valor) novos.maior = 0;
-    EndRead();
+    if (!LeMaior(QStringLiteral("select max(m) as maior from (%1)").arg(todas), novos.maior)) return false;
   }
   novos.lidos = true;
   idsDasTabelas = std::move(novos);
   return true;
 }
 
-// Calls no function but typeof, which a connection to a file from elsewhere
-// keeps (see TvqSqliteServer::Isola). The identifiers of every table come
-// in order, each once: the first gap above 0 is the free one.
+// The identifiers of every table that a load finds a row under come in
+// order, each once: the first gap above 0 is the free one.
 bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
   if (!LeIdsDasTabelas()) return false;
   QStringList ids;
   for (const QString& tabela : QStringList{kReceitas} + idsDasTabelas.tabelas)
-    ids << QStringLiteral(
-               "select id from \"%1\" where typeof(id) = 'integer' and id between 1 and 2147483647")
-               .arg(tabela);
+    ids << QStringLiteral("select %2 as id from \"%1\" where %3 and %2 between 1 and 2147483647")
+               .arg(tabela, kIdDaCarga, kCargaAcha);
   if (!consulta->Exec(ids.join(QStringLiteral(" union ")) + QStringLiteral(" order by 1"))) {
     KeepQueryError(*consulta);
     EndRead();

@@ -168,7 +168,11 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   erroDetalhe = recusa.detalhe;
   GuardaFalha(recusa);
   if (recusa) return false;
-  CriaConsultas();
+  GuardaIdentidade();
+  CriaConsultas(abertura.TomaTransacao());
+  // The checks' transaction goes on as the writer's own, whose waits have
+  // the bound of any statement from now on.
+  consulta->RenovaEspera();
   return true;
 }
 
@@ -189,12 +193,12 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 }
 
 // A new connection counts its versions anew: nothing read on another holds.
-void ClManipulaDadosRec::CriaConsultas() {
+void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();
   versaoDasLinhas = -1;
-  consulta = std::make_unique<TvqSqliteQuery>(servidor.get());
+  consulta = principal ? std::move(principal) : std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());
 }
@@ -330,6 +334,12 @@ ClManipulaDadosRec::PausaNaEspera ClManipulaDadosRec::DefinePausaNaEspera(PausaN
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
+  if (const std::optional<recipedb::Falha> mudanca = FalhaDaMudanca(query)) {
+    erro = mudanca->texto;
+    erroDetalhe = mudanca->detalhe;
+    GuardaFalha(*mudanca);
+    return;
+  }
   const bool parado = ParadoPorLimite(query);
   erro = parado ? AberturaAlheia::TextoAlemDosLimites(idioma->language()) : TextoDaFalha(query);
   erroDetalhe = query.GetLastErrorDetail();

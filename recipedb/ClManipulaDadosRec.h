@@ -50,9 +50,11 @@ class ClManipulaDadosRec {
   // connection that cannot write it, so that reading or refusing it
   // changes nothing of it (a pending write-ahead log stays pending);
   // `gravar` then opens it for writing and checks it on that connection,
-  // the one that writes. Every step of a
-  // statement on it is bounded; a statement that a bound stops keeps an
-  // error that says the file is at fault.
+  // the one that writes, inside the transaction that holds its write lock:
+  // the first transaction of this object (EmUmaTransacao, a save) goes on
+  // in it, and no other writer changes the file between its checks and the
+  // writes. Every step of a statement on it is bounded; a statement that a
+  // bound stops keeps an error that says the file is at fault.
   bool AbreExistente(bool gravar = false);
   // The switches of AberturaAlheia of the same names, for tests.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
@@ -129,7 +131,9 @@ class ClManipulaDadosRec {
   // leaves no room for a 32-bit identifier above it. The identifier is free
   // in every recipe table of the file, not only in the header table: rows
   // that an older program left without their header are not the new
-  // recipe's, and stay as they are.
+  // recipe's, and stay as they are. Every row that a load of an identifier
+  // finds counts, whatever type the file stores its identifier as (a real
+  // 5.0 under 5, in a column of text the text '5').
   bool InsereCabecalho(std::int32_t modelo, std::int32_t versao, std::int32_t tipo, std::int32_t& id,
                        const QString& nome, bool* nomeExistente = nullptr);
   // -1 when the lookup fails, 0 when no header has the name: neither tells
@@ -288,6 +292,11 @@ class ClManipulaDadosRec {
   bool ApagaPrincipal(const QString& tabela, std::int32_t id);
   bool SoGatilhosDoEsquema(const QString& tabela);
   bool NextIdentifier(std::int32_t& id);
+  // Reads column "maior" of the statement's one row as a whole number (0 for
+  // anything else); `numero` tells whether it was NULL, or one stored as an
+  // integer or a real (column "tipo" holds its type), not a text. False
+  // with the error kept when the statement fails.
+  bool LeMaior(const QString& comando, std::int64_t& maior, bool* numero = nullptr);
   bool IdentificadorLivre(std::int32_t& id);
   // Brings `idsDasTabelas` up to the file's contents; false with the error
   // kept when they cannot be read.
@@ -295,6 +304,26 @@ class ClManipulaDadosRec {
   void KeepQueryError(const TvqSqliteQuery& query);
   // Keeps `nova` as the failure of the error now kept.
   void GuardaFalha(const recipedb::Falha& nova);
+  // The file as a path leads to it: its device, inode, size and time of
+  // change; `lida` when there was one to ask.
+  struct Identidade {
+    bool lida = false;
+    std::uint64_t dispositivo = 0;
+    std::uint64_t inode = 0;
+    std::int64_t tamanho = 0;
+    std::int64_t segundos = 0;
+    std::int64_t nanossegundos = 0;
+    bool operator==(const Identidade&) const = default;
+  };
+  static Identidade IdentidadeDe(const QString& caminho);
+  // Notes the file as an opening from elsewhere leaves it.
+  void GuardaIdentidade();
+  // The failure of a statement that a change of the file under the
+  // connection explains, as the user reads it: a file moved, deleted or
+  // replaced while it was written, or, on a file from elsewhere that is
+  // only read, one cut short or rewritten by another program since it was
+  // opened. None otherwise.
+  std::optional<recipedb::Falha> FalhaDaMudanca(const TvqSqliteQuery& query) const;
   // The error of a failed statement as the user reads it: a write refused
   // or a lock held by another beyond the wait says so, naming the file;
   // any other failure keeps the query's text.
@@ -312,7 +341,9 @@ class ClManipulaDadosRec {
   bool RunSchema();
   bool CriaNovo(const QString& caminho);
   bool Conecta(const QString& caminho);
-  void CriaConsultas();
+  // `principal`, when given, is the main query: one already in a
+  // transaction on the new connection.
+  void CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal = nullptr);
   bool TemTabelas(bool& tem);
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
@@ -375,11 +406,12 @@ class ClManipulaDadosRec {
   };
   std::map<std::string, ChavesRepetidas> repetidas;
   // The recipe tables other than the header's that the file holds, and the
-  // highest integer identifier among their rows, as of `versao` of the
-  // file's contents as another connection changes them: this connection's
-  // own rows always have their header, which NextIdentifier reads anyway,
-  // so only another's commit makes them stale. Read once then, not at each
-  // new recipe: these tables have no index on the identifier.
+  // highest identifier that a load finds a row of them under, as of
+  // `versao` of the file's contents as another connection changes them:
+  // this connection's own rows always have their header, which
+  // NextIdentifier reads anyway, so only another's commit makes them stale.
+  // Read once then, not at each new recipe: these tables have no index on
+  // the identifier.
   struct IdsDasTabelas {
     bool lidos = false;
     std::int64_t versao = 0;
@@ -412,6 +444,8 @@ class ClManipulaDadosRec {
   bool emLote = false;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
+  // The file as that opening left it.
+  Identidade identidade;
   // The last failure kept as a value, and the error it came with: it is
   // the last failure while that error is.
   recipedb::Falha falha;

@@ -39,6 +39,10 @@ struct Falha {
     SemConexao,
     // A statement failed; the text is the engine's reason.
     Comando,
+    // It was moved, deleted or replaced while it was written.
+    Movido,
+    // It was cut short or rewritten by another program while it was read.
+    Mudou,
   };
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;

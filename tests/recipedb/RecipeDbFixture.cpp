@@ -54,6 +54,9 @@ std::unique_ptr<ClManipulaDadosRec> RecipeDbTest::ComoAlheio(const QString& nome
   }
   auto db = std::make_unique<ClManipulaDadosRec>(Pasta(), nome);
   EXPECT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
+  // The write lock of the opening goes, as at an export's commit: the cases
+  // write the file from other connections too.
+  db->EmUmaTransacao([] { return true; });
   return db;
 }
 

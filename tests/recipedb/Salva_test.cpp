@@ -80,12 +80,16 @@ TEST_F(SalvaTest, NewRecipeWritesHeaderAndRowUnderTheNewIdentifier) {
 // recipes take: the highest plus 1 while that is a positive 32-bit number,
 // else the lowest free ones above 0. Rows of a recipe table without their
 // header ("table:identifier", left by an older program) hold their
-// identifiers too: a new recipe never takes one, and they stay. Each on the
-// program's own database and on a file opened as one from elsewhere.
+// identifiers too: a new recipe never takes one, and they stay. A file may
+// declare a table's identifier of another type ("table:type"), whose column
+// then keeps what it stores as that type does (the real 3.0, the text '3'):
+// a load of 3 finds it all the same. Each on the program's own database and
+// on a file opened as one from elsewhere.
 struct CasoIdentificador {
   QStringList guardados;
   QStringList orfas;
   QStringList novos;
+  QStringList tipos = {};
 };
 
 void PrintTo(const CasoIdentificador& caso, std::ostream* os) {
@@ -121,18 +125,33 @@ class IdentificadorTest : public SalvaTest,
 
 TEST_P(IdentificadorTest, NewRecipesTakeAPositive32BitIdentifierNoHeaderHolds) {
   const CasoIdentificador& c = std::get<0>(GetParam());
-  for (const QString& id : c.guardados) {
-    ASSERT_TRUE(raw.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'h' || %1, 2)").arg(id)));
+  if (!c.tipos.isEmpty()) {
+    RawDb catalogo(Caminho());
+    ASSERT_TRUE(catalogo.Exec(QStringLiteral("pragma writable_schema = 1")));
+    for (const QString& tipo : c.tipos)
+      ASSERT_TRUE(catalogo.Exec(QStringLiteral("update sqlite_master set sql = replace(sql, '(id smallint not null', "
+                                               "'(id %2 not null') where name = '%1'")
+                                    .arg(tipo.section(QLatin1Char(':'), 0, 0), tipo.section(QLatin1Char(':'), 1))));
   }
-  for (const QString& orfa : c.orfas) ASSERT_TRUE(InsereOrfa(raw, orfa)) << orfa.toStdString();
+  // A connection of its own reads the types as the file declares them now.
+  RawDb escrita(Caminho());
+  for (const QString& id : c.guardados) {
+    ASSERT_TRUE(
+        escrita.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'h' || %1, 2)").arg(id)));
+  }
+  for (const QString& orfa : c.orfas) ASSERT_TRUE(InsereOrfa(escrita, orfa)) << orfa.toStdString();
   const auto linhasOrfas = [&] {
     QStringList linhas;
     for (const QString& orfa : c.orfas)
-      linhas << raw.Value(QStringLiteral("select count(*) as c from %1 where id = %2")
-                              .arg(orfa.section(QLatin1Char(':'), 0, 0), orfa.section(QLatin1Char(':'), 1)));
+      linhas << escrita.Value(QStringLiteral("select count(*) as c from %1 where id = %2")
+                                  .arg(orfa.section(QLatin1Char(':'), 0, 0), orfa.section(QLatin1Char(':'), 1)));
     return linhas;
   };
   const QStringList orfasAntes = linhasOrfas();
+  if (!c.tipos.isEmpty()) {
+    db.reset();
+    db = std::get<1>(GetParam()) ? ComoAlheio() : Abre();
+  }
   Solta();
   const DadosRec_qm101plus rec[] = {Exemplo(10), Exemplo(20)};
   for (int k = 0; k < 2; ++k) {
@@ -165,7 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
                           CasoIdentificador{
                               {"1", "2147483647"}, {"receitas_qm101plus:2", "receitas_qm127_cur:3"}, {"4", "5"}},
                           CasoIdentificador{{"1"}, {"receitas_qm105:2147483647", "receitas_qm105:3"}, {"2", "4"}},
-                          CasoIdentificador{{"1"}, {"receitas_qm105:'x'"}, {"2", "3"}}),
+                          CasoIdentificador{{"1"}, {"receitas_qm105:'x'"}, {"2", "3"}},
+                          CasoIdentificador{{"1", "2"}, {"receitas_qm101plus:3"}, {"4", "5"}, {"receitas_qm101plus:real"}},
+                          CasoIdentificador{
+                              {"1", "2"}, {"receitas_qm105:3"}, {"4", "5"}, {"receitas_qm105:varchar(10)"}},
+                          CasoIdentificador{{"1", "2147483647"},
+                                            {"receitas_qm101plus:2", "receitas_qm105:3"},
+                                            {"4", "5"},
+                                            {"receitas_qm101plus:real", "receitas_qm105:varchar(10)"}},
+                          CasoIdentificador{{"9", "10"}, {}, {"1", "2"}, {"receitas:varchar(10)"}},
+                          CasoIdentificador{{"1"}, {"receitas_qm105:'2'", "receitas_qm105:2.5"}, {"2", "3"},
+                                            {"receitas_qm105:blob"}}),
         ::testing::Bool()));
 
 // Rows that another program leaves without their header between two saves

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +13,7 @@
 
 #include "recipedb/EsquemaReceitas.h"
 #include "windows/exchange/ProgressoCopia.h"
+#include "windows/exchange/TfrmExportar.h"
 
 namespace exchange::test {
 
@@ -55,6 +58,20 @@ std::unique_ptr<ClManipulaDadosRec> ExchangeTest::Arquivo(const QString& nome) {
   auto db = std::make_unique<ClManipulaDadosRec>(dir.path() + QLatin1Char('/'), nome);
   EXPECT_TRUE(db->AbreBanco()) << db->GetErro().toStdString();
   return db;
+}
+
+int ExchangeTest::ExportaUma(const QString& nome, const QString& arquivo) {
+  TfrmExportar d;
+  d.CarregaReceitas();
+  for (int i = 0; i < d.bsSkinCheckListBox->count(); ++i) {
+    QListWidgetItem* item = d.bsSkinCheckListBox->item(i);
+    if (item->text() == nome) item->setCheckState(Qt::Checked);
+  }
+  arquivos.push_back(Caminho(arquivo));
+  d.show();
+  d.setResult(-1);
+  QTest::mouseClick(d.btExportar, Qt::LeftButton);
+  return d.result();
 }
 
 void ExchangeTest::Grava(ClManipulaDadosRec& db, const QString& nome, int setpoint, int offset) {

@@ -46,6 +46,10 @@ class ExchangeTest : public ::testing::Test {
   // created with the whole schema when missing).
   std::unique_ptr<ClManipulaDadosRec> Arquivo(const QString& nome);
 
+  // Runs the export dialog with the program's recipe `nome` ticked, into
+  // the file `arquivo` of the temporary folder; answers the dialog's result.
+  int ExportaUma(const QString& nome, const QString& arquivo);
+
   // Stores a recipe of model code 2 with these values as a new recipe.
   static void Grava(ClManipulaDadosRec& db, const QString& nome, int setpoint, int offset = 0);
   // The setpoint of the recipe of that name (of model code 2); -1000 when

@@ -3,16 +3,15 @@
 // identifier is -1, and a recipe replaced in the file after it was listed.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "catalogue/ImagemReceita.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/TabelaImportacao.h"
-#include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
 
@@ -21,22 +20,6 @@ namespace {
 
 class IdentificadorAlheioTest : public ExchangeTest {
  protected:
-  // Runs the export of the program's recipe `nome` into `arquivo`; answers
-  // the dialog's result.
-  int Exporta(const QString& nome, const QString& arquivo) {
-    TfrmExportar d;
-    d.CarregaReceitas();
-    for (int i = 0; i < d.bsSkinCheckListBox->count(); ++i) {
-      QListWidgetItem* item = d.bsSkinCheckListBox->item(i);
-      if (item->text() == nome) item->setCheckState(Qt::Checked);
-    }
-    arquivos.push_back(Caminho(arquivo));
-    d.show();
-    d.setResult(-1);
-    QTest::mouseClick(d.btExportar, Qt::LeftButton);
-    return d.result();
-  }
-
   // The import dialog on `arquivo`, the row of `nome` ticked to be added
   // under `novoNome`.
   std::unique_ptr<TfrmImportar> Importar(const QString& arquivo, const QString& nome, const QString& novoNome) {
@@ -71,6 +54,8 @@ class IdentificadorAlheioTest : public ExchangeTest {
 
 // Rows an older program left under the next free identifier without their
 // header: in the recipe's own table, or in one sub-table of a rack only.
+// Their identifier may be stored as another type than an integer, as a
+// crafted file holds it: a load of 3 finds it all the same.
 struct CasoOrfas {
   const char* nome;
   // The program's recipe exported, its header as the file then lists it.
@@ -80,7 +65,29 @@ struct CasoOrfas {
   // copied to identifier 3, without a header.
   const char* tabela;
   int origem;
+  // How the copies keep their identifier: an integer (none), the real 3.0
+  // in the schema's own column ("real"), or the text '3' in a column the
+  // file declares of text ("texto").
+  const char* guardado = nullptr;
 };
+
+// The statements that store the identifier 3 of `tabela` as `guardado`
+// says, in turns each to run on a connection of its own: one reads the
+// catalogue as the turn before left it.
+std::vector<QStringList> GuardaOrfas(const QString& tabela, const QString& guardado) {
+  const auto declara = [&](const char* antes, const char* depois) {
+    return QStringList{QStringLiteral("pragma writable_schema = 1"),
+                       QStringLiteral("update sqlite_master set sql = replace(sql, '(id %2 not null', "
+                                      "'(id %3 not null') where name = '%1'")
+                           .arg(tabela, QString::fromLatin1(antes), QString::fromLatin1(depois))};
+  };
+  if (guardado == QStringLiteral("real"))
+    return {declara("smallint", "blob"), {QStringLiteral("update %1 set id = 3.0 where id = 3").arg(tabela)},
+            declara("blob", "smallint")};
+  if (guardado == QStringLiteral("texto"))
+    return {declara("smallint", "varchar(10)"), {QStringLiteral("update %1 set id = id").arg(tabela)}};
+  return {};
+}
 
 void PrintTo(const CasoOrfas& c, std::ostream* os) {
   *os << c.nome;
@@ -105,13 +112,22 @@ TEST_P(LinhasOrfasTest, ANewRecipeTakesAnIdentifierFreeInEveryTableAndLeavesTheR
          {QStringLiteral("create temp table copia as select * from %1 where id = %2").arg(c.tabela).arg(c.origem),
           QStringLiteral("update copia set id = 3"), QStringLiteral("insert into %1 select * from copia").arg(c.tabela)})
       ASSERT_TRUE(raw.Exec(comando)) << comando.toStdString();
-    antes = raw.Value(orfas);
   }
+  for (const QStringList& vez : GuardaOrfas(QString::fromLatin1(c.tabela), QString::fromLatin1(c.guardado))) {
+    RawDb raw(Caminho("alvo.rec"));
+    for (const QString& comando : vez) ASSERT_TRUE(raw.Exec(comando)) << comando.toStdString();
+  }
+  antes = RawDb(Caminho("alvo.rec")).Value(orfas);
   ASSERT_NE(antes, "0");
+  if (c.guardado) {
+    EXPECT_FALSE(RawDb(Caminho("alvo.rec"))
+                     .Column(QStringLiteral("select typeof(id) as c from %1 where id = 3").arg(c.tabela))
+                     .contains("integer"));
+  }
   Grava(Programa(), "minha", 77);
   GravaRack(Programa(), "minharack", 7);
 
-  EXPECT_EQ(Exporta(c.exportada, "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(ExportaUma(c.exportada, "alvo.rec"), QDialog::Accepted);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:a:2", "2:r:45", c.cabecalho}));
   {
@@ -132,7 +148,11 @@ TEST_P(LinhasOrfasTest, ANewRecipeTakesAnIdentifierFreeInEveryTableAndLeavesTheR
 
 INSTANTIATE_TEST_SUITE_P(Casos, LinhasOrfasTest,
                          ::testing::Values(CasoOrfas{"plain", "minha", "4:minha:2", "receitas_qm101plus", 1},
-                                           CasoOrfas{"rack", "minharack", "4:minharack:45", "receitas_qm127_cur", 2}));
+                                           CasoOrfas{"rack", "minharack", "4:minharack:45", "receitas_qm127_cur", 2},
+                                           CasoOrfas{"plain stored as reals", "minha", "4:minha:2",
+                                                     "receitas_qm101plus", 1, "real"},
+                                           CasoOrfas{"rack stored as texts", "minharack", "4:minharack:45",
+                                                     "receitas_qm127_cur", 2, "texto"}));
 
 // A header that holds -1 is a recipe like any other: overwritten, it goes
 // and the exported one takes its place, with nothing said.
@@ -149,7 +169,7 @@ TEST_F(IdentificadorAlheioTest, OverwriteOfARecipeWhoseIdentifierIsMinusOneRepla
   }
   Grava(Programa(), "minha", 77);
   respostas.push_back(Clica([](QDialog& d) { return static_cast<TfrmSobreRenomear&>(d).btSobrescrever; }));
-  EXPECT_EQ(Exporta("minha", "alvo.rec"), QDialog::Accepted);
+  EXPECT_EQ(ExportaUma("minha", "alvo.rec"), QDialog::Accepted);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:a:2", "2:minha:2"}));
   RawDb raw(Caminho("alvo.rec"));

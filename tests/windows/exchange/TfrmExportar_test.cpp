@@ -391,7 +391,9 @@ TEST_F(ExportarTest, TargetThatIsNotARecipeFileIsLeftAloneWithAMessage) {
 }
 
 // A recipe file that another program holds locked is in use, not invalid:
-// the export says so and leaves it alone.
+// the export says so and leaves it alone. So it does for a program that
+// holds the file only to write it: the export takes the file's write lock
+// when it opens it.
 TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
   {
     auto arquivo = Arquivo("alvo.rec");
@@ -399,22 +401,26 @@ TEST_F(ExportarTest, ATargetAnotherProgramHoldsIsSaidToBeInUse) {
   }
   Grava(Programa(), "a", 1);
   const auto antes = Linhas(Caminho("alvo.rec"));
-  RawDb outro(Caminho("alvo.rec"));
-  ASSERT_TRUE(outro.Exec("begin exclusive"));
-  auto d = Dialogo({"a"});
-  arquivos.push_back(Caminho("alvo.rec"));
-  d->show();
-  d->setResult(-1);
-  const std::int64_t inicio = fakeClock.now;
-  QTest::mouseClick(d->btExportar, Qt::LeftButton);
-  EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
-                                     "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
-      << Mostrados().join('\n').toStdString();
-  // No progress box shows for the opening: it waits less than the box's delay.
-  EXPECT_LT(fakeClock.now - inicio, 1000);
-  EXPECT_TRUE(d->isVisible());
-  ASSERT_TRUE(outro.Exec("commit"));
-  EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  for (const char* trava : {"begin exclusive", "begin immediate"}) {
+    SCOPED_TRACE(trava);
+    sink.messages.clear();
+    RawDb outro(Caminho("alvo.rec"));
+    ASSERT_TRUE(outro.Exec(QString::fromLatin1(trava)));
+    auto d = Dialogo({"a"});
+    arquivos.push_back(Caminho("alvo.rec"));
+    d->show();
+    d->setResult(-1);
+    const std::int64_t inicio = fakeClock.now;
+    QTest::mouseClick(d->btExportar, Qt::LeftButton);
+    EXPECT_EQ(Mostrados(), QStringList{"O banco de dados \"" + Caminho("alvo.rec") +
+                                       "\" está bloqueado por outro usuário ou programa. Tente novamente mais tarde."})
+        << Mostrados().join('\n').toStdString();
+    // No progress box shows for the opening: it waits less than the box's delay.
+    EXPECT_LT(fakeClock.now - inicio, 1000);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_TRUE(outro.Exec("commit"));
+    EXPECT_EQ(Linhas(Caminho("alvo.rec")), antes);
+  }
 }
 
 // A recipe whose read fails is reported and never written, while the others go on.
@@ -900,6 +906,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLeitor{"a second cancel gives up the wait of a cancelled copy", 0, 1,
                    {AoMostrarCaixa::Cancela, AoMostrarCaixa::Cancela}, "1:antiga:2",
                    "Exportação cancelada: 0 de 3 receitas foram exportadas para o arquivo\n%1"}));
+
+// The transaction that writes the recipes begins at the file's opening,
+// whose wait for another program is short: the commit still waits for a
+// reader as long as any statement waits.
+TEST_F(ExportarTest, TheCommitWaitsForAReaderLongerThanTheOpeningWould) {
+  Grava(*Arquivo("alvo.rec"), "antiga", 1);
+  TresReceitas();
+  RawDb leitor(Caminho("alvo.rec"));
+  ASSERT_TRUE(leitor.Exec("begin"));
+  ASSERT_EQ(leitor.Value("select count(*) as c from receitas"), "1");
+  const std::int64_t inicio = fakeClock.now;
+  bool lendo = true;
+  fakeClock.onSleep = [&](std::int64_t agora) {
+    if (!lendo || agora - inicio < 10000) return;
+    lendo = false;
+    EXPECT_TRUE(leitor.Exec("commit"));
+  };
+  EXPECT_EQ(Exporta(kTres, "alvo.rec"), QDialog::Accepted);
+  fakeClock.onSleep = nullptr;
+  if (lendo) {
+    EXPECT_TRUE(leitor.Exec("commit"));
+  }
+  EXPECT_FALSE(lendo) << "the commit never waited for the reader";
+  EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")).join(' ').toStdString(), "1:antiga:2 2:primeira:2 3:segunda:2 4:terceira:2");
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
 
 // Another program writes the program's database while the export reads
 // it: the read waits with the progress box shown once the copy has run for

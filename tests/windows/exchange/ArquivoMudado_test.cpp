@@ -1,0 +1,270 @@
+// A recipe file that another program changes while the export or the import
+// has it open: the export writes the file it checked, or says that the file
+// changed place; the import names the file and says what became of it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "tests/recipedb/ArquivosAlheios.h"
+#include "tests/windows/ExchangeFixture.h"
+#include "windows/exchange/ProgressoCopia.h"
+#include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmExportar.h"
+#include "windows/exchange/TfrmImportar.h"
+#include "windows/exchange/TfrmSobreRenomear.h"
+
+namespace exchange::test {
+namespace {
+
+class ArquivoMudadoTest : public ExchangeTest {
+ protected:
+  // Runs the export of the program's recipe `nome` into `arquivo`, with
+  // `antesDaCopia` run when the progress box shows: at once, after the
+  // file's opening and checks and before its first recipe. Answers the
+  // dialog's result.
+  int Exporta(const QString& nome, const QString& arquivo, const std::function<void()>& antesDaCopia) {
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog&) { antesDaCopia(); });
+    const int resultado = ExportaUma(nome, arquivo);
+    ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    return resultado;
+  }
+
+  // The import dialog on `arquivo`, its row `nome` ticked to be added.
+  std::unique_ptr<TfrmImportar> Importar(const QString& arquivo, const QString& nome) {
+    auto d = std::make_unique<TfrmImportar>();
+    d->SetArquivo(Caminho(arquivo));
+    d->show();
+    d->setResult(-1);
+    for (int linha = 0; linha < d->cdsDados2->Quantidade(); ++linha) {
+      if ((*d->cdsDados2)[linha].nome == nome) d->cdsDados2->SetCheck(linha, true);
+    }
+    return d;
+  }
+
+  // The file alvo.rec with the recipe "antiga", and the program's recipe
+  // "nova" to export into it.
+  void AlvoENova() {
+    QFile::remove(Caminho("alvo.rec"));
+    Grava(*Arquivo("alvo.rec"), "antiga", 1);
+    if (Programa().GetIdPorNome("nova") <= 0) Grava(Programa(), "nova", 42);
+  }
+
+  static QString Codificacao(const QString& caminho) {
+    RawDb raw(caminho);
+    if (!raw.Query().Exec(QStringLiteral("pragma encoding"))) return {};
+    return raw.Query().FieldAsString(QStringLiteral("encoding"));
+  }
+};
+
+// Rewrites the file `destino` in place with the pages of `fonte` through the
+// engine, as a program that copies one database over another does: false
+// when the file's lock stops it.
+bool Regrava(const QString& destino, const QString& fonte) {
+  sqlite3* alvo = nullptr;
+  sqlite3* origem = nullptr;
+  bool ok = sqlite3_open(QFile::encodeName(destino).constData(), &alvo) == SQLITE_OK &&
+            sqlite3_open(QFile::encodeName(fonte).constData(), &origem) == SQLITE_OK;
+  sqlite3_backup* copia = ok ? sqlite3_backup_init(alvo, "main", origem, "main") : nullptr;
+  ok = copia != nullptr && sqlite3_backup_step(copia, -1) == SQLITE_DONE;
+  if (copia != nullptr) ok = sqlite3_backup_finish(copia) == SQLITE_OK && ok;
+  sqlite3_close(origem);
+  sqlite3_close(alvo);
+  return ok;
+}
+
+// The export takes the file's write lock before it checks the file and
+// holds it through the copy: another program that tries to rewrite the file
+// in between cannot, and what the export writes into is the file it checked.
+TEST_F(ArquivoMudadoTest, AnotherWriterCannotRewriteTheFileBetweenItsChecksAndTheCopy) {
+  AlvoENova();
+  ASSERT_TRUE(recipedb::test::CriaUtf16(Caminho("utf16.rec"), Caminho("alvo.rec")));
+  const std::pair<const char*, std::function<bool()>> regravacoes[] = {
+      {"its contents replaced by those of a file whose texts are UTF-16",
+       [&] { return Regrava(Caminho("alvo.rec"), Caminho("utf16.rec")); }},
+      {"a view added to its catalogue",
+       [&] { return RawDb(Caminho("alvo.rec")).Exec(QStringLiteral("create view v as select 1")); }},
+  };
+  for (const auto& [regravacao, regrava] : regravacoes) {
+    SCOPED_TRACE(regravacao);
+    AlvoENova();
+    sink.messages.clear();
+    int tentativas = 0;
+    bool regravado = false;
+    EXPECT_EQ(Exporta("nova", "alvo.rec",
+                      [&] {
+                        ++tentativas;
+                        regravado = regrava();
+                      }),
+              QDialog::Accepted);
+    EXPECT_EQ(tentativas, 1);
+    EXPECT_FALSE(regravado);
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Codificacao(Caminho("alvo.rec")), "UTF-8");
+    EXPECT_EQ(RawDb(Caminho("alvo.rec")).Value("select count(*) as c from sqlite_master where type = 'view'"), "0");
+    EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:nova:2"}));
+    EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "nova"), 42);
+  }
+}
+
+// The file is moved, deleted or replaced after the export checked it: the
+// engine refuses to write it, and the export says that the file changed
+// place, naming it, in the program's language; it is not called read-only.
+TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceDuringTheExportIsSaidSo) {
+  const char* const mudou[] = {
+      "O arquivo \"%1\" mudou de lugar enquanto era gravado: foi movido, apagado ou substituído por outro arquivo.",
+      "The file \"%1\" changed place while it was being written: it was moved, deleted or replaced by another file.",
+      "El archivo \"%1\" cambió de lugar mientras se escribía: fue movido, borrado o sustituido por otro archivo.",
+      "Le fichier \"%1\" a changé de place pendant son écriture : il a été déplacé, supprimé ou remplacé par un "
+      "autre fichier.",
+  };
+  const std::pair<const char*, std::function<void(const QString&)>> mudancas[] = {
+      {"moved", [](const QString& alvo) { ASSERT_TRUE(QFile::rename(alvo, alvo + ".movido")); }},
+      {"deleted", [](const QString& alvo) { ASSERT_TRUE(QFile::remove(alvo)); }},
+      {"replaced",
+       [](const QString& alvo) {
+         ASSERT_TRUE(QFile::copy(alvo, alvo + ".copia"));
+         ASSERT_TRUE(QFile::remove(alvo));
+         ASSERT_TRUE(QFile::rename(alvo + ".copia", alvo));
+       }},
+  };
+  const QString alvo = Caminho("alvo.rec");
+  for (const auto& [mudanca, muda] : mudancas) {
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(mudanca);
+      SCOPED_TRACE(idioma);
+      QFile::remove(alvo + ".movido");
+      AlvoENova();
+      const auto antes = Linhas(alvo);
+      global->idioma = idioma;
+      sink.messages.clear();
+      EXPECT_EQ(Exporta("nova", "alvo.rec", [&] { muda(alvo); }), QDialog::Accepted);
+      global->idioma = 1;
+      ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
+      const QStringList linhas = Mostrados()[0].split('\n');
+      EXPECT_EQ(linhas.value(2).toStdString(), QString::fromUtf8(mudou[idioma - 1]).arg(alvo).toStdString());
+      const QString ondeFicou = QFile::exists(alvo + ".movido") ? alvo + ".movido" : alvo;
+      if (QFile::exists(ondeFicou)) {
+        EXPECT_TRUE(Linhas(ondeFicou) == antes) << "the file was written";
+      }
+    }
+  }
+}
+
+// The file is cut short, or rewritten in place by another program, after
+// the import listed it: the import names the file and says what became of
+// it, in the program's language, and writes nothing.
+TEST_F(ArquivoMudadoTest, AFileCutShortOrRewrittenDuringTheImportIsNamedWithWhatBecameOfIt) {
+  const char* const curto[] = {
+      "Não foi possível ler o arquivo \"%1\": ele ficou mais curto desde que foi aberto; outro programa o cortou "
+      "ou o está copiando.",
+      "Could not read the file \"%1\": it has become shorter since it was opened; another program cut it short "
+      "or is copying it.",
+      "No se pudo leer el archivo \"%1\": se volvió más corto desde que fue abierto; otro programa lo cortó o lo "
+      "está copiando.",
+      "Impossible de lire le fichier \"%1\" : il est devenu plus court depuis son ouverture ; un autre programme "
+      "l'a tronqué ou est en train de le copier.",
+  };
+  const char* const regravado[] = {
+      "Não foi possível ler o arquivo \"%1\": outro programa o regravou ou o trocou por outro arquivo desde que "
+      "foi aberto.",
+      "Could not read the file \"%1\": another program rewrote it or replaced it with another file since it was "
+      "opened.",
+      "No se pudo leer el archivo \"%1\": otro programa lo reescribió o lo reemplazó por otro archivo desde que "
+      "fue abierto.",
+      "Impossible de lire le fichier \"%1\" : un autre programme l'a réécrit ou remplacé par un autre fichier "
+      "depuis son ouverture.",
+  };
+  {
+    RawDb outro(Caminho("outro.db"));
+    ASSERT_TRUE(outro.Exec("create table notas (a integer)"));
+  }
+  const QString arquivo = Caminho("arquivo.rec");
+  const struct {
+    const char* nome;
+    std::function<void()> muda;
+    const char* const* textos;
+  } mudancas[] = {
+      {"cut short", [&] { ASSERT_TRUE(QFile::resize(arquivo, 8192)); }, curto},
+      {"rewritten as another program's database",
+       [&] {
+         QFile f(arquivo);
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         ASSERT_EQ(f.write(Conteudo(Caminho("outro.db"))), QFileInfo(Caminho("outro.db")).size());
+       },
+       regravado},
+      {"overwritten with what is no database",
+       [&] {
+         QFile f(arquivo);
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(f.write(QByteArray(f.size(), 'x')) > 0);
+       },
+       regravado},
+  };
+  for (const auto& m : mudancas) {
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(m.nome);
+      SCOPED_TRACE(idioma);
+      {
+        QFile::remove(arquivo);
+        auto dados = Arquivo("arquivo.rec");
+        for (int i = 0; i < 40; ++i) Grava(*dados, QStringLiteral("r%1").arg(i), i);
+      }
+      global->idioma = idioma;
+      auto d = Importar("arquivo.rec", "r39");
+      m.muda();
+      sink.messages.clear();
+      QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+      global->idioma = 1;
+      EXPECT_EQ(d->result(), -1);
+      const QString esperado = QString::fromUtf8(m.textos[idioma - 1]).arg(arquivo);
+      EXPECT_TRUE(Mostrados().contains(esperado))
+          << Mostrados().join("\n--\n").toStdString() << "\n-- expected --\n" << esperado.toStdString();
+      EXPECT_TRUE(Cabecalhos(CaminhoPrograma()).isEmpty());
+    }
+  }
+}
+
+// The file's recipe of the name leaves the file while the name question
+// waits (here through the export's own connection, since the export holds
+// the file against any other writer): the overwrite finds no recipe of the
+// name, and the export says so, naming it, in the program's language.
+TEST_F(ArquivoMudadoTest, AnOverwriteWhoseRecipeLeftTheFileSaysSo) {
+  const char* const semReceita[] = {
+      "Nenhuma receita do banco de dados se chama \"nova\".",
+      "No preset of the database is named \"nova\".",
+      "Ninguna receta de la base de datos se llama \"nova\".",
+      "Aucune recette de la base de données ne s'appelle \"nova\".",
+  };
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    SCOPED_TRACE(idioma);
+    AlvoENova();
+    Grava(*Arquivo("alvo.rec"), "nova", 7);
+    global->idioma = idioma;
+    sink.messages.clear();
+    respostas.push_back([](QDialog& d) {
+      ClManipulaDadosRec& alvo = *frmExportar->GetDados();
+      EXPECT_TRUE(alvo.ApagaReceita(alvo.GetIdPorNome("nova")));
+      QTest::mouseClick(static_cast<TfrmSobreRenomear&>(d).btSobrescrever, Qt::LeftButton);
+      return d.result();
+    });
+    EXPECT_EQ(Exporta("nova", "alvo.rec", [] {}), QDialog::Accepted);
+    global->idioma = 1;
+    ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Mostrados()[0].section('\n', 2).toStdString(), semReceita[idioma - 1]);
+    EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:nova:2"}));
+  }
+}
+
+}  // namespace
+}  // namespace exchange::test
