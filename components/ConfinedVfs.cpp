@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "components/TvqSqliteApi.h"
@@ -40,6 +41,14 @@ class Confina {
  private:
   bool antes_;
 };
+
+thread_local ConfinedVfs::Refused ultimaRecusa;
+thread_local std::uint64_t recusas = 0;
+
+void Recusa(ConfinedVfs::Refusal motivo, const char* nome) {
+  ultimaRecusa = {motivo, nome ? nome : ""};
+  ++recusas;
+}
 
 // In place of the engine's own "open" (which is open(2) as it is). Inside an
 // open of this layer a path is opened without waiting and kept only when
@@ -190,7 +199,9 @@ bool PodeAbrir(Camada& camada, const char* nome, int flags) {
   if (nome == nullptr) return true;
   const int tipo = flags & kTipos;
   if (tipo == SQLITE_OPEN_MAIN_DB) return true;
-  return (tipo == SQLITE_OPEN_MAIN_JOURNAL || tipo == SQLITE_OPEN_WAL) && camada.Proprio(nome);
+  if ((tipo == SQLITE_OPEN_MAIN_JOURNAL || tipo == SQLITE_OPEN_WAL) && camada.Proprio(nome)) return true;
+  Recusa(ConfinedVfs::Refusal::OtherFile, nome);
+  return false;
 }
 
 int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, int* saida) {
@@ -218,15 +229,23 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
 
 int Apaga(sqlite3_vfs* vfs, const char* nome, int sincroniza) {
   Camada& camada = DaCamada(vfs);
-  if (!camada.Proprio(nome)) return SQLITE_IOERR_DELETE;
+  if (!camada.Proprio(nome)) {
+    Recusa(ConfinedVfs::Refusal::OtherFile, nome);
+    return SQLITE_IOERR_DELETE;
+  }
   return camada.real->xDelete(camada.real, nome, sincroniza);
 }
 
+// The engine asks after a super-journal before it plays a journal back, and
+// takes a journal whose super-journal is absent as committed: it deletes
+// the journal unplayed. An error instead stops it with the file and the
+// journal as they are.
 int Acessa(sqlite3_vfs* vfs, const char* nome, int flags, int* resultado) {
   Camada& camada = DaCamada(vfs);
   if (!camada.Proprio(nome)) {
+    Recusa(ConfinedVfs::Refusal::OtherFile, nome);
     *resultado = 0;
-    return SQLITE_OK;
+    return SQLITE_IOERR_ACCESS;
   }
   return camada.real->xAccess(camada.real, nome, flags, resultado);
 }
@@ -239,6 +258,14 @@ std::vector<Camada*>& Camadas() {
 }
 
 }  // namespace
+
+ConfinedVfs::Refused ConfinedVfs::TakeRefusal() {
+  return std::exchange(ultimaRecusa, Refused{});
+}
+
+std::uint64_t ConfinedVfs::Refusals() {
+  return recusas;
+}
 
 const char* ConfinedVfs::Name(const TvqSqliteApi& api) {
   if (!api.vfs_find || !api.vfs_register) return nullptr;

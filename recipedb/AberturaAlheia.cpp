@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "components/ConfinedVfs.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
@@ -112,6 +113,16 @@ const LinhaTraducao kTextos[] = {
      "The file's contents are not an SQLite database, the format of preset files.",
      "El contenido del archivo no es una base de datos SQLite, el formato de los archivos de recetas.",
      "Le contenu du fichier n'est pas une base de données SQLite, le format des fichiers de recettes."},
+    {"GRAVACAO_EM_VARIOS",
+     "O arquivo \"%1\" não pode ser usado: a sua última gravação foi interrompida dentro de uma transação sobre "
+     "vários arquivos, que este programa não conclui. O arquivo e o seu journal ficam como estão.",
+     "The file \"%1\" cannot be used: its last write was cut inside a transaction over several files, which this "
+     "program does not finish. The file and its journal are left as they are.",
+     "El archivo \"%1\" no se puede usar: su última escritura fue interrumpida dentro de una transacción sobre "
+     "varios archivos, que este programa no concluye. El archivo y su journal quedan como están.",
+     "Le fichier \"%1\" ne peut pas être utilisé : sa dernière écriture a été interrompue au cours d'une "
+     "transaction sur plusieurs fichiers, que ce programme ne termine pas. Le fichier et son journal restent tels "
+     "quels."},
 };
 
 // The bound of one step of a statement on a file from elsewhere, in engine
@@ -152,7 +163,25 @@ QString MotivoDoMotor(const TvqSqliteQuery& query) {
   return detalhe.isEmpty() ? query.GetLastError() : detalhe.section(QLatin1Char('\n'), -1).trimmed();
 }
 
+QString Traducao(int idioma, const char* chave) {
+  return Language(kTextos, idioma).Lookup(QString::fromUtf8(chave));
+}
+
+// A name that the file layer refused, in the program's words naming the
+// file `caminho`.
+Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, int idioma, int codigo) {
+  using ConfinedVfs::Refusal;
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  if (recusa.why == Refusal::OtherFile)
+    return Falha{Falha::Tipo::GravacaoEmVarios, codigo, Traducao(idioma, "GRAVACAO_EM_VARIOS").arg(arquivo), {}};
+  return {};
+}
+
 }  // namespace
+
+Falha AberturaAlheia::RecusaDaCamada(const QString& caminho, int idioma, int codigo) {
+  return FalhaDaRecusa(ConfinedVfs::TakeRefusal(), caminho, idioma, codigo);
+}
 
 AberturaAlheia::AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma)
     : servidor(servidor), caminho(caminho), idioma(idioma) {}
@@ -175,6 +204,9 @@ Falha AberturaAlheia::Abre(Uso uso) {
   if (falha) {
     servidor.Disconnect();
   } else {
+    // A name refused on the way, that the engine went past, says nothing of
+    // a later statement.
+    ConfinedVfs::TakeRefusal();
     LimitaComandos();
   }
   return falha;
@@ -303,6 +335,8 @@ Falha AberturaAlheia::ConectaParaGravar() {
 Falha AberturaAlheia::Conecta(Acesso acesso) {
   servidor.Disconnect();
   if (Falha falha = ConfereCaminho()) return falha;
+  // What the layer refused before says nothing of this connection.
+  ConfinedVfs::TakeRefusal();
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
     return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1));
   if (!servidor.Isola()) {
@@ -353,15 +387,17 @@ Falha AberturaAlheia::SemConexao(const QString& motivo) const {
   return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
 }
 
-// A lock of another program is said as for the program's own database, a
-// statement that a bound stopped blames the file, a file that is no
-// database, a damaged one and one this user may only read are said so in
-// the program's language, any other failure is in the engine's words. The
-// kinds come of the engine's codes: a LIKE or GLOB pattern, whose bound the
-// engine tells only in words, never runs on such a connection (its
-// functions answer an error, see TvqSqliteServer::Isola).
+// A name that the file layer refused is said as such, whatever the engine
+// made of it; a lock of another program is said as for the program's own
+// database, a statement that a bound stopped blames the file, a file that
+// is no database, a damaged one and one this user may only read are said
+// so in the program's language, any other failure is in the engine's
+// words. The kinds come of the engine's codes: a LIKE or GLOB pattern,
+// whose bound the engine tells only in words, never runs on such a
+// connection (its functions answer an error, see TvqSqliteServer::Isola).
 Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int codigo = query.GetLastErrorCode();
+  if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
   const int primario = TvqSqliteCode::primary(codigo);
   if (primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked)
     return Recusa(Falha::Tipo::EmUso, recipedb::TextoBloqueado(idioma, caminho), codigo);
@@ -385,5 +421,5 @@ Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo)
 }
 
 QString AberturaAlheia::Traduz(const char* chave) const {
-  return Language(kTextos, idioma).Lookup(QString::fromUtf8(chave));
+  return Traducao(idioma, chave);
 }

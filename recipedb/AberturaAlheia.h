@@ -16,7 +16,8 @@ class TvqSqliteServer;
 // and reads it without writing it; only a write that was cut short inside
 // its commit is rolled back first, by a connection that does nothing else.
 // Every connection reaches this file and its own journal, log and shared
-// memory only (TvqSqliteServer::OpenConfined). Every step of a later
+// memory only, and never drops a journal (TvqSqliteServer::OpenConfined,
+// ConfinedVfs). Every step of a later
 // statement on it is bounded.
 class AberturaAlheia {
  public:
@@ -67,6 +68,10 @@ class AberturaAlheia {
   static bool DispensaConferencia(bool dispensa);
   // What a statement that one of the bounds stopped says of the file.
   static QString TextoAlemDosLimites(int idioma);
+  // What the file layer last refused on this thread (see
+  // ConfinedVfs::TakeRefusal), said of the file `caminho` with the engine's
+  // `codigo`; none when it refused nothing since it was last asked.
+  static recipedb::Falha RecusaDaCamada(const QString& caminho, int idioma, int codigo);
 
   static constexpr int kObjetosNoCatalogo = 1000;
 

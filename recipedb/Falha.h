@@ -39,6 +39,9 @@ struct Falha {
     SemConexao,
     // A statement failed; the text is the engine's reason.
     Comando,
+    // Its journal was left by a write cut inside a transaction over several
+    // files: the journal is kept, and the file is not used.
+    GravacaoEmVarios,
   };
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;

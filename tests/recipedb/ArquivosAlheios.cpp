@@ -1,11 +1,15 @@
 #include "tests/recipedb/ArquivosAlheios.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 
 #include <chrono>
 #include <cstdint>
@@ -99,8 +103,8 @@ bool MorreNaEscrita(const QString& caminho, const QStringList& comandos, int esc
 
 }  // namespace
 
-bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
-  return MorreNaEscrita(caminho, comandos, 2);
+bool MorreNoCommit(const QString& caminho, const QStringList& comandos, int paginas) {
+  return MorreNaEscrita(caminho, comandos, paginas + 1);
 }
 
 bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos) {
@@ -154,6 +158,48 @@ QStringList RaizDeOutra(const QString& tabela, const QString& outra) {
           QStringLiteral("update sqlite_master set rootpage = (select rootpage from sqlite_master where name = '%2') "
                          "where name = '%1'")
               .arg(tabela, outra)};
+}
+
+Estado EstadoDe(const QString& caminho) {
+  struct stat info {};
+  Estado estado;
+  const QByteArray nome = QFile::encodeName(caminho);
+  if (lstat(nome.constData(), &info) != 0) return estado;
+  estado.existe = true;
+  estado.modo = info.st_mode;
+  if (S_ISREG(info.st_mode)) {
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly)) estado.conteudo = arquivo.readAll();
+  } else if (S_ISDIR(info.st_mode)) {
+    const QDir::Filters nomes = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    estado.conteudo = QDir(caminho).entryList(nomes).join('\n').toUtf8();
+  } else if (S_ISLNK(info.st_mode)) {
+    estado.conteudo = QFile::encodeName(QFile::symLinkTarget(caminho));
+  }
+  return estado;
+}
+
+std::map<QString, Estado> EstadoDaPasta(const QString& pasta) {
+  std::map<QString, Estado> estados;
+  QDirIterator nomes(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (nomes.hasNext()) {
+    const QString caminho = nomes.next();
+    estados[QDir(pasta).relativeFilePath(caminho)] = EstadoDe(caminho);
+  }
+  return estados;
+}
+
+std::string Diferentes(const std::map<QString, Estado>& antes, const std::map<QString, Estado>& depois) {
+  QStringList nomes;
+  for (const auto& [nome, estado] : antes) {
+    const auto agora = depois.find(nome);
+    if (agora == depois.end() || !(agora->second == estado)) nomes << nome;
+  }
+  for (const auto& [nome, estado] : depois) {
+    if (!antes.contains(nome)) nomes << nome;
+  }
+  return nomes.join(QLatin1Char(' ')).toStdString();
 }
 
 bool SemTravar(const std::function<void()>& acao, const QStringList& pipes) {

@@ -1,6 +1,7 @@
 // Files from elsewhere that the export and the import refuse before any row,
-// each with its message and without a byte changed, and files they use once
-// the engine finished what was left of their last write.
+// each with its message and without a byte changed (nor one of any other
+// file), and files they use once the engine finished what was left of their
+// last write.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,6 +26,8 @@ namespace exchange::test {
 namespace {
 
 using recipedb::test::CriaUtf16;
+using recipedb::test::Diferentes;
+using recipedb::test::EstadoDaPasta;
 using recipedb::test::MorreAntesDasPaginas;
 using recipedb::test::MorreNoCommit;
 using recipedb::test::NomeiaSuperJournal;
@@ -78,6 +81,51 @@ class ArquivoRecusadoTest : public ExchangeTest {
     const QString caminho = pasta + QStringLiteral("/wal.rec");
     EXPECT_TRUE(QFile::copy(origem, caminho));
     return caminho;
+  }
+
+  // A recipe file with the recipes a and b and 298 more (several pages of
+  // each table); its path.
+  QString ArquivoDeMuitas(const QString& nome) {
+    auto arquivo = Arquivo(nome);
+    Grava(*arquivo, "a", 1);
+    Grava(*arquivo, "b", 2);
+    EXPECT_TRUE(arquivo->EmUmaTransacao([&] {
+      for (int i = 0; i < 298; ++i) {
+        DadosRec_qm101plus rec;
+        rec.modelo = 2;
+        rec.setpoint = static_cast<std::int16_t>(i);
+        if (!arquivo->Salva_qm101plus(QStringLiteral("r%1").arg(i), 0, rec)) return false;
+      }
+      return true;
+    })) << arquivo->GetErro().toStdString();
+    return Caminho(nome);
+  }
+
+  // Every file of the test's folder, the program's database among them,
+  // each as it lies; the per-user settings, where the dialogs keep the
+  // folder they used last, left out.
+  std::map<QString, recipedb::test::Estado> Arquivos() const {
+    auto estados = EstadoDaPasta(dir.path());
+    std::erase_if(estados, [](const auto& estado) { return estado.first.startsWith(QStringLiteral("config")); });
+    return estados;
+  }
+
+  // What `acao` showed and changed, run while SemTravar watches `pipes`:
+  // whether it ended without the guard, its messages one after the other,
+  // and the files it changed (see Diferentes).
+  struct Desfecho {
+    bool semTravar = false;
+    std::string mostrados;
+    std::string mudados;
+  };
+  Desfecho Executa(const std::function<void()>& acao, const QStringList& pipes) {
+    const auto antes = Arquivos();
+    sink.messages.clear();
+    Desfecho desfecho;
+    desfecho.semTravar = SemTravar(acao, pipes);
+    desfecho.mostrados = Mostrados().join('\n').toStdString();
+    desfecho.mudados = Diferentes(antes, Arquivos());
+    return desfecho;
   }
 
   QString Invalido(const QString& caminho, const QString& motivo) const {
@@ -279,11 +327,14 @@ TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBe
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
 
-// A journal of a cut commit that names another file as the super-journal
-// of its transaction (the program's own database, a file of the user's, a
-// named pipe): the import lists the file's recipes, the export adds to
-// them, neither waits, and the named file is left as it was.
-TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileLeavesThatFileAsItWas) {
+// A journal of a writer killed inside its commit, after pages of the file
+// reached it, naming another file as the super-journal of its transaction
+// (the program's own database, a file of the user's, a named pipe): the
+// write deleted many rows, whose pages the engine freed, or changed values
+// only. The import and the export refuse the file in the program's words,
+// naming it, neither waits, and every file keeps its bytes and its mode,
+// the file's journal and the named file included.
+TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLeftAsItWas) {
   const QString notas = Caminho(QStringLiteral("notas.txt"));
   {
     QFile arquivo(notas);
@@ -292,31 +343,40 @@ TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileLeavesThatFileAsItWas) {
   }
   const std::pair<const char*, QString> nomeados[] = {
       {"the program's database", CaminhoPrograma()}, {"a file of the user's", notas}, {"a named pipe", fifo}};
+  const std::pair<const char*, QStringList> escritas[] = {
+      {"a delete of many rows",
+       {QStringLiteral("delete from receitas_qm101plus where id > 2"),
+        QStringLiteral("delete from receitas where id > 2")}},
+      {"an update of values only", {QStringLiteral("update receitas_qm101plus set setpoint = setpoint + 1000")}},
+  };
+  const auto texto = [](const QString& caminho) {
+    return QStringLiteral("O arquivo \"%1\" não pode ser usado: a sua última gravação foi interrompida dentro de uma "
+                          "transação sobre vários arquivos, que este programa não conclui. O arquivo e o seu journal "
+                          "ficam como estão.")
+        .arg(QDir::toNativeSeparators(caminho));
+  };
   for (const auto& [descricao, nomeado] : nomeados) {
-    SCOPED_TRACE(descricao);
-    const QByteArray antes = QFileInfo(nomeado).isFile() ? Conteudo(nomeado) : QByteArray();
-    const QString lido = ArquivoAB(QStringLiteral("lido%1.rec").arg(++arquivos_));
-    const QString alvo = ArquivoAB(QStringLiteral("alvo%1.rec").arg(arquivos_));
-    for (const QString& caminho : {lido, alvo}) {
-      ASSERT_TRUE(MorreAntesDasPaginas(caminho, {QStringLiteral("delete from receitas_qm101plus"),
-                                                 QStringLiteral("delete from receitas")}));
-      ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(nomeado)));
-    }
-    QStringList nomes;
-    int resultado = -1;
-    EXPECT_TRUE(SemTravar(
-        [&] {
-          nomes = Lista(lido);
-          resultado = Exporta(alvo);
-        },
-        {fifo}));
-    EXPECT_EQ(nomes, (QStringList{"a", "b"}));
-    EXPECT_EQ(resultado, QDialog::Accepted);
-    EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
-    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
-    EXPECT_TRUE(QFileInfo::exists(nomeado));
-    if (!antes.isEmpty()) {
-      EXPECT_EQ(Conteudo(nomeado), antes);
+    for (const auto& [escrita, comandos] : escritas) {
+      SCOPED_TRACE(testing::Message() << descricao << ", " << escrita);
+      const QString lido = ArquivoDeMuitas(QStringLiteral("lido%1.rec").arg(++arquivos_));
+      const QString alvo = ArquivoDeMuitas(QStringLiteral("alvo%1.rec").arg(arquivos_));
+      for (const QString& caminho : {lido, alvo}) {
+        ASSERT_TRUE(MorreNoCommit(caminho, comandos, 3));
+        ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(nomeado)));
+      }
+      QStringList nomes{QStringLiteral("<none yet>")};
+      int resultado = 0;
+      const Desfecho desfecho = Executa(
+          [&] {
+            nomes = Lista(lido);
+            resultado = Exporta(alvo);
+          },
+          {fifo});
+      EXPECT_TRUE(desfecho.semTravar);
+      EXPECT_EQ(nomes, QStringList{});
+      EXPECT_EQ(resultado, -1);
+      EXPECT_EQ(desfecho.mostrados, (QStringList{texto(lido), texto(alvo)}.join('\n').toStdString()));
+      EXPECT_EQ(desfecho.mudados, "");
     }
   }
 }
