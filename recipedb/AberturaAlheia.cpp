@@ -123,6 +123,36 @@ const LinhaTraducao kTextos[] = {
      "Le fichier \"%1\" ne peut pas être utilisé : sa dernière écriture a été interrompue au cours d'une "
      "transaction sur plusieurs fichiers, que ce programme ne termine pas. Le fichier et son journal restent tels "
      "quels."},
+    {"NAO_PROPRIO", "O arquivo \"%1\" não pode ser usado, pois %2.", "The file \"%1\" cannot be used: it %2.",
+     "El archivo \"%1\" no se puede usar, pues %2.", "Le fichier \"%1\" ne peut pas être utilisé : il %2."},
+    {"AO_LADO_NAO_PROPRIO", "O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.",
+     "The file \"%1\" cannot be used: \"%2\" beside it %3.",
+     "El archivo \"%1\" no se puede usar, pues \"%2\", a su lado, %3.",
+     "Le fichier \"%1\" ne peut pas être utilisé : \"%2\", à côté de lui, %3."},
+    {"E_LINK", "é um link simbólico", "is a symbolic link", "es un enlace simbólico", "est un lien symbolique"},
+    {"E_PIPE", "é um pipe nomeado", "is a named pipe", "es una tubería con nombre", "est un tube nommé"},
+    {"E_PASTA", "é uma pasta", "is a folder", "es una carpeta", "est un dossier"},
+    {"NAO_E_COMUM", "não é um arquivo comum (é um dispositivo ou um socket)",
+     "is not a regular file (it is a device or a socket)", "no es un archivo común (es un dispositivo o un socket)",
+     "n'est pas un fichier ordinaire (c'est un périphérique ou un socket)"},
+    {"OUTROS_NOMES", "tem outros nomes (é um link físico de outro arquivo)",
+     "has other names (it is a hard link of another file)", "tiene otros nombres (es un enlace físico de otro archivo)",
+     "a d'autres noms (c'est un lien physique vers un autre fichier)"},
+    {"BANCO_DO_PROGRAMA", "é o banco de dados de receitas deste programa", "is this program's preset database",
+     "es la base de datos de recetas de este programa", "est la base de données de recettes de ce programme"},
+};
+
+// What the file layer refused a name for, in words that follow the name.
+const struct {
+  ConfinedVfs::Refusal motivo;
+  const char* chave;
+} kOQueE[] = {
+    {ConfinedVfs::Refusal::SymbolicLink, "E_LINK"},
+    {ConfinedVfs::Refusal::NamedPipe, "E_PIPE"},
+    {ConfinedVfs::Refusal::Folder, "E_PASTA"},
+    {ConfinedVfs::Refusal::NotARegularFile, "NAO_E_COMUM"},
+    {ConfinedVfs::Refusal::OtherNames, "OUTROS_NOMES"},
+    {ConfinedVfs::Refusal::ProgramsOwn, "BANCO_DO_PROGRAMA"},
 };
 
 // The bound of one step of a statement on a file from elsewhere, in engine
@@ -168,13 +198,30 @@ QString Traducao(int idioma, const char* chave) {
 }
 
 // A name that the file layer refused, in the program's words naming the
-// file `caminho`.
+// file `caminho` and, where the refused name is its journal, log or shared
+// memory, that name too. The file itself at a name that is no regular file
+// is told as the path check tells it.
 Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, int idioma, int codigo) {
   using ConfinedVfs::Refusal;
   const QString arquivo = QDir::toNativeSeparators(caminho);
   if (recusa.why == Refusal::OtherFile)
     return Falha{Falha::Tipo::GravacaoEmVarios, codigo, Traducao(idioma, "GRAVACAO_EM_VARIOS").arg(arquivo), {}};
-  return {};
+  const char* oQueE = nullptr;
+  for (const auto& [motivo, chave] : kOQueE) {
+    if (motivo == recusa.why) oQueE = chave;
+  }
+  if (oQueE == nullptr) return {};
+  const bool naoEArquivo = recusa.why == Refusal::Folder || recusa.why == Refusal::NamedPipe ||
+                           recusa.why == Refusal::NotARegularFile;
+  if (!recusa.sideFile && naoEArquivo)
+    return Falha{Falha::Tipo::NaoEArquivo, codigo, Traducao(idioma, "NAO_E_ARQUIVO").arg(arquivo), {}};
+  const QString texto =
+      recusa.sideFile
+          ? Traducao(idioma, "AO_LADO_NAO_PROPRIO")
+                .arg(arquivo, QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(recusa.name))),
+                     Traducao(idioma, oQueE))
+          : Traducao(idioma, "NAO_PROPRIO").arg(arquivo, Traducao(idioma, oQueE));
+  return Falha{Falha::Tipo::NaoProprio, codigo, texto, {}};
 }
 
 }  // namespace
@@ -218,9 +265,7 @@ Falha AberturaAlheia::ConfereCaminho() const {
   struct stat info {};
   if (stat(QFile::encodeName(caminho).constData(), &info) != 0)
     return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE").arg(QDir::toNativeSeparators(caminho)));
-  if (!S_ISREG(info.st_mode))
-    return Recusa(Falha::Tipo::NaoEArquivo, Traduz("NAO_E_ARQUIVO").arg(QDir::toNativeSeparators(caminho)));
-  return {};
+  return FalhaDaRecusa({ConfinedVfs::Check(info), {}, false}, caminho, idioma, 0);
 }
 
 // Without a log beside it a file in write-ahead-log mode has nothing
@@ -239,12 +284,15 @@ Falha AberturaAlheia::ConectaParaLer() {
   }
   const int primario = TvqSqliteCode::primary(falha.codigo);
   if ((primario != TvqSqliteCode::ReadOnly && primario != TvqSqliteCode::CantOpen) || !EmModoWal()) return falha;
-  if (log.exists() && log.size() > 0)
+  if (log.exists() && log.size() > 0) {
+    // A log or an index that the file layer refused is no folder's fault.
+    if (falha.tipo == Falha::Tipo::NaoProprio) return falha;
     return Recusa(Falha::Tipo::LogPendente,
                   Traduz("WAL_PENDENTE_SEM_PASTA")
                       .arg(QDir::toNativeSeparators(log.absoluteFilePath()),
                            QDir::toNativeSeparators(log.absolutePath())),
                   falha.codigo);
+  }
   return Conecta(Acesso::Imutavel);
 }
 
@@ -383,7 +431,9 @@ bool AberturaAlheia::PodeGravar() const {
   return recipedb::PastaAceitaArquivos(QFileInfo(caminho));
 }
 
+// A refusal of the file layer names the file and what it is.
 Falha AberturaAlheia::SemConexao(const QString& motivo) const {
+  if (Falha recusa = RecusaDaCamada(caminho, idioma, 0)) return recusa;
   return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
 }
 

@@ -16,8 +16,8 @@ class TvqSqliteServer;
 // and reads it without writing it; only a write that was cut short inside
 // its commit is rolled back first, by a connection that does nothing else.
 // Every connection reaches this file and its own journal, log and shared
-// memory only, and never drops a journal (TvqSqliteServer::OpenConfined,
-// ConfinedVfs). Every step of a later
+// memory only, each only when it is a file of its own, and never drops a
+// journal (TvqSqliteServer::OpenConfined, ConfinedVfs). Every step of a later
 // statement on it is bounded.
 class AberturaAlheia {
  public:
@@ -32,7 +32,9 @@ class AberturaAlheia {
   recipedb::Falha Abre(Uso uso);
 
   // Only a regular file is opened: a named pipe or a device could make an
-  // open wait for good, and a folder holds no recipes.
+  // open wait for good, and a folder holds no recipes. It must be a file of
+  // its own besides: one with other names (hard links) is theirs too, and
+  // the program's own database is no file from elsewhere.
   recipedb::Falha ConfereCaminho() const;
   // Connects for reading and reads the file's header. A rollback journal
   // left by a write cut inside its commit is rolled back first when this

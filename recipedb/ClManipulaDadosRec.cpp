@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "components/ConfinedVfs.h"
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
@@ -147,6 +148,7 @@ bool ClManipulaDadosRec::Aberto() const {
 
 bool ClManipulaDadosRec::AbreBanco() {
   if (!(QFile::exists(arquivo) ? Conecta(arquivo) : CriaBanco(arquivo))) return false;
+  doPrograma = std::make_unique<ConfinedVfs::KeepOut>(QFile::encodeName(arquivo).toStdString());
   CriaConsultas();
   return true;
 }
@@ -330,6 +332,17 @@ ClManipulaDadosRec::PausaNaEspera ClManipulaDadosRec::DefinePausaNaEspera(PausaN
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
+  // A journal, log or shared memory that the file layer refused (one put
+  // beside the file after it was opened) is said as the opening says it.
+  if (alheio) {
+    recipedb::Falha recusa = AberturaAlheia::RecusaDaCamada(arquivo, idioma->language(), query.GetLastErrorCode());
+    if (recusa) {
+      erro = recusa.texto;
+      erroDetalhe = recusa.detalhe = query.GetLastErrorDetail();
+      GuardaFalha(recusa);
+      return;
+    }
+  }
   const bool parado = ParadoPorLimite(query);
   erro = parado ? AberturaAlheia::TextoAlemDosLimites(idioma->language()) : TextoDaFalha(query);
   erroDetalhe = query.GetLastErrorDetail();

@@ -42,6 +42,10 @@ struct Falha {
     // Its journal was left by a write cut inside a transaction over several
     // files: the journal is kept, and the file is not used.
     GravacaoEmVarios,
+    // It, or its journal, log or shared memory, is no file of its own: a
+    // link, a named pipe, a folder, a file with other names, the program's
+    // own database.
+    NaoProprio,
   };
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;

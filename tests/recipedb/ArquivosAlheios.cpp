@@ -4,12 +4,14 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 
 #include <chrono>
 #include <cstdint>
@@ -200,6 +202,43 @@ std::string Diferentes(const std::map<QString, Estado>& antes, const std::map<QS
     if (!antes.contains(nome)) nomes << nome;
   }
   return nomes.join(QLatin1Char(' ')).toStdString();
+}
+
+std::optional<QByteArray> ComoUsuarioComum(const std::function<QByteArray()>& acao, const QStringList& pipes) {
+  int canal[2];
+  if (pipe2(canal, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t filho = fork();
+  if (filho == 0) {
+    close(canal[0]);
+    constexpr uid_t kComum = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kComum) != 0 || setuid(kComum) != 0)) _exit(2);
+    const QByteArray resposta = acao();
+    for (qsizetype escrito = 0; escrito < resposta.size();) {
+      const ssize_t n = write(canal[1], resposta.constData() + escrito, static_cast<size_t>(resposta.size() - escrito));
+      if (n <= 0) _exit(3);
+      escrito += n;
+    }
+    _exit(0);
+  }
+  close(canal[1]);
+  QByteArray resposta;
+  int estado = 0;
+  const bool terminou = filho > 0 && SemTravar(
+                                         [&] {
+                                           char bloco[4096];
+                                           for (;;) {
+                                             const ssize_t n = read(canal[0], bloco, sizeof bloco);
+                                             if (n < 0 && errno == EINTR) continue;
+                                             if (n <= 0) break;
+                                             resposta.append(bloco, n);
+                                           }
+                                           while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+                                           }
+                                         },
+                                         pipes);
+  close(canal[0]);
+  if (!terminou || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+  return resposta;
 }
 
 bool SemTravar(const std::function<void()>& acao, const QStringList& pipes) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 // Recipe files as other programs, a cut power or a damaged disk leave them,
@@ -53,6 +54,13 @@ std::map<QString, Estado> EstadoDaPasta(const QString& pasta);
 // The names whose state differs between two states of a folder, one after
 // the other; empty when none does.
 std::string Diferentes(const std::map<QString, Estado>& antes, const std::map<QString, Estado>& depois);
+
+// Runs `acao` in a process of its own, as an unprivileged user (user and
+// group 65534, no other group) when this process is root, as this user
+// otherwise; its answer. Nothing when the process failed to become that
+// user, or did not end by itself well after it should: its open of one of
+// the named pipes `pipes` is then ended as SemTravar ends one.
+std::optional<QByteArray> ComoUsuarioComum(const std::function<QByteArray()>& acao, const QStringList& pipes);
 
 // Runs `acao` on this thread while a guard watches the named pipes
 // `pipes`: when the action has not ended long after it should, the guard

@@ -13,6 +13,7 @@
 #include "components/ConfinedVfs.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/recipedb/RecipeDbFixture.h"
+#include "tests/support/OutroUsuario.h"
 
 namespace recipedb::test {
 namespace {
@@ -203,6 +204,62 @@ TEST_F(JournalAlheioTest, AWriteCutInsideATransactionOverSeveralFilesIsRefusedAn
     global->idioma = 1;
     EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
   }
+}
+
+// The shared memory of a pending log is opened at its first map, through the
+// layer too: a user who may only read a named pipe put there would open it
+// for reading, which waits for a writer. Such a user (not root, whose open
+// of a named pipe for writing never waits) is refused at once, told what is
+// beside the file, and nothing changes.
+TEST_F(JournalAlheioTest, ANamedPipeAsTheIndexOfAPendingLogMakesNoOpenWait) {
+  const QString original = Caminho(Arquivo());
+  // In the header once the connection that set it closed.
+  ASSERT_TRUE(RawDb(original).Exec(QStringLiteral("pragma journal_mode = wal")));
+  RawDb raw(original);
+  ASSERT_TRUE(raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint = 13")));
+  const QString caminho = Caminho(QStringLiteral("pendente.rec"));
+  ASSERT_TRUE(QFile::copy(original, caminho));
+  ASSERT_TRUE(QFile::copy(original + QStringLiteral("-wal"), caminho + QStringLiteral("-wal")));
+  ASSERT_GT(QFileInfo(caminho + QStringLiteral("-wal")).size(), 0);
+  const QString indice = caminho + QStringLiteral("-shm");
+  ASSERT_EQ(mkfifo(QFile::encodeName(indice).constData(), 0444), 0);
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  for (const QString& arquivo : {caminho, caminho + QStringLiteral("-wal")}) ASSERT_TRUE(DefineModo(arquivo, 0644));
+  const auto antes = EstadoDaPasta(Pasta());
+  const std::optional<QByteArray> erro = ComoUsuarioComum(
+      [&] {
+        ClManipulaDadosRec db(Pasta(), QStringLiteral("pendente.rec"));
+        return db.AbreExistente() ? QByteArray("<opened>") : db.GetErro().toUtf8();
+      },
+      {indice});
+  ASSERT_TRUE(erro.has_value());
+  EXPECT_EQ(erro->toStdString(),
+            QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, é um pipe nomeado.")
+                .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(indice))
+                .toStdString());
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+}
+
+// A journal put beside the file after it was opened, as a link to a path
+// of nothing: the write that needs the journal fails, saying what lies
+// beside the file in the program's words, and nothing is made through the
+// link.
+TEST_F(JournalAlheioTest, AJournalPutBesideTheFileAfterItsOpeningIsToldWhenTheWriteMeetsIt) {
+  const QString nome = Arquivo();
+  auto db = Alheio(nome);
+  ASSERT_TRUE(db->AbreExistente(true)) << db->GetErro().toStdString();
+  const QString journal = Caminho(nome) + QStringLiteral("-journal");
+  ASSERT_TRUE(QFile::link(Caminho(QStringLiteral("nada.txt")), journal));
+  const auto antes = EstadoDaPasta(Pasta());
+  db->CalaErros(true);
+  EXPECT_FALSE(db->Salva_qm101plus(QStringLiteral("dois"), 1, DadosRec_qm101plus{}));
+  EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::NaoProprio);
+  EXPECT_EQ(db->GetErro().toStdString(),
+            QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, é um link simbólico.")
+                .arg(QDir::toNativeSeparators(Caminho(nome)), QDir::toNativeSeparators(journal))
+                .toStdString());
+  db.reset();
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
 }
 
 // A named pipe or a folder put at the file's own name after its path was

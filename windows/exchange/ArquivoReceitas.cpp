@@ -102,6 +102,7 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
     case Tipo::NaoEArquivo:
     case Tipo::SomenteLeitura:
     case Tipo::GravacaoEmVarios:
+    case Tipo::NaoProprio:
       MostraErroArquivo(recusa.texto, recusa.detalhe.isEmpty() ? recusa.texto : recusa.detalhe);
       return;
     default:

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -99,6 +100,23 @@ class ArquivoRecusadoTest : public ExchangeTest {
       return true;
     })) << arquivo->GetErro().toStdString();
     return Caminho(nome);
+  }
+
+  // A copy at `caminho` of a file with the recipes a and b in
+  // write-ahead-log mode, with its log: one that holds a change not yet in
+  // the file, or an empty one. Whether it was made.
+  bool ComLog(const QString& caminho, bool pendente) {
+    const QString origem = ArquivoAB(QStringLiteral("origem%1.rec").arg(++arquivos_));
+    // The mode is in the file's header once the connection that set it
+    // closed (its close writes its log into the file).
+    if (!RawDb(origem).Exec(QStringLiteral("pragma journal_mode = wal"))) return false;
+    if (pendente) {
+      RawDb raw(origem);
+      return raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint = 3")) && QFile::copy(origem, caminho) &&
+             QFile::copy(origem + QStringLiteral("-wal"), caminho + QStringLiteral("-wal"));
+    }
+    QFile vazio(caminho + QStringLiteral("-wal"));
+    return QFile::copy(origem, caminho) && vazio.open(QIODevice::WriteOnly);
   }
 
   // Every file of the test's folder, the program's database among them,
@@ -376,6 +394,125 @@ TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLef
       EXPECT_EQ(nomes, QStringList{});
       EXPECT_EQ(resultado, -1);
       EXPECT_EQ(desfecho.mostrados, (QStringList{texto(lido), texto(alvo)}.join('\n').toStdString()));
+      EXPECT_EQ(desfecho.mudados, "");
+    }
+  }
+}
+
+// A file from elsewhere, or its journal, log or shared memory, that is no
+// file of its own: with other names (hard links), the program's own
+// database, a symbolic link, a named pipe or a folder. The export refuses
+// it in the program's words, naming the file and what lies beside it,
+// never in the engine's nor as a folder this user cannot write; the import
+// too, or, where the log holds nothing, reads the file as it lies without
+// the name beside it. Every file keeps its bytes and its mode: a file of
+// the user's and the program's database reached through another name
+// included.
+TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
+  const QString notas = Caminho(QStringLiteral("notas.txt"));
+  {
+    QFile arquivo(notas);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("as notas do técnico\n");
+  }
+  ASSERT_TRUE(DefineModo(notas, 0600));
+  const auto ligaA = [](const QString& alvo) {
+    return [alvo](const QString& nome) {
+      return link(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()) == 0;
+    };
+  };
+  const auto atalhoPara = [](const QString& alvo) {
+    return [alvo](const QString& nome) { return QFile::link(alvo, nome); };
+  };
+  const auto fila = [](const QString& nome) { return mkfifo(QFile::encodeName(nome).constData(), 0644) == 0; };
+  const auto pasta = [](const QString& nome) { return QDir().mkpath(nome); };
+  // The file in rollback-journal mode (where the file itself is put at its
+  // name, a journal of a cut write beside it that the engine would play
+  // back into the file it opens), in write-ahead-log mode, or so with a log
+  // that holds a change not yet in the file, or with an empty log.
+  enum class Modo { Journal, Log, LogPendente, LogVazio };
+  struct Caso {
+    const char* nome;
+    Modo modo;
+    // The name beside the file ("" the file itself) and what is put there.
+    const char* sufixo;
+    std::function<bool(const QString&)> faz;
+    // What it is, as the message says it.
+    const char* oQueE;
+    // Whether the import reads the file as it lies, the log holding nothing.
+    bool lido;
+  };
+  const char* const outrosNomes = "tem outros nomes (é um link físico de outro arquivo)";
+  const char* const doPrograma = "é o banco de dados de receitas deste programa";
+  const char* const umLink = "é um link simbólico";
+  const char* const umPipe = "é um pipe nomeado";
+  const char* const umaPasta = "é uma pasta";
+  const Caso casos[] = {
+      {"a shared memory that is a file of the user's", Modo::LogPendente, "-shm", ligaA(notas), outrosNomes, false},
+      {"a shared memory that is a file of the user's, beside an empty log", Modo::LogVazio, "-shm", ligaA(notas),
+       outrosNomes, true},
+      {"a log that is a file of the user's", Modo::Log, "-wal", ligaA(notas), outrosNomes, false},
+      {"a log that is the program's database", Modo::Log, "-wal", ligaA(CaminhoPrograma()), doPrograma, false},
+      {"the file, a hard link of the program's database, with a journal", Modo::Journal, "", ligaA(CaminhoPrograma()),
+       doPrograma, false},
+      {"the file, a symbolic link to the program's database", Modo::Journal, "", atalhoPara(CaminhoPrograma()),
+       doPrograma, false},
+      {"a journal that is a symbolic link", Modo::Journal, "-journal", atalhoPara(notas), umLink, false},
+      {"a journal that is a named pipe", Modo::Journal, "-journal", fila, umPipe, false},
+      {"a journal that is a folder", Modo::Journal, "-journal", pasta, umaPasta, false},
+      {"a log that is a symbolic link", Modo::Log, "-wal", atalhoPara(notas), umLink, false},
+      {"a log that is a folder", Modo::Log, "-wal", pasta, umaPasta, false},
+      {"a log that is a named pipe", Modo::Log, "-wal", fila, umPipe, true},
+      {"a shared memory that is a symbolic link", Modo::LogPendente, "-shm", atalhoPara(notas), umLink, false},
+      {"a shared memory that is a named pipe", Modo::LogPendente, "-shm", fila, umPipe, false},
+      {"a shared memory that is a folder", Modo::LogPendente, "-shm", pasta, umaPasta, false},
+  };
+  for (const Caso& caso : casos) {
+    for (const bool exporta : {false, true}) {
+      SCOPED_TRACE(testing::Message() << caso.nome << (exporta ? ", by export" : ", by import"));
+      const QString caminho = Caminho(QStringLiteral("proprio%1.rec").arg(++arquivos_));
+      if (caso.modo == Modo::LogPendente || caso.modo == Modo::LogVazio) {
+        ASSERT_TRUE(ComLog(caminho, caso.modo == Modo::LogPendente));
+      } else if (*caso.sufixo != '\0') {
+        ASSERT_TRUE(QFile::rename(ArquivoAB(QStringLiteral("feito%1.rec").arg(arquivos_)), caminho));
+        RawDb raw(caminho);
+        ASSERT_TRUE(caso.modo == Modo::Journal || raw.Exec(QStringLiteral("pragma journal_mode = wal")));
+      } else {
+        // The journal holds pages of the program's database as they were
+        // before its last recipe.
+        const QString copia = Caminho(QStringLiteral("copia%1.cfg").arg(arquivos_));
+        ASSERT_TRUE(QFile::copy(CaminhoPrograma(), copia));
+        Grava(Programa(), QStringLiteral("depois%1").arg(arquivos_), 5);
+        ASSERT_TRUE(MorreNoCommit(copia, {QStringLiteral("delete from receitas")}));
+        ASSERT_TRUE(QFile::rename(copia + QStringLiteral("-journal"), caminho + QStringLiteral("-journal")));
+      }
+      ASSERT_TRUE(caso.faz(caminho + QString::fromLatin1(caso.sufixo)));
+      const QString texto =
+          *caso.sufixo == '\0'
+              ? QStringLiteral("O arquivo \"%1\" não pode ser usado, pois %2.")
+                    .arg(QDir::toNativeSeparators(caminho), QString::fromUtf8(caso.oQueE))
+              : QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.")
+                    .arg(QDir::toNativeSeparators(caminho),
+                         QDir::toNativeSeparators(caminho + QString::fromLatin1(caso.sufixo)),
+                         QString::fromUtf8(caso.oQueE));
+      QStringList nomes{QStringLiteral("<none yet>")};
+      int resultado = 0;
+      const Desfecho desfecho = Executa(
+          [&] {
+            if (exporta) {
+              resultado = Exporta(caminho);
+            } else {
+              nomes = Lista(caminho);
+            }
+          },
+          {fifo, caminho + QString::fromLatin1(caso.sufixo)});
+      EXPECT_TRUE(desfecho.semTravar);
+      if (exporta) {
+        EXPECT_EQ(resultado, -1);
+      } else {
+        EXPECT_EQ(nomes, (caso.lido ? QStringList{"a", "b"} : QStringList{}));
+      }
+      EXPECT_EQ(desfecho.mostrados, (exporta || !caso.lido ? texto : QString()).toStdString());
       EXPECT_EQ(desfecho.mudados, "");
     }
   }
