@@ -140,6 +140,10 @@ const LinhaTraducao kTextos[] = {
      "a d'autres noms (c'est un lien physique vers un autre fichier)"},
     {"BANCO_DO_PROGRAMA", "é o banco de dados de receitas deste programa", "is this program's preset database",
      "es la base de datos de recetas de este programa", "est la base de données de recettes de ce programme"},
+    {"CODIGO_DESCONHECIDO", "O motor de banco de dados não pôde usar o arquivo \"%1\" (código %2).",
+     "The database engine could not use the file \"%1\" (code %2).",
+     "El motor de base de datos no pudo usar el archivo \"%1\" (código %2).",
+     "Le moteur de base de données n'a pas pu utiliser le fichier \"%1\" (code %2)."},
 };
 
 // What the file layer refused a name for, in words that follow the name.
@@ -386,7 +390,7 @@ Falha AberturaAlheia::Conecta(Acesso acesso) {
   // What the layer refused before says nothing of this connection.
   ConfinedVfs::TakeRefusal();
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
-    return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1));
+    return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1), servidor.GetLastErrorCode());
   if (!servidor.Isola()) {
     const Falha falha = SemConexao(servidor.GetLastError());
     servidor.Disconnect();
@@ -431,20 +435,29 @@ bool AberturaAlheia::PodeGravar() const {
   return recipedb::PastaAceitaArquivos(QFileInfo(caminho));
 }
 
-// A refusal of the file layer names the file and what it is.
-Falha AberturaAlheia::SemConexao(const QString& motivo) const {
-  if (Falha recusa = RecusaDaCamada(caminho, idioma, 0)) return recusa;
-  return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
+// A refusal of the file layer names the file and what it is; an engine that
+// answered no code could not take the connection's isolation.
+Falha AberturaAlheia::SemConexao(const QString& motivo, int codigo) const {
+  if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
+  if (codigo == 0) return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
+  return CodigoDesconhecido(codigo, motivo);
+}
+
+Falha AberturaAlheia::CodigoDesconhecido(int codigo, const QString& motivo) const {
+  Falha falha = Recusa(Falha::Tipo::CodigoDesconhecido,
+                       Traduz("CODIGO_DESCONHECIDO").arg(QDir::toNativeSeparators(caminho)).arg(codigo), codigo);
+  falha.detalhe = motivo;
+  return falha;
 }
 
 // A name that the file layer refused is said as such, whatever the engine
 // made of it; a lock of another program is said as for the program's own
 // database, a statement that a bound stopped blames the file, a file that
 // is no database, a damaged one and one this user may only read are said
-// so in the program's language, any other failure is in the engine's
-// words. The kinds come of the engine's codes: a LIKE or GLOB pattern,
-// whose bound the engine tells only in words, never runs on such a
-// connection (its functions answer an error, see TvqSqliteServer::Isola).
+// so, and any other code by its number, the engine's words going to the
+// error report. The kinds come of the engine's codes: a LIKE or GLOB
+// pattern, whose bound the engine tells only in words, never runs on such
+// a connection (its functions answer an error, see TvqSqliteServer::Isola).
 Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int codigo = query.GetLastErrorCode();
   if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
@@ -460,7 +473,7 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   if (primario == TvqSqliteCode::ReadOnly)
     return Recusa(Falha::Tipo::SomenteLeitura,
                   recipedb::TextoGravacaoRecusada(idioma, caminho, servidor.SomenteLeitura()), codigo);
-  if (primario != kCorrompido) return Recusa(Falha::Tipo::Ilegivel, MotivoDoMotor(query), codigo);
+  if (primario != kCorrompido) return CodigoDesconhecido(codigo, MotivoDoMotor(query));
   Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), codigo);
   falha.detalhe = MotivoDoMotor(query);
   return falha;

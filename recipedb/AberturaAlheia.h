@@ -85,7 +85,8 @@ class AberturaAlheia {
   void LimitaComandos();
   bool EmModoWal() const;
   bool PodeGravar() const;
-  recipedb::Falha SemConexao(const QString& motivo) const;
+  recipedb::Falha SemConexao(const QString& motivo, int codigo = 0) const;
+  recipedb::Falha CodigoDesconhecido(int codigo, const QString& motivo) const;
   recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;
   recipedb::Falha Recusa(recipedb::Falha::Tipo tipo, const QString& texto, int codigo = 0) const;
   QString Traduz(const char* chave) const;

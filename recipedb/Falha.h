@@ -46,6 +46,9 @@ struct Falha {
     // link, a named pipe, a folder, a file with other names, the program's
     // own database.
     NaoProprio,
+    // The engine answered a code that the program has no word for; the
+    // engine's finding is the detail.
+    CodigoDesconhecido,
   };
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;

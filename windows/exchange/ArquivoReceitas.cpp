@@ -103,6 +103,7 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
     case Tipo::SomenteLeitura:
     case Tipo::GravacaoEmVarios:
     case Tipo::NaoProprio:
+    case Tipo::CodigoDesconhecido:
       MostraErroArquivo(recusa.texto, recusa.detalhe.isEmpty() ? recusa.texto : recusa.detalhe);
       return;
     default:

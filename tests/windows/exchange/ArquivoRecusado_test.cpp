@@ -318,6 +318,27 @@ TEST_F(ArquivoRecusadoTest, ADamagedFilesFindingGoesToTheErrorReportOnly) {
   global->idioma = 1;
 }
 
+// A code of the engine's that the program has no word for (the open of a
+// file this user may not read) is told in the program's words; the
+// engine's finding goes to the error report only.
+TEST_F(ArquivoRecusadoTest, AnEngineCodeWithoutAWordGoesToTheErrorReportOnly) {
+  const QString caminho = ArquivoAB(QStringLiteral("fechado.rec"));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(caminho, 0600));
+  QStringList nomes{QStringLiteral("<none yet>")};
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    nomes = Lista(caminho);
+  }
+  EXPECT_EQ(nomes, QStringList{});
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            QStringLiteral("O motor de banco de dados não pôde usar o arquivo \"%1\" (código 14).")
+                .arg(QDir::toNativeSeparators(caminho))
+                .toStdString());
+  EXPECT_EQ(global->PendingDetail(), QStringLiteral("unable to open database file"));
+}
+
 // A path that names nothing, here a link whose file is gone, is said so in
 // the program's words, naming the path.
 TEST_F(ArquivoRecusadoTest, TheImportNamesAFileThatIsNotThere) {
