@@ -14,8 +14,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "components/TvqSqliteApi.h"
@@ -27,34 +29,87 @@ constexpr const char* kNome = "nexilo-confinado";
 constexpr std::string_view kSufixos[] = {"", "-journal", "-wal", "-shm"};
 
 // Set while this thread is inside an open of the engine's default layer
-// that this layer asked for.
-thread_local bool confinado = false;
+// that this layer asked for, and whether it opens a journal, log or shared
+// memory rather than the file itself.
+struct Confinamento {
+  bool ativo = false;
+  bool lateral = false;
+};
+thread_local Confinamento confinado;
 
 class Confina {
  public:
-  Confina() : antes_(confinado) { confinado = true; }
+  explicit Confina(bool lateral) : antes_(confinado) { confinado = {true, lateral}; }
   ~Confina() { confinado = antes_; }
   Confina(const Confina&) = delete;
   Confina& operator=(const Confina&) = delete;
 
  private:
-  bool antes_;
+  Confinamento antes_;
 };
+
+thread_local ConfinedVfs::Refused ultimaRecusa;
+thread_local std::uint64_t recusas = 0;
+
+void Recusa(ConfinedVfs::Refusal motivo, const char* nome, bool lateral) {
+  ultimaRecusa = {motivo, nome ? nome : "", lateral};
+  ++recusas;
+}
+
+// The program's own files, by device and inode, each as many times as it
+// is kept out.
+struct Reservados {
+  std::mutex trava;
+  std::multiset<std::pair<dev_t, ino_t>> arquivos;
+};
+Reservados& DoPrograma() {
+  static auto* const reservados = new Reservados;
+  return *reservados;
+}
+
+bool DoPrograma(const struct stat& info) {
+  Reservados& reservados = DoPrograma();
+  const std::lock_guard<std::mutex> lock(reservados.trava);
+  return reservados.arquivos.contains({info.st_dev, info.st_ino});
+}
+
+// What an open that failed before the descriptor could be asked tells of the
+// name: the engine opens every name without following a link.
+ConfinedVfs::Refusal RecusaDoErro(int erro) {
+  switch (erro) {
+    case ELOOP:
+      return ConfinedVfs::Refusal::SymbolicLink;
+    case EISDIR:
+      return ConfinedVfs::Refusal::Folder;
+    case ENXIO:
+      return ConfinedVfs::Refusal::NotARegularFile;
+    default:
+      return ConfinedVfs::Refusal::None;
+  }
+}
 
 // In place of the engine's own "open" (which is open(2) as it is). Inside an
 // open of this layer a path is opened without waiting and kept only when
-// the descriptor is a regular file; the engine fills the low descriptors
+// the descriptor is a file of its own; the engine fills the low descriptors
 // with /dev/null when standard input or output is closed, which never waits.
 int AbreSoArquivoComum(const char* caminho, int flags, int modo) {
-  if (!confinado || std::strcmp(caminho, "/dev/null") == 0) return open(caminho, flags, modo);
+  if (!confinado.ativo || std::strcmp(caminho, "/dev/null") == 0) return open(caminho, flags, modo);
   const int fd = open(caminho, flags | O_NONBLOCK | O_NOCTTY, modo);
-  if (fd < 0) return fd;
+  if (fd < 0) {
+    const int erro = errno;
+    if (const ConfinedVfs::Refusal motivo = RecusaDoErro(erro); motivo != ConfinedVfs::Refusal::None)
+      Recusa(motivo, caminho, confinado.lateral);
+    errno = erro;
+    return fd;
+  }
   struct stat info {};
-  const bool comum = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  const int estado = comum ? fcntl(fd, F_GETFL) : -1;
-  if (comum && estado != -1 && ((flags & O_NONBLOCK) || fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)) return fd;
+  const ConfinedVfs::Refusal motivo =
+      fstat(fd, &info) == 0 ? ConfinedVfs::Check(info) : ConfinedVfs::Refusal::NotARegularFile;
+  const int estado = motivo == ConfinedVfs::Refusal::None ? fcntl(fd, F_GETFL) : -1;
+  if (estado != -1 && ((flags & O_NONBLOCK) || fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)) return fd;
   close(fd);
-  errno = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+  if (motivo != ConfinedVfs::Refusal::None) Recusa(motivo, caminho, confinado.lateral);
+  errno = motivo == ConfinedVfs::Refusal::Folder ? EISDIR : ENXIO;
   return -1;
 }
 
@@ -137,7 +192,7 @@ int Fecha(sqlite3_file* arquivo) {
 
 // The shared memory of a log is opened by the default layer at its first map.
 int MapeiaMemoria(sqlite3_file* arquivo, int regiao, int tamanho, int estende, void volatile** memoria) {
-  const Confina confina;
+  const Confina confina(true);
   return Passa<&sqlite3_io_methods::xShmMap>::Chama(arquivo, regiao, tamanho, estende, memoria);
 }
 
@@ -190,7 +245,9 @@ bool PodeAbrir(Camada& camada, const char* nome, int flags) {
   if (nome == nullptr) return true;
   const int tipo = flags & kTipos;
   if (tipo == SQLITE_OPEN_MAIN_DB) return true;
-  return (tipo == SQLITE_OPEN_MAIN_JOURNAL || tipo == SQLITE_OPEN_WAL) && camada.Proprio(nome);
+  if ((tipo == SQLITE_OPEN_MAIN_JOURNAL || tipo == SQLITE_OPEN_WAL) && camada.Proprio(nome)) return true;
+  Recusa(ConfinedVfs::Refusal::OtherFile, nome, false);
+  return false;
 }
 
 int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, int* saida) {
@@ -204,7 +261,7 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
   if (!PodeAbrir(camada, nome, flags)) return SQLITE_CANTOPEN;
   int rc = SQLITE_OK;
   {
-    const Confina confina;
+    const Confina confina((flags & kTipos) != SQLITE_OPEN_MAIN_DB);
     rc = camada.real->xOpen(camada.real, nome, proprio->real, flags, saida);
   }
   if (rc != SQLITE_OK) {
@@ -218,15 +275,23 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
 
 int Apaga(sqlite3_vfs* vfs, const char* nome, int sincroniza) {
   Camada& camada = DaCamada(vfs);
-  if (!camada.Proprio(nome)) return SQLITE_IOERR_DELETE;
+  if (!camada.Proprio(nome)) {
+    Recusa(ConfinedVfs::Refusal::OtherFile, nome, false);
+    return SQLITE_IOERR_DELETE;
+  }
   return camada.real->xDelete(camada.real, nome, sincroniza);
 }
 
+// The engine asks after a super-journal before it plays a journal back, and
+// takes a journal whose super-journal is absent as committed: it deletes
+// the journal unplayed. An error instead stops it with the file and the
+// journal as they are.
 int Acessa(sqlite3_vfs* vfs, const char* nome, int flags, int* resultado) {
   Camada& camada = DaCamada(vfs);
   if (!camada.Proprio(nome)) {
+    Recusa(ConfinedVfs::Refusal::OtherFile, nome, false);
     *resultado = 0;
-    return SQLITE_OK;
+    return SQLITE_IOERR_ACCESS;
   }
   return camada.real->xAccess(camada.real, nome, flags, resultado);
 }
@@ -239,6 +304,43 @@ std::vector<Camada*>& Camadas() {
 }
 
 }  // namespace
+
+ConfinedVfs::Refused ConfinedVfs::TakeRefusal() {
+  return std::exchange(ultimaRecusa, Refused{});
+}
+
+std::uint64_t ConfinedVfs::Refusals() {
+  return recusas;
+}
+
+ConfinedVfs::Refusal ConfinedVfs::Check(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return Refusal::Folder;
+  if (S_ISFIFO(info.st_mode)) return Refusal::NamedPipe;
+  if (S_ISLNK(info.st_mode)) return Refusal::SymbolicLink;
+  if (!S_ISREG(info.st_mode)) return Refusal::NotARegularFile;
+  if (DoPrograma(info)) return Refusal::ProgramsOwn;
+  if (info.st_nlink != 1) return Refusal::OtherNames;
+  return Refusal::None;
+}
+
+ConfinedVfs::KeepOut::KeepOut(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return;
+  device_ = info.st_dev;
+  inode_ = info.st_ino;
+  kept_ = true;
+  Reservados& reservados = DoPrograma();
+  const std::lock_guard<std::mutex> lock(reservados.trava);
+  reservados.arquivos.emplace(device_, inode_);
+}
+
+ConfinedVfs::KeepOut::~KeepOut() {
+  if (!kept_) return;
+  Reservados& reservados = DoPrograma();
+  const std::lock_guard<std::mutex> lock(reservados.trava);
+  const auto posicao = reservados.arquivos.find({device_, inode_});
+  if (posicao != reservados.arquivos.end()) reservados.arquivos.erase(posicao);
+}
 
 const char* ConfinedVfs::Name(const TvqSqliteApi& api) {
   if (!api.vfs_find || !api.vfs_register) return nullptr;

@@ -24,6 +24,7 @@ bool TvqSqliteDb::Open(const QString& fileName, bool readOnly, bool immutable, b
                                                          : api_.open(name.constData(), &handle_);
   if (rc != TvqSqliteCode::Ok) {
     lastError_ = kCannotConnect + "\n" + platform::fromCp1252(api_.errmsg(handle_));
+    lastErrorCode_ = rc;
     closeHandle();
     return false;
   }

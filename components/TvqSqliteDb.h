@@ -19,6 +19,8 @@ class TvqSqliteDb {
   bool Open(const QString& fileName, bool readOnly, bool immutable = false, bool create = true,
             const char* vfs = nullptr);
   QString GetLastError() const { return lastError_; }
+  // The engine's code of a failed open.
+  int GetLastErrorCode() const { return lastErrorCode_; }
   sqlite3* Handle() const { return handle_; }
 
  private:
@@ -27,5 +29,6 @@ class TvqSqliteDb {
   sqlite3* handle_ = nullptr;
   const TvqSqliteApi& api_;
   QString lastError_;
+  int lastErrorCode_ = 0;
   bool open_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "components/ConfinedVfs.h"
 #include "components/TvqSqliteServer.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -24,14 +25,18 @@ const QString kNotAnError = QStringLiteral("not an error");
 
 // Calls `call` again while the engine answers a wait code, pausing between
 // tries as the server says, until `boundMs` have passed since the first try
-// or the pause ends the wait; `waitedMs` grows by the time spent.
+// or the pause ends the wait; `waitedMs` grows by the time spent. A name that
+// the file layer refused on the way is refused at every try: no wait ends
+// that.
 template <typename Call>
 int retryWhileWaiting(const TvqSqliteServer& server, Call call, int pauseMs, std::int64_t boundMs,
                       std::int64_t& waitedMs) {
   platform::Clock& clock = platform::clock();
   const std::int64_t t0 = clock.nowMs();
+  const std::uint64_t refusals = ConfinedVfs::Refusals();
   int rc = call();
-  while (code::isWait(rc) && clock.nowMs() - t0 < boundMs && server.Pausa(clock.nowMs() - t0, pauseMs)) {
+  while (code::isWait(rc) && ConfinedVfs::Refusals() == refusals && clock.nowMs() - t0 < boundMs &&
+         server.Pausa(clock.nowMs() - t0, pauseMs)) {
     rc = call();
   }
   waitedMs += clock.nowMs() - t0;

@@ -57,6 +57,7 @@ bool TvqSqliteServer::OpenConfined(const QString& fileName, bool readOnly, bool 
   if (connected_) return true;
   const char* vfs = ConfinedVfs::Name(api_);
   if (!vfs) {
+    lastErrorCode_ = 0;
     lastError_ = QStringLiteral(
         "Não foi possível estabelecer conexão com o banco de dados.\n"
         "O motor de banco de dados não sabe abrir um arquivo sem alcançar outros.");
@@ -70,6 +71,7 @@ bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutabl
   connection_ = std::make_unique<TvqSqliteDb>(api_);
   if (!connection_->Open(fileName, readOnly, immutable, create, vfs)) {
     lastError_ = connection_->GetLastError();
+    lastErrorCode_ = connection_->GetLastErrorCode();
     connection_.reset();
     return false;
   }

@@ -44,6 +44,9 @@ class TvqSqliteServer {
   void Disconnect();
   bool IsConnected() const { return connected_; }
   QString GetLastError() const { return lastError_; }
+  // The engine's code of the last failed open; 0 where the engine did not
+  // answer (it cannot take the confined layer).
+  int GetLastErrorCode() const { return lastErrorCode_; }
   QString GetDatabaseName() const { return databaseName_; }
   // Appends one line to the log file, when there is one.
   void Log(const QString& text) const;
@@ -148,6 +151,7 @@ class TvqSqliteServer {
   QString logFileName_;
   QString databaseName_;
   QString lastError_;
+  int lastErrorCode_ = 0;
   bool connected_ = false;
   // The step bound in calls of the progress callback, and the calls so far.
   std::int64_t limiteChamadas_ = 0;

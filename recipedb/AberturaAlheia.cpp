@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "components/ConfinedVfs.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "frame/Language.h"
@@ -112,6 +113,50 @@ const LinhaTraducao kTextos[] = {
      "The file's contents are not an SQLite database, the format of preset files.",
      "El contenido del archivo no es una base de datos SQLite, el formato de los archivos de recetas.",
      "Le contenu du fichier n'est pas une base de données SQLite, le format des fichiers de recettes."},
+    {"GRAVACAO_EM_VARIOS",
+     "O arquivo \"%1\" não pode ser usado: a sua última gravação foi interrompida dentro de uma transação sobre "
+     "vários arquivos, que este programa não conclui. O arquivo e o seu journal ficam como estão.",
+     "The file \"%1\" cannot be used: its last write was cut inside a transaction over several files, which this "
+     "program does not finish. The file and its journal are left as they are.",
+     "El archivo \"%1\" no se puede usar: su última escritura fue interrumpida dentro de una transacción sobre "
+     "varios archivos, que este programa no concluye. El archivo y su journal quedan como están.",
+     "Le fichier \"%1\" ne peut pas être utilisé : sa dernière écriture a été interrompue au cours d'une "
+     "transaction sur plusieurs fichiers, que ce programme ne termine pas. Le fichier et son journal restent tels "
+     "quels."},
+    {"NAO_PROPRIO", "O arquivo \"%1\" não pode ser usado, pois %2.", "The file \"%1\" cannot be used: it %2.",
+     "El archivo \"%1\" no se puede usar, pues %2.", "Le fichier \"%1\" ne peut pas être utilisé : il %2."},
+    {"AO_LADO_NAO_PROPRIO", "O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.",
+     "The file \"%1\" cannot be used: \"%2\" beside it %3.",
+     "El archivo \"%1\" no se puede usar, pues \"%2\", a su lado, %3.",
+     "Le fichier \"%1\" ne peut pas être utilisé : \"%2\", à côté de lui, %3."},
+    {"E_LINK", "é um link simbólico", "is a symbolic link", "es un enlace simbólico", "est un lien symbolique"},
+    {"E_PIPE", "é um pipe nomeado", "is a named pipe", "es una tubería con nombre", "est un tube nommé"},
+    {"E_PASTA", "é uma pasta", "is a folder", "es una carpeta", "est un dossier"},
+    {"NAO_E_COMUM", "não é um arquivo comum (é um dispositivo ou um socket)",
+     "is not a regular file (it is a device or a socket)", "no es un archivo común (es un dispositivo o un socket)",
+     "n'est pas un fichier ordinaire (c'est un périphérique ou un socket)"},
+    {"OUTROS_NOMES", "tem outros nomes (é um link físico de outro arquivo)",
+     "has other names (it is a hard link of another file)", "tiene otros nombres (es un enlace físico de otro archivo)",
+     "a d'autres noms (c'est un lien physique vers un autre fichier)"},
+    {"BANCO_DO_PROGRAMA", "é o banco de dados de receitas deste programa", "is this program's preset database",
+     "es la base de datos de recetas de este programa", "est la base de données de recettes de ce programme"},
+    {"CODIGO_DESCONHECIDO", "O motor de banco de dados não pôde usar o arquivo \"%1\" (código %2).",
+     "The database engine could not use the file \"%1\" (code %2).",
+     "El motor de base de datos no pudo usar el archivo \"%1\" (código %2).",
+     "Le moteur de base de données n'a pas pu utiliser le fichier \"%1\" (code %2)."},
+};
+
+// What the file layer refused a name for, in words that follow the name.
+const struct {
+  ConfinedVfs::Refusal motivo;
+  const char* chave;
+} kOQueE[] = {
+    {ConfinedVfs::Refusal::SymbolicLink, "E_LINK"},
+    {ConfinedVfs::Refusal::NamedPipe, "E_PIPE"},
+    {ConfinedVfs::Refusal::Folder, "E_PASTA"},
+    {ConfinedVfs::Refusal::NotARegularFile, "NAO_E_COMUM"},
+    {ConfinedVfs::Refusal::OtherNames, "OUTROS_NOMES"},
+    {ConfinedVfs::Refusal::ProgramsOwn, "BANCO_DO_PROGRAMA"},
 };
 
 // The bound of one step of a statement on a file from elsewhere, in engine
@@ -152,7 +197,42 @@ QString MotivoDoMotor(const TvqSqliteQuery& query) {
   return detalhe.isEmpty() ? query.GetLastError() : detalhe.section(QLatin1Char('\n'), -1).trimmed();
 }
 
+QString Traducao(int idioma, const char* chave) {
+  return Language(kTextos, idioma).Lookup(QString::fromUtf8(chave));
+}
+
+// A name that the file layer refused, in the program's words naming the
+// file `caminho` and, where the refused name is its journal, log or shared
+// memory, that name too. The file itself at a name that is no regular file
+// is told as the path check tells it.
+Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, int idioma, int codigo) {
+  using ConfinedVfs::Refusal;
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  if (recusa.why == Refusal::OtherFile)
+    return Falha{Falha::Tipo::GravacaoEmVarios, codigo, Traducao(idioma, "GRAVACAO_EM_VARIOS").arg(arquivo), {}};
+  const char* oQueE = nullptr;
+  for (const auto& [motivo, chave] : kOQueE) {
+    if (motivo == recusa.why) oQueE = chave;
+  }
+  if (oQueE == nullptr) return {};
+  const bool naoEArquivo = recusa.why == Refusal::Folder || recusa.why == Refusal::NamedPipe ||
+                           recusa.why == Refusal::NotARegularFile;
+  if (!recusa.sideFile && naoEArquivo)
+    return Falha{Falha::Tipo::NaoEArquivo, codigo, Traducao(idioma, "NAO_E_ARQUIVO").arg(arquivo), {}};
+  const QString texto =
+      recusa.sideFile
+          ? Traducao(idioma, "AO_LADO_NAO_PROPRIO")
+                .arg(arquivo, QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(recusa.name))),
+                     Traducao(idioma, oQueE))
+          : Traducao(idioma, "NAO_PROPRIO").arg(arquivo, Traducao(idioma, oQueE));
+  return Falha{Falha::Tipo::NaoProprio, codigo, texto, {}};
+}
+
 }  // namespace
+
+Falha AberturaAlheia::RecusaDaCamada(const QString& caminho, int idioma, int codigo) {
+  return FalhaDaRecusa(ConfinedVfs::TakeRefusal(), caminho, idioma, codigo);
+}
 
 AberturaAlheia::AberturaAlheia(TvqSqliteServer& servidor, const QString& caminho, int idioma)
     : servidor(servidor), caminho(caminho), idioma(idioma) {}
@@ -183,6 +263,9 @@ Falha AberturaAlheia::Abre(Uso uso) {
   if (falha) {
     servidor.Disconnect();
   } else {
+    // A name refused on the way, that the engine went past, says nothing of
+    // a later statement.
+    ConfinedVfs::TakeRefusal();
     LimitaComandos();
   }
   return falha;
@@ -194,9 +277,7 @@ Falha AberturaAlheia::ConfereCaminho() const {
   struct stat info {};
   if (stat(QFile::encodeName(caminho).constData(), &info) != 0)
     return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE").arg(QDir::toNativeSeparators(caminho)));
-  if (!S_ISREG(info.st_mode))
-    return Recusa(Falha::Tipo::NaoEArquivo, Traduz("NAO_E_ARQUIVO").arg(QDir::toNativeSeparators(caminho)));
-  return {};
+  return FalhaDaRecusa({ConfinedVfs::Check(info), {}, false}, caminho, idioma, 0);
 }
 
 // Without a log beside it a file in write-ahead-log mode has nothing
@@ -215,12 +296,15 @@ Falha AberturaAlheia::ConectaParaLer() {
   }
   const int primario = TvqSqliteCode::primary(falha.codigo);
   if ((primario != TvqSqliteCode::ReadOnly && primario != TvqSqliteCode::CantOpen) || !EmModoWal()) return falha;
-  if (log.exists() && log.size() > 0)
+  if (log.exists() && log.size() > 0) {
+    // A log or an index that the file layer refused is no folder's fault.
+    if (falha.tipo == Falha::Tipo::NaoProprio) return falha;
     return Recusa(Falha::Tipo::LogPendente,
                   Traduz("WAL_PENDENTE_SEM_PASTA")
                       .arg(QDir::toNativeSeparators(log.absoluteFilePath()),
                            QDir::toNativeSeparators(log.absolutePath())),
                   falha.codigo);
+  }
   return Conecta(Acesso::Imutavel);
 }
 
@@ -321,8 +405,10 @@ Falha AberturaAlheia::Conecta(Acesso acesso) {
   SoltaTransacao();
   servidor.Disconnect();
   if (Falha falha = ConfereCaminho()) return falha;
+  // What the layer refused before says nothing of this connection.
+  ConfinedVfs::TakeRefusal();
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
-    return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1));
+    return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1), servidor.GetLastErrorCode());
   if (!servidor.Isola()) {
     const Falha falha = SemConexao(servidor.GetLastError());
     servidor.Disconnect();
@@ -374,19 +460,32 @@ bool AberturaAlheia::PodeGravar() const {
   return recipedb::PastaAceitaArquivos(QFileInfo(caminho));
 }
 
-Falha AberturaAlheia::SemConexao(const QString& motivo) const {
-  return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
+// A refusal of the file layer names the file and what it is; an engine that
+// answered no code could not take the connection's isolation.
+Falha AberturaAlheia::SemConexao(const QString& motivo, int codigo) const {
+  if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
+  if (codigo == 0) return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
+  return CodigoDesconhecido(codigo, motivo);
 }
 
-// A lock of another program is said as for the program's own database, a
-// statement that a bound stopped blames the file, a file that is no
-// database, a damaged one and one this user may only read are said so in
-// the program's language, any other failure is in the engine's words. The
-// kinds come of the engine's codes: a LIKE or GLOB pattern, whose bound the
-// engine tells only in words, never runs on such a connection (its
-// functions answer an error, see TvqSqliteServer::Isola).
+Falha AberturaAlheia::CodigoDesconhecido(int codigo, const QString& motivo) const {
+  Falha falha = Recusa(Falha::Tipo::CodigoDesconhecido,
+                       Traduz("CODIGO_DESCONHECIDO").arg(QDir::toNativeSeparators(caminho)).arg(codigo), codigo);
+  falha.detalhe = motivo;
+  return falha;
+}
+
+// A name that the file layer refused is said as such, whatever the engine
+// made of it; a lock of another program is said as for the program's own
+// database, a statement that a bound stopped blames the file, a file that
+// is no database, a damaged one and one this user may only read are said
+// so, and any other code by its number, the engine's words going to the
+// error report. The kinds come of the engine's codes: a LIKE or GLOB
+// pattern, whose bound the engine tells only in words, never runs on such
+// a connection (its functions answer an error, see TvqSqliteServer::Isola).
 Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int codigo = query.GetLastErrorCode();
+  if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
   const int primario = TvqSqliteCode::primary(codigo);
   if (primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked)
     return Recusa(Falha::Tipo::EmUso, recipedb::TextoBloqueado(idioma, caminho), codigo);
@@ -399,7 +498,7 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   if (primario == TvqSqliteCode::ReadOnly)
     return Recusa(Falha::Tipo::SomenteLeitura,
                   recipedb::TextoGravacaoRecusada(idioma, caminho, servidor.SomenteLeitura()), codigo);
-  if (primario != kCorrompido) return Recusa(Falha::Tipo::Ilegivel, MotivoDoMotor(query), codigo);
+  if (primario != kCorrompido) return CodigoDesconhecido(codigo, MotivoDoMotor(query));
   Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), codigo);
   falha.detalhe = MotivoDoMotor(query);
   return falha;
@@ -410,5 +509,5 @@ Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo)
 }
 
 QString AberturaAlheia::Traduz(const char* chave) const {
-  return Language(kTextos, idioma).Lookup(QString::fromUtf8(chave));
+  return Traducao(idioma, chave);
 }

@@ -17,7 +17,8 @@ class TvqSqliteServer;
 // and reads it without writing it; only a write that was cut short inside
 // its commit is rolled back first, by a connection that does nothing else.
 // Every connection reaches this file and its own journal, log and shared
-// memory only (TvqSqliteServer::OpenConfined). Every step of a later
+// memory only, each only when it is a file of its own, and never drops a
+// journal (TvqSqliteServer::OpenConfined, ConfinedVfs). Every step of a later
 // statement on it is bounded.
 class AberturaAlheia {
  public:
@@ -33,7 +34,9 @@ class AberturaAlheia {
   recipedb::Falha Abre(Uso uso);
 
   // Only a regular file is opened: a named pipe or a device could make an
-  // open wait for good, and a folder holds no recipes.
+  // open wait for good, and a folder holds no recipes. It must be a file of
+  // its own besides: one with other names (hard links) is theirs too, and
+  // the program's own database is no file from elsewhere.
   recipedb::Falha ConfereCaminho() const;
   // Connects for reading and reads the file's header. A rollback journal
   // left by a write cut inside its commit is rolled back first when this
@@ -75,6 +78,10 @@ class AberturaAlheia {
   static bool DispensaConferencia(bool dispensa);
   // What a statement that one of the bounds stopped says of the file.
   static QString TextoAlemDosLimites(int idioma);
+  // What the file layer last refused on this thread (see
+  // ConfinedVfs::TakeRefusal), said of the file `caminho` with the engine's
+  // `codigo`; none when it refused nothing since it was last asked.
+  static recipedb::Falha RecusaDaCamada(const QString& caminho, int idioma, int codigo);
 
   static constexpr int kObjetosNoCatalogo = 1000;
 
@@ -87,7 +94,8 @@ class AberturaAlheia {
   void SoltaTransacao();
   bool EmModoWal() const;
   bool PodeGravar() const;
-  recipedb::Falha SemConexao(const QString& motivo) const;
+  recipedb::Falha SemConexao(const QString& motivo, int codigo = 0) const;
+  recipedb::Falha CodigoDesconhecido(int codigo, const QString& motivo) const;
   recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;
   recipedb::Falha Recusa(recipedb::Falha::Tipo tipo, const QString& texto, int codigo = 0) const;
   QString Traduz(const char* chave) const;

@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
+#include "components/ConfinedVfs.h"
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
@@ -147,6 +149,7 @@ bool ClManipulaDadosRec::Aberto() const {
 
 bool ClManipulaDadosRec::AbreBanco() {
   if (!(QFile::exists(arquivo) ? Conecta(arquivo) : CriaBanco(arquivo))) return false;
+  doPrograma = std::make_unique<ConfinedVfs::KeepOut>(QFile::encodeName(arquivo).toStdString());
   CriaConsultas();
   return true;
 }
@@ -334,10 +337,21 @@ ClManipulaDadosRec::PausaNaEspera ClManipulaDadosRec::DefinePausaNaEspera(PausaN
 // that its load member then keeps.
 void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
   if (recusada) return;
-  if (const std::optional<recipedb::Falha> mudanca = FalhaDaMudanca(query)) {
-    erro = mudanca->texto;
-    erroDetalhe = mudanca->detalhe;
-    GuardaFalha(*mudanca);
+  // A journal, log or shared memory that the file layer refused (one put
+  // beside the file after it was opened) is said as the opening says it; a
+  // file that changed under the connection is said with what became of it.
+  std::optional<recipedb::Falha> dita;
+  if (alheio) {
+    if (recipedb::Falha recusa = AberturaAlheia::RecusaDaCamada(arquivo, idioma->language(), query.GetLastErrorCode())) {
+      recusa.detalhe = query.GetLastErrorDetail();
+      dita = recusa;
+    }
+  }
+  if (!dita) dita = FalhaDaMudanca(query);
+  if (dita) {
+    erro = dita->texto;
+    erroDetalhe = dita->detalhe;
+    GuardaFalha(*dita);
     return;
   }
   const bool parado = ParadoPorLimite(query);

@@ -21,6 +21,9 @@
 
 class Language;
 class TvqCreateSql;
+namespace ConfinedVfs {
+class KeepOut;
+}
 class TvqSqliteQuery;
 class TvqSqliteServer;
 
@@ -40,7 +43,9 @@ class ClManipulaDadosRec {
   // Opens the file, or creates it with the full schema when it does not exist;
   // an existing file without any table (a creation cut short, an empty file)
   // gets the schema as a new one does. False when the file cannot be opened,
-  // created or read, with the error kept (not shown).
+  // created or read, with the error kept (not shown). It is the program's
+  // own database: while it is open, a file from elsewhere that is this file,
+  // or a journal, log or shared memory of one that is, is refused.
   bool AbreBanco();
   // Opens an existing file as it is, never creating or completing a schema:
   // for a file that another program or user handed over, which must already
@@ -446,6 +451,9 @@ class ClManipulaDadosRec {
   bool alheio = false;
   // The file as that opening left it.
   Identidade identidade;
+  // The program's own database (AbreBanco), which no file from elsewhere
+  // reaches while this object has it open.
+  std::unique_ptr<ConfinedVfs::KeepOut> doPrograma;
   // The last failure kept as a value, and the error it came with: it is
   // the last failure while that error is.
   recipedb::Falha falha;

@@ -43,6 +43,16 @@ struct Falha {
     Movido,
     // It was cut short or rewritten by another program while it was read.
     Mudou,
+    // Its journal was left by a write cut inside a transaction over several
+    // files: the journal is kept, and the file is not used.
+    GravacaoEmVarios,
+    // It, or its journal, log or shared memory, is no file of its own: a
+    // link, a named pipe, a folder, a file with other names, the program's
+    // own database.
+    NaoProprio,
+    // The engine answered a code that the program has no word for; the
+    // engine's finding is the detail.
+    CodigoDesconhecido,
   };
   Tipo tipo = Tipo::Nenhuma;
   int codigo = 0;

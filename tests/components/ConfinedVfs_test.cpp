@@ -3,6 +3,11 @@
 // the recipe files).
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "components/ConfinedVfs.h"
 #include "tests/components/SqliteFixture.h"
 
@@ -39,6 +44,103 @@ TEST_F(ConfinedVfsTest, ConnectionsThroughTheLayerWriteThroughTheFilesOwnJournal
   ASSERT_TRUE(segunda.query->Exec("commit")) << str(segunda.query->GetLastErrorDetail());
   EXPECT_FALSE(QFile::exists(file + "-journal"));
   EXPECT_EQ(db.count("t"), 3);
+}
+
+// A file of the program's own is opened under no name while it is kept out,
+// nor a file that has other names: the layer tells which name it refused
+// and why. Once it is no longer kept out, the program's file opens.
+TEST_F(ConfinedVfsTest, AFileThatIsNotOfItsOwnIsNotOpened) {
+  using ConfinedVfs::Refusal;
+  TvqSqliteServer confinada;
+  {
+    const ConfinedVfs::KeepOut doPrograma(QFile::encodeName(file).toStdString());
+    EXPECT_FALSE(confinada.OpenConfined(file, false));
+    const ConfinedVfs::Refused recusa = ConfinedVfs::TakeRefusal();
+    EXPECT_EQ(recusa.why, Refusal::ProgramsOwn);
+    EXPECT_EQ(recusa.name, QFile::encodeName(file).toStdString());
+    EXPECT_FALSE(recusa.sideFile);
+    EXPECT_EQ(ConfinedVfs::TakeRefusal().why, Refusal::None);
+  }
+  ASSERT_TRUE(confinada.OpenConfined(file, false)) << str(confinada.GetLastError());
+  confinada.Disconnect();
+  const QString outroNome = dir.file("outro_nome.db");
+  ASSERT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(outroNome).constData()), 0);
+  EXPECT_FALSE(confinada.OpenConfined(outroNome, true));
+  EXPECT_EQ(ConfinedVfs::TakeRefusal().why, Refusal::OtherNames);
+}
+
+// A journal, log or shared memory that is no file of its own: the write
+// that needs it fails at once, without a wait, the layer tells the name and
+// what it is, and what lies at that name keeps its bytes and its mode (a
+// file of the user's reached through a hard link included).
+TEST_F(ConfinedVfsTest, ASideFileThatIsNotOfItsOwnIsNotOpened) {
+  using ConfinedVfs::Refusal;
+  const QString notas = dir.file("notas.txt");
+  {
+    QFile arquivo(notas);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("as notas do técnico\n");
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(notas).constData(), 0600), 0);
+  struct Caso {
+    const char* nome;
+    const char* sufixo;
+    bool wal;
+    std::function<bool(const QString&)> faz;
+    Refusal motivo;
+  };
+  const auto ligaNotas = [&](const QString& lado) {
+    return link(QFile::encodeName(notas).constData(), QFile::encodeName(lado).constData()) == 0;
+  };
+  const auto atalhoDasNotas = [&](const QString& lado) { return QFile::link(notas, lado); };
+  const auto fila = [](const QString& lado) { return mkfifo(QFile::encodeName(lado).constData(), 0644) == 0; };
+  const auto pasta = [](const QString& lado) { return mkdir(QFile::encodeName(lado).constData(), 0755) == 0; };
+  const Caso casos[] = {
+      {"a journal with other names", "-journal", false, ligaNotas, Refusal::OtherNames},
+      {"a journal that is a symbolic link", "-journal", false, atalhoDasNotas, Refusal::SymbolicLink},
+      {"a journal that is a named pipe", "-journal", false, fila, Refusal::NamedPipe},
+      {"a log with other names", "-wal", true, ligaNotas, Refusal::OtherNames},
+      {"a log that is a symbolic link", "-wal", true, atalhoDasNotas, Refusal::SymbolicLink},
+      {"a log that is a folder", "-wal", true, pasta, Refusal::Folder},
+      {"a shared memory with other names", "-shm", true, ligaNotas, Refusal::OtherNames},
+      {"a shared memory that is a symbolic link", "-shm", true, atalhoDasNotas, Refusal::SymbolicLink},
+      {"a shared memory that is a named pipe", "-shm", true, fila, Refusal::NamedPipe},
+  };
+  const ClockGuard relogio;
+  int feitos = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const QString banco = dir.file(QStringLiteral("lado%1.db").arg(++feitos));
+    {
+      Connection feito(banco);
+      ASSERT_TRUE(feito.exec("create table t (x integer)"));
+      if (caso.wal) {
+        ASSERT_TRUE(feito.exec("pragma journal_mode = wal"));
+      }
+    }
+    const QString lado = banco + QString::fromLatin1(caso.sufixo);
+    ASSERT_TRUE(caso.faz(lado));
+    struct stat antes {};
+    ASSERT_EQ(stat(QFile::encodeName(notas).constData(), &antes), 0);
+    const QByteArray conteudo = [&] {
+      QFile arquivo(notas);
+      return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }();
+    Confinada confinada(banco);
+    ConfinedVfs::TakeRefusal();
+    EXPECT_FALSE(confinada.query->Exec("insert into t values (1)"));
+    const ConfinedVfs::Refused recusa = ConfinedVfs::TakeRefusal();
+    EXPECT_EQ(recusa.why, caso.motivo);
+    EXPECT_EQ(recusa.name, QFile::encodeName(lado).toStdString());
+    EXPECT_TRUE(recusa.sideFile);
+    EXPECT_EQ(relogio.clock.sleeps, std::vector<int>{});
+    struct stat depois {};
+    ASSERT_EQ(stat(QFile::encodeName(notas).constData(), &depois), 0);
+    EXPECT_EQ(depois.st_mode, antes.st_mode);
+    QFile arquivo(notas);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), conteudo);
+  }
 }
 
 // An engine without the calls that find and register a file layer opens no

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -55,6 +56,50 @@ TEST_F(AberturaAlheiaTest, ThePathMustLeadToARegularFile) {
     EXPECT_EQ(AberturaAlheia(servidor, caminho, 1).ConfereCaminho().tipo, tipo);
     EXPECT_FALSE(servidor.IsConnected());
   }
+}
+
+// A file with other names (hard links) is theirs too, and the program's own
+// database is no file from elsewhere however it is reached: each is refused
+// before any connection, in the program's words naming the file. The
+// program's database is its own while the program has it open.
+TEST_F(AberturaAlheiaTest, ThePathMustLeadToAFileOfItsOwn) {
+  const QString ligado = Arquivo();
+  const QString outroNome = Caminho(QStringLiteral("outro_nome.rec"));
+  ASSERT_EQ(link(QFile::encodeName(ligado).constData(), QFile::encodeName(outroNome).constData()), 0);
+  auto programa = std::make_unique<ClManipulaDadosRec>(Pasta(), QStringLiteral("programa.cfg"));
+  ASSERT_TRUE(programa->AbreBanco()) << programa->GetErro().toStdString();
+  const QString atalho = Caminho(QStringLiteral("atalho.rec"));
+  ASSERT_TRUE(QFile::link(Caminho(QStringLiteral("programa.cfg")), atalho));
+  const char* const outrosNomes[] = {
+      "O arquivo \"%1\" não pode ser usado, pois tem outros nomes (é um link físico de outro arquivo).",
+      "The file \"%1\" cannot be used: it has other names (it is a hard link of another file).",
+      "El archivo \"%1\" no se puede usar, pues tiene otros nombres (es un enlace físico de otro archivo).",
+      "Le fichier \"%1\" ne peut pas être utilisé : il a d'autres noms (c'est un lien physique vers un autre "
+      "fichier).",
+  };
+  const char* const doPrograma[] = {
+      "O arquivo \"%1\" não pode ser usado, pois é o banco de dados de receitas deste programa.",
+      "The file \"%1\" cannot be used: it is this program's preset database.",
+      "El archivo \"%1\" no se puede usar, pues es la base de datos de recetas de este programa.",
+      "Le fichier \"%1\" ne peut pas être utilisé : il est la base de données de recettes de ce programme.",
+  };
+  const std::pair<QString, const char* const*> casos[] = {
+      {ligado, outrosNomes}, {outroNome, outrosNomes}, {Caminho(QStringLiteral("programa.cfg")), doPrograma},
+      {atalho, doPrograma}};
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    for (const auto& [caminho, textos] : casos) {
+      SCOPED_TRACE(testing::Message() << idioma << " " << caminho.toStdString());
+      for (const auto uso : {AberturaAlheia::Uso::Leitura, AberturaAlheia::Uso::Gravacao}) {
+        const Falha falha = AberturaAlheia(servidor, caminho, idioma).Abre(uso);
+        EXPECT_EQ(falha.tipo, Tipo::NaoProprio);
+        EXPECT_EQ(falha.texto.toStdString(),
+                  QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(caminho)).toStdString());
+        EXPECT_FALSE(servidor.IsConnected());
+      }
+    }
+  }
+  programa.reset();
+  EXPECT_FALSE(AberturaAlheia(servidor, atalho, 1).Abre(AberturaAlheia::Uso::Leitura));
 }
 
 TEST_F(AberturaAlheiaTest, TheReadConnectionRollsBackACutWriteAndLeavesTheFileConnected) {

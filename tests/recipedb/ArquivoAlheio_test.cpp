@@ -545,6 +545,37 @@ TEST_F(ArquivoAlheioTest, APathThatIsNoRegularFileIsRefusedWithoutWaiting) {
   EXPECT_EQ(SetpointDoUm(*db), 12);
 }
 
+// A code of the engine's that the program has no word for (here the open of
+// a file this user may not read) is said in the program's words, naming the
+// file and the code, in each language; the engine's own finding is the
+// detail, for the error report.
+TEST_F(ArquivoAlheioTest, ACodeTheProgramHasNoWordForIsToldInItsWordsWithTheEnginesFindingApart) {
+  const char* const textos[] = {
+      "O motor de banco de dados não pôde usar o arquivo \"%1\" (código 14).",
+      "The database engine could not use the file \"%1\" (code 14).",
+      "El motor de base de datos no pudo usar el archivo \"%1\" (código 14).",
+      "Le moteur de base de données n'a pas pu utiliser le fichier \"%1\" (code 14).",
+  };
+  const QString nome = Arquivo({});
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(Caminho(nome), 0600));
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    global->idioma = idioma;
+    for (const bool gravar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << idioma << (gravar ? " for writing" : " for reading"));
+      ComoOutroUsuario outro;
+      ASSERT_TRUE(outro.Efetivo());
+      auto db = Alheio(nome);
+      EXPECT_FALSE(db->AbreExistente(gravar));
+      EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::CodigoDesconhecido);
+      EXPECT_EQ(db->GetErro().toStdString(),
+                QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(Caminho(nome))).toStdString());
+      EXPECT_EQ(db->GetErroDetalhe(), QStringLiteral("unable to open database file"));
+    }
+  }
+  global->idioma = 1;
+}
+
 // The connection for writing to a file from elsewhere never creates it: a
 // file removed after its check is not made again, empty.
 TEST_F(ArquivoAlheioTest, TheConnectionForWritingNeverCreatesTheFile) {

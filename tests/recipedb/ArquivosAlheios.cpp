@@ -1,11 +1,17 @@
 #include "tests/recipedb/ArquivosAlheios.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdint>
@@ -99,8 +105,8 @@ bool MorreNaEscrita(const QString& caminho, const QStringList& comandos, int esc
 
 }  // namespace
 
-bool MorreNoCommit(const QString& caminho, const QStringList& comandos) {
-  return MorreNaEscrita(caminho, comandos, 2);
+bool MorreNoCommit(const QString& caminho, const QStringList& comandos, int paginas) {
+  return MorreNaEscrita(caminho, comandos, paginas + 1);
 }
 
 bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos) {
@@ -154,6 +160,85 @@ QStringList RaizDeOutra(const QString& tabela, const QString& outra) {
           QStringLiteral("update sqlite_master set rootpage = (select rootpage from sqlite_master where name = '%2') "
                          "where name = '%1'")
               .arg(tabela, outra)};
+}
+
+Estado EstadoDe(const QString& caminho) {
+  struct stat info {};
+  Estado estado;
+  const QByteArray nome = QFile::encodeName(caminho);
+  if (lstat(nome.constData(), &info) != 0) return estado;
+  estado.existe = true;
+  estado.modo = info.st_mode;
+  if (S_ISREG(info.st_mode)) {
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly)) estado.conteudo = arquivo.readAll();
+  } else if (S_ISDIR(info.st_mode)) {
+    const QDir::Filters nomes = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    estado.conteudo = QDir(caminho).entryList(nomes).join('\n').toUtf8();
+  } else if (S_ISLNK(info.st_mode)) {
+    estado.conteudo = QFile::encodeName(QFile::symLinkTarget(caminho));
+  }
+  return estado;
+}
+
+std::map<QString, Estado> EstadoDaPasta(const QString& pasta) {
+  std::map<QString, Estado> estados;
+  QDirIterator nomes(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (nomes.hasNext()) {
+    const QString caminho = nomes.next();
+    estados[QDir(pasta).relativeFilePath(caminho)] = EstadoDe(caminho);
+  }
+  return estados;
+}
+
+std::string Diferentes(const std::map<QString, Estado>& antes, const std::map<QString, Estado>& depois) {
+  QStringList nomes;
+  for (const auto& [nome, estado] : antes) {
+    const auto agora = depois.find(nome);
+    if (agora == depois.end() || !(agora->second == estado)) nomes << nome;
+  }
+  for (const auto& [nome, estado] : depois) {
+    if (!antes.contains(nome)) nomes << nome;
+  }
+  return nomes.join(QLatin1Char(' ')).toStdString();
+}
+
+std::optional<QByteArray> ComoUsuarioComum(const std::function<QByteArray()>& acao, const QStringList& pipes) {
+  int canal[2];
+  if (pipe2(canal, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t filho = fork();
+  if (filho == 0) {
+    close(canal[0]);
+    constexpr uid_t kComum = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kComum) != 0 || setuid(kComum) != 0)) _exit(2);
+    const QByteArray resposta = acao();
+    for (qsizetype escrito = 0; escrito < resposta.size();) {
+      const ssize_t n = write(canal[1], resposta.constData() + escrito, static_cast<size_t>(resposta.size() - escrito));
+      if (n <= 0) _exit(3);
+      escrito += n;
+    }
+    _exit(0);
+  }
+  close(canal[1]);
+  QByteArray resposta;
+  int estado = 0;
+  const bool terminou = filho > 0 && SemTravar(
+                                         [&] {
+                                           char bloco[4096];
+                                           for (;;) {
+                                             const ssize_t n = read(canal[0], bloco, sizeof bloco);
+                                             if (n < 0 && errno == EINTR) continue;
+                                             if (n <= 0) break;
+                                             resposta.append(bloco, n);
+                                           }
+                                           while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+                                           }
+                                         },
+                                         pipes);
+  close(canal[0]);
+  if (!terminou || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+  return resposta;
 }
 
 bool SemTravar(const std::function<void()>& acao, const QStringList& pipes) {

@@ -1,8 +1,14 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 // Recipe files as other programs, a cut power or a damaged disk leave them,
 // made with the engine library itself.
@@ -10,9 +16,9 @@ namespace recipedb::test {
 
 // Runs `comandos` in one transaction on the file in a process of its own,
 // which ends inside the commit: with the journal written and synced, and
-// the first page of the file overwritten. True when it ended there, leaving
-// the journal beside the file.
-bool MorreNoCommit(const QString& caminho, const QStringList& comandos);
+// the first `paginas` pages that the commit writes into the file written.
+// True when it ended there, leaving the journal beside the file.
+bool MorreNoCommit(const QString& caminho, const QStringList& comandos, int paginas = 1);
 
 // The same, but the process ends inside the commit before the file's first
 // page is written: the journal is written and synced, the file keeps every
@@ -32,6 +38,29 @@ bool CriaUtf16(const QString& caminho, const QString& origem);
 // The statements that make the catalogue entry of `tabela` name the b-tree
 // of `outra`, whose pages are then used twice.
 QStringList RaizDeOutra(const QString& tabela, const QString& outra);
+
+// A path as it lies, never opened but for a regular file's bytes, a
+// folder's names and a link's target: its kind and permissions, and what it
+// holds.
+struct Estado {
+  bool existe = false;
+  mode_t modo = 0;
+  QByteArray conteudo;
+  bool operator==(const Estado&) const = default;
+};
+Estado EstadoDe(const QString& caminho);
+// Every name under `pasta`, in its sub-folders too, with its state.
+std::map<QString, Estado> EstadoDaPasta(const QString& pasta);
+// The names whose state differs between two states of a folder, one after
+// the other; empty when none does.
+std::string Diferentes(const std::map<QString, Estado>& antes, const std::map<QString, Estado>& depois);
+
+// Runs `acao` in a process of its own, as an unprivileged user (user and
+// group 65534, no other group) when this process is root, as this user
+// otherwise; its answer. Nothing when the process failed to become that
+// user, or did not end by itself well after it should: its open of one of
+// the named pipes `pipes` is then ended as SemTravar ends one.
+std::optional<QByteArray> ComoUsuarioComum(const std::function<QByteArray()>& acao, const QStringList& pipes);
 
 // Runs `acao` on this thread while a guard watches the named pipes
 // `pipes`: when the action has not ended long after it should, the guard

@@ -174,11 +174,15 @@ class AcaoAberta : public EditorFixture, public ::testing::WithParamInterface<Ca
  protected:
   // A recipe file of one recipe, listed in the import window.
   void Lista(TfrmImportar& importar) {
-    ClManipulaDadosRec arquivo(dir.path() + QLatin1Char('/'), QStringLiteral("arquivo.rec"));
-    ASSERT_TRUE(arquivo.AbreBanco()) << arquivo.GetErro().toStdString();
-    DadosRec_qm101plus receita;
-    receita.modelo = 2;
-    ASSERT_TRUE(arquivo.Salva_qm101plus(QStringLiteral("Balcao"), 0, receita)) << arquivo.GetErro().toStdString();
+    {
+      // Closed before the import: a file this object opens as a database of
+      // the program's is none from elsewhere while it is open.
+      ClManipulaDadosRec arquivo(dir.path() + QLatin1Char('/'), QStringLiteral("arquivo.rec"));
+      ASSERT_TRUE(arquivo.AbreBanco()) << arquivo.GetErro().toStdString();
+      DadosRec_qm101plus receita;
+      receita.modelo = 2;
+      ASSERT_TRUE(arquivo.Salva_qm101plus(QStringLiteral("Balcao"), 0, receita)) << arquivo.GetErro().toStdString();
+    }
     importar.SetArquivo(dir.file(QStringLiteral("arquivo.rec")));
   }
 

@@ -101,6 +101,9 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
     case Tipo::GravacaoInterrompida:
     case Tipo::NaoEArquivo:
     case Tipo::SomenteLeitura:
+    case Tipo::GravacaoEmVarios:
+    case Tipo::NaoProprio:
+    case Tipo::CodigoDesconhecido:
       MostraErroArquivo(recusa.texto, recusa.detalhe.isEmpty() ? recusa.texto : recusa.detalhe);
       return;
     default:

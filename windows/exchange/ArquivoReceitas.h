@@ -34,8 +34,10 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo, const 
 
 // Shows why the file at `caminho` was refused: by its text alone where
 // that names the file (missing, in use by another program, a write of it cut
-// short, not a regular file, one this user may only read), otherwise as no
-// recipe file, with the reason. The engine's own finding, where the text
+// short, not a regular file, one this user may only read, a journal of a
+// transaction over several files, it or a file beside it no file of its
+// own, a code of the engine's that the program has no word for), otherwise
+// as no recipe file, with the reason. The engine's own finding, where the text
 // is the program's word for it, goes to the error report.
 void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho);
 // Shows that a recipe's model code has no recipe table to copy it through.

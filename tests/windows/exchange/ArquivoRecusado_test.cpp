@@ -1,6 +1,7 @@
 // Files from elsewhere that the export and the import refuse before any row,
-// each with its message and without a byte changed, and files they use once
-// the engine finished what was left of their last write.
+// each with its message and without a byte changed (nor one of any other
+// file), and files they use once the engine finished what was left of their
+// last write.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -25,6 +27,8 @@ namespace exchange::test {
 namespace {
 
 using recipedb::test::CriaUtf16;
+using recipedb::test::Diferentes;
+using recipedb::test::EstadoDaPasta;
 using recipedb::test::MorreAntesDasPaginas;
 using recipedb::test::MorreNoCommit;
 using recipedb::test::NomeiaSuperJournal;
@@ -78,6 +82,68 @@ class ArquivoRecusadoTest : public ExchangeTest {
     const QString caminho = pasta + QStringLiteral("/wal.rec");
     EXPECT_TRUE(QFile::copy(origem, caminho));
     return caminho;
+  }
+
+  // A recipe file with the recipes a and b and 298 more (several pages of
+  // each table); its path.
+  QString ArquivoDeMuitas(const QString& nome) {
+    auto arquivo = Arquivo(nome);
+    Grava(*arquivo, "a", 1);
+    Grava(*arquivo, "b", 2);
+    EXPECT_TRUE(arquivo->EmUmaTransacao([&] {
+      for (int i = 0; i < 298; ++i) {
+        DadosRec_qm101plus rec;
+        rec.modelo = 2;
+        rec.setpoint = static_cast<std::int16_t>(i);
+        if (!arquivo->Salva_qm101plus(QStringLiteral("r%1").arg(i), 0, rec)) return false;
+      }
+      return true;
+    })) << arquivo->GetErro().toStdString();
+    return Caminho(nome);
+  }
+
+  // A copy at `caminho` of a file with the recipes a and b in
+  // write-ahead-log mode, with its log: one that holds a change not yet in
+  // the file, or an empty one. Whether it was made.
+  bool ComLog(const QString& caminho, bool pendente) {
+    const QString origem = ArquivoAB(QStringLiteral("origem%1.rec").arg(++arquivos_));
+    // The mode is in the file's header once the connection that set it
+    // closed (its close writes its log into the file).
+    if (!RawDb(origem).Exec(QStringLiteral("pragma journal_mode = wal"))) return false;
+    if (pendente) {
+      RawDb raw(origem);
+      return raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint = 3")) && QFile::copy(origem, caminho) &&
+             QFile::copy(origem + QStringLiteral("-wal"), caminho + QStringLiteral("-wal"));
+    }
+    QFile vazio(caminho + QStringLiteral("-wal"));
+    return QFile::copy(origem, caminho) && vazio.open(QIODevice::WriteOnly);
+  }
+
+  // Every file of the test's folder, the program's database among them,
+  // each as it lies; the per-user settings, where the dialogs keep the
+  // folder they used last, left out.
+  std::map<QString, recipedb::test::Estado> Arquivos() const {
+    auto estados = EstadoDaPasta(dir.path());
+    std::erase_if(estados, [](const auto& estado) { return estado.first.startsWith(QStringLiteral("config")); });
+    return estados;
+  }
+
+  // What `acao` showed and changed, run while SemTravar watches `pipes`:
+  // whether it ended without the guard, its messages one after the other,
+  // and the files it changed (see Diferentes).
+  struct Desfecho {
+    bool semTravar = false;
+    std::string mostrados;
+    std::string mudados;
+  };
+  Desfecho Executa(const std::function<void()>& acao, const QStringList& pipes) {
+    const auto antes = Arquivos();
+    sink.messages.clear();
+    Desfecho desfecho;
+    desfecho.semTravar = SemTravar(acao, pipes);
+    desfecho.mostrados = Mostrados().join('\n').toStdString();
+    desfecho.mudados = Diferentes(antes, Arquivos());
+    return desfecho;
   }
 
   QString Invalido(const QString& caminho, const QString& motivo) const {
@@ -252,6 +318,27 @@ TEST_F(ArquivoRecusadoTest, ADamagedFilesFindingGoesToTheErrorReportOnly) {
   global->idioma = 1;
 }
 
+// A code of the engine's that the program has no word for (the open of a
+// file this user may not read) is told in the program's words; the
+// engine's finding goes to the error report only.
+TEST_F(ArquivoRecusadoTest, AnEngineCodeWithoutAWordGoesToTheErrorReportOnly) {
+  const QString caminho = ArquivoAB(QStringLiteral("fechado.rec"));
+  ASSERT_TRUE(DefineModo(dir.path(), 0755));
+  ASSERT_TRUE(DefineModo(caminho, 0600));
+  QStringList nomes{QStringLiteral("<none yet>")};
+  {
+    ComoOutroUsuario outro;
+    ASSERT_TRUE(outro.Efetivo());
+    nomes = Lista(caminho);
+  }
+  EXPECT_EQ(nomes, QStringList{});
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            QStringLiteral("O motor de banco de dados não pôde usar o arquivo \"%1\" (código 14).")
+                .arg(QDir::toNativeSeparators(caminho))
+                .toStdString());
+  EXPECT_EQ(global->PendingDetail(), QStringLiteral("unable to open database file"));
+}
+
 // A path that names nothing, here a link whose file is gone, is said so in
 // the program's words, naming the path.
 TEST_F(ArquivoRecusadoTest, TheImportNamesAFileThatIsNotThere) {
@@ -279,11 +366,14 @@ TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBe
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
 
-// A journal of a cut commit that names another file as the super-journal
-// of its transaction (the program's own database, a file of the user's, a
-// named pipe): the import lists the file's recipes, the export adds to
-// them, neither waits, and the named file is left as it was.
-TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileLeavesThatFileAsItWas) {
+// A journal of a writer killed inside its commit, after pages of the file
+// reached it, naming another file as the super-journal of its transaction
+// (the program's own database, a file of the user's, a named pipe): the
+// write deleted many rows, whose pages the engine freed, or changed values
+// only. The import and the export refuse the file in the program's words,
+// naming it, neither waits, and every file keeps its bytes and its mode,
+// the file's journal and the named file included.
+TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLeftAsItWas) {
   const QString notas = Caminho(QStringLiteral("notas.txt"));
   {
     QFile arquivo(notas);
@@ -292,31 +382,159 @@ TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileLeavesThatFileAsItWas) {
   }
   const std::pair<const char*, QString> nomeados[] = {
       {"the program's database", CaminhoPrograma()}, {"a file of the user's", notas}, {"a named pipe", fifo}};
+  const std::pair<const char*, QStringList> escritas[] = {
+      {"a delete of many rows",
+       {QStringLiteral("delete from receitas_qm101plus where id > 2"),
+        QStringLiteral("delete from receitas where id > 2")}},
+      {"an update of values only", {QStringLiteral("update receitas_qm101plus set setpoint = setpoint + 1000")}},
+  };
+  const auto texto = [](const QString& caminho) {
+    return QStringLiteral("O arquivo \"%1\" não pode ser usado: a sua última gravação foi interrompida dentro de uma "
+                          "transação sobre vários arquivos, que este programa não conclui. O arquivo e o seu journal "
+                          "ficam como estão.")
+        .arg(QDir::toNativeSeparators(caminho));
+  };
   for (const auto& [descricao, nomeado] : nomeados) {
-    SCOPED_TRACE(descricao);
-    const QByteArray antes = QFileInfo(nomeado).isFile() ? Conteudo(nomeado) : QByteArray();
-    const QString lido = ArquivoAB(QStringLiteral("lido%1.rec").arg(++arquivos_));
-    const QString alvo = ArquivoAB(QStringLiteral("alvo%1.rec").arg(arquivos_));
-    for (const QString& caminho : {lido, alvo}) {
-      ASSERT_TRUE(MorreAntesDasPaginas(caminho, {QStringLiteral("delete from receitas_qm101plus"),
-                                                 QStringLiteral("delete from receitas")}));
-      ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(nomeado)));
+    for (const auto& [escrita, comandos] : escritas) {
+      SCOPED_TRACE(testing::Message() << descricao << ", " << escrita);
+      const QString lido = ArquivoDeMuitas(QStringLiteral("lido%1.rec").arg(++arquivos_));
+      const QString alvo = ArquivoDeMuitas(QStringLiteral("alvo%1.rec").arg(arquivos_));
+      for (const QString& caminho : {lido, alvo}) {
+        ASSERT_TRUE(MorreNoCommit(caminho, comandos, 3));
+        ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(nomeado)));
+      }
+      QStringList nomes{QStringLiteral("<none yet>")};
+      int resultado = 0;
+      const Desfecho desfecho = Executa(
+          [&] {
+            nomes = Lista(lido);
+            resultado = Exporta(alvo);
+          },
+          {fifo});
+      EXPECT_TRUE(desfecho.semTravar);
+      EXPECT_EQ(nomes, QStringList{});
+      EXPECT_EQ(resultado, -1);
+      EXPECT_EQ(desfecho.mostrados, (QStringList{texto(lido), texto(alvo)}.join('\n').toStdString()));
+      EXPECT_EQ(desfecho.mudados, "");
     }
-    QStringList nomes;
-    int resultado = -1;
-    EXPECT_TRUE(SemTravar(
-        [&] {
-          nomes = Lista(lido);
-          resultado = Exporta(alvo);
-        },
-        {fifo}));
-    EXPECT_EQ(nomes, (QStringList{"a", "b"}));
-    EXPECT_EQ(resultado, QDialog::Accepted);
-    EXPECT_EQ(Cabecalhos(alvo), (QStringList{"1:a:2", "2:b:2", "3:minha:2"}));
-    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
-    EXPECT_TRUE(QFileInfo::exists(nomeado));
-    if (!antes.isEmpty()) {
-      EXPECT_EQ(Conteudo(nomeado), antes);
+  }
+}
+
+// A file from elsewhere, or its journal, log or shared memory, that is no
+// file of its own: with other names (hard links), the program's own
+// database, a symbolic link, a named pipe or a folder. The export refuses
+// it in the program's words, naming the file and what lies beside it,
+// never in the engine's nor as a folder this user cannot write; the import
+// too, or, where the log holds nothing, reads the file as it lies without
+// the name beside it. Every file keeps its bytes and its mode: a file of
+// the user's and the program's database reached through another name
+// included.
+TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
+  const QString notas = Caminho(QStringLiteral("notas.txt"));
+  {
+    QFile arquivo(notas);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("as notas do técnico\n");
+  }
+  ASSERT_TRUE(DefineModo(notas, 0600));
+  const auto ligaA = [](const QString& alvo) {
+    return [alvo](const QString& nome) {
+      return link(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()) == 0;
+    };
+  };
+  const auto atalhoPara = [](const QString& alvo) {
+    return [alvo](const QString& nome) { return QFile::link(alvo, nome); };
+  };
+  const auto fila = [](const QString& nome) { return mkfifo(QFile::encodeName(nome).constData(), 0644) == 0; };
+  const auto pasta = [](const QString& nome) { return QDir().mkpath(nome); };
+  // The file in rollback-journal mode (where the file itself is put at its
+  // name, a journal of a cut write beside it that the engine would play
+  // back into the file it opens), in write-ahead-log mode, or so with a log
+  // that holds a change not yet in the file, or with an empty log.
+  enum class Modo { Journal, Log, LogPendente, LogVazio };
+  struct Caso {
+    const char* nome;
+    Modo modo;
+    // The name beside the file ("" the file itself) and what is put there.
+    const char* sufixo;
+    std::function<bool(const QString&)> faz;
+    // What it is, as the message says it.
+    const char* oQueE;
+    // Whether the import reads the file as it lies, the log holding nothing.
+    bool lido;
+  };
+  const char* const outrosNomes = "tem outros nomes (é um link físico de outro arquivo)";
+  const char* const doPrograma = "é o banco de dados de receitas deste programa";
+  const char* const umLink = "é um link simbólico";
+  const char* const umPipe = "é um pipe nomeado";
+  const char* const umaPasta = "é uma pasta";
+  const Caso casos[] = {
+      {"a shared memory that is a file of the user's", Modo::LogPendente, "-shm", ligaA(notas), outrosNomes, false},
+      {"a shared memory that is a file of the user's, beside an empty log", Modo::LogVazio, "-shm", ligaA(notas),
+       outrosNomes, true},
+      {"a log that is a file of the user's", Modo::Log, "-wal", ligaA(notas), outrosNomes, false},
+      {"a log that is the program's database", Modo::Log, "-wal", ligaA(CaminhoPrograma()), doPrograma, false},
+      {"the file, a hard link of the program's database, with a journal", Modo::Journal, "", ligaA(CaminhoPrograma()),
+       doPrograma, false},
+      {"the file, a symbolic link to the program's database", Modo::Journal, "", atalhoPara(CaminhoPrograma()),
+       doPrograma, false},
+      {"a journal that is a symbolic link", Modo::Journal, "-journal", atalhoPara(notas), umLink, false},
+      {"a journal that is a named pipe", Modo::Journal, "-journal", fila, umPipe, false},
+      {"a journal that is a folder", Modo::Journal, "-journal", pasta, umaPasta, false},
+      {"a log that is a symbolic link", Modo::Log, "-wal", atalhoPara(notas), umLink, false},
+      {"a log that is a folder", Modo::Log, "-wal", pasta, umaPasta, false},
+      {"a log that is a named pipe", Modo::Log, "-wal", fila, umPipe, true},
+      {"a shared memory that is a symbolic link", Modo::LogPendente, "-shm", atalhoPara(notas), umLink, false},
+      {"a shared memory that is a named pipe", Modo::LogPendente, "-shm", fila, umPipe, false},
+      {"a shared memory that is a folder", Modo::LogPendente, "-shm", pasta, umaPasta, false},
+  };
+  for (const Caso& caso : casos) {
+    for (const bool exporta : {false, true}) {
+      SCOPED_TRACE(testing::Message() << caso.nome << (exporta ? ", by export" : ", by import"));
+      const QString caminho = Caminho(QStringLiteral("proprio%1.rec").arg(++arquivos_));
+      if (caso.modo == Modo::LogPendente || caso.modo == Modo::LogVazio) {
+        ASSERT_TRUE(ComLog(caminho, caso.modo == Modo::LogPendente));
+      } else if (*caso.sufixo != '\0') {
+        ASSERT_TRUE(QFile::rename(ArquivoAB(QStringLiteral("feito%1.rec").arg(arquivos_)), caminho));
+        RawDb raw(caminho);
+        ASSERT_TRUE(caso.modo == Modo::Journal || raw.Exec(QStringLiteral("pragma journal_mode = wal")));
+      } else {
+        // The journal holds pages of the program's database as they were
+        // before its last recipe.
+        const QString copia = Caminho(QStringLiteral("copia%1.cfg").arg(arquivos_));
+        ASSERT_TRUE(QFile::copy(CaminhoPrograma(), copia));
+        Grava(Programa(), QStringLiteral("depois%1").arg(arquivos_), 5);
+        ASSERT_TRUE(MorreNoCommit(copia, {QStringLiteral("delete from receitas")}));
+        ASSERT_TRUE(QFile::rename(copia + QStringLiteral("-journal"), caminho + QStringLiteral("-journal")));
+      }
+      ASSERT_TRUE(caso.faz(caminho + QString::fromLatin1(caso.sufixo)));
+      const QString texto =
+          *caso.sufixo == '\0'
+              ? QStringLiteral("O arquivo \"%1\" não pode ser usado, pois %2.")
+                    .arg(QDir::toNativeSeparators(caminho), QString::fromUtf8(caso.oQueE))
+              : QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.")
+                    .arg(QDir::toNativeSeparators(caminho),
+                         QDir::toNativeSeparators(caminho + QString::fromLatin1(caso.sufixo)),
+                         QString::fromUtf8(caso.oQueE));
+      QStringList nomes{QStringLiteral("<none yet>")};
+      int resultado = 0;
+      const Desfecho desfecho = Executa(
+          [&] {
+            if (exporta) {
+              resultado = Exporta(caminho);
+            } else {
+              nomes = Lista(caminho);
+            }
+          },
+          {fifo, caminho + QString::fromLatin1(caso.sufixo)});
+      EXPECT_TRUE(desfecho.semTravar);
+      if (exporta) {
+        EXPECT_EQ(resultado, -1);
+      } else {
+        EXPECT_EQ(nomes, (caso.lido ? QStringList{"a", "b"} : QStringList{}));
+      }
+      EXPECT_EQ(desfecho.mostrados, (exporta || !caso.lido ? texto : QString()).toStdString());
+      EXPECT_EQ(desfecho.mudados, "");
     }
   }
 }

@@ -42,11 +42,15 @@ class ListaImportacaoTest : public ExchangeTest {
   // field's whole width, which wraps in its column; the program holds every
   // fifth's name, and that row says so in a status that wraps too.
   ListaImportacaoTest() {
-    auto arquivo = Arquivo("lista.rec");
-    arquivo->EmUmaTransacao([&] {
-      for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
-      return true;
-    });
+    {
+      // Closed before the import: a file this object opens as a database
+      // of the program's is none from elsewhere while it is open.
+      auto arquivo = Arquivo("lista.rec");
+      arquivo->EmUmaTransacao([&] {
+        for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
+        return true;
+      });
+    }
     Programa().EmUmaTransacao([&] {
       for (int i = 5; i <= kReceitas; i += 5) Grava(Programa(), Nome(i), i);
       return true;
