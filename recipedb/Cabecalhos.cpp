@@ -45,6 +45,7 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
+  Escreve(novo);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);
@@ -85,19 +86,18 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
 // The version is the one another connection's commit changes; this
 // connection's own changes keep it, inside a transaction too.
 bool ClManipulaDadosRec::LeIdsDasTabelas() {
-  std::int64_t versao = 0;
+  std::optional<std::int64_t> versao;
   {
     TvqSqliteQuery query(servidor.get());
-    const QString coluna = QStringLiteral("data_version");
-    if (!query.Exec(QStringLiteral("pragma ") + coluna) ||
-        query.FieldAsStoredInteger(coluna, versao) != TvqSqliteQuery::Inteiro::Valor) {
+    versao = VersaoDoConteudo(query);
+    if (!versao) {
       KeepQueryError(query);
       return false;
     }
   }
-  if (idsDasTabelas.lidos && idsDasTabelas.versao == versao) return true;
+  if (idsDasTabelas.lidos && idsDasTabelas.versao == *versao) return true;
   IdsDasTabelas novos;
-  novos.versao = versao;
+  novos.versao = *versao;
   if (!consulta->Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) {
     KeepQueryError(*consulta);
     EndRead();

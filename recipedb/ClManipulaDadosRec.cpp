@@ -190,6 +190,8 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas() {
+  ++conexoes;
+  escritas.clear();
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();

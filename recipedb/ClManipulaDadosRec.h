@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -181,6 +182,26 @@ class ClManipulaDadosRec {
   // engine answers by undoing the whole transaction ends it.
   bool TransacaoAberta() const;
 
+  // For a reader that keeps what it read of each recipe while the recipe's
+  // rows stay as they were: a mark of the file's contents, then the recipes
+  // written since a mark. Another connection's commit (another program's,
+  // or another object's of this one) may have changed any recipe; this
+  // object's own saves and deletes change the recipes they write (a trigger
+  // of the file changes the rows of the recipe whose row fired it).
+  struct Marca {
+    std::uint64_t conexao = 0;
+    std::int64_t versao = 0;
+    std::size_t escritas = 0;
+  };
+  // None when no mark holds: no file is open, its version cannot be read,
+  // or a transaction is open (its undoing would bring back rows that a
+  // reader saw gone, or take away rows it saw written).
+  std::optional<Marca> MarcaDoConteudo();
+  // The identifiers of the recipes this object wrote since `marca`, each
+  // once; none when any recipe may have changed since then (another
+  // connection's commit, the file opened again) or that cannot be told.
+  std::optional<std::vector<std::int32_t>> EscritasDesde(const Marca& marca);
+
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
   NEXILO_TABELAS_62A118(NEXILO_DECLARA_MEMBROS)
@@ -333,6 +354,12 @@ class ClManipulaDadosRec {
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
+  // The version of the file's contents that another connection's commit
+  // changes (pragma data_version), read through `query`; none, with the
+  // query's error, when it cannot be read.
+  static std::optional<std::int64_t> VersaoDoConteudo(TvqSqliteQuery& query);
+  // Notes that the rows of recipe `id` are written now.
+  void Escreve(std::int32_t id);
   // Whether an index of the file finds the rows of a key of `coluna`.
   bool ChaveIndexada(const QString& tabela, const QString& coluna);
   // A row that this object just inserted into `tabela`, by the keys of its
@@ -405,6 +432,10 @@ class ClManipulaDadosRec {
   };
   std::map<QString, Lugares> linhas;
   std::int64_t versaoDasLinhas = -1;
+  // The connections this object opened, and the recipes it wrote on the
+  // current one, in the order written, for MarcaDoConteudo.
+  std::uint64_t conexoes = 0;
+  std::vector<std::int32_t> escritas;
   std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;

@@ -336,6 +336,7 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
   for (const RecordColumn* column : InsertOrder(table)) {
     sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
   }
+  Escreve(id);
   if (!consulta->Exec(sql->GetSql())) return false;
   LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
   return true;
@@ -354,6 +355,7 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
+  Escreve(id);
   sql->Delete(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
   return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
