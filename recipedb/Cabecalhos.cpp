@@ -301,15 +301,16 @@ bool ClManipulaDadosRec::GetReceitaPorId(std::int32_t id, Receita& receita) {
 }
 
 // A stored version of 0 or NULL reads as -1. A column that is no integer leaves
-// the record untouched and keeps its error.
+// the record untouched and keeps its error. The columns are read in the
+// schema's order, where the query finds each without searching.
 bool ClManipulaDadosRec::FillReceita(TvqSqliteQuery& query, Receita& receita) {
   Receita lida;
-  if (!ReadInteger(query, QStringLiteral("id"), lida.id) ||
-      !ReadInteger(query, QStringLiteral("modelo"), lida.modelo) ||
+  if (!ReadInteger(query, QStringLiteral("id"), lida.id)) return false;
+  lida.nome = query.FieldAsString(QStringLiteral("nome"));
+  if (!ReadInteger(query, QStringLiteral("modelo"), lida.modelo) ||
       !ReadInteger(query, QStringLiteral("versao"), lida.versao)) {
     return false;
   }
-  lida.nome = query.FieldAsString(QStringLiteral("nome"));
   if (lida.versao == 0) lida.versao = -1;
   receita = lida;
   return true;
