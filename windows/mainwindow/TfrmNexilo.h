@@ -15,6 +15,8 @@
 #include "recipedb/Receita.h"
 
 class ColunasQueCedem;
+class LeiturasDaLista;
+class LinhasPC;
 class ManipulaDadosVexo;
 class QAbstractButton;
 class QFileDialog;
@@ -250,6 +252,9 @@ class TfrmNexilo : public QMainWindow {
   bool ocupado = false;
   int tagEditar = 0;                 // 1 while the device name is being renamed
   bool danificadasAvisadas = false;  // the damaged recipes have been named this start
+  // What the PC list's fills loaded, and the rows they made.
+  std::unique_ptr<LeiturasDaLista> leituras;
+  std::unique_ptr<LinhasPC> linhasPc;
 };
 
 // The main window of the running program; set while a TfrmNexilo exists.

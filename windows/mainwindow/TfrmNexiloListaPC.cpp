@@ -11,10 +11,11 @@
 #include "components/visual/TvqSkinListView.h"
 #include "frame/Geral.h"
 #include "recipedb/ClManipulaDadosRec.h"
-#include "windows/mainwindow/CargaCalada.h"
 #include "windows/mainwindow/CoresStatus.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/mainwindow/Figuras.h"
+#include "windows/mainwindow/LeiturasDaLista.h"
+#include "windows/mainwindow/LinhasPC.h"
 #include "windows/MainWindowAndEditor.h"
 #include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
@@ -34,31 +35,10 @@ constexpr int kPapelSemEditor = Qt::UserRole + 2;
 // the rest and holds them all in its details, to fit a small screen.
 constexpr int kNomeadasNaMensagem = 5;
 
-// Why a listed recipe cannot be read, empty when it can.
-struct Leitura {
-  QString motivo;
-  bool semEditor = false;
-};
-
-Leitura LeReceita(Modelos& modelos, OpcoesModelo& opcoes, ImagemReceita& imagem, const Receita& receita,
-                  const QString& cabecalhoIlegivel) {
-  if (!cabecalhoIlegivel.isEmpty())
-    return {TextoArquivo("CABECALHO_ILEGIVEL").arg(receita.nome, cabecalhoIlegivel), true};
-  switch (CarregaCalada(modelos, opcoes, imagem, receita)) {
-    case Carga::Lida:
-      break;
-    case Carga::Recusada:
-      return {modelos.GetErro(), false};
-    case Carga::SemModelo:
-      return {MotivoSemModelo(receita), true};
-  }
-  return {};
-}
-
 // A damaged recipe stays listed, marked, with the reason as its tip: the
 // technician sees which it is, gets the whole reason when opening or sending
 // it and can delete it. A recipe whose load refuses it opens with Save off.
-void MarcaDanificada(QTreeWidgetItem& linha, const Leitura& leitura) {
+void MarcaDanificada(QTreeWidgetItem& linha, const LeituraDaLista& leitura) {
   linha.setIcon(TfrmNexilo::kNome, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
   linha.setData(TfrmNexilo::kNome, kPapelDanificada, leitura.motivo);
   linha.setData(TfrmNexilo::kNome, kPapelSemEditor, leitura.semEditor);
@@ -66,6 +46,25 @@ void MarcaDanificada(QTreeWidgetItem& linha, const Leitura& leitura) {
   if (leitura.semEditor) linha.setText(TfrmNexilo::kModelo, QString());
   for (int coluna = TfrmNexilo::kId; coluna <= TfrmNexilo::kIconeEditar; ++coluna)
     linha.setToolTip(coluna, leitura.motivo);
+}
+
+QTreeWidgetItem* MontaLinha(const LinhaPC& dados, const Modelos& modelos, const QIcon& apagar,
+                            const QIcon& editar) {
+  auto* linha = new QTreeWidgetItem;
+  const Receita& receita = dados.receita;
+  linha->setText(TfrmNexilo::kId, QString::number(receita.id));
+  linha->setText(TfrmNexilo::kModeloCodigo, QString::number(receita.modelo));
+  linha->setText(TfrmNexilo::kVersaoCodigo, QString::number(receita.versao));  // never empty on a recipe row
+  linha->setText(TfrmNexilo::kNome, receita.nome);
+  linha->setText(TfrmNexilo::kModelo, modelos.GetNome(receita.modelo));
+  if (!dados.leitura.motivo.isEmpty()) MarcaDanificada(*linha, dados.leitura);
+  const int versao = dados.leitura.versao;
+  linha->setText(TfrmNexilo::kVersao, versao < 1 ? QString() : QString::number(versao));
+  linha->setText(TfrmNexilo::kIconeApagar, QString());
+  linha->setIcon(TfrmNexilo::kIconeApagar, apagar);
+  linha->setText(TfrmNexilo::kIconeEditar, QString());
+  linha->setIcon(TfrmNexilo::kIconeEditar, editar);
+  return linha;
 }
 
 }  // namespace
@@ -78,55 +77,41 @@ QString TfrmNexilo::MotivoDanificada(const QTreeWidgetItem& linha) {
   return linha.data(kNome, kPapelDanificada).toString();
 }
 
-// Every stored recipe is loaded to show the version that its options give.
-// The damaged ones are said once a start, all in one message.
+// Every stored recipe is loaded to show the version that its options give,
+// once: a fill loads again only the recipes whose rows may have changed. The
+// damaged ones are said once a start, all in one message.
 void TfrmNexilo::CarregaReceitas() {
-  // The recipe selected before is selected again, and offered again.
+  // The recipe selected before is selected again, and offered again; the
+  // selection goes first, with its offer. The list keeps its scroll.
   const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
-  const QString idAnterior = anterior ? anterior->text(kId) : QString();
-  gridReceitas->clear();
+  const bool selecionada = anterior != nullptr;
+  const std::int32_t idAnterior = selecionada ? anterior->text(kId).toInt() : 0;
+  gridReceitas->clearSelection();
+  gridReceitas->setCurrentItem(nullptr);
   Modelos& modelos = *UdmNexilo->modelos;
-  if (!modelos.AbreListaReceitas()) return;
+  const QIcon apagar(DesenhaFigura(Figura::Apagar));
+  const QIcon editar(DesenhaFigura(Figura::Editar));
+  const auto monta = [&](const LinhaPC& linha) { return MontaLinha(linha, modelos, apagar, editar); };
+  if (!modelos.AbreListaReceitas()) return linhasPc->Mostra({}, monta);
   QTreeWidgetItem* cabecalhoLista = gridReceitas->headerItem();
   cabecalhoLista->setText(kNome, Texto("NOME"));
   cabecalhoLista->setText(kModelo, Texto("MODELO"));
   cabecalhoLista->setText(kVersao, Texto("VERSAO"));
 
-  const QIcon apagar(DesenhaFigura(Figura::Apagar));
-  const QIcon editar(DesenhaFigura(Figura::Editar));
-  const auto imagem = std::make_unique<ImagemReceita>();
-  QList<QTreeWidgetItem*> linhas;
+  std::vector<LinhaPC> linhas;
   QStringList danificadas;
+  leituras->Comeca(modelos);
   Receita receita;
   QString cabecalhoIlegivel;
   while (modelos.ProximaReceita(receita, &cabecalhoIlegivel)) {
     if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
-    auto* linha = new QTreeWidgetItem;
-    linha->setText(kId, QString::number(receita.id));
-    linha->setText(kModeloCodigo, QString::number(receita.modelo));
-    linha->setText(kVersaoCodigo, QString::number(receita.versao));  // never empty on a recipe row
-    linha->setText(kNome, receita.nome);
-    linha->setText(kModelo, modelos.GetNome(receita.modelo));
-    OpcoesModelo opcoes;
-    const Leitura leitura = LeReceita(modelos, opcoes, *imagem, receita, cabecalhoIlegivel);
-    if (!leitura.motivo.isEmpty()) {
-      MarcaDanificada(*linha, leitura);
-      danificadas << leitura.motivo;
-    }
-    const int versao = Modelos::GetVersao(opcoes, receita);
-    linha->setText(kVersao, versao < 1 ? QString() : QString::number(versao));
-    linha->setText(kIconeApagar, QString());
-    linha->setIcon(kIconeApagar, apagar);
-    linha->setText(kIconeEditar, QString());
-    linha->setIcon(kIconeEditar, editar);
-    linhas << linha;
+    LinhaPC linha{receita, leituras->Le(receita, cabecalhoIlegivel)};
+    if (!linha.leitura.motivo.isEmpty()) danificadas << linha.leitura.motivo;
+    linhas.push_back(std::move(linha));
   }
-  gridReceitas->addTopLevelItems(linhas);
-  for (QTreeWidgetItem* linha : linhas) {
-    if (idAnterior.isEmpty() || linha->text(kId) != idAnterior) continue;
+  linhasPc->Mostra(std::move(linhas), monta);
+  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr)
     gridReceitas->setCurrentItem(linha);
-    break;
-  }
   if (danificadas.isEmpty() || danificadasAvisadas) return;
   danificadasAvisadas = true;
   AvisaDanificadas(danificadas);

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "recipedb/Receita.h"
+#include "windows/mainwindow/LeiturasDaLista.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// One row of the PC list: the listed header, with the model code that names
+// its model now, and what its load tells.
+struct LinhaPC {
+  Receita receita;
+  LeituraDaLista leitura;
+
+  bool operator==(const LinhaPC&) const = default;
+};
+
+// The PC list's rows in the order of the listing. Each fill gives every row
+// the list is to show; a row that shows the same as before stays as it is,
+// so that a fill after a change touches the rows that changed, not the list.
+class LinhasPC {
+ public:
+  using Monta = std::function<QTreeWidgetItem*(const LinhaPC&)>;
+
+  explicit LinhasPC(QTreeWidget& lista);
+
+  // The list shows `linhas`, in their order, each row as `monta` makes it.
+  void Mostra(std::vector<LinhaPC> linhas, const Monta& monta);
+  // The first row of the recipe, or null.
+  QTreeWidgetItem* Item(std::int32_t id) const;
+
+ private:
+  // Whether the list holds the rows of the last fill in their order (a click
+  // on a column header sorts it).
+  bool Intacta() const;
+  // Brings the list to `linhas` by taking out, putting in and replacing the
+  // rows that differ; false, with the list untouched, when the rows kept
+  // would change their order, a recipe is listed twice, or more rows
+  // change than the list is quicker made anew for.
+  bool Ajusta(const std::vector<LinhaPC>& linhas, const Monta& monta);
+  void Refaz(const std::vector<LinhaPC>& linhas, const Monta& monta);
+
+  QTreeWidget& lista_;
+  std::vector<LinhaPC> linhas_;
+  std::vector<QTreeWidgetItem*> itens_;
+};
