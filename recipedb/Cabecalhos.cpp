@@ -45,7 +45,7 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
-  Escreve(novo);
+  Escreve(novo, true);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);

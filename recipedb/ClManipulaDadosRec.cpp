@@ -192,6 +192,7 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 void ClManipulaDadosRec::CriaConsultas() {
   ++conexoes;
   escritas.clear();
+  cabecalhoInseridoEm = 0;
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();

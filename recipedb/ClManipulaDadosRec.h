@@ -197,10 +197,18 @@ class ClManipulaDadosRec {
   // or a transaction is open (its undoing would bring back rows that a
   // reader saw gone, or take away rows it saw written).
   std::optional<Marca> MarcaDoConteudo();
-  // The identifiers of the recipes this object wrote since `marca`, each
-  // once; none when any recipe may have changed since then (another
-  // connection's commit, the file opened again) or that cannot be told.
-  std::optional<std::vector<std::int32_t>> EscritasDesde(const Marca& marca);
+  // What this object wrote since a mark.
+  struct Escritas {
+    // The identifiers of the recipes written, each once.
+    std::vector<std::int32_t> receitas;
+    // A header was inserted: a listing may hold it anywhere among the
+    // others. A header deleted is only gone, and the rest of a recipe
+    // leaves its header where it was.
+    bool cabecalhos = false;
+  };
+  // None when any recipe may have changed since then (another connection's
+  // commit, the file opened again) or that cannot be told.
+  std::optional<Escritas> EscritasDesde(const Marca& marca);
 
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
@@ -358,8 +366,9 @@ class ClManipulaDadosRec {
   // changes (pragma data_version), read through `query`; none, with the
   // query's error, when it cannot be read.
   static std::optional<std::int64_t> VersaoDoConteudo(TvqSqliteQuery& query);
-  // Notes that the rows of recipe `id` are written now.
-  void Escreve(std::int32_t id);
+  // Notes that the rows of recipe `id` are written now; `cabecalho` when
+  // its header is inserted.
+  void Escreve(std::int32_t id, bool cabecalho = false);
   // Whether an index of the file finds the rows of a key of `coluna`.
   bool ChaveIndexada(const QString& tabela, const QString& coluna);
   // A row that this object just inserted into `tabela`, by the keys of its
@@ -433,9 +442,11 @@ class ClManipulaDadosRec {
   std::map<QString, Lugares> linhas;
   std::int64_t versaoDasLinhas = -1;
   // The connections this object opened, and the recipes it wrote on the
-  // current one, in the order written, for MarcaDoConteudo.
+  // current one, in the order written, for MarcaDoConteudo; how many had
+  // been written when the last header was inserted.
   std::uint64_t conexoes = 0;
   std::vector<std::int32_t> escritas;
+  std::size_t cabecalhoInseridoEm = 0;
   std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;

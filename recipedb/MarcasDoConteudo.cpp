@@ -15,8 +15,9 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery&
   return versao;
 }
 
-void ClManipulaDadosRec::Escreve(std::int32_t id) {
+void ClManipulaDadosRec::Escreve(std::int32_t id, bool cabecalho) {
   escritas.push_back(id);
+  if (cabecalho) cabecalhoInseridoEm = escritas.size();
 }
 
 std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
@@ -26,14 +27,15 @@ std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
   return Marca{conexoes, *versao, escritas.size()};
 }
 
-std::optional<std::vector<std::int32_t>> ClManipulaDadosRec::EscritasDesde(const Marca& marca) {
+std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasDesde(const Marca& marca) {
   if (!Aberto() || !consultaLinhas || marca.conexao != conexoes || marca.escritas > escritas.size())
     return std::nullopt;
   const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
   if (!versao || *versao != marca.versao) return std::nullopt;
-  std::vector<std::int32_t> ids(escritas.begin() + static_cast<std::ptrdiff_t>(marca.escritas),
-                                escritas.end());
+  Escritas desde{{escritas.begin() + static_cast<std::ptrdiff_t>(marca.escritas), escritas.end()},
+                 cabecalhoInseridoEm > marca.escritas};
+  std::vector<std::int32_t>& ids = desde.receitas;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
+  return desde;
 }

@@ -1,7 +1,8 @@
 // The marks of a file's contents, for a reader that keeps what it read of
 // each recipe: the recipes this object writes are told since a mark, each
-// once, undone or not; another connection's commit, or the file opened
-// again, leaves no recipe to trust; no mark holds inside a transaction.
+// once, undone or not, and whether a header was inserted; another
+// connection's commit, or the file opened again, leaves no recipe to trust;
+// no mark holds inside a transaction.
 #include <vector>
 
 #include "tests/recipedb/RecipeDbFixture.h"
@@ -24,31 +25,39 @@ class MarcasTest : public RecipeDbTest {
     rec.modelo = 2;
     return rec;
   }
+  // The recipes written since the mark, and whether a header was inserted.
+  void Escritas(const Ids& receitas, bool cabecalhos) {
+    const auto escritas = db->EscritasDesde(*marca);
+    ASSERT_TRUE(escritas);
+    EXPECT_EQ(escritas->receitas, receitas);
+    EXPECT_EQ(escritas->cabecalhos, cabecalhos);
+  }
   std::unique_ptr<ClManipulaDadosRec> db;
   std::optional<ClManipulaDadosRec::Marca> marca;
 };
 
 TEST_F(MarcasTest, TheRecipesThisObjectWritesAreToldEachOnce) {
-  EXPECT_EQ(db->EscritasDesde(*marca), Ids{});
+  Escritas({}, false);
   ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
   ASSERT_TRUE(db->ApagaReceita(1));
+  Escritas({1, 2}, false);
   ASSERT_TRUE(db->Salva_qm101plus("quatro", 0, Rec()));
   ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
-  EXPECT_EQ(db->EscritasDesde(*marca), (Ids{1, 2, 4}));
-  const auto depois = db->MarcaDoConteudo();
-  ASSERT_TRUE(depois);
+  Escritas({1, 2, 4}, true);
+  marca = db->MarcaDoConteudo();
+  ASSERT_TRUE(marca);
   DadosRec_qm101plus lido{};
   ASSERT_TRUE(db->Carrega_qm101plus(3, lido));
   ASSERT_TRUE(db->AbreListaReceitas());
   Receita receita;
   while (db->ProximaReceita(receita)) {
   }
-  EXPECT_EQ(db->EscritasDesde(*depois), Ids{}) << "reads write nothing";
+  Escritas({}, false);  // reads write nothing
 }
 
 TEST_F(MarcasTest, WritesUndoneAreToldAsWell) {
-  EXPECT_FALSE(db->EmUmaTransacao([&] { return db->Salva_qm101plus({}, 3, Rec()) && false; }));
-  EXPECT_EQ(db->EscritasDesde(*marca), Ids{3});
+  EXPECT_FALSE(db->EmUmaTransacao([&] { return db->Salva_qm101plus("quatro", 0, Rec()) && false; }));
+  Escritas({4}, true);
 }
 
 TEST_F(MarcasTest, AnotherConnectionsCommitLeavesNoRecipeToTrust) {
@@ -57,12 +66,12 @@ TEST_F(MarcasTest, AnotherConnectionsCommitLeavesNoRecipeToTrust) {
   ASSERT_TRUE(outra.Exec("update receitas set versao = 3 where id = 3"));
   ASSERT_TRUE(outra.Exec("rollback"));
   EXPECT_EQ(outra.Value("select count(*) as c from receitas"), "3");
-  EXPECT_EQ(db->EscritasDesde(*marca), Ids{}) << "nothing committed";
+  Escritas({}, false);  // nothing committed
   ASSERT_TRUE(outra.Exec("update receitas set versao = 3 where id = 3"));
   EXPECT_FALSE(db->EscritasDesde(*marca));
-  const auto depois = db->MarcaDoConteudo();
-  ASSERT_TRUE(depois);
-  EXPECT_EQ(db->EscritasDesde(*depois), Ids{});
+  marca = db->MarcaDoConteudo();
+  ASSERT_TRUE(marca);
+  Escritas({}, false);
 }
 
 // Also for an object that wrote nothing before.

@@ -1,5 +1,7 @@
 #include "windows/mainwindow/LeiturasDaLista.h"
 
+#include <algorithm>
+
 #include "catalogue/Modelos.h"
 #include "windows/exchange/ArquivoReceitas.h"
 #include "windows/mainwindow/CargaCalada.h"
@@ -37,17 +39,25 @@ LeiturasDaLista::~LeiturasDaLista() = default;
 
 // The recipes written since the last fill go; all of them when the file may
 // have changed anywhere, or when nothing read now may be kept.
-void LeiturasDaLista::Comeca(Modelos& modelos) {
+std::optional<ClManipulaDadosRec::Escritas> LeiturasDaLista::Comeca(Modelos& modelos) {
   modelos_ = &modelos;
   ClManipulaDadosRec& dados = *modelos.dados;
-  const auto escritas = marca_ ? dados.EscritasDesde(*marca_) : std::optional<std::vector<std::int32_t>>();
-  if (escritas) {
-    for (const std::int32_t id : *escritas) guardadas_.remove(id);
-  } else {
-    guardadas_.clear();
-  }
+  std::optional<ClManipulaDadosRec::Escritas> escritas;
+  if (marca_) escritas = dados.EscritasDesde(*marca_);
   marca_ = dados.MarcaDoConteudo();
-  if (!marca_) guardadas_.clear();
+  if (!marca_) escritas.reset();
+  if (!escritas) {
+    guardadas_.clear();
+    recusadas_.clear();
+    return std::nullopt;
+  }
+  std::vector<std::int32_t>& ids = escritas->receitas;
+  for (const std::int32_t id : ids) guardadas_.remove(id);
+  ids.insert(ids.end(), recusadas_.cbegin(), recusadas_.cend());
+  recusadas_.clear();
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return escritas;
 }
 
 // A recipe's header changes only with its rows: what was kept of its
@@ -58,6 +68,7 @@ LeituraDaLista LeiturasDaLista::Le(const Receita& receita, const QString& cabeca
   OpcoesModelo opcoes;
   const Motivo motivo = LeReceita(*modelos_, opcoes, *imagem_, receita, cabecalhoIlegivel);
   const LeituraDaLista leitura{Modelos::GetVersao(opcoes, receita), motivo.texto, motivo.semEditor};
+  if (!motivo.duradouro) recusadas_.insert(receita.id);
   if (marca_ && motivo.duradouro) guardadas_.insert(receita.id, leitura);
   return leitura;
 }

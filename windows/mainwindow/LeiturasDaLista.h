@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -37,8 +38,10 @@ class LeiturasDaLista {
   LeiturasDaLista(const LeiturasDaLista&) = delete;
   LeiturasDaLista& operator=(const LeiturasDaLista&) = delete;
 
-  // Begins a fill on the catalogue's database.
-  void Comeca(Modelos& modelos);
+  // Begins a fill on the catalogue's database. What this program wrote
+  // since the last fill, with the recipes whose load was refused then among
+  // the recipes written; none when any recipe may have changed.
+  std::optional<ClManipulaDadosRec::Escritas> Comeca(Modelos& modelos);
   // What the list shows of a listed header (with the model code it is
   // listed under); `cabecalhoIlegivel` says why the header cannot be read,
   // empty when it can.
@@ -53,4 +56,6 @@ class LeiturasDaLista {
   // By identifier. A recipe no longer listed keeps its entry: its
   // identifier comes back only with a write, which takes the entry away.
   QHash<std::int32_t, LeituraDaLista> guardadas_;
+  // The recipes whose load this fill refused.
+  QSet<std::int32_t> recusadas_;
 };

@@ -28,6 +28,38 @@ QTreeWidgetItem* LinhasPC::Item(std::int32_t id) const {
   return nullptr;
 }
 
+std::vector<std::size_t> LinhasPC::Lugares(std::int32_t id) const {
+  std::vector<std::size_t> lugares;
+  for (std::size_t i = 0; i < linhas_.size(); ++i) {
+    if (linhas_[i].receita.id == id) lugares.push_back(i);
+  }
+  return lugares;
+}
+
+bool LinhasPC::Troca(const LinhaPC& linha, const Monta& monta) {
+  const std::vector<std::size_t> lugares = Lugares(linha.receita.id);
+  if (lugares.size() != 1) return false;
+  const std::size_t i = lugares.front();
+  if (linhas_[i] == linha) return true;
+  const int lugar = static_cast<int>(i);
+  delete lista_.takeTopLevelItem(lugar);
+  itens_[i] = monta(linha);
+  lista_.insertTopLevelItem(lugar, itens_[i]);
+  linhas_[i] = linha;
+  return true;
+}
+
+bool LinhasPC::Tira(std::int32_t id) {
+  const std::vector<std::size_t> lugares = Lugares(id);
+  if (lugares.size() > 1) return false;
+  if (lugares.empty()) return true;
+  const std::size_t i = lugares.front();
+  delete lista_.takeTopLevelItem(static_cast<int>(i));
+  linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(i));
+  itens_.erase(itens_.begin() + static_cast<std::ptrdiff_t>(i));
+  return true;
+}
+
 bool LinhasPC::Intacta() const {
   if (static_cast<std::size_t>(lista_.topLevelItemCount()) != itens_.size()) return false;
   for (std::size_t i = 0; i < itens_.size(); ++i) {

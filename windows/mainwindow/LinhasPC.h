@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,9 +19,10 @@ struct LinhaPC {
   bool operator==(const LinhaPC&) const = default;
 };
 
-// The PC list's rows in the order of the listing. Each fill gives every row
-// the list is to show; a row that shows the same as before stays as it is,
-// so that a fill after a change touches the rows that changed, not the list.
+// The PC list's rows in the order of the listing. A fill gives every row
+// the list is to show, or only the rows of some recipes; a row that shows the
+// same as before stays as it is, so that a fill after a change touches the
+// rows that changed, not the list.
 class LinhasPC {
  public:
   using Monta = std::function<QTreeWidgetItem*(const LinhaPC&)>;
@@ -29,13 +31,23 @@ class LinhasPC {
 
   // The list shows `linhas`, in their order, each row as `monta` makes it.
   void Mostra(std::vector<LinhaPC> linhas, const Monta& monta);
+  // Whether the list holds the rows of the last fill in their order (a click
+  // on a column header sorts it).
+  bool Intacta() const;
+  // The one row of the recipe of `linha` shows it; false, with the list
+  // untouched, when the list does not hold exactly one row of that recipe.
+  bool Troca(const LinhaPC& linha, const Monta& monta);
+  // The row of recipe `id` is taken out, when there is one; false, with the
+  // list untouched, when there are more.
+  bool Tira(std::int32_t id);
+  // The rows the list shows, in its order.
+  const std::vector<LinhaPC>& Linhas() const { return linhas_; }
   // The first row of the recipe, or null.
   QTreeWidgetItem* Item(std::int32_t id) const;
 
  private:
-  // Whether the list holds the rows of the last fill in their order (a click
-  // on a column header sorts it).
-  bool Intacta() const;
+  // Where the rows of recipe `id` are.
+  std::vector<std::size_t> Lugares(std::int32_t id) const;
   // Brings the list to `linhas` by taking out, putting in and replacing the
   // rows that differ; false, with the list untouched, when the rows kept
   // would change their order, a recipe is listed twice, or more rows

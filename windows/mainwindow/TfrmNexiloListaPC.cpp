@@ -48,6 +48,12 @@ void MarcaDanificada(QTreeWidgetItem& linha, const LeituraDaLista& leitura) {
     linha.setToolTip(coluna, leitura.motivo);
 }
 
+// A header as the list shows it.
+Receita ComoListada(Receita receita) {
+  if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
+  return receita;
+}
+
 QTreeWidgetItem* MontaLinha(const LinhaPC& dados, const Modelos& modelos, const QIcon& apagar,
                             const QIcon& editar) {
   auto* linha = new QTreeWidgetItem;
@@ -78,7 +84,8 @@ QString TfrmNexilo::MotivoDanificada(const QTreeWidgetItem& linha) {
 }
 
 // Every stored recipe is loaded to show the version that its options give,
-// once: a fill loads again only the recipes whose rows may have changed. The
+// once: a fill loads again only the recipes whose rows may have changed, and
+// lists the headers again only when it may list others than before. The
 // damaged ones are said once a start, all in one message.
 void TfrmNexilo::CarregaReceitas() {
   // The recipe selected before is selected again, and offered again; the
@@ -92,29 +99,60 @@ void TfrmNexilo::CarregaReceitas() {
   const QIcon apagar(DesenhaFigura(Figura::Apagar));
   const QIcon editar(DesenhaFigura(Figura::Editar));
   const auto monta = [&](const LinhaPC& linha) { return MontaLinha(linha, modelos, apagar, editar); };
-  if (!modelos.AbreListaReceitas()) return linhasPc->Mostra({}, monta);
+  const std::optional<ClManipulaDadosRec::Escritas> escritas = leituras->Comeca(modelos);
+  const bool soAsEscritas = escritas && !escritas->cabecalhos && linhasPc->Intacta();
+  if (!(soAsEscritas && TrocaLinhas(escritas->receitas, monta)) && !ListaTodas(monta)) return;
+  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr)
+    gridReceitas->setCurrentItem(linha);
+  if (danificadasAvisadas) return;
+  QStringList danificadas;
+  for (const LinhaPC& linha : linhasPc->Linhas()) {
+    if (!linha.leitura.motivo.isEmpty()) danificadas << linha.leitura.motivo;
+  }
+  if (danificadas.isEmpty()) return;
+  danificadasAvisadas = true;
+  AvisaDanificadas(danificadas);
+}
+
+// Every header listed; false, with the list empty, when the headers cannot
+// be read.
+bool TfrmNexilo::ListaTodas(const MontaLinhaPC& monta) {
+  Modelos& modelos = *UdmNexilo->modelos;
+  if (!modelos.AbreListaReceitas()) {
+    linhasPc->Mostra({}, monta);
+    return false;
+  }
   QTreeWidgetItem* cabecalhoLista = gridReceitas->headerItem();
   cabecalhoLista->setText(kNome, Texto("NOME"));
   cabecalhoLista->setText(kModelo, Texto("MODELO"));
   cabecalhoLista->setText(kVersao, Texto("VERSAO"));
-
   std::vector<LinhaPC> linhas;
-  QStringList danificadas;
-  leituras->Comeca(modelos);
   Receita receita;
   QString cabecalhoIlegivel;
   while (modelos.ProximaReceita(receita, &cabecalhoIlegivel)) {
-    if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
-    LinhaPC linha{receita, leituras->Le(receita, cabecalhoIlegivel)};
-    if (!linha.leitura.motivo.isEmpty()) danificadas << linha.leitura.motivo;
-    linhas.push_back(std::move(linha));
+    const Receita listada = ComoListada(receita);
+    linhas.push_back({listada, leituras->Le(listada, cabecalhoIlegivel)});
   }
   linhasPc->Mostra(std::move(linhas), monta);
-  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr)
-    gridReceitas->setCurrentItem(linha);
-  if (danificadas.isEmpty() || danificadasAvisadas) return;
-  danificadasAvisadas = true;
-  AvisaDanificadas(danificadas);
+  return true;
+}
+
+// The rows of the recipes written since the last fill, and no other: no
+// header came in, so every other row stays where it was. False when a
+// header cannot be read whole, or the list holds a recipe twice: the
+// headers are listed then.
+bool TfrmNexilo::TrocaLinhas(const std::vector<std::int32_t>& ids, const MontaLinhaPC& monta) {
+  ClManipulaDadosRec& dados = *UdmNexilo->modelos->dados;
+  for (const std::int32_t id : ids) {
+    Receita receita;
+    if (!dados.GetReceitaPorId(id, receita)) {
+      if (!dados.NaoEncontrada() || !linhasPc->Tira(id)) return false;
+      continue;
+    }
+    const Receita listada = ComoListada(receita);
+    if (!linhasPc->Troca({listada, leituras->Le(listada, {})}, monta)) return false;
+  }
+  return true;
 }
 
 void TfrmNexilo::AvisaDanificadas(const QStringList& motivos) {

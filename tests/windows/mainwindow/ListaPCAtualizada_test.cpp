@@ -13,8 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +27,7 @@
 #include "components/visual/TvqSkinListView.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/TabelasApaga.h"
+#include "tests/support/ComandosDoMotor.h"
 #include "tests/windows/TransferFixture.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/exchange/TabelaImportacao.h"
@@ -38,43 +37,26 @@ namespace windowtest {
 namespace {
 
 // The identifiers of the recipes whose row a recipe table gave on the
-// program's database ("Select * from receitas_... where id = n"), on every
-// connection the engine opens while one counts.
+// program's database ("Select * from receitas_... where id=n"), on every
+// connection opened while it counts.
 class Cargas {
  public:
-  Cargas() {
-    ativa_ = this;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Liga));
-  }
-  ~Cargas() {
-    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Liga));
-    ativa_ = nullptr;
-  }
-  Cargas(const Cargas&) = delete;
-  Cargas& operator=(const Cargas&) = delete;
-
   // The recipes loaded since the last call.
   std::set<int> Lidas() { return std::exchange(ids_, {}); }
 
  private:
-  static int Liga(sqlite3* db, char**, const void*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &Anota, nullptr);
-    return SQLITE_OK;
-  }
-  static int Anota(unsigned, void*, void* comando, void* texto) {
-    if (!ativa_) return 0;
-    const char* banco = sqlite3_db_filename(sqlite3_db_handle(static_cast<sqlite3_stmt*>(comando)), "main");
-    const QByteArray sql = QByteArray(static_cast<const char*>(texto)).toLower();
-    if (!banco || !QByteArray(banco).contains("/receitas.cfg") || !sql.startsWith("select * from receitas_"))
-      return 0;
+  void Anota(const QByteArray& arquivo, const QByteArray& comando) {
+    const QByteArray sql = comando.toLower();
+    if (!arquivo.contains("/receitas.cfg") || !sql.startsWith("select * from receitas_")) return;
     const char* const chave = " where id=";
     const qsizetype onde = sql.indexOf(chave);
-    if (onde >= 0) ativa_->ids_.insert(std::atoi(sql.constData() + onde + std::strlen(chave)));
-    return 0;
+    if (onde >= 0) ids_.insert(std::atoi(sql.constData() + onde + std::strlen(chave)));
   }
 
-  static inline Cargas* ativa_ = nullptr;
   std::set<int> ids_;
+  ComandosDoMotor comandos_{[this](const QByteArray& arquivo, const QByteArray& comando) {
+    Anota(arquivo, comando);
+  }};
 };
 
 // What the list shows, row by row: each column's text, tip and icon, and the
@@ -261,6 +243,21 @@ const Mudanca kMudancas[] = {
        const int id = t.Store(kSimples, -1, "nova");
        t.Window().CarregaReceitas();
        return std::set<int>{id};
+     }},
+    {"a delete and a new recipe that takes its identifier", [](ListaPCTest& t) {
+       // A header at the highest identifier leaves a new recipe the lowest free one.
+       const int alta = 2147483647;
+       EXPECT_TRUE(t.ExecSql(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, 'alta', %2)")
+                                 .arg(alta)
+                                 .arg(kSimples)));
+       t.Window().CarregaReceitas();
+       t.cargas.Lidas();
+       EXPECT_TRUE(UdmNexilo->modelos->dados->ApagaReceita(t.ids["r2"]));
+       const int id = t.Store(kSimples, -1, "nova");
+       EXPECT_EQ(id, t.ids["r2"]);
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Linha("nova"), t.Pcs().topLevelItemCount() - 1);
+       return std::set<int>{id, alta};
      }},
     {"an import that adds one recipe and overwrites another", &Importa},
     {"a receive saved as a new recipe", [](ListaPCTest& t) {
