@@ -46,6 +46,7 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
   Escreve(novo, true);
+  ChaveInserida(kReceitas, novo);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);

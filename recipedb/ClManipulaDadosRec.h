@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,6 +370,9 @@ class ClManipulaDadosRec {
   // Notes that the rows of recipe `id` are written now; `cabecalho` when
   // its header is inserted.
   void Escreve(std::int32_t id, bool cabecalho = false);
+  // Keeps the repeated keys of `tabela` as this object inserts a row of
+  // recipe `id` there.
+  void ChaveInserida(const QString& tabela, std::int32_t id);
   // Whether an index of the file finds the rows of a key of `coluna`.
   bool ChaveIndexada(const QString& tabela, const QString& coluna);
   // A row that this object just inserted into `tabela`, by the keys of its
@@ -398,16 +402,21 @@ class ClManipulaDadosRec {
   std::int32_t idLido = 0;
   bool recusada = false;
   bool naoEncontrada = false;
-  // Per table (and sub-row key column): the keys that more than one row
-  // holds, as of one version of the file's contents; `vistas` once a load
+  // Per table (and sub-row key column), by its name in lower case: the keys
+  // that more than one row holds, as of one version of the file's contents
+  // (pragma data_version: another connection's commit changes it, this
+  // object's own do not). A recipe whose rows this object inserted since
+  // (`incertas`) is proved by stepping on; rows it deleted only leave a key
+  // fewer rows, and a recipe deleted is loaded no more. `vistas` once a load
   // saw that version, `lidas` once the keys were asked for, `provam` when
   // they were read and prove a key unique by its absence.
   struct ChavesRepetidas {
-    std::uint32_t versao = 0;
+    std::int64_t versao = 0;
     bool vistas = false;
     bool lidas = false;
     bool provam = false;
     std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
+    std::set<std::int64_t> incertas;
   };
   std::map<std::string, ChavesRepetidas> repetidas;
   // The recipe tables other than the header's that the file holds, and the
