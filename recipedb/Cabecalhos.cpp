@@ -55,6 +55,8 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
+  Escreve(novo, true);
+  ChaveInserida(kReceitas, novo);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);
@@ -108,19 +110,18 @@ bool ClManipulaDadosRec::LeMaior(const QString& comando, std::int64_t& maior, bo
 // The version is the one another connection's commit changes; this
 // connection's own changes keep it, inside a transaction too.
 bool ClManipulaDadosRec::LeIdsDasTabelas() {
-  std::int64_t versao = 0;
+  std::optional<std::int64_t> versao;
   {
     TvqSqliteQuery query(servidor.get());
-    const QString coluna = QStringLiteral("data_version");
-    if (!query.Exec(QStringLiteral("pragma ") + coluna) ||
-        query.FieldAsStoredInteger(coluna, versao) != TvqSqliteQuery::Inteiro::Valor) {
+    versao = VersaoDoConteudo(query);
+    if (!versao) {
       KeepQueryError(query);
       return false;
     }
   }
-  if (idsDasTabelas.lidos && idsDasTabelas.versao == versao) return true;
+  if (idsDasTabelas.lidos && idsDasTabelas.versao == *versao) return true;
   IdsDasTabelas novos;
-  novos.versao = versao;
+  novos.versao = *versao;
   if (!consulta->Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) {
     KeepQueryError(*consulta);
     EndRead();
@@ -315,15 +316,16 @@ bool ClManipulaDadosRec::GetReceitaPorId(std::int32_t id, Receita& receita) {
 }
 
 // A stored version of 0 or NULL reads as -1. A column that is no integer leaves
-// the record untouched and keeps its error.
+// the record untouched and keeps its error. The columns are read in the
+// schema's order, where the query finds each without searching.
 bool ClManipulaDadosRec::FillReceita(TvqSqliteQuery& query, Receita& receita) {
   Receita lida;
-  if (!ReadInteger(query, QStringLiteral("id"), lida.id) ||
-      !ReadInteger(query, QStringLiteral("modelo"), lida.modelo) ||
+  if (!ReadInteger(query, QStringLiteral("id"), lida.id)) return false;
+  lida.nome = query.FieldAsString(QStringLiteral("nome"));
+  if (!ReadInteger(query, QStringLiteral("modelo"), lida.modelo) ||
       !ReadInteger(query, QStringLiteral("versao"), lida.versao)) {
     return false;
   }
-  lida.nome = query.FieldAsString(QStringLiteral("nome"));
   if (lida.versao == 0) lida.versao = -1;
   receita = lida;
   return true;

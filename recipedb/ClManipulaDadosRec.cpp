@@ -197,6 +197,9 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
+  ++conexoes;
+  escritas.clear();
+  cabecalhoInseridoEm = 0;
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();

@@ -2,12 +2,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +192,34 @@ class ClManipulaDadosRec {
   // engine answers by undoing the whole transaction ends it.
   bool TransacaoAberta() const;
 
+  // For a reader that keeps what it read of each recipe while the recipe's
+  // rows stay as they were: a mark of the file's contents, then the recipes
+  // written since a mark. Another connection's commit (another program's,
+  // or another object's of this one) may have changed any recipe; this
+  // object's own saves and deletes change the recipes they write (a trigger
+  // of the file changes the rows of the recipe whose row fired it).
+  struct Marca {
+    std::uint64_t conexao = 0;
+    std::int64_t versao = 0;
+    std::size_t escritas = 0;
+  };
+  // None when no mark holds: no file is open, its version cannot be read,
+  // or a transaction is open (its undoing would bring back rows that a
+  // reader saw gone, or take away rows it saw written).
+  std::optional<Marca> MarcaDoConteudo();
+  // What this object wrote since a mark.
+  struct Escritas {
+    // The identifiers of the recipes written, each once.
+    std::vector<std::int32_t> receitas;
+    // A header was inserted: a listing may hold it anywhere among the
+    // others. A header deleted is only gone, and the rest of a recipe
+    // leaves its header where it was.
+    bool cabecalhos = false;
+  };
+  // None when any recipe may have changed since then (another connection's
+  // commit, the file opened again) or that cannot be told.
+  std::optional<Escritas> EscritasDesde(const Marca& marca);
+
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
   NEXILO_TABELAS_62A118(NEXILO_DECLARA_MEMBROS)
@@ -369,6 +399,16 @@ class ClManipulaDadosRec {
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
+  // The version of the file's contents that another connection's commit
+  // changes (pragma data_version), read through `query`; none, with the
+  // query's error, when it cannot be read.
+  static std::optional<std::int64_t> VersaoDoConteudo(TvqSqliteQuery& query);
+  // Notes that the rows of recipe `id` are written now; `cabecalho` when
+  // its header is inserted.
+  void Escreve(std::int32_t id, bool cabecalho = false);
+  // Keeps the repeated keys of `tabela` as this object inserts a row of
+  // recipe `id` there.
+  void ChaveInserida(const QString& tabela, std::int32_t id);
   // Whether an index of the file finds the rows of a key of `coluna`.
   bool ChaveIndexada(const QString& tabela, const QString& coluna);
   // A row that this object just inserted into `tabela`, by the keys of its
@@ -398,16 +438,21 @@ class ClManipulaDadosRec {
   std::int32_t idLido = 0;
   bool recusada = false;
   bool naoEncontrada = false;
-  // Per table (and sub-row key column): the keys that more than one row
-  // holds, as of one version of the file's contents; `vistas` once a load
+  // Per table (and sub-row key column), by its name in lower case: the keys
+  // that more than one row holds, as of one version of the file's contents
+  // (pragma data_version: another connection's commit changes it, this
+  // object's own do not). A recipe whose rows this object inserted since
+  // (`incertas`) is proved by stepping on; rows it deleted only leave a key
+  // fewer rows, and a recipe deleted is loaded no more. `vistas` once a load
   // saw that version, `lidas` once the keys were asked for, `provam` when
   // they were read and prove a key unique by its absence.
   struct ChavesRepetidas {
-    std::uint32_t versao = 0;
+    std::int64_t versao = 0;
     bool vistas = false;
     bool lidas = false;
     bool provam = false;
     std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
+    std::set<std::int64_t> incertas;
   };
   std::map<std::string, ChavesRepetidas> repetidas;
   // The recipe tables other than the header's that the file holds, and the
@@ -442,6 +487,12 @@ class ClManipulaDadosRec {
   };
   std::map<QString, Lugares> linhas;
   std::int64_t versaoDasLinhas = -1;
+  // The connections this object opened, and the recipes it wrote on the
+  // current one, in the order written, for MarcaDoConteudo; how many had
+  // been written when the last header was inserted.
+  std::uint64_t conexoes = 0;
+  std::vector<std::int32_t> escritas;
+  std::size_t cabecalhoInseridoEm = 0;
   std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;

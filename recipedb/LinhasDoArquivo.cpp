@@ -32,15 +32,11 @@ QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& t
 QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
                                                const QByteArray& chave) {
   if (!consultaLinhas) return {};
-  if (!consultaLinhas->Exec(QStringLiteral("pragma data_version"))) return {};
-  std::int64_t versao = 0;
-  const bool lida = consultaLinhas->FieldAsStoredInteger(QStringLiteral("data_version"), versao) ==
-                    TvqSqliteQuery::Inteiro::Valor;
-  consultaLinhas->Finalize();
-  if (!lida) return {};
-  if (versao != versaoDasLinhas) {
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  if (!versao) return {};
+  if (*versao != versaoDasLinhas) {
     linhas.clear();
-    versaoDasLinhas = versao;
+    versaoDasLinhas = *versao;
   }
   if (consulta->Desfeitos() != desfeitosVistos) {
     desfeitosVistos = consulta->Desfeitos();

@@ -336,6 +336,8 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
   for (const RecordColumn* column : InsertOrder(table)) {
     sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
   }
+  Escreve(id);
+  ChaveInserida(QString::fromLatin1(table.InsertTable()), id);
   if (!consulta->Exec(sql->GetSql())) return false;
   LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
   return true;
@@ -354,6 +356,7 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
+  Escreve(id);
   sql->Delete(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
   return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
@@ -435,26 +438,36 @@ bool ClManipulaDadosRec::UnicaLinha(const char* tabela, const ExtraKey* key) {
 
 // The version is asked while the row just selected keeps the read open, so
 // the keys read now are those of the same contents. Inside a transaction of
-// this connection the version does not count its own changes yet: nothing is
-// kept then.
+// this connection nothing is read nor proved: the keys read would count rows
+// that its undoing takes away.
 ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, const ExtraKey* key) {
-  std::uint32_t versao = 0;
-  if (!servidor->VersaoDosDados(versao)) return Prova::Nenhuma;
-  std::string nome = tabela;
-  if (key) nome.append(1, ' ').append(key->column);
+  if (!consultaLinhas || consulta->InTransaction()) return Prova::Nenhuma;
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  if (!versao) return Prova::Nenhuma;
+  std::string nome = QByteArray(tabela).toLower().toStdString();
+  if (key) nome.append(1, ' ').append(QByteArray(key->column).toLower().toStdString());
   ChavesRepetidas& chaves = repetidas[nome];
-  if (!chaves.vistas || chaves.versao != versao) {
+  if (!chaves.vistas || chaves.versao != *versao) {
     // A single load steps on: reading every repeated key would cost it more.
-    chaves = {versao, true, false, false, {}};
+    chaves = {*versao, true, false, false, {}, {}};
     return Prova::Nenhuma;
   }
   if (!chaves.lidas) {
     chaves.lidas = true;
+    chaves.incertas.clear();
     chaves.provam = LeChavesRepetidas(tabela, key, chaves.chaves);
   }
-  if (!chaves.provam) return Prova::Nenhuma;
+  if (!chaves.provam || chaves.incertas.contains(idLido)) return Prova::Nenhuma;
   const std::pair<std::int64_t, std::int64_t> esta{idLido, key ? key->value : 0};
   return std::binary_search(chaves.chaves.begin(), chaves.chaves.end(), esta) ? Prova::Repetida : Prova::Unica;
+}
+
+// The tables' names are matched as the engine matches them, in lower case.
+void ClManipulaDadosRec::ChaveInserida(const QString& tabela, std::int32_t id) {
+  const std::string nome = tabela.toLower().toStdString();
+  for (auto& [chave, daTabela] : repetidas) {
+    if (chave == nome || chave.rfind(nome + ' ', 0) == 0) daTabela.incertas.insert(id);
+  }
 }
 
 // The keys of the table that more than one row holds, sorted. A key that the

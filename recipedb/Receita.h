@@ -11,6 +11,8 @@ struct Receita {
   std::int32_t modelo = 0;
   // -1 when the header keeps no version (NULL or 0).
   std::int32_t versao = -1;
+
+  bool operator==(const Receita&) const = default;
 };
 
 using LISTARECEITAS = std::vector<Receita>;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BasesDeReceitas.h"
+#include "bench/support/MediasDeBancada.h"
 #include "bench/windows/ProgramaDeBancada.h"
 #include "catalogue/Modelos.h"
 #include "components/TvqSqliteServer.h"
@@ -86,10 +88,7 @@ class Programa {
     return f.readAll();
   }
   static void Escreve(const QString& caminho, const QByteArray& conteudo) {
-    QFile::remove(caminho + QStringLiteral("-journal"));
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(conteudo);
+    BasesDeReceitas::Escreve(caminho, conteudo);
   }
 
   QTemporaryDir dir_;
@@ -358,37 +357,6 @@ void ImportaUmaDaLista(benchmark::State& state) {
 BENCHMARK(ImportaUmaDaLista)->Arg(kReceitas)->Arg(kMuitas)->Unit(benchmark::kMillisecond)
     ->Iterations(3)->Repetitions(5);
 
-// Keeps the mean time of each benchmark, for the ratios.
-class Relator : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        std::string nome = run.run_name.function_name;
-        if (!run.run_name.args.empty()) nome += "/" + run.run_name.args;
-        medias[nome] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      }
-    }
-  }
-  struct Media {
-    double real;
-    double cpu;
-  };
-  std::map<std::string, Media> medias;
-};
-
-// Each case of the import list at kMuitas recipes over the same at kReceitas.
-void ImprimeEscalaDaLista(const Relator& relator) {
-  for (const char* caso : {"MostraListaImportacao", "RedimensionaListaImportacao", "ImportaUmaDaLista"}) {
-    const auto poucas = relator.medias.find(std::string(caso) + "/" + std::to_string(kReceitas));
-    const auto muitas = relator.medias.find(std::string(caso) + "/" + std::to_string(kMuitas));
-    if (poucas == relator.medias.end() || muitas == relator.medias.end()) continue;
-    std::printf("%s: %d / %d recipes = %.2f (time), %.2f (CPU)\n", caso, kMuitas, kReceitas,
-                muitas->second.real / poucas->second.real, muitas->second.cpu / poucas->second.cpu);
-  }
-}
-
 }  // namespace
 
 void ReiniciaPrograma(const QByteArray& conteudo) {
@@ -402,7 +370,7 @@ int main(int argc, char** argv) {
   platform::RecordingMessageSink sink;
   platform::setMessageSink(&sink);
   programa = new Programa;
-  Relator relator;
+  MediasDeBancada relator;
   benchmark::RunSpecifiedBenchmarks(&relator);
   for (const char* tarefa : {"Exporta", "Importa"}) {
     const std::string nome(tarefa);
@@ -419,7 +387,8 @@ int main(int argc, char** argv) {
     std::printf("Export / import through the dialogs = %.2f (time), %.2f (CPU)\n",
                 exporta->second.real / importa->second.real, exporta->second.cpu / importa->second.cpu);
   }
-  ImprimeEscalaDaLista(relator);
+  relator.ImprimeEscala({"MostraListaImportacao", "RedimensionaListaImportacao", "ImportaUmaDaLista"},
+                        kReceitas, kMuitas);
   std::map<std::string, double> cpu;
   for (const auto& [nome, media] : relator.medias) cpu[nome] = media.cpu;
   ImprimeEscala(cpu);

@@ -13,13 +13,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "bench/support/BasesDeReceitas.h"
 #include "bench/windows/ProgramaDeBancada.h"
-#include "components/TvqSqliteQuery.h"
-#include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
-#include "recipedb/EsquemaReceitas.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/ExecucaoModal.h"
 #include "windows/exchange/TabelaImportacao.h"
@@ -32,79 +29,23 @@ namespace {
 constexpr int kPoucas = 1000;
 constexpr int kMuitas = 20000;
 
-// Databases of `n` recipes "receita 1" to "receita n" of model code 2, or of
-// `n` racks of model code 45 with their sub-rows: one saved by the program,
-// the rest copied from it by the engine, so that making them costs the same
-// before and after a change of the program.
+// The databases of each size, and the files the cases export to and import
+// from.
 class Bases {
  public:
   const QByteArray& De(int n, bool racks = false) {
-    QByteArray& conteudo = feitas_[{n, racks}];
-    if (conteudo.isEmpty()) conteudo = Faz(n, racks);
-    return conteudo;
+    return feitas_.De(n, racks ? BasesDeReceitas::Tipo::Racks : BasesDeReceitas::Tipo::Receitas);
   }
   QString Alvo() const { return dir_.filePath(QStringLiteral("alvo.rec")); }
   QString Fonte() const { return dir_.filePath(QStringLiteral("fonte.rec")); }
 
   void Escreve(const QString& caminho, int n, bool racks = false) {
-    QFile::remove(caminho + QStringLiteral("-journal"));
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(De(n, racks));
+    BasesDeReceitas::Escreve(caminho, De(n, racks));
   }
 
  private:
-  static bool SalvaPrimeira(ClManipulaDadosRec& dados, bool racks) {
-    if (racks) {
-      DadosRec_qm127 rec;
-      rec.modelo = 45;
-      return dados.Salva_qm127(QStringLiteral("receita 1"), 0, rec);
-    }
-    DadosRec_qm101plus rec;
-    rec.modelo = 2;
-    rec.setpoint = 17;
-    return dados.Salva_qm101plus(QStringLiteral("receita 1"), 0, rec);
-  }
-
-  QByteArray Faz(int n, bool racks) {
-    const QString nome = QStringLiteral("base%1%2.cfg").arg(n).arg(racks ? QStringLiteral("racks") : QString());
-    QFile::remove(dir_.filePath(nome));
-    {
-      ClManipulaDadosRec dados(dir_.path() + QLatin1Char('/'), nome);
-      if (!dados.AbreBanco() || !SalvaPrimeira(dados, racks)) return {};
-    }
-    const QString numeros =
-        QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) ")
-            .arg(n);
-    const QStringList tabelas =
-        racks ? QStringList{QStringLiteral("receitas_qm127"), QStringLiteral("receitas_qm127_presssuc"),
-                            QStringLiteral("receitas_qm127_pressdes"), QStringLiteral("receitas_qm127_cur")}
-              : QStringList{QStringLiteral("receitas_qm101plus")};
-    {
-      TvqSqliteServer servidor;
-      servidor.Connect(dir_.filePath(nome));
-      TvqSqliteQuery query(&servidor);
-      query.BeginTransaction();
-      query.Exec(numeros + QStringLiteral("insert into receitas (id, nome, modelo, tipo, versao) "
-                                          "select i, 'receita ' || i, modelo, tipo, versao from n, "
-                                          "(select * from receitas where id = 1)"));
-      for (const QString& tabela : tabelas) {
-        QString colunas;
-        for (const recipedb::SchemaColumn& c : recipedb::FindRecipeTable(tabela.toStdString())->columns)
-          colunas += QStringLiteral(", ") + QString::fromLatin1(c.name);
-        query.Exec(numeros + QStringLiteral("insert into %1 (id%2) select i%2 from n, "
-                                            "(select * from %1 where id = 1)")
-                                 .arg(tabela, colunas));
-      }
-      query.Commit();
-    }
-    QFile f(dir_.filePath(nome));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-
   QTemporaryDir dir_;
-  std::map<std::pair<int, bool>, QByteArray> feitas_;
+  BasesDeReceitas feitas_;
 };
 
 Bases* bases = nullptr;
@@ -194,8 +135,16 @@ BENCHMARK(ImportaSobrescrevendo)->Arg(kMuitas)->Unit(benchmark::kMillisecond)->I
 void ImportaRacksSobrescrevendo(benchmark::State& state) {
   Importa(state, true);
 }
-BENCHMARK(ImportaRacksSobrescrevendo)->Arg(kPoucas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(ImportaRacksSobrescrevendo)->Arg(kMuitas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(ImportaRacksSobrescrevendo)
+    ->Arg(kPoucas)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(ImportaRacksSobrescrevendo)
+    ->Arg(kMuitas)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(2);
 
 }  // namespace
 

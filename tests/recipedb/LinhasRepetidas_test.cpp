@@ -7,6 +7,7 @@
 
 #include "recipedb/RackReceitas.h"
 #include "tests/recipedb/RecipeDbFixture.h"
+#include "tests/support/ComandosDoMotor.h"
 
 namespace recipedb::test {
 namespace {
@@ -124,6 +125,63 @@ TEST_F(LinhasRepetidasTest, ARepeatedSubRowRefusesTheRackAtEveryLoad) {
     SCOPED_TRACE(vez);
     DadosRec_qm138 lido{};
     EXPECT_TRUE(db->Carrega_qm138(1, lido)) << db->GetErro().toStdString();
+  }
+}
+
+// This object's own writes keep the repeated keys it read: a save over, a
+// new recipe and a delete are no reason to read them again. A second row it
+// inserts for a recipe, and the rows that an undoing brings back, are found
+// all the same.
+TEST_F(LinhasRepetidasTest, ThisObjectsWritesKeepTheKeysItReadWithoutReadingThemAgain) {
+  int leituras = 0;
+  const ComandosDoMotor comandos([&leituras](const QByteArray&, const QByteArray& comando) {
+    if (comando.contains("having count(*) > 1")) ++leituras;
+  });
+  const auto meu = Abre();
+  for (int id = 1; id <= 4; ++id) {
+    ASSERT_TRUE(meu->Salva_qm101plus(QStringLiteral("r%1").arg(id), 0, Valores(id)));
+  }
+  ASSERT_TRUE(outra.Exec("insert into receitas_qm101plus select * from receitas_qm101plus where id = 2"));
+  const auto carrega = [&meu](int id) {
+    DadosRec_qm101plus lido;
+    return meu->Carrega_qm101plus(id, lido);
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_TRUE(carrega(1));
+    EXPECT_FALSE(carrega(2));
+  }
+  ASSERT_GT(leituras, 0) << "the second load at a version reads the repeated keys";
+
+  leituras = 0;
+  ASSERT_TRUE(meu->Salva_qm101plus({}, 3, Valores(3)));
+  ASSERT_TRUE(meu->Salva_qm101plus(QStringLiteral("r5"), 0, Valores(5)));
+  ASSERT_TRUE(meu->ApagaReceita(4));
+  for (int id : {1, 3, 5}) EXPECT_TRUE(carrega(id)) << id;
+  EXPECT_FALSE(carrega(2));
+  EXPECT_FALSE(carrega(4));
+  EXPECT_EQ(leituras, 0);
+
+  // Read inside a transaction, after another connection's commit, the keys
+  // would count the rows that its undoing takes away.
+  ASSERT_TRUE(outra.Exec("update receitas set versao = 0 where id = 1"));
+  EXPECT_FALSE(meu->EmUmaTransacao([&] {
+    EXPECT_TRUE(meu->Salva_qm101plus({}, 2, Valores(2)));
+    for (int vez = 0; vez < 2; ++vez) EXPECT_TRUE(carrega(2)) << "one row inside";
+    return false;
+  }));
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_FALSE(carrega(2)) << "the undoing brought the second row back";
+    EXPECT_EQ(meu->GetErro(), Recusa(2, "receitas_qm101plus"));
+  }
+  DadosRec_qm107plus pressao{};
+  pressao.modelo = 14;
+  ASSERT_TRUE(meu->Salva_qm107plus(QStringLiteral("r6"), 0, pressao)) << meu->GetErro().toStdString();
+  const int id = meu->GetIdPorNome(QStringLiteral("r6"));
+  for (int vez = 0; vez < 2; ++vez) EXPECT_TRUE(meu->Carrega_qm107plus(id, pressao));
+  ASSERT_TRUE(meu->InsertRow(recipedb::kTabela_qm107plus, id, &pressao));
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_FALSE(meu->Carrega_qm107plus(id, pressao)) << "a second row of its own";
+    EXPECT_EQ(meu->GetErro(), Recusa(id, "receitas_qm107plus"));
   }
 }
 

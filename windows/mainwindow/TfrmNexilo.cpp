@@ -29,6 +29,8 @@
 #include "windows/mainwindow/ColunasQueCedem.h"
 #include "windows/mainwindow/FechamentoNaLeitura.h"
 #include "windows/mainwindow/Figuras.h"
+#include "windows/mainwindow/LeiturasDaLista.h"
+#include "windows/mainwindow/LinhasPC.h"
 #include "windows/FiltroArquivo.h"
 #include "windows/IdiomaGlobal.h"
 #include "windows/keys/EnterNosBotoes.h"
@@ -157,9 +159,11 @@ class TeclasDoForm : public QObject {
 TfrmNexilo::TfrmNexilo(QWidget* owner)
     : QMainWindow(owner),
       idioma(kTextosNexilo, kNumTextosNexilo, IdiomaGlobal()),
-      ini_(std::make_unique<IniFile>(PastaDados())) {
+      ini_(std::make_unique<IniFile>(PastaDados())),
+      leituras(std::make_unique<LeiturasDaLista>()) {
   setObjectName("frmNexilo");
   CriaControles();
+  linhasPc = std::make_unique<LinhasPC>(*gridReceitas);
   lblMem->clear();
   TdmGlobal::AjustaDpiForm(this);
   Traduz();

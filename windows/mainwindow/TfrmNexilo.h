@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "recipedb/Receita.h"
 
 class ColunasQueCedem;
+class LeiturasDaLista;
+class LinhasPC;
+struct LinhaPC;
 class ManipulaDadosVexo;
 class QAbstractButton;
 class QFileDialog;
@@ -214,6 +218,11 @@ class TfrmNexilo : public QMainWindow {
   void ApagaReceitaPC(const QTreeWidgetItem& linha);
   // The damaged recipes of this start, said in one message.
   void AvisaDanificadas(const QStringList& motivos);
+  // The PC list's fill: every header listed, or only the rows of the
+  // recipes written; each row made by `monta`.
+  using MontaLinhaPC = std::function<QTreeWidgetItem*(const LinhaPC&)>;
+  bool ListaTodas(const MontaLinhaPC& monta);
+  bool TrocaLinhas(const std::vector<std::int32_t>& ids, const MontaLinhaPC& monta);
   void ApagaSlot(const QTreeWidgetItem& linha);
   // The edit state of the device name: false shows it read-only.
   void ModoRenomear(bool renomeando);
@@ -250,6 +259,9 @@ class TfrmNexilo : public QMainWindow {
   bool ocupado = false;
   int tagEditar = 0;                 // 1 while the device name is being renamed
   bool danificadasAvisadas = false;  // the damaged recipes have been named this start
+  // What the PC list's fills loaded, and the rows they made.
+  std::unique_ptr<LeiturasDaLista> leituras;
+  std::unique_ptr<LinhasPC> linhasPc;
 };
 
 // The main window of the running program; set while a TfrmNexilo exists.

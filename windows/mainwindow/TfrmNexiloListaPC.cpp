@@ -11,10 +11,11 @@
 #include "components/visual/TvqSkinListView.h"
 #include "frame/Geral.h"
 #include "recipedb/ClManipulaDadosRec.h"
-#include "windows/mainwindow/CargaCalada.h"
 #include "windows/mainwindow/CoresStatus.h"
 #include "windows/DialogoArquivo.h"
 #include "windows/mainwindow/Figuras.h"
+#include "windows/mainwindow/LeiturasDaLista.h"
+#include "windows/mainwindow/LinhasPC.h"
 #include "windows/MainWindowAndEditor.h"
 #include "windows/mainwindow/TSobreNexilo.h"
 #include "windows/mainwindow/TfrmNexilo.h"
@@ -34,31 +35,10 @@ constexpr int kPapelSemEditor = Qt::UserRole + 2;
 // the rest and holds them all in its details, to fit a small screen.
 constexpr int kNomeadasNaMensagem = 5;
 
-// Why a listed recipe cannot be read, empty when it can.
-struct Leitura {
-  QString motivo;
-  bool semEditor = false;
-};
-
-Leitura LeReceita(Modelos& modelos, OpcoesModelo& opcoes, ImagemReceita& imagem, const Receita& receita,
-                  const QString& cabecalhoIlegivel) {
-  if (!cabecalhoIlegivel.isEmpty())
-    return {TextoArquivo("CABECALHO_ILEGIVEL").arg(receita.nome, cabecalhoIlegivel), true};
-  switch (CarregaCalada(modelos, opcoes, imagem, receita)) {
-    case Carga::Lida:
-      break;
-    case Carga::Recusada:
-      return {modelos.GetErro(), false};
-    case Carga::SemModelo:
-      return {MotivoSemModelo(receita), true};
-  }
-  return {};
-}
-
 // A damaged recipe stays listed, marked, with the reason as its tip: the
 // technician sees which it is, gets the whole reason when opening or sending
 // it and can delete it. A recipe whose load refuses it opens with Save off.
-void MarcaDanificada(QTreeWidgetItem& linha, const Leitura& leitura) {
+void MarcaDanificada(QTreeWidgetItem& linha, const LeituraDaLista& leitura) {
   linha.setIcon(TfrmNexilo::kNome, QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
   linha.setData(TfrmNexilo::kNome, kPapelDanificada, leitura.motivo);
   linha.setData(TfrmNexilo::kNome, kPapelSemEditor, leitura.semEditor);
@@ -66,6 +46,31 @@ void MarcaDanificada(QTreeWidgetItem& linha, const Leitura& leitura) {
   if (leitura.semEditor) linha.setText(TfrmNexilo::kModelo, QString());
   for (int coluna = TfrmNexilo::kId; coluna <= TfrmNexilo::kIconeEditar; ++coluna)
     linha.setToolTip(coluna, leitura.motivo);
+}
+
+// A header as the list shows it.
+Receita ComoListada(Receita receita) {
+  if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
+  return receita;
+}
+
+QTreeWidgetItem* MontaLinha(const LinhaPC& dados, const Modelos& modelos, const QIcon& apagar,
+                            const QIcon& editar) {
+  auto* linha = new QTreeWidgetItem;
+  const Receita& receita = dados.receita;
+  linha->setText(TfrmNexilo::kId, QString::number(receita.id));
+  linha->setText(TfrmNexilo::kModeloCodigo, QString::number(receita.modelo));
+  linha->setText(TfrmNexilo::kVersaoCodigo, QString::number(receita.versao));  // never empty on a recipe row
+  linha->setText(TfrmNexilo::kNome, receita.nome);
+  linha->setText(TfrmNexilo::kModelo, modelos.GetNome(receita.modelo));
+  if (!dados.leitura.motivo.isEmpty()) MarcaDanificada(*linha, dados.leitura);
+  const int versao = dados.leitura.versao;
+  linha->setText(TfrmNexilo::kVersao, versao < 1 ? QString() : QString::number(versao));
+  linha->setText(TfrmNexilo::kIconeApagar, QString());
+  linha->setIcon(TfrmNexilo::kIconeApagar, apagar);
+  linha->setText(TfrmNexilo::kIconeEditar, QString());
+  linha->setIcon(TfrmNexilo::kIconeEditar, editar);
+  return linha;
 }
 
 }  // namespace
@@ -78,58 +83,76 @@ QString TfrmNexilo::MotivoDanificada(const QTreeWidgetItem& linha) {
   return linha.data(kNome, kPapelDanificada).toString();
 }
 
-// Every stored recipe is loaded to show the version that its options give.
-// The damaged ones are said once a start, all in one message.
+// Every stored recipe is loaded to show the version that its options give,
+// once: a fill loads again only the recipes whose rows may have changed, and
+// lists the headers again only when it may list others than before. The
+// damaged ones are said once a start, all in one message.
 void TfrmNexilo::CarregaReceitas() {
-  // The recipe selected before is selected again, and offered again.
+  // The recipe selected before is selected again, and offered again; the
+  // selection goes first, with its offer. The list keeps its scroll.
   const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
-  const QString idAnterior = anterior ? anterior->text(kId) : QString();
-  gridReceitas->clear();
+  const bool selecionada = anterior != nullptr;
+  const std::int32_t idAnterior = selecionada ? anterior->text(kId).toInt() : 0;
+  gridReceitas->clearSelection();
+  gridReceitas->setCurrentItem(nullptr);
   Modelos& modelos = *UdmNexilo->modelos;
-  if (!modelos.AbreListaReceitas()) return;
+  const QIcon apagar(DesenhaFigura(Figura::Apagar));
+  const QIcon editar(DesenhaFigura(Figura::Editar));
+  const auto monta = [&](const LinhaPC& linha) { return MontaLinha(linha, modelos, apagar, editar); };
+  const std::optional<ClManipulaDadosRec::Escritas> escritas = leituras->Comeca(modelos);
+  const bool soAsEscritas = escritas && !escritas->cabecalhos && linhasPc->Intacta();
+  if (!(soAsEscritas && TrocaLinhas(escritas->receitas, monta)) && !ListaTodas(monta)) return;
+  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr)
+    gridReceitas->setCurrentItem(linha);
+  if (danificadasAvisadas) return;
+  QStringList danificadas;
+  for (const LinhaPC& linha : linhasPc->Linhas()) {
+    if (!linha.leitura.motivo.isEmpty()) danificadas << linha.leitura.motivo;
+  }
+  if (danificadas.isEmpty()) return;
+  danificadasAvisadas = true;
+  AvisaDanificadas(danificadas);
+}
+
+// Every header listed; false, with the list empty, when the headers cannot
+// be read.
+bool TfrmNexilo::ListaTodas(const MontaLinhaPC& monta) {
+  Modelos& modelos = *UdmNexilo->modelos;
+  if (!modelos.AbreListaReceitas()) {
+    linhasPc->Mostra({}, monta);
+    return false;
+  }
   QTreeWidgetItem* cabecalhoLista = gridReceitas->headerItem();
   cabecalhoLista->setText(kNome, Texto("NOME"));
   cabecalhoLista->setText(kModelo, Texto("MODELO"));
   cabecalhoLista->setText(kVersao, Texto("VERSAO"));
-
-  const QIcon apagar(DesenhaFigura(Figura::Apagar));
-  const QIcon editar(DesenhaFigura(Figura::Editar));
-  const auto imagem = std::make_unique<ImagemReceita>();
-  QList<QTreeWidgetItem*> linhas;
-  QStringList danificadas;
+  std::vector<LinhaPC> linhas;
   Receita receita;
   QString cabecalhoIlegivel;
   while (modelos.ProximaReceita(receita, &cabecalhoIlegivel)) {
-    if (receita.modelo == kModeloAntigo) receita.modelo = kModeloAtual;
-    auto* linha = new QTreeWidgetItem;
-    linha->setText(kId, QString::number(receita.id));
-    linha->setText(kModeloCodigo, QString::number(receita.modelo));
-    linha->setText(kVersaoCodigo, QString::number(receita.versao));  // never empty on a recipe row
-    linha->setText(kNome, receita.nome);
-    linha->setText(kModelo, modelos.GetNome(receita.modelo));
-    OpcoesModelo opcoes;
-    const Leitura leitura = LeReceita(modelos, opcoes, *imagem, receita, cabecalhoIlegivel);
-    if (!leitura.motivo.isEmpty()) {
-      MarcaDanificada(*linha, leitura);
-      danificadas << leitura.motivo;
+    const Receita listada = ComoListada(receita);
+    linhas.push_back({listada, leituras->Le(listada, cabecalhoIlegivel)});
+  }
+  linhasPc->Mostra(std::move(linhas), monta);
+  return true;
+}
+
+// The rows of the recipes written since the last fill, and no other: no
+// header came in, so every other row stays where it was. False when a
+// header cannot be read whole, or the list holds a recipe twice: the
+// headers are listed then.
+bool TfrmNexilo::TrocaLinhas(const std::vector<std::int32_t>& ids, const MontaLinhaPC& monta) {
+  ClManipulaDadosRec& dados = *UdmNexilo->modelos->dados;
+  for (const std::int32_t id : ids) {
+    Receita receita;
+    if (!dados.GetReceitaPorId(id, receita)) {
+      if (!dados.NaoEncontrada() || !linhasPc->Tira(id)) return false;
+      continue;
     }
-    const int versao = Modelos::GetVersao(opcoes, receita);
-    linha->setText(kVersao, versao < 1 ? QString() : QString::number(versao));
-    linha->setText(kIconeApagar, QString());
-    linha->setIcon(kIconeApagar, apagar);
-    linha->setText(kIconeEditar, QString());
-    linha->setIcon(kIconeEditar, editar);
-    linhas << linha;
+    const Receita listada = ComoListada(receita);
+    if (!linhasPc->Troca({listada, leituras->Le(listada, {})}, monta)) return false;
   }
-  gridReceitas->addTopLevelItems(linhas);
-  for (QTreeWidgetItem* linha : linhas) {
-    if (idAnterior.isEmpty() || linha->text(kId) != idAnterior) continue;
-    gridReceitas->setCurrentItem(linha);
-    break;
-  }
-  if (danificadas.isEmpty() || danificadasAvisadas) return;
-  danificadasAvisadas = true;
-  AvisaDanificadas(danificadas);
+  return true;
 }
 
 void TfrmNexilo::AvisaDanificadas(const QStringList& motivos) {

@@ -1,0 +1,41 @@
+// What a reader of the open file may keep: the version of its contents and
+// the recipes this object wrote.
+#include <algorithm>
+
+#include "components/TvqSqliteQuery.h"
+#include "recipedb/ClManipulaDadosRec.h"
+
+std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery& query) {
+  const QString coluna = QStringLiteral("data_version");
+  std::int64_t versao = 0;
+  const bool lida = query.Exec(QStringLiteral("pragma ") + coluna) &&
+                    query.FieldAsStoredInteger(coluna, versao) == TvqSqliteQuery::Inteiro::Valor;
+  query.Finalize();
+  if (!lida) return std::nullopt;
+  return versao;
+}
+
+void ClManipulaDadosRec::Escreve(std::int32_t id, bool cabecalho) {
+  escritas.push_back(id);
+  if (cabecalho) cabecalhoInseridoEm = escritas.size();
+}
+
+std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
+  if (!Aberto() || !consultaLinhas || consulta->InTransaction()) return std::nullopt;
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  if (!versao) return std::nullopt;
+  return Marca{conexoes, *versao, escritas.size()};
+}
+
+std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasDesde(const Marca& marca) {
+  if (!Aberto() || !consultaLinhas || marca.conexao != conexoes || marca.escritas > escritas.size())
+    return std::nullopt;
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  if (!versao || *versao != marca.versao) return std::nullopt;
+  Escritas desde{{escritas.begin() + static_cast<std::ptrdiff_t>(marca.escritas), escritas.end()},
+                 cabecalhoInseridoEm > marca.escritas};
+  std::vector<std::int32_t>& ids = desde.receitas;
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return desde;
+}

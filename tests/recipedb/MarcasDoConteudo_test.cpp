@@ -1,0 +1,99 @@
+// The marks of a file's contents, for a reader that keeps what it read of
+// each recipe: the recipes this object writes are told since a mark, each
+// once, undone or not, and whether a header was inserted; another
+// connection's commit, or the file opened again, leaves no recipe to trust;
+// no mark holds inside a transaction.
+#include <vector>
+
+#include "tests/recipedb/RecipeDbFixture.h"
+
+namespace recipedb::test {
+namespace {
+
+using Ids = std::vector<std::int32_t>;
+
+class MarcasTest : public RecipeDbTest {
+ protected:
+  void SetUp() override {
+    db = Abre();
+    for (const char* nome : {"um", "dois", "tres"}) ASSERT_TRUE(db->Salva_qm101plus(nome, 0, Rec()));
+    marca = db->MarcaDoConteudo();
+    ASSERT_TRUE(marca);
+  }
+  static DadosRec_qm101plus Rec() {
+    DadosRec_qm101plus rec{};
+    rec.modelo = 2;
+    return rec;
+  }
+  // The recipes written since the mark, and whether a header was inserted.
+  void Escritas(const Ids& receitas, bool cabecalhos) {
+    const auto escritas = db->EscritasDesde(*marca);
+    ASSERT_TRUE(escritas);
+    EXPECT_EQ(escritas->receitas, receitas);
+    EXPECT_EQ(escritas->cabecalhos, cabecalhos);
+  }
+  std::unique_ptr<ClManipulaDadosRec> db;
+  std::optional<ClManipulaDadosRec::Marca> marca;
+};
+
+TEST_F(MarcasTest, TheRecipesThisObjectWritesAreToldEachOnce) {
+  Escritas({}, false);
+  ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
+  ASSERT_TRUE(db->ApagaReceita(1));
+  Escritas({1, 2}, false);
+  ASSERT_TRUE(db->Salva_qm101plus("quatro", 0, Rec()));
+  ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
+  Escritas({1, 2, 4}, true);
+  marca = db->MarcaDoConteudo();
+  ASSERT_TRUE(marca);
+  DadosRec_qm101plus lido{};
+  ASSERT_TRUE(db->Carrega_qm101plus(3, lido));
+  ASSERT_TRUE(db->AbreListaReceitas());
+  Receita receita;
+  while (db->ProximaReceita(receita)) {
+  }
+  Escritas({}, false);  // reads write nothing
+}
+
+TEST_F(MarcasTest, WritesUndoneAreToldAsWell) {
+  EXPECT_FALSE(db->EmUmaTransacao([&] { return db->Salva_qm101plus("quatro", 0, Rec()) && false; }));
+  Escritas({4}, true);
+}
+
+TEST_F(MarcasTest, AnotherConnectionsCommitLeavesNoRecipeToTrust) {
+  RawDb outra(Caminho());
+  ASSERT_TRUE(outra.Exec("begin"));
+  ASSERT_TRUE(outra.Exec("update receitas set versao = 3 where id = 3"));
+  ASSERT_TRUE(outra.Exec("rollback"));
+  EXPECT_EQ(outra.Value("select count(*) as c from receitas"), "3");
+  Escritas({}, false);  // nothing committed
+  ASSERT_TRUE(outra.Exec("update receitas set versao = 3 where id = 3"));
+  EXPECT_FALSE(db->EscritasDesde(*marca));
+  marca = db->MarcaDoConteudo();
+  ASSERT_TRUE(marca);
+  Escritas({}, false);
+}
+
+// Also for an object that wrote nothing before.
+TEST_F(MarcasTest, TheFileOpenedAgainLeavesNoRecipeToTrust) {
+  const auto semEscritas = Abre();
+  for (ClManipulaDadosRec* objeto : {db.get(), semEscritas.get()}) {
+    const auto antes = objeto->MarcaDoConteudo();
+    ASSERT_TRUE(antes);
+    ASSERT_TRUE(objeto->AbreBanco());
+    EXPECT_FALSE(objeto->EscritasDesde(*antes));
+  }
+}
+
+TEST_F(MarcasTest, NoMarkHoldsInsideATransactionNorOnAClosedFile) {
+  EXPECT_TRUE(db->EmUmaTransacao([&] {
+    EXPECT_FALSE(db->MarcaDoConteudo());
+    return true;
+  }));
+  EXPECT_TRUE(db->MarcaDoConteudo());
+  ClManipulaDadosRec fechado(Pasta(), QStringLiteral("nenhum.cfg"));
+  EXPECT_FALSE(fechado.MarcaDoConteudo());
+}
+
+}  // namespace
+}  // namespace recipedb::test
