@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -46,6 +47,9 @@ namespace {
 constexpr int kStartMs = 60000;
 constexpr int kStopMs = 10000;
 constexpr unsigned long kPollMs = 10;
+// How long a request to the window manager waits for its answer before it
+// is asked again.
+constexpr qint64 kAskMs = 100;
 
 // The window manager's settings: focus goes to new windows, as on a desktop;
 // a click focuses and raises; the manager's own ways of moving a window stay
@@ -80,15 +84,22 @@ constexpr char kOpenboxRc[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// Starts a program with its output into the log file; -1 when it cannot
+// Starts a program with its output into the log file, the environment's
+// variables that `env` names ("NAME=value") replaced; -1 when it cannot
 // start. It ends with the test program too, however that ends (a crash, a
 // time limit), so that no server outlives its tests.
 pid_t Spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>& env, const QByteArray& log) {
   std::vector<char*> argv;
   for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
   argv.push_back(nullptr);
+  const auto replaced = [&env](const char* inherited) {
+    return std::any_of(env.begin(), env.end(), [inherited](const QByteArray& e) {
+      return std::strncmp(inherited, e.constData(), static_cast<size_t>(e.indexOf('=') + 1)) == 0;
+    });
+  };
   std::vector<char*> envp;
-  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!replaced(*e)) envp.push_back(*e);
   for (const QByteArray& e : env) envp.push_back(const_cast<char*>(e.constData()));
   envp.push_back(nullptr);
   const pid_t parent = getpid();
@@ -135,17 +146,6 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(r);
   return atom;
-}
-
-// The window a property of type WINDOW names, or none.
-xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-  xcb_get_property_reply_t* r =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  xcb_window_t named = XCB_WINDOW_NONE;
-  if (r != nullptr && xcb_get_property_value_length(r) == sizeof(xcb_window_t))
-    named = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
-  std::free(r);
-  return named;
 }
 
 }  // namespace
@@ -202,8 +202,16 @@ bool XServer::StartWindowManager() {
   return true;
 }
 
-// A window manager that follows the desktop conventions names its check
-// window on the root window once it manages the screen.
+// Ready once the manager's event loop answers a request: the frame a window
+// would get (_NET_REQUEST_FRAME_EXTENTS), asked for a window that never
+// maps. Its check window on the root (_NET_SUPPORTING_WM_CHECK) says less:
+// openbox names it as it takes the screen, then, still starting, reads
+// whatever the server has sent it into a queue of its own while it looks
+// for a time stamp, and its event loop wakes only for the connection and
+// Xlib's queue. A window mapped in those milliseconds waits in that queue,
+// unmanaged and never shown, until some other event reaches the manager:
+// so the request is asked again until the answer comes, each ask such an
+// event.
 bool XServer::WaitForWindowManager() {
   xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
   if (xcb_connection_has_error(c)) {
@@ -211,7 +219,16 @@ bool XServer::WaitForWindowManager() {
     return Fail("cannot connect to " + QString::fromLatin1(display_));
   }
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+  const xcb_window_t probe = xcb_generate_id(c);
+  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &watch);
+  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
   const QDeadlineTimer deadline(kStartMs);
   bool up = false;
   while (!up && !deadline.hasExpired()) {
@@ -219,12 +236,20 @@ bool XServer::WaitForWindowManager() {
       windowManager_ = -1;
       break;
     }
-    const xcb_window_t named = WindowProperty(c, root, check);
-    up = named != XCB_WINDOW_NONE && WindowProperty(c, named, check) == named;
-    if (!up) QThread::msleep(kPollMs);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), kAskMs)));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
+      up = up || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe &&
+                  change->atom == extents);
+      std::free(e);
+    }
   }
   xcb_disconnect(c);
-  return up || Fail(QStringLiteral("openbox did not take the screen:\n") + Log());
+  return up || Fail(QStringLiteral("openbox never answered from its event loop:\n") + Log());
 }
 
 // A panel as a desktop has one: a dock along an edge that reserves its
@@ -236,14 +261,11 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   panel_ = xcb_connect(display_.constData(), nullptr);
   if (xcb_connection_has_error(panel_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
   const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(panel_)).data;
-  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &watch);
   const xcb_window_t dock = xcb_generate_id(panel_);
-  const uint32_t attributes[] = {s->white_pixel, XCB_EVENT_MASK_PROPERTY_CHANGE};
   xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
                     static_cast<int16_t>(strip.y()), static_cast<uint16_t>(strip.width()),
                     static_cast<uint16_t>(strip.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                    XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
+                    XCB_CW_BACK_PIXEL, &s->white_pixel);
   // Its place is the program's own (WM_NORMAL_HINTS: USPosition, USSize,
   // PPosition, PSize): a window without it is placed by the manager's
   // policy, and openbox would put the dock across the middle of the screen,
@@ -264,7 +286,6 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   strut[5 + 2 * edge] = static_cast<uint32_t>((upright ? screen.height() : screen.width()) - 1);
   xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
                       32, 12, strut);
-  const xcb_atom_t extents = Atom(panel_, "_NET_FRAME_EXTENTS");
   const xcb_atom_t workArea = Atom(panel_, "_NET_WORKAREA");
   // The screen without the strip.
   const QRect free = QRegion(QRect(QPoint(), screen)).subtracted(strip).boundingRect();
@@ -289,44 +310,13 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
     std::free(r);
     return shown == strip.topLeft();
   };
-  // A window mapped while the manager is still starting may be left
-  // unmanaged: the dock maps once the manager answers a request from its
-  // event loop (the frame a window would get), asked again each second
-  // until it does.
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = dock;
-  ask.type = Atom(panel_, "_NET_REQUEST_FRAME_EXTENTS");
-  const QDeadlineTimer deadline(kStartMs);
-  bool answered = false;
-  bool done = false;
-  while (!done && !deadline.hasExpired()) {
-    if (!answered) {
-      xcb_send_event(panel_, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                     reinterpret_cast<const char*>(&ask));
-      xcb_flush(panel_);
-    }
-    pollfd p{xcb_get_file_descriptor(panel_), POLLIN, 0};
-    poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
-    while (xcb_generic_event_t* e = xcb_poll_for_event(panel_)) {
-      const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
-      if (!answered && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == dock &&
-          change->atom == extents) {
-        answered = true;
-        xcb_map_window(panel_, dock);
-        xcb_flush(panel_);
-      }
-      std::free(e);
-    }
-    done = answered && reserved() && alongItsEdge();
-  }
-  const uint32_t none = 0;
-  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &none);
-  xcb_change_window_attributes(panel_, dock, XCB_CW_EVENT_MASK, &none);
+  xcb_map_window(panel_, dock);
   xcb_flush(panel_);
+  const QDeadlineTimer deadline(kStartMs);
+  bool done = false;
+  while (!(done = reserved() && alongItsEdge()) && !deadline.hasExpired()) QThread::msleep(kPollMs);
   if (done) return true;
-  if (answered && reserved())
+  if (reserved())
     return Fail(QStringLiteral("openbox put the panel at %1,%2, not along its edge at %3,%4:\n")
                     .arg(shown.x())
                     .arg(shown.y())

@@ -37,10 +37,11 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   // Starts the server with a screen of the size and the window manager, and
-  // waits until the manager has taken the screen; with a panel, the wait
-  // lasts until the manager's free area leaves its strip out and the server
-  // shows the dock along its edge. On failure answers false with the reason
-  // in error(); what did start is ended again.
+  // waits until the manager's event loop answers, so that a window mapped
+  // next is managed; with a panel, the wait lasts until the manager's free
+  // area leaves its strip out and the server shows the dock along its edge.
+  // On failure answers false with the reason in error(); what did start is
+  // ended again.
   bool Start(QSize screen, XPanel panel = {});
   // From now on the window manager seems not to tell a window's frame before
   // the window shows: _NET_REQUEST_FRAME_EXTENTS is taken out of the
