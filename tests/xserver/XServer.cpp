@@ -211,24 +211,25 @@ bool XServer::StartWindowManager() {
 // Xlib's queue. A window mapped in those milliseconds waits in that queue,
 // unmanaged and never shown, until some other event reaches the manager:
 // so the request is asked again until the answer comes, each ask such an
-// event.
+// event. The window asked about lives as long as the server: the manager
+// may take the asks that were not answered yet later, and a window of a
+// client that had ended could lend its id to another client's window (the
+// dock, the program's), which the manager would then size and place as it
+// had the first.
 bool XServer::WaitForWindowManager() {
-  xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return Fail("cannot connect to " + QString::fromLatin1(display_));
-  }
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const xcb_window_t probe = xcb_generate_id(c);
-  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+  client_ = xcb_connect(display_.constData(), nullptr);
+  if (xcb_connection_has_error(client_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(client_)).data->root;
+  const xcb_window_t probe = xcb_generate_id(client_);
+  uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(client_, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &watch);
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t extents = Atom(client_, "_NET_FRAME_EXTENTS");
   xcb_client_message_event_t ask{};
   ask.response_type = XCB_CLIENT_MESSAGE;
   ask.format = 32;
   ask.window = probe;
-  ask.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  ask.type = Atom(client_, "_NET_REQUEST_FRAME_EXTENTS");
   const QDeadlineTimer deadline(kStartMs);
   bool up = false;
   while (!up && !deadline.hasExpired()) {
@@ -236,19 +237,22 @@ bool XServer::WaitForWindowManager() {
       windowManager_ = -1;
       break;
     }
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(client_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ask));
-    xcb_flush(c);
-    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    xcb_flush(client_);
+    pollfd p{xcb_get_file_descriptor(client_), POLLIN, 0};
     poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), kAskMs)));
-    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(client_)) {
       const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
       up = up || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe &&
                   change->atom == extents);
       std::free(e);
     }
   }
-  xcb_disconnect(c);
+  // The later answers are not wanted.
+  watch = XCB_EVENT_MASK_NO_EVENT;
+  xcb_change_window_attributes(client_, probe, XCB_CW_EVENT_MASK, &watch);
+  xcb_flush(client_);
   return up || Fail(QStringLiteral("openbox never answered from its event loop:\n") + Log());
 }
 
@@ -258,11 +262,9 @@ bool XServer::WaitForWindowManager() {
 bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   if (panel.thickness <= 0) return true;
   const QRect strip = PanelStrip(screen, panel);
-  panel_ = xcb_connect(display_.constData(), nullptr);
-  if (xcb_connection_has_error(panel_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
-  const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(panel_)).data;
-  const xcb_window_t dock = xcb_generate_id(panel_);
-  xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
+  const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(client_)).data;
+  const xcb_window_t dock = xcb_generate_id(client_);
+  xcb_create_window(client_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
                     static_cast<int16_t>(strip.y()), static_cast<uint16_t>(strip.width()),
                     static_cast<uint16_t>(strip.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                     XCB_CW_BACK_PIXEL, &s->white_pixel);
@@ -272,10 +274,10 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   // over the windows a test clicks.
   const uint32_t hints[18] = {1 | 2 | 4 | 8, static_cast<uint32_t>(strip.x()), static_cast<uint32_t>(strip.y()),
                               static_cast<uint32_t>(strip.width()), static_cast<uint32_t>(strip.height())};
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                       hints);
-  const xcb_atom_t dockType = Atom(panel_, "_NET_WM_WINDOW_TYPE_DOCK");
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+  const xcb_atom_t dockType = Atom(client_, "_NET_WM_WINDOW_TYPE_DOCK");
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, Atom(client_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                       &dockType);
   // left, right, top, bottom (the order of XPanel::Edge), then the start and
   // end of each strip along its edge.
@@ -284,15 +286,15 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   uint32_t strut[12] = {};
   strut[edge] = static_cast<uint32_t>(panel.thickness);
   strut[5 + 2 * edge] = static_cast<uint32_t>((upright ? screen.height() : screen.width()) - 1);
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, Atom(client_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
                       32, 12, strut);
-  const xcb_atom_t workArea = Atom(panel_, "_NET_WORKAREA");
+  const xcb_atom_t workArea = Atom(client_, "_NET_WORKAREA");
   // The screen without the strip.
   const QRect free = QRegion(QRect(QPoint(), screen)).subtracted(strip).boundingRect();
   QRect reservedArea;
   const auto reserved = [&] {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        panel_, xcb_get_property(panel_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        client_, xcb_get_property(client_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     if (r != nullptr && xcb_get_property_value_length(r) == 16) {
       const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(r));
       reservedArea = QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
@@ -305,13 +307,13 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   QPoint shown(-1, -1);
   const auto alongItsEdge = [&] {
     xcb_translate_coordinates_reply_t* r =
-        xcb_translate_coordinates_reply(panel_, xcb_translate_coordinates(panel_, dock, s->root, 0, 0), nullptr);
+        xcb_translate_coordinates_reply(client_, xcb_translate_coordinates(client_, dock, s->root, 0, 0), nullptr);
     if (r != nullptr) shown = QPoint(r->dst_x, r->dst_y);
     std::free(r);
     return shown == strip.topLeft();
   };
-  xcb_map_window(panel_, dock);
-  xcb_flush(panel_);
+  xcb_map_window(client_, dock);
+  xcb_flush(client_);
   const QDeadlineTimer deadline(kStartMs);
   bool done = false;
   while (!(done = reserved() && alongItsEdge()) && !deadline.hasExpired()) QThread::msleep(kPollMs);
@@ -372,8 +374,8 @@ QString XServer::Log() const {
 }
 
 void XServer::Stop() {
-  if (panel_ != nullptr) xcb_disconnect(panel_);
-  panel_ = nullptr;
+  if (client_ != nullptr) xcb_disconnect(client_);
+  client_ = nullptr;
   End(windowManager_);
   End(server_);
 }

@@ -69,7 +69,9 @@ class XServer {
   QString error_;
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
-  xcb_connection_t* panel_ = nullptr;  // the dock's client: the dock lives as long as it
+  // The harness's own client of the server: the window the manager is
+  // asked about and the dock live as long as it.
+  xcb_connection_t* client_ = nullptr;
 };
 
 // The screen size NEXILO_XSERVER_SCREEN names ("WxH"), 1600x1000 when unset;

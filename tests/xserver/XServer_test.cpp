@@ -33,7 +33,8 @@ TEST(XServer, TheWindowManagerFramesAndFocusesANewWindow) {
 // A server of its own, its first window mapped the moment it is up, as a
 // test program shows its first window: the window manager, still starting
 // then, could take the map request into a queue of its own and leave the
-// window unmanaged, never shown.
+// window unmanaged, never shown. The window is managed as it is, not as one
+// whose id it has from a client of the server that ended.
 TEST(XServer, AWindowMappedTheMomentTheServerIsUpIsManaged) {
   XServer server;
   ASSERT_TRUE(server.Start(XServerScreenSize())) << server.error().toStdString();
@@ -57,8 +58,13 @@ TEST(XServer, AWindowMappedTheMomentTheServerIsUpIsManaged) {
       std::free(e);
     }
   }
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  const QSize size = geometry != nullptr ? QSize(geometry->width, geometry->height) : QSize();
+  std::free(geometry);
   xcb_disconnect(c);
   EXPECT_TRUE(mapped) << "the window manager left the window unmapped";
+  EXPECT_TRUE(size == QSize(200, 100)) << "the window manager took the window for another: " << size.width() << "x"
+                                       << size.height();
 }
 
 TEST(XServer, AHeldKeyRepeatsAndTheMarkerNeverReachesTheProgram) {
