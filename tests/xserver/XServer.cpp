@@ -24,11 +24,17 @@
 #include <xcb/xcb.h>
 
 // Qt's count of the window-system events it has queued and not yet
-// delivered, and its queue of them.
+// delivered, its queue of them, and its taking of a window's exposure and
+// geometry.
 class Q_GUI_EXPORT QWindowSystemInterface {
  public:
   static int windowSystemEventsQueued();
   struct AsynchronousDelivery;
+  struct SynchronousDelivery;
+  template <typename Delivery>
+  static void handleGeometryChange(QWindow* window, const QRect& newRect);
+  template <typename Delivery>
+  static bool handleExposeEvent(QWindow* window, const QRegion& region);
   template <typename Delivery>
   static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                              const QString& text, bool autorepeat, ushort count);
@@ -434,4 +440,10 @@ void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButto
                   QEvent::Type type, Qt::KeyboardModifiers modifiers) {
   QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
       &window, local, global, state, button, type, modifiers, Qt::MouseEventNotSynthesized);
+}
+
+void QtReportHidden(QWindow& window, const QRect& client) {
+  using Now = QWindowSystemInterface::SynchronousDelivery;
+  QWindowSystemInterface::handleExposeEvent<Now>(&window, QRegion());
+  QWindowSystemInterface::handleGeometryChange<Now>(&window, client);
 }

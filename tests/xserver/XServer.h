@@ -97,3 +97,7 @@ int QtWindowEventsQueued();
 void QtQueueKey(QWindow& window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers);
 void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButtons state, Qt::MouseButton button,
                   QEvent::Type type, Qt::KeyboardModifiers modifiers);
+
+// Has Qt take at once the reports of a window's hiding that reach it late:
+// the window no longer exposed, its client area at `client`.
+void QtReportHidden(QWindow& window, const QRect& client);
