@@ -272,6 +272,18 @@ class Molduras : public EditorFixture {
     return moldura;
   }
 
+  static std::string Texto(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  }
+
+  // The window shown again settles in the frame it had, `moldura`.
+  void DeVoltaA(QWidget& janela, const QRect& moldura) {
+    QRect denovo;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (denovo = Emoldurada(janela)) == moldura; }, kEsperaMs))
+        << "shown again at " << Texto(denovo) << ", first at " << Texto(moldura);
+  }
+
   // The whole frame inside the screen's free area; answers the frame.
   QRect Inteira(QWidget& janela, const std::string& oque) {
     const QRect moldura = Emoldurada(janela);
@@ -536,10 +548,36 @@ TEST_F(Molduras, TheEditorsOwnPlaceForAStoredValueBelowZeroIsOnTheFreeArea) {
     editor.show();
     // The manager may map it first at the size the program asks and fit it
     // to the free area at once after.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Emoldurada(editor) == moldura; }, kEsperaMs))
-        << "shown again elsewhere";
+    DeVoltaA(editor, moldura);
     editor.hide();
   }
+}
+
+// The editor stored low enough that its designed height gives way to the
+// free area below its place, shown again: the reports of its hiding (the
+// window no longer exposed, put back at the origin) may reach the program
+// only after the new showing, before the window manager frames it, and its
+// layout may ask for room then. The room is still the one at its place, not
+// at the origin: it keeps its size and comes back to its frame.
+TEST_F(Molduras, TheEditorShownAgainKeepsItsSizeThroughALateReportAtTheOrigin) {
+  Start();
+  Window().close();
+  IniFile ini = Ini();
+  ini.WriteInteger("Main", "Left", Livre().left() + 40);
+  ini.WriteInteger("Main", "Top", Livre().bottom() + 1 - Livre().height() * 6 / 10);
+  ini.WriteInteger("Main", "Height", Livre().height() + 100);
+  Reinicia();
+  TfrmMainForm& editor = Novo(kPequeno);
+  const QRect moldura = Emoldurada(editor);
+  const QSize tamanho = editor.size();
+  ASSERT_LT(tamanho.height(), TfrmMainForm::kAlturaMinima) << "the designed height did not give way";
+  editor.hide();
+  editor.show();
+  QtReportHidden(*editor.windowHandle(), QRect({0, 0}, tamanho));
+  QEvent layout(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(&editor, &layout);
+  EXPECT_EQ(editor.height(), tamanho.height()) << "the layout took the room at the origin";
+  DeVoltaA(editor, moldura);
 }
 
 // A main window that starts maximised is the screen's free area, its frame

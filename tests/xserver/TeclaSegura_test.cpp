@@ -333,7 +333,11 @@ TEST_F(TeclaSegura, AKeyHeldOnModifyTypesNothingIntoTheNameItOpens) {
 }
 
 // Steps taken on the server in one go: no other client (the window
-// manager, which moves the focus of its own accord) acts between them.
+// manager, or the program asking it to, which moves the focus on to the
+// dialog that blocks the window it went to) acts between them. Requests
+// sent together are not enough: the server turns to other clients once one
+// has had its share of time, which a busy machine cuts short; so the server
+// is grabbed meanwhile.
 struct Passo {
   xcb_window_t foco;  // the server's focus moves there, when no key is given
   uint8_t tecla;      // else a press or a release of the key
@@ -341,6 +345,7 @@ struct Passo {
 
 void NoServidor(xcb_keycode_t codigo, std::initializer_list<Passo> passos) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  xcb_grab_server(c);
   for (const Passo& p : passos) {
     if (p.tecla == 0) {
       xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, p.foco, XCB_CURRENT_TIME);
@@ -348,6 +353,7 @@ void NoServidor(xcb_keycode_t codigo, std::initializer_list<Passo> passos) {
       xcb_test_fake_input(c, p.tecla, codigo, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     }
   }
+  xcb_ungrab_server(c);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
 }
@@ -374,7 +380,8 @@ TEST_F(TeclaSegura, AHoldNoWindowSawEndedFreesTheKeyOnceItGoesDownElsewhere) {
   // sends both there, and Qt delivers neither.
   NoServidor(a, {{principal, 0}, {0, XCB_KEY_PRESS}, {0, XCB_KEY_RELEASE}, {doDialogo, 0}});
   ASSERT_TRUE(QTest::qWaitFor([this, principal] { return teclado.PressesTo(principal) == 1; }, kEsperaMs))
-      << "the press did not go to the main window";
+      << "the press did not go to the main window but " << teclado.PressesTo(doDialogo) << " to the dialog, "
+      << teclado.Presses() << " in all";
   // Down where the server sends it to no window; the focus comes to the
   // dialog while it is held.
   NoServidor(a, {{XCB_NONE, 0}, {0, XCB_KEY_PRESS}, {doDialogo, 0}});

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,11 +24,17 @@
 #include <xcb/xcb.h>
 
 // Qt's count of the window-system events it has queued and not yet
-// delivered, and its queue of them.
+// delivered, its queue of them, and its taking of a window's exposure and
+// geometry.
 class Q_GUI_EXPORT QWindowSystemInterface {
  public:
   static int windowSystemEventsQueued();
   struct AsynchronousDelivery;
+  struct SynchronousDelivery;
+  template <typename Delivery>
+  static void handleGeometryChange(QWindow* window, const QRect& newRect);
+  template <typename Delivery>
+  static bool handleExposeEvent(QWindow* window, const QRegion& region);
   template <typename Delivery>
   static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                              const QString& text, bool autorepeat, ushort count);
@@ -46,6 +53,9 @@ namespace {
 constexpr int kStartMs = 60000;
 constexpr int kStopMs = 10000;
 constexpr unsigned long kPollMs = 10;
+// How long a request to the window manager waits for its answer before it
+// is asked again.
+constexpr qint64 kAskMs = 100;
 
 // The window manager's settings: focus goes to new windows, as on a desktop;
 // a click focuses and raises; the manager's own ways of moving a window stay
@@ -80,15 +90,22 @@ constexpr char kOpenboxRc[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// Starts a program with its output into the log file; -1 when it cannot
+// Starts a program with its output into the log file, the environment's
+// variables that `env` names ("NAME=value") replaced; -1 when it cannot
 // start. It ends with the test program too, however that ends (a crash, a
 // time limit), so that no server outlives its tests.
 pid_t Spawn(const std::vector<QByteArray>& args, const std::vector<QByteArray>& env, const QByteArray& log) {
   std::vector<char*> argv;
   for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
   argv.push_back(nullptr);
+  const auto replaced = [&env](const char* inherited) {
+    return std::any_of(env.begin(), env.end(), [inherited](const QByteArray& e) {
+      return std::strncmp(inherited, e.constData(), static_cast<size_t>(e.indexOf('=') + 1)) == 0;
+    });
+  };
   std::vector<char*> envp;
-  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!replaced(*e)) envp.push_back(*e);
   for (const QByteArray& e : env) envp.push_back(const_cast<char*>(e.constData()));
   envp.push_back(nullptr);
   const pid_t parent = getpid();
@@ -135,17 +152,6 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(r);
   return atom;
-}
-
-// The window a property of type WINDOW names, or none.
-xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-  xcb_get_property_reply_t* r =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  xcb_window_t named = XCB_WINDOW_NONE;
-  if (r != nullptr && xcb_get_property_value_length(r) == sizeof(xcb_window_t))
-    named = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
-  std::free(r);
-  return named;
 }
 
 }  // namespace
@@ -202,16 +208,34 @@ bool XServer::StartWindowManager() {
   return true;
 }
 
-// A window manager that follows the desktop conventions names its check
-// window on the root window once it manages the screen.
+// Ready once the manager's event loop answers a request: the frame a window
+// would get (_NET_REQUEST_FRAME_EXTENTS), asked for a window that never
+// maps. Its check window on the root (_NET_SUPPORTING_WM_CHECK) says less:
+// openbox names it as it takes the screen, then, still starting, reads
+// whatever the server has sent it into a queue of its own while it looks
+// for a time stamp, and its event loop wakes only for the connection and
+// Xlib's queue. A window mapped in those milliseconds waits in that queue,
+// unmanaged and never shown, until some other event reaches the manager:
+// so the request is asked again until the answer comes, each ask such an
+// event. The window asked about lives as long as the server: the manager
+// may take the asks that were not answered yet later, and a window of a
+// client that had ended could lend its id to another client's window (the
+// dock, the program's), which the manager would then size and place as it
+// had the first.
 bool XServer::WaitForWindowManager() {
-  xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return Fail("cannot connect to " + QString::fromLatin1(display_));
-  }
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+  client_ = xcb_connect(display_.constData(), nullptr);
+  if (xcb_connection_has_error(client_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(client_)).data->root;
+  const xcb_window_t probe = xcb_generate_id(client_);
+  uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(client_, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &watch);
+  const xcb_atom_t extents = Atom(client_, "_NET_FRAME_EXTENTS");
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = Atom(client_, "_NET_REQUEST_FRAME_EXTENTS");
   const QDeadlineTimer deadline(kStartMs);
   bool up = false;
   while (!up && !deadline.hasExpired()) {
@@ -219,12 +243,23 @@ bool XServer::WaitForWindowManager() {
       windowManager_ = -1;
       break;
     }
-    const xcb_window_t named = WindowProperty(c, root, check);
-    up = named != XCB_WINDOW_NONE && WindowProperty(c, named, check) == named;
-    if (!up) QThread::msleep(kPollMs);
+    xcb_send_event(client_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(client_);
+    pollfd p{xcb_get_file_descriptor(client_), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), kAskMs)));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(client_)) {
+      const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
+      up = up || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe &&
+                  change->atom == extents);
+      std::free(e);
+    }
   }
-  xcb_disconnect(c);
-  return up || Fail(QStringLiteral("openbox did not take the screen:\n") + Log());
+  // The later answers are not wanted.
+  watch = XCB_EVENT_MASK_NO_EVENT;
+  xcb_change_window_attributes(client_, probe, XCB_CW_EVENT_MASK, &watch);
+  xcb_flush(client_);
+  return up || Fail(QStringLiteral("openbox never answered from its event loop:\n") + Log());
 }
 
 // A panel as a desktop has one: a dock along an edge that reserves its
@@ -233,27 +268,22 @@ bool XServer::WaitForWindowManager() {
 bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   if (panel.thickness <= 0) return true;
   const QRect strip = PanelStrip(screen, panel);
-  panel_ = xcb_connect(display_.constData(), nullptr);
-  if (xcb_connection_has_error(panel_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
-  const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(panel_)).data;
-  const uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &watch);
-  const xcb_window_t dock = xcb_generate_id(panel_);
-  const uint32_t attributes[] = {s->white_pixel, XCB_EVENT_MASK_PROPERTY_CHANGE};
-  xcb_create_window(panel_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
+  const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(client_)).data;
+  const xcb_window_t dock = xcb_generate_id(client_);
+  xcb_create_window(client_, XCB_COPY_FROM_PARENT, dock, s->root, static_cast<int16_t>(strip.x()),
                     static_cast<int16_t>(strip.y()), static_cast<uint16_t>(strip.width()),
                     static_cast<uint16_t>(strip.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                    XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
+                    XCB_CW_BACK_PIXEL, &s->white_pixel);
   // Its place is the program's own (WM_NORMAL_HINTS: USPosition, USSize,
   // PPosition, PSize): a window without it is placed by the manager's
   // policy, and openbox would put the dock across the middle of the screen,
   // over the windows a test clicks.
   const uint32_t hints[18] = {1 | 2 | 4 | 8, static_cast<uint32_t>(strip.x()), static_cast<uint32_t>(strip.y()),
                               static_cast<uint32_t>(strip.width()), static_cast<uint32_t>(strip.height())};
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                       hints);
-  const xcb_atom_t dockType = Atom(panel_, "_NET_WM_WINDOW_TYPE_DOCK");
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+  const xcb_atom_t dockType = Atom(client_, "_NET_WM_WINDOW_TYPE_DOCK");
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, Atom(client_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                       &dockType);
   // left, right, top, bottom (the order of XPanel::Edge), then the start and
   // end of each strip along its edge.
@@ -262,16 +292,15 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   uint32_t strut[12] = {};
   strut[edge] = static_cast<uint32_t>(panel.thickness);
   strut[5 + 2 * edge] = static_cast<uint32_t>((upright ? screen.height() : screen.width()) - 1);
-  xcb_change_property(panel_, XCB_PROP_MODE_REPLACE, dock, Atom(panel_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+  xcb_change_property(client_, XCB_PROP_MODE_REPLACE, dock, Atom(client_, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
                       32, 12, strut);
-  const xcb_atom_t extents = Atom(panel_, "_NET_FRAME_EXTENTS");
-  const xcb_atom_t workArea = Atom(panel_, "_NET_WORKAREA");
+  const xcb_atom_t workArea = Atom(client_, "_NET_WORKAREA");
   // The screen without the strip.
   const QRect free = QRegion(QRect(QPoint(), screen)).subtracted(strip).boundingRect();
   QRect reservedArea;
   const auto reserved = [&] {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        panel_, xcb_get_property(panel_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        client_, xcb_get_property(client_, 0, s->root, workArea, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     if (r != nullptr && xcb_get_property_value_length(r) == 16) {
       const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(r));
       reservedArea = QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
@@ -284,49 +313,18 @@ bool XServer::StartPanel(QSize screen, const XPanel& panel) {
   QPoint shown(-1, -1);
   const auto alongItsEdge = [&] {
     xcb_translate_coordinates_reply_t* r =
-        xcb_translate_coordinates_reply(panel_, xcb_translate_coordinates(panel_, dock, s->root, 0, 0), nullptr);
+        xcb_translate_coordinates_reply(client_, xcb_translate_coordinates(client_, dock, s->root, 0, 0), nullptr);
     if (r != nullptr) shown = QPoint(r->dst_x, r->dst_y);
     std::free(r);
     return shown == strip.topLeft();
   };
-  // A window mapped while the manager is still starting may be left
-  // unmanaged: the dock maps once the manager answers a request from its
-  // event loop (the frame a window would get), asked again each second
-  // until it does.
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = dock;
-  ask.type = Atom(panel_, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_map_window(client_, dock);
+  xcb_flush(client_);
   const QDeadlineTimer deadline(kStartMs);
-  bool answered = false;
   bool done = false;
-  while (!done && !deadline.hasExpired()) {
-    if (!answered) {
-      xcb_send_event(panel_, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                     reinterpret_cast<const char*>(&ask));
-      xcb_flush(panel_);
-    }
-    pollfd p{xcb_get_file_descriptor(panel_), POLLIN, 0};
-    poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
-    while (xcb_generic_event_t* e = xcb_poll_for_event(panel_)) {
-      const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
-      if (!answered && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == dock &&
-          change->atom == extents) {
-        answered = true;
-        xcb_map_window(panel_, dock);
-        xcb_flush(panel_);
-      }
-      std::free(e);
-    }
-    done = answered && reserved() && alongItsEdge();
-  }
-  const uint32_t none = 0;
-  xcb_change_window_attributes(panel_, s->root, XCB_CW_EVENT_MASK, &none);
-  xcb_change_window_attributes(panel_, dock, XCB_CW_EVENT_MASK, &none);
-  xcb_flush(panel_);
+  while (!(done = reserved() && alongItsEdge()) && !deadline.hasExpired()) QThread::msleep(kPollMs);
   if (done) return true;
-  if (answered && reserved())
+  if (reserved())
     return Fail(QStringLiteral("openbox put the panel at %1,%2, not along its edge at %3,%4:\n")
                     .arg(shown.x())
                     .arg(shown.y())
@@ -382,8 +380,8 @@ QString XServer::Log() const {
 }
 
 void XServer::Stop() {
-  if (panel_ != nullptr) xcb_disconnect(panel_);
-  panel_ = nullptr;
+  if (client_ != nullptr) xcb_disconnect(client_);
+  client_ = nullptr;
   End(windowManager_);
   End(server_);
 }
@@ -442,4 +440,10 @@ void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButto
                   QEvent::Type type, Qt::KeyboardModifiers modifiers) {
   QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
       &window, local, global, state, button, type, modifiers, Qt::MouseEventNotSynthesized);
+}
+
+void QtReportHidden(QWindow& window, const QRect& client) {
+  using Now = QWindowSystemInterface::SynchronousDelivery;
+  QWindowSystemInterface::handleExposeEvent<Now>(&window, QRegion());
+  QWindowSystemInterface::handleGeometryChange<Now>(&window, client);
 }

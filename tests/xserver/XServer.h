@@ -37,10 +37,11 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   // Starts the server with a screen of the size and the window manager, and
-  // waits until the manager has taken the screen; with a panel, the wait
-  // lasts until the manager's free area leaves its strip out and the server
-  // shows the dock along its edge. On failure answers false with the reason
-  // in error(); what did start is ended again.
+  // waits until the manager's event loop answers, so that a window mapped
+  // next is managed; with a panel, the wait lasts until the manager's free
+  // area leaves its strip out and the server shows the dock along its edge.
+  // On failure answers false with the reason in error(); what did start is
+  // ended again.
   bool Start(QSize screen, XPanel panel = {});
   // From now on the window manager seems not to tell a window's frame before
   // the window shows: _NET_REQUEST_FRAME_EXTENTS is taken out of the
@@ -68,7 +69,9 @@ class XServer {
   QString error_;
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
-  xcb_connection_t* panel_ = nullptr;  // the dock's client: the dock lives as long as it
+  // The harness's own client of the server: the window the manager is
+  // asked about and the dock live as long as it.
+  xcb_connection_t* client_ = nullptr;
 };
 
 // The screen size NEXILO_XSERVER_SCREEN names ("WxH"), 1600x1000 when unset;
@@ -94,3 +97,7 @@ int QtWindowEventsQueued();
 void QtQueueKey(QWindow& window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers);
 void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButtons state, Qt::MouseButton button,
                   QEvent::Type type, Qt::KeyboardModifiers modifiers);
+
+// Has Qt take at once the reports of a window's hiding that reach it late:
+// the window no longer exposed, its client area at `client`.
+void QtReportHidden(QWindow& window, const QRect& client);

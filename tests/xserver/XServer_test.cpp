@@ -1,17 +1,22 @@
 // The test X server and its keyboard themselves: a window managed and
-// focused by the window manager, a held key repeated by the server, and keys
-// that settle wherever they went.
+// focused by the window manager, also the moment the server is up, a held
+// key repeated by the server, and keys that settle wherever they went.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XKeyboard.h"
+#include "tests/xserver/XServer.h"
 
 namespace {
 
@@ -23,6 +28,43 @@ TEST(XServer, TheWindowManagerFramesAndFocusesANewWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
   EXPECT_TRUE(QTest::qWaitFor([&edit] { return edit.frameGeometry() != edit.geometry(); }));
   EXPECT_EQ(QApplication::focusWidget(), &edit);
+}
+
+// A server of its own, its first window mapped the moment it is up, as a
+// test program shows its first window: the window manager, still starting
+// then, could take the map request into a queue of its own and leave the
+// window unmanaged, never shown. The window is managed as it is, not as one
+// whose id it has from a client of the server that ended.
+TEST(XServer, AWindowMappedTheMomentTheServerIsUpIsManaged) {
+  XServer server;
+  ASSERT_TRUE(server.Start(XServerScreenSize())) << server.error().toStdString();
+  xcb_connection_t* c = xcb_connect(server.display().constData(), nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t window = xcb_generate_id(c);
+  const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+  xcb_map_window(c, window);
+  xcb_flush(c);
+  bool mapped = false;
+  const QDeadlineTimer deadline(windowtest::kEsperaMs);
+  while (!mapped && !deadline.hasExpired() && !xcb_connection_has_error(c)) {
+    pollfd next{xcb_get_file_descriptor(c), POLLIN, 0};
+    poll(&next, 1, static_cast<int>(deadline.remainingTime()));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
+      mapped = mapped || ((e->response_type & 0x7f) == XCB_MAP_NOTIFY && map->window == window);
+      std::free(e);
+    }
+  }
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  const QSize size = geometry != nullptr ? QSize(geometry->width, geometry->height) : QSize();
+  std::free(geometry);
+  xcb_disconnect(c);
+  EXPECT_TRUE(mapped) << "the window manager left the window unmapped";
+  EXPECT_TRUE(size == QSize(200, 100)) << "the window manager took the window for another: " << size.width() << "x"
+                                       << size.height();
 }
 
 TEST(XServer, AHeldKeyRepeatsAndTheMarkerNeverReachesTheProgram) {

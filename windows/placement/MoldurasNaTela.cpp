@@ -51,6 +51,7 @@ class MolduraDaJanela : public QObject {
   void Pede(const QPoint& moldura) { seguimento_.pretendida = moldura; }
   const QMargins& Margens() const { return margens_; }
   const QPoint& Pretendida() const { return seguimento_.pretendida; }
+  bool JaEnquadrada() const { return enquadrada_; }
 
   // The screens changed from `antes`: a normal window whose title bar they
   // showed whole and no screen shows whole any more, or showed in part and
@@ -91,6 +92,7 @@ class MolduraDaJanela : public QObject {
         seguimento_.aEnquadrar = false;
         seguimento_.aCaminho = false;
         seguimento_.ida.reset();
+        enquadrada_ = false;
         break;
       case QEvent::Expose:
         Emoldura();
@@ -143,6 +145,7 @@ class MolduraDaJanela : public QObject {
     margens_ = m;
     if (!seguimento_.aEnquadrar) return false;
     seguimento_.aEnquadrar = false;
+    enquadrada_ = true;
     Enquadra();
     return true;
   }
@@ -218,6 +221,10 @@ class MolduraDaJanela : public QObject {
   Seguimento seguimento_;
   bool aplicando_ = false;  // the move is this object's own
   bool redimensionadaAntes_ = false;  // by the program, between its showing and its fit
+  // Fitted with its real frame since it last showed: until then, and while
+  // it is hidden, the widget's place may be Qt's guess or a late report's,
+  // and the program's placement is the one to go by.
+  bool enquadrada_ = false;
   QMargins margens_;        // the frame as last seen in the normal state
   QMargins margensFora_;    // the frame of the state other than the normal one it was last in
 };
@@ -281,7 +288,7 @@ void LugarPedido(QWidget& janela, const QPoint& moldura) {
 
 std::optional<QPoint> MolduraPedida(const QWidget& janela) {
   const MolduraDaJanela* seguidora = MolduraDaJanela::De(janela);
-  if (!seguidora || !seguidora->Margens().isNull()) return std::nullopt;
+  if (!seguidora || seguidora->JaEnquadrada()) return std::nullopt;
   return seguidora->Pretendida();
 }
 

@@ -25,9 +25,11 @@ void MantemMoldurasNaTela(QObject& dono);
 // showing, for a window shown before, even where it already was.
 void LugarPedido(QWidget& janela, const QPoint& moldura);
 
-// Where the program put the frame of a window that the window manager has not
-// framed in the normal state yet (its next showing puts it there); none for
-// a window not shown yet or framed before.
+// Where the program put the frame of a window that has not been fitted with
+// the window manager's frame in the normal state since it last showed, or
+// is hidden (its next showing puts it there): meanwhile the widget's place
+// may be Qt's guess or a late report's; none for a window not shown yet or
+// fitted since it last showed.
 std::optional<QPoint> MolduraPedida(const QWidget& janela);
 
 // The frame the window has in the normal state: as it last showed it, else
