@@ -580,6 +580,29 @@ TEST_F(Molduras, TheEditorShownAgainKeepsItsSizeThroughALateReportAtTheOrigin) {
   DeVoltaA(editor, moldura);
 }
 
+// Hidden and shown again at once, a window still counts as exposed until the
+// report of its hiding comes: a report of its place meanwhile is not its
+// framing. The window manager maps it anew after that, a frame past the
+// free area's edge at a place of its own, and the program puts it back at
+// its place, as at its first showing.
+TEST_F(Molduras, AWindowShownAgainAtOnceIsFittedOnceTheManagerHasShownItAgain) {
+  Start();
+  Window().close();
+  IniFile ini = Ini();
+  ini.WriteInteger("Main", "Left", Livre().left() + 40);
+  ini.WriteInteger("Main", "Top", Livre().bottom() + 1 - 680);
+  Reinicia();
+  TfrmMainForm& editor = Novo(kPequeno);
+  const QRect moldura = Emoldurada(editor);
+  if (moldura.bottom() <= Livre().bottom()) GTEST_SKIP() << "the editor's frame fits the free area's height";
+  const QRect cliente = editor.geometry();
+  editor.hide();
+  QtReportGeometry(*editor.windowHandle(), cliente.translated(0, -9));
+  editor.show();
+  QtReportGeometry(*editor.windowHandle(), cliente);
+  DeVoltaA(editor, moldura);
+}
+
 // A main window that starts maximised is the screen's free area, its frame
 // included; restored, it has the stored normal place and size, which its
 // next close keeps.

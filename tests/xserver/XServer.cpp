@@ -442,8 +442,11 @@ void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButto
       &window, local, global, state, button, type, modifiers, Qt::MouseEventNotSynthesized);
 }
 
+void QtReportGeometry(QWindow& window, const QRect& client) {
+  QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(&window, client);
+}
+
 void QtReportHidden(QWindow& window, const QRect& client) {
-  using Now = QWindowSystemInterface::SynchronousDelivery;
-  QWindowSystemInterface::handleExposeEvent<Now>(&window, QRegion());
-  QWindowSystemInterface::handleGeometryChange<Now>(&window, client);
+  QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(&window, QRegion());
+  QtReportGeometry(window, client);
 }

@@ -98,6 +98,7 @@ void QtQueueKey(QWindow& window, QEvent::Type type, int key, Qt::KeyboardModifie
 void QtQueueMouse(QWindow& window, QPointF local, QPointF global, Qt::MouseButtons state, Qt::MouseButton button,
                   QEvent::Type type, Qt::KeyboardModifiers modifiers);
 
-// Has Qt take at once the reports of a window's hiding that reach it late:
-// the window no longer exposed, its client area at `client`.
+// Has Qt take at once a report that reaches it late: the window's client
+// area at `client`; with the window's hiding, no longer exposed first.
+void QtReportGeometry(QWindow& window, const QRect& client);
 void QtReportHidden(QWindow& window, const QRect& client);

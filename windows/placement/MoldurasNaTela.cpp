@@ -79,6 +79,7 @@ class MolduraDaJanela : public QObject {
     if (objeto != &nativa_) return false;
     switch (evento->type()) {
       case QEvent::Show:
+        exposicaoVelha_ = nativa_.isExposed();
         redimensionadaAntes_ = false;
         Mostra(seguimento_);
         Posiciona();
@@ -95,6 +96,7 @@ class MolduraDaJanela : public QObject {
         enquadrada_ = false;
         break;
       case QEvent::Expose:
+        if (!nativa_.isExposed()) exposicaoVelha_ = false;
         Emoldura();
         break;
       case QEvent::Move:
@@ -108,7 +110,9 @@ class MolduraDaJanela : public QObject {
   }
 
  private:
-  bool Emoldurada() const { return nativa_.isExposed() && !nativa_.frameMargins().isNull(); }
+  bool Emoldurada() const {
+    return !exposicaoVelha_ && nativa_.isExposed() && !nativa_.frameMargins().isNull();
+  }
   bool Normal() const { return !ForaDoNormal(nativa_.windowStates()); }
 
   // The frame of the state the window is in. Brought back to the normal
@@ -225,6 +229,10 @@ class MolduraDaJanela : public QObject {
   // it is hidden, the widget's place may be Qt's guess or a late report's,
   // and the program's placement is the one to go by.
   bool enquadrada_ = false;
+  // Hidden and shown again before the report of its hiding came, the window
+  // still counts as exposed with its last frame until that report comes:
+  // the window manager has not shown it again yet.
+  bool exposicaoVelha_ = false;
   QMargins margens_;        // the frame as last seen in the normal state
   QMargins margensFora_;    // the frame of the state other than the normal one it was last in
 };
