@@ -192,7 +192,6 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 void ClManipulaDadosRec::CriaConsultas() {
   ++conexoes;
   escritas.clear();
-  cabecalhoInseridoEm = 0;
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();

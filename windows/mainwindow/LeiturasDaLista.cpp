@@ -1,6 +1,7 @@
 #include "windows/mainwindow/LeiturasDaLista.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "catalogue/Modelos.h"
 #include "windows/exchange/ArquivoReceitas.h"
@@ -42,10 +43,9 @@ LeiturasDaLista::~LeiturasDaLista() = default;
 std::optional<ClManipulaDadosRec::Escritas> LeiturasDaLista::Comeca(Modelos& modelos) {
   modelos_ = &modelos;
   ClManipulaDadosRec& dados = *modelos.dados;
+  const std::optional<ClManipulaDadosRec::Marca> antes = std::exchange(marca_, dados.MarcaDoConteudo());
   std::optional<ClManipulaDadosRec::Escritas> escritas;
-  if (marca_) escritas = dados.EscritasDesde(*marca_);
-  marca_ = dados.MarcaDoConteudo();
-  if (!marca_) escritas.reset();
+  if (antes && marca_) escritas = dados.EscritasEntre(*antes, *marca_);
   if (!escritas) {
     guardadas_.clear();
     recusadas_.clear();

@@ -43,17 +43,26 @@ class Cargas {
  public:
   // The recipes loaded since the last call.
   std::set<int> Lidas() { return std::exchange(ids_, {}); }
+  // Given each statement on the program's database before it runs, while set.
+  std::function<void(const QByteArray& comando)> antes;
 
  private:
   void Anota(const QByteArray& arquivo, const QByteArray& comando) {
+    if (!arquivo.contains("/receitas.cfg")) return;
+    if (antes && !dentro_) {
+      dentro_ = true;  // not for the statements it runs itself
+      antes(comando);
+      dentro_ = false;
+    }
     const QByteArray sql = comando.toLower();
-    if (!arquivo.contains("/receitas.cfg") || !sql.startsWith("select * from receitas_")) return;
+    if (!sql.startsWith("select * from receitas_")) return;
     const char* const chave = " where id=";
     const qsizetype onde = sql.indexOf(chave);
     if (onde >= 0) ids_.insert(std::atoi(sql.constData() + onde + std::strlen(chave)));
   }
 
   std::set<int> ids_;
+  bool dentro_ = false;
   ComandosDoMotor comandos_{[this](const QByteArray& arquivo, const QByteArray& comando) {
     Anota(arquivo, comando);
   }};
@@ -298,6 +307,22 @@ const Mudanca kMudancas[] = {
        ListaPCTest::ComVersao(outra, "outra", 0, 5);
        t.Window().CarregaReceitas();
        EXPECT_EQ(t.Pcs().topLevelItem(t.Linha("outra"))->text(TfrmNexilo::kVersao), "5");
+       return t.Todas();
+     }},
+    {"another program writes while a fill runs, after the fill first read the file's version",
+     [](ListaPCTest& t) {
+       int versoes = 0;
+       bool escrita = false;
+       t.cargas.antes = [&](const QByteArray& comando) {
+         if (comando.toLower() != "pragma data_version" || ++versoes != 2) return;
+         escrita = t.ExecSql(QStringLiteral("update receitas set tipo = %1 where id = %2").arg(8 << 4).arg(t.ids["v6"]));
+       };
+       t.Window().CarregaReceitas();
+       t.cargas.antes = {};
+       EXPECT_TRUE(escrita);
+       t.cargas.Lidas();
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Pcs().topLevelItem(t.Linha("v6"))->text(TfrmNexilo::kVersao), "8");
        return t.Todas();
      }},
     {"a save over undone with its transaction", [](ListaPCTest& t) {
