@@ -5,6 +5,7 @@
 // no mark holds inside a transaction.
 #include <vector>
 
+#include "recipedb/Tabelas2a61Registros.h"
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -51,6 +52,9 @@ TEST_F(MarcasTest, TheRecipesThisObjectWritesAreToldEachOnce) {
   ASSERT_TRUE(db->Salva_qm101plus("quatro", 0, Rec()));
   ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
   Escritas({1, 2, 4}, true);
+  const DadosRec_qm102 linha{};
+  ASSERT_TRUE(db->InsertRow(recipedb::kTabela_qm102, 3, &linha));  // a row alone, no delete before it
+  Escritas({1, 2, 3, 4}, true);
   marca = db->MarcaDoConteudo();
   ASSERT_TRUE(marca);
   DadosRec_qm101plus lido{};

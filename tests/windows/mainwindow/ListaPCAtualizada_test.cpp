@@ -268,6 +268,35 @@ const Mudanca kMudancas[] = {
        EXPECT_EQ(t.Linha("nova"), t.Pcs().topLevelItemCount() - 1);
        return std::set<int>{id, alta};
      }},
+    {"a delete of a recipe whose header a table without its key holds twice", [](ListaPCTest& t) {
+       for (const char* comando :
+            {"create table cabecalhos as select * from receitas", "drop table receitas",
+             "create table receitas (id smallint not null, nome varchar(200) not null, modelo smallint not null, "
+             "tipo smallint, versao smallint)",
+             "insert into receitas select * from cabecalhos order by rowid", "drop table cabecalhos"}) {
+         EXPECT_TRUE(t.ExecSql(QString::fromLatin1(comando))) << comando;
+       }
+       EXPECT_TRUE(t.ExecSql(QStringLiteral("insert into receitas select * from receitas where id = %1").arg(t.ids["v6"])));
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Pcs().findItems("v6", Qt::MatchExactly, TfrmNexilo::kNome).size(), 2);
+       t.cargas.Lidas();
+       EXPECT_TRUE(UdmNexilo->modelos->dados->ApagaReceita(t.ids["v6"]));
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Linha("v6"), -1);
+       return std::set<int>{};
+     }},
+    {"a fill while a header cannot be read", [](ListaPCTest& t) {
+       EXPECT_TRUE(t.ExecSql(QStringLiteral("update receitas set modelo = 'texto' where id = %1").arg(t.ids["r5"])));
+       t.Window().CarregaReceitas();
+       t.cargas.Lidas();
+       t.Window().CarregaReceitas();
+       const int linha = t.Linha("r5");
+       EXPECT_NE(linha, -1) << "its row stays, marked";
+       if (linha >= 0) {
+         EXPECT_TRUE(TfrmNexilo::Danificada(*t.Pcs().topLevelItem(linha)));
+       }
+       return std::set<int>{};
+     }},
     {"an import that adds one recipe and overwrites another", &Importa},
     {"a receive saved as a new recipe", [](ListaPCTest& t) {
        t.Choose("r1");
