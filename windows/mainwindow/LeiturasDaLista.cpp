@@ -68,7 +68,10 @@ LeituraDaLista LeiturasDaLista::Le(const Receita& receita, const QString& cabeca
   OpcoesModelo opcoes;
   const Motivo motivo = LeReceita(*modelos_, opcoes, *imagem_, receita, cabecalhoIlegivel);
   const LeituraDaLista leitura{Modelos::GetVersao(opcoes, receita), motivo.texto, motivo.semEditor};
-  if (!motivo.duradouro) recusadas_.insert(receita.id);
-  if (marca_ && motivo.duradouro) guardadas_.insert(receita.id, leitura);
+  // What is kept without a mark goes at the next fill.
+  if (motivo.duradouro)
+    guardadas_.insert(receita.id, leitura);
+  else
+    recusadas_.insert(receita.id);
   return leitura;
 }
