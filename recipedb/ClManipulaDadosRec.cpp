@@ -199,7 +199,6 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
   ++conexoes;
   escritas.clear();
-  cabecalhoInseridoEm = 0;
   repetidas.clear();
   idsDasTabelas = {};
   linhas.clear();

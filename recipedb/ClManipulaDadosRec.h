@@ -216,9 +216,12 @@ class ClManipulaDadosRec {
     // leaves its header where it was.
     bool cabecalhos = false;
   };
-  // None when any recipe may have changed since then (another connection's
-  // commit, the file opened again) or that cannot be told.
-  std::optional<Escritas> EscritasDesde(const Marca& marca);
+  // What this object wrote between two marks, the later one taken after the
+  // earlier: one read of the version both tells another connection's commit
+  // and marks for the next, so none comes between them unseen. None when any
+  // recipe may have changed between them (another connection's commit, the
+  // file opened again).
+  std::optional<Escritas> EscritasEntre(const Marca& antes, const Marca& depois) const;
 
   // Save and load members of the described tables, one pair per table.
   NEXILO_TABELAS_2A61(NEXILO_DECLARA_MEMBROS)
@@ -488,11 +491,14 @@ class ClManipulaDadosRec {
   std::map<QString, Lugares> linhas;
   std::int64_t versaoDasLinhas = -1;
   // The connections this object opened, and the recipes it wrote on the
-  // current one, in the order written, for MarcaDoConteudo; how many had
-  // been written when the last header was inserted.
+  // current one, in the order written (with whether the write inserted a
+  // header), for MarcaDoConteudo.
+  struct Escrita {
+    std::int32_t id = 0;
+    bool cabecalho = false;
+  };
   std::uint64_t conexoes = 0;
-  std::vector<std::int32_t> escritas;
-  std::size_t cabecalhoInseridoEm = 0;
+  std::vector<Escrita> escritas;
   std::uint64_t desfeitosVistos = 0;
   bool calado = false;
   bool erroCalado = false;

@@ -16,8 +16,7 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery&
 }
 
 void ClManipulaDadosRec::Escreve(std::int32_t id, bool cabecalho) {
-  escritas.push_back(id);
-  if (cabecalho) cabecalhoInseridoEm = escritas.size();
+  escritas.push_back({id, cabecalho});
 }
 
 std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
@@ -27,15 +26,18 @@ std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
   return Marca{conexoes, *versao, escritas.size()};
 }
 
-std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasDesde(const Marca& marca) {
-  if (!Aberto() || !consultaLinhas || marca.conexao != conexoes || marca.escritas > escritas.size())
+std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasEntre(const Marca& antes,
+                                                                             const Marca& depois) const {
+  if (antes.conexao != depois.conexao || depois.conexao != conexoes || antes.versao != depois.versao ||
+      antes.escritas > depois.escritas || depois.escritas > escritas.size())
     return std::nullopt;
-  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
-  if (!versao || *versao != marca.versao) return std::nullopt;
-  Escritas desde{{escritas.begin() + static_cast<std::ptrdiff_t>(marca.escritas), escritas.end()},
-                 cabecalhoInseridoEm > marca.escritas};
-  std::vector<std::int32_t>& ids = desde.receitas;
+  Escritas entre;
+  for (std::size_t i = antes.escritas; i < depois.escritas; ++i) {
+    entre.receitas.push_back(escritas[i].id);
+    entre.cabecalhos = entre.cabecalhos || escritas[i].cabecalho;
+  }
+  std::vector<std::int32_t>& ids = entre.receitas;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return desde;
+  return entre;
 }

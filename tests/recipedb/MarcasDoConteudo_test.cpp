@@ -5,6 +5,7 @@
 // no mark holds inside a transaction.
 #include <vector>
 
+#include "recipedb/Tabelas2a61Registros.h"
 #include "tests/recipedb/RecipeDbFixture.h"
 
 namespace recipedb::test {
@@ -25,9 +26,16 @@ class MarcasTest : public RecipeDbTest {
     rec.modelo = 2;
     return rec;
   }
+  // What `objeto` wrote since `antes`, by a mark taken now.
+  static std::optional<ClManipulaDadosRec::Escritas> Desde(ClManipulaDadosRec& objeto,
+                                                          const ClManipulaDadosRec::Marca& antes) {
+    const auto agora = objeto.MarcaDoConteudo();
+    if (!agora) return std::nullopt;
+    return objeto.EscritasEntre(antes, *agora);
+  }
   // The recipes written since the mark, and whether a header was inserted.
   void Escritas(const Ids& receitas, bool cabecalhos) {
-    const auto escritas = db->EscritasDesde(*marca);
+    const auto escritas = Desde(*db, *marca);
     ASSERT_TRUE(escritas);
     EXPECT_EQ(escritas->receitas, receitas);
     EXPECT_EQ(escritas->cabecalhos, cabecalhos);
@@ -44,6 +52,9 @@ TEST_F(MarcasTest, TheRecipesThisObjectWritesAreToldEachOnce) {
   ASSERT_TRUE(db->Salva_qm101plus("quatro", 0, Rec()));
   ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
   Escritas({1, 2, 4}, true);
+  const DadosRec_qm102 linha{};
+  ASSERT_TRUE(db->InsertRow(recipedb::kTabela_qm102, 3, &linha));  // a row alone, no delete before it
+  Escritas({1, 2, 3, 4}, true);
   marca = db->MarcaDoConteudo();
   ASSERT_TRUE(marca);
   DadosRec_qm101plus lido{};
@@ -53,6 +64,20 @@ TEST_F(MarcasTest, TheRecipesThisObjectWritesAreToldEachOnce) {
   while (db->ProximaReceita(receita)) {
   }
   Escritas({}, false);  // reads write nothing
+}
+
+// A later mark bounds what is told: nothing written after it, and nothing
+// for marks given the wrong way round.
+TEST_F(MarcasTest, TheWritesBetweenTwoMarksAreTheOnesAfterTheFirstAndBeforeTheSecond) {
+  ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
+  const auto depois = db->MarcaDoConteudo();
+  ASSERT_TRUE(depois);
+  ASSERT_TRUE(db->Salva_qm101plus("quatro", 0, Rec()));
+  const auto entre = db->EscritasEntre(*marca, *depois);
+  ASSERT_TRUE(entre);
+  EXPECT_EQ(entre->receitas, Ids{2});
+  EXPECT_FALSE(entre->cabecalhos);
+  EXPECT_FALSE(db->EscritasEntre(*depois, *marca));
 }
 
 TEST_F(MarcasTest, WritesUndoneAreToldAsWell) {
@@ -68,7 +93,7 @@ TEST_F(MarcasTest, AnotherConnectionsCommitLeavesNoRecipeToTrust) {
   EXPECT_EQ(outra.Value("select count(*) as c from receitas"), "3");
   Escritas({}, false);  // nothing committed
   ASSERT_TRUE(outra.Exec("update receitas set versao = 3 where id = 3"));
-  EXPECT_FALSE(db->EscritasDesde(*marca));
+  EXPECT_FALSE(Desde(*db, *marca));
   marca = db->MarcaDoConteudo();
   ASSERT_TRUE(marca);
   Escritas({}, false);
@@ -81,7 +106,7 @@ TEST_F(MarcasTest, TheFileOpenedAgainLeavesNoRecipeToTrust) {
     const auto antes = objeto->MarcaDoConteudo();
     ASSERT_TRUE(antes);
     ASSERT_TRUE(objeto->AbreBanco());
-    EXPECT_FALSE(objeto->EscritasDesde(*antes));
+    EXPECT_FALSE(Desde(*objeto, *antes));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/LeiturasDaLista.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "catalogue/Modelos.h"
 #include "windows/exchange/ArquivoReceitas.h"
@@ -42,10 +43,9 @@ LeiturasDaLista::~LeiturasDaLista() = default;
 std::optional<ClManipulaDadosRec::Escritas> LeiturasDaLista::Comeca(Modelos& modelos) {
   modelos_ = &modelos;
   ClManipulaDadosRec& dados = *modelos.dados;
+  const std::optional<ClManipulaDadosRec::Marca> antes = std::exchange(marca_, dados.MarcaDoConteudo());
   std::optional<ClManipulaDadosRec::Escritas> escritas;
-  if (marca_) escritas = dados.EscritasDesde(*marca_);
-  marca_ = dados.MarcaDoConteudo();
-  if (!marca_) escritas.reset();
+  if (antes && marca_) escritas = dados.EscritasEntre(*antes, *marca_);
   if (!escritas) {
     guardadas_.clear();
     recusadas_.clear();
@@ -68,7 +68,10 @@ LeituraDaLista LeiturasDaLista::Le(const Receita& receita, const QString& cabeca
   OpcoesModelo opcoes;
   const Motivo motivo = LeReceita(*modelos_, opcoes, *imagem_, receita, cabecalhoIlegivel);
   const LeituraDaLista leitura{Modelos::GetVersao(opcoes, receita), motivo.texto, motivo.semEditor};
-  if (!motivo.duradouro) recusadas_.insert(receita.id);
-  if (marca_ && motivo.duradouro) guardadas_.insert(receita.id, leitura);
+  // What is kept without a mark goes at the next fill.
+  if (motivo.duradouro)
+    guardadas_.insert(receita.id, leitura);
+  else
+    recusadas_.insert(receita.id);
   return leitura;
 }

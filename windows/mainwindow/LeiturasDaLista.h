@@ -51,7 +51,7 @@ class LeiturasDaLista {
   Modelos* modelos_ = nullptr;
   std::unique_ptr<ImagemReceita> imagem_;
   // The file's contents when what is kept was read; none while nothing may
-  // be kept.
+  // be kept past the fill.
   std::optional<ClManipulaDadosRec::Marca> marca_;
   // By identifier. A recipe no longer listed keeps its entry: its
   // identifier comes back only with a write, which takes the entry away.

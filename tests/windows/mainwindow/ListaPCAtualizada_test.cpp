@@ -43,17 +43,26 @@ class Cargas {
  public:
   // The recipes loaded since the last call.
   std::set<int> Lidas() { return std::exchange(ids_, {}); }
+  // Given each statement on the program's database before it runs, while set.
+  std::function<void(const QByteArray& comando)> antes;
 
  private:
   void Anota(const QByteArray& arquivo, const QByteArray& comando) {
+    if (!arquivo.contains("/receitas.cfg")) return;
+    if (antes && !dentro_) {
+      dentro_ = true;  // not for the statements it runs itself
+      antes(comando);
+      dentro_ = false;
+    }
     const QByteArray sql = comando.toLower();
-    if (!arquivo.contains("/receitas.cfg") || !sql.startsWith("select * from receitas_")) return;
+    if (!sql.startsWith("select * from receitas_")) return;
     const char* const chave = " where id=";
     const qsizetype onde = sql.indexOf(chave);
     if (onde >= 0) ids_.insert(std::atoi(sql.constData() + onde + std::strlen(chave)));
   }
 
   std::set<int> ids_;
+  bool dentro_ = false;
   ComandosDoMotor comandos_{[this](const QByteArray& arquivo, const QByteArray& comando) {
     Anota(arquivo, comando);
   }};
@@ -259,6 +268,35 @@ const Mudanca kMudancas[] = {
        EXPECT_EQ(t.Linha("nova"), t.Pcs().topLevelItemCount() - 1);
        return std::set<int>{id, alta};
      }},
+    {"a delete of a recipe whose header a table without its key holds twice", [](ListaPCTest& t) {
+       for (const char* comando :
+            {"create table cabecalhos as select * from receitas", "drop table receitas",
+             "create table receitas (id smallint not null, nome varchar(200) not null, modelo smallint not null, "
+             "tipo smallint, versao smallint)",
+             "insert into receitas select * from cabecalhos order by rowid", "drop table cabecalhos"}) {
+         EXPECT_TRUE(t.ExecSql(QString::fromLatin1(comando))) << comando;
+       }
+       EXPECT_TRUE(t.ExecSql(QStringLiteral("insert into receitas select * from receitas where id = %1").arg(t.ids["v6"])));
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Pcs().findItems("v6", Qt::MatchExactly, TfrmNexilo::kNome).size(), 2);
+       t.cargas.Lidas();
+       EXPECT_TRUE(UdmNexilo->modelos->dados->ApagaReceita(t.ids["v6"]));
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Linha("v6"), -1);
+       return std::set<int>{};
+     }},
+    {"a fill while a header cannot be read", [](ListaPCTest& t) {
+       EXPECT_TRUE(t.ExecSql(QStringLiteral("update receitas set modelo = 'texto' where id = %1").arg(t.ids["r5"])));
+       t.Window().CarregaReceitas();
+       t.cargas.Lidas();
+       t.Window().CarregaReceitas();
+       const int linha = t.Linha("r5");
+       EXPECT_NE(linha, -1) << "its row stays, marked";
+       if (linha >= 0) {
+         EXPECT_TRUE(TfrmNexilo::Danificada(*t.Pcs().topLevelItem(linha)));
+       }
+       return std::set<int>{};
+     }},
     {"an import that adds one recipe and overwrites another", &Importa},
     {"a receive saved as a new recipe", [](ListaPCTest& t) {
        t.Choose("r1");
@@ -298,6 +336,22 @@ const Mudanca kMudancas[] = {
        ListaPCTest::ComVersao(outra, "outra", 0, 5);
        t.Window().CarregaReceitas();
        EXPECT_EQ(t.Pcs().topLevelItem(t.Linha("outra"))->text(TfrmNexilo::kVersao), "5");
+       return t.Todas();
+     }},
+    {"another program writes while a fill runs, after the fill first read the file's version",
+     [](ListaPCTest& t) {
+       int versoes = 0;
+       bool escrita = false;
+       t.cargas.antes = [&](const QByteArray& comando) {
+         if (comando.toLower() != "pragma data_version" || ++versoes != 2) return;
+         escrita = t.ExecSql(QStringLiteral("update receitas set tipo = %1 where id = %2").arg(8 << 4).arg(t.ids["v6"]));
+       };
+       t.Window().CarregaReceitas();
+       t.cargas.antes = {};
+       EXPECT_TRUE(escrita);
+       t.cargas.Lidas();
+       t.Window().CarregaReceitas();
+       EXPECT_EQ(t.Pcs().topLevelItem(t.Linha("v6"))->text(TfrmNexilo::kVersao), "8");
        return t.Todas();
      }},
     {"a save over undone with its transaction", [](ListaPCTest& t) {
