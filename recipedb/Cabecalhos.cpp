@@ -80,8 +80,8 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
 bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
   std::int64_t maior = 0;
   bool numero = false;
-  if (!LeMaior(QStringLiteral("select m as maior, typeof(m) as tipo from (select max(id) as m from receitas)"),
-               maior, &numero))
+  // The one aggregate, named twice, still finds its value at once.
+  if (!LeMaior(QStringLiteral("select max(id) as maior, typeof(max(id)) as tipo from receitas"), maior, &numero))
     return false;
   if (!numero) return IdentificadorLivre(id);
   if (!LeIdsDasTabelas()) return false;

@@ -200,6 +200,7 @@ void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal
   ++conexoes;
   escritas.clear();
   repetidas.clear();
+  versaoNaLeitura.reset();
   idsDasTabelas = {};
   linhas.clear();
   versaoDasLinhas = -1;

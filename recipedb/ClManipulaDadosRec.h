@@ -406,6 +406,9 @@ class ClManipulaDadosRec {
   // changes (pragma data_version), read through `query`; none, with the
   // query's error, when it cannot be read.
   static std::optional<std::int64_t> VersaoDoConteudo(TvqSqliteQuery& query);
+  // The same, asked while a statement of the connection has a current row
+  // outside a transaction.
+  std::optional<std::int64_t> VersaoNaLeitura();
   // Notes that the rows of recipe `id` are written now; `cabecalho` when
   // its header is inserted.
   void Escreve(std::int32_t id, bool cabecalho = false);
@@ -458,6 +461,13 @@ class ClManipulaDadosRec {
     std::set<std::int64_t> incertas;
   };
   std::map<std::string, ChavesRepetidas> repetidas;
+  // The contents' version last read inside a read, beside the version of
+  // that read (VersaoDosDados), on the current connection.
+  struct VersaoVista {
+    std::uint32_t daLeitura = 0;
+    std::int64_t doConteudo = 0;
+  };
+  std::optional<VersaoVista> versaoNaLeitura;
   // The recipe tables other than the header's that the file holds, and the
   // highest identifier that a load finds a row of them under, as of
   // `versao` of the file's contents as another connection changes them:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/TvqSqliteQuery.h"
+#include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
 
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery& query) {
@@ -12,6 +13,19 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery&
                     query.FieldAsStoredInteger(coluna, versao) == TvqSqliteQuery::Inteiro::Valor;
   query.Finalize();
   if (!lida) return std::nullopt;
+  return versao;
+}
+
+// Every commit to the file, this connection's or another's, changes the
+// version the read sees (VersaoDosDados): while it stays, the contents' stays
+// too, and the statement that asks for it is not run again for each row.
+std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
+  std::uint32_t daLeitura = 0;
+  const bool sabida = servidor->VersaoDosDados(daLeitura);
+  if (sabida && versaoNaLeitura && versaoNaLeitura->daLeitura == daLeitura) return versaoNaLeitura->doConteudo;
+  versaoNaLeitura.reset();
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  if (sabida && versao) versaoNaLeitura = VersaoVista{daLeitura, *versao};
   return versao;
 }
 

@@ -442,7 +442,7 @@ bool ClManipulaDadosRec::UnicaLinha(const char* tabela, const ExtraKey* key) {
 // that its undoing takes away.
 ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, const ExtraKey* key) {
   if (!consultaLinhas || consulta->InTransaction()) return Prova::Nenhuma;
-  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  const std::optional<std::int64_t> versao = VersaoNaLeitura();
   if (!versao) return Prova::Nenhuma;
   std::string nome = QByteArray(tabela).toLower().toStdString();
   if (key) nome.append(1, ' ').append(QByteArray(key->column).toLower().toStdString());
