@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kNome = "nexilo-confinado";
 // The names that belong to a database file besides its own.
-constexpr std::string_view kSufixos[] = {"", "-journal", "-wal", "-shm"};
+constexpr std::string_view kSufixoJournal = "-journal";
+constexpr std::string_view kSufixos[] = {"", kSufixoJournal, "-wal", "-shm"};
 
 // Set while this thread is inside an open of the engine's default layer
 // that this layer asked for, and whether it opens a journal, log or shared
@@ -113,37 +114,58 @@ int AbreSoArquivoComum(const char* caminho, int flags, int modo) {
   return -1;
 }
 
+// Names, each with how many files of the layer hold it open.
+using Contagem = std::map<std::string, int, std::less<>>;
+
 // The layer in one engine: the engine's default layer behind it, the main
-// files open through it (by the full name the engine gives them) and the
-// file methods that pass each call on to the default layer's.
+// files open through it (by the full name the engine gives them), the
+// main files whose journal is open, and the file methods that pass each
+// call on to the default layer's.
 struct Camada {
   sqlite3_vfs vfs{};
   sqlite3_vfs* real = nullptr;
   std::mutex trava;
-  std::map<std::string, int, std::less<>> abertos;
+  Contagem abertos;
+  Contagem jornais;
   std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> espelhos;
 
   bool Proprio(std::string_view nome) {
     const std::lock_guard<std::mutex> lock(trava);
-    for (std::string_view sufixo : kSufixos) {
-      if (nome.size() > sufixo.size() && nome.ends_with(sufixo) &&
-          abertos.contains(nome.substr(0, nome.size() - sufixo.size())))
-        return true;
-    }
-    return false;
+    return PrincipalDe(nome) != abertos.end();
   }
-  const std::string* Registra(const char* nome) {
+  // While a file's journal is open the engine asks after a name only as
+  // the super-journal that the journal names: it would play the journal
+  // back into the file when that name is there, and drop it unplayed when
+  // not, whichever of the file's own names it is.
+  bool Perguntavel(std::string_view nome) {
     const std::lock_guard<std::mutex> lock(trava);
-    auto [posicao, novo] = abertos.try_emplace(nome, 0);
+    const auto principal = PrincipalDe(nome);
+    return principal != abertos.end() && !jornais.contains(principal->first);
+  }
+  const std::string* Registra(Contagem& contagem, std::string_view nome) {
+    const std::lock_guard<std::mutex> lock(trava);
+    auto [posicao, novo] = contagem.try_emplace(std::string(nome), 0);
     ++posicao->second;
     return &posicao->first;
   }
-  void Libera(const std::string& nome) {
+  void Libera(Contagem& contagem, const std::string& nome) {
     const std::lock_guard<std::mutex> lock(trava);
-    const auto posicao = abertos.find(nome);
-    if (posicao != abertos.end() && --posicao->second == 0) abertos.erase(posicao);
+    const auto posicao = contagem.find(nome);
+    if (posicao != contagem.end() && --posicao->second == 0) contagem.erase(posicao);
   }
   const sqlite3_io_methods* Espelho(const sqlite3_io_methods* metodos);
+
+ private:
+  // The open main file of which `nome` is the own name or a side file's;
+  // under the lock.
+  Contagem::const_iterator PrincipalDe(std::string_view nome) const {
+    for (std::string_view sufixo : kSufixos) {
+      if (nome.size() <= sufixo.size() || !nome.ends_with(sufixo)) continue;
+      const auto principal = abertos.find(nome.substr(0, nome.size() - sufixo.size()));
+      if (principal != abertos.end()) return principal;
+    }
+    return abertos.end();
+  }
 };
 
 // A file of the layer: the default layer's file follows it in the same block.
@@ -151,8 +173,11 @@ struct Arquivo {
   sqlite3_file base;
   Camada* camada;
   sqlite3_file* real;
-  // The main file's key among the open ones; nullptr for another file.
-  const std::string* principal;
+  // For a main file its key among the open ones, for a main file's journal
+  // the main file's key among those whose journal is open; nullptr for
+  // another file.
+  Contagem* contagem;
+  const std::string* chave;
 };
 constexpr int kAlinhamento = alignof(std::max_align_t);
 constexpr int kDeslocamento = (sizeof(Arquivo) + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
@@ -186,7 +211,7 @@ struct Repassa<Metodo> {
 int Fecha(sqlite3_file* arquivo) {
   auto* proprio = reinterpret_cast<Arquivo*>(arquivo);
   const int rc = proprio->real->pMethods->xClose(proprio->real);
-  if (proprio->principal) proprio->camada->Libera(*proprio->principal);
+  if (proprio->chave) proprio->camada->Libera(*proprio->contagem, *proprio->chave);
   return rc;
 }
 
@@ -257,11 +282,13 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
   proprio->camada = &camada;
   proprio->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(arquivo) + kDeslocamento);
   proprio->real->pMethods = nullptr;
-  proprio->principal = nullptr;
+  proprio->contagem = nullptr;
+  proprio->chave = nullptr;
   if (!PodeAbrir(camada, nome, flags)) return SQLITE_CANTOPEN;
+  const int tipo = flags & kTipos;
   int rc = SQLITE_OK;
   {
-    const Confina confina((flags & kTipos) != SQLITE_OPEN_MAIN_DB);
+    const Confina confina(tipo != SQLITE_OPEN_MAIN_DB);
     rc = camada.real->xOpen(camada.real, nome, proprio->real, flags, saida);
   }
   if (rc != SQLITE_OK) {
@@ -269,7 +296,13 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
     return rc;
   }
   proprio->base.pMethods = camada.Espelho(proprio->real->pMethods);
-  if ((flags & kTipos) == SQLITE_OPEN_MAIN_DB && nome) proprio->principal = camada.Registra(nome);
+  if (nome && tipo == SQLITE_OPEN_MAIN_DB) proprio->contagem = &camada.abertos;
+  if (nome && tipo == SQLITE_OPEN_MAIN_JOURNAL) proprio->contagem = &camada.jornais;
+  if (proprio->contagem) {
+    const std::string_view chave(nome);
+    proprio->chave = camada.Registra(
+        *proprio->contagem, tipo == SQLITE_OPEN_MAIN_DB ? chave : chave.substr(0, chave.size() - kSufixoJournal.size()));
+  }
   return SQLITE_OK;
 }
 
@@ -284,11 +317,12 @@ int Apaga(sqlite3_vfs* vfs, const char* nome, int sincroniza) {
 
 // The engine asks after a super-journal before it plays a journal back, and
 // takes a journal whose super-journal is absent as committed: it deletes
-// the journal unplayed. An error instead stops it with the file and the
-// journal as they are.
+// the journal unplayed, and plays back and deletes one whose super-journal
+// is there. An error instead stops it with the file and the journal as
+// they are.
 int Acessa(sqlite3_vfs* vfs, const char* nome, int flags, int* resultado) {
   Camada& camada = DaCamada(vfs);
-  if (!camada.Proprio(nome)) {
+  if (!camada.Perguntavel(nome)) {
     Recusa(ConfinedVfs::Refusal::OtherFile, nome, false);
     *resultado = 0;
     return SQLITE_IOERR_ACCESS;

@@ -14,10 +14,12 @@ struct TvqSqliteApi;
 // shared memory only: any other name cannot be opened nor deleted, and asking
 // whether it exists is an error, so that the engine stops with the file and
 // its journal as they are instead of taking the journal's transaction as
-// committed and dropping it. A named file is opened only when it is a file
-// of its own, asked on the opened descriptor: a regular file (a named pipe
-// or a device put at one of the names cannot make an open wait) with no
-// other name, and none of the program's own files (see KeepOut).
+// committed and dropping it (or, when the super-journal it names is one of
+// the file's own names, as there and playing the journal back). A named
+// file is opened only when it is a file of its own, asked on the opened
+// descriptor: a regular file (a named pipe or a device put at one of the
+// names cannot make an open wait) with no other name, and none of the
+// program's own files (see KeepOut).
 namespace ConfinedVfs {
 
 // The layer's name in the engine that `api` reaches, registered there at the

@@ -206,6 +206,30 @@ TEST_F(JournalAlheioTest, AWriteCutInsideATransactionOverSeveralFilesIsRefusedAn
   }
 }
 
+// A journal whose super-journal is one of the file's own names: the file
+// itself, its journal, its log or its shared memory. The engine would take
+// a name that is there as the transaction's, play the journal back and
+// delete it, and one that is not as committed, dropping the journal
+// unplayed; the import and the export refuse it as any other, and the file
+// and its journal keep every byte.
+TEST_F(JournalAlheioTest, AJournalThatNamesOneOfTheFilesOwnNamesIsKept) {
+  for (const char* sufixo : {"", "-journal", "-wal", "-shm"}) {
+    for (const bool gravar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "\"" << sufixo << "\"" << (gravar ? ", for writing" : ", for reading"));
+      const QString nome = Arquivo();
+      ASSERT_TRUE(MorreNoCommit(Caminho(nome), {QStringLiteral("update receitas_qm101plus set setpoint = 99"),
+                                                QStringLiteral("delete from receitas")}));
+      ASSERT_TRUE(NomeiaSuperJournal(Caminho(nome), QFile::encodeName(Caminho(nome) + QString::fromLatin1(sufixo))));
+      const auto antes = EstadoDaPasta(Pasta());
+      auto db = Alheio(nome);
+      EXPECT_FALSE(db->AbreExistente(gravar));
+      EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::GravacaoEmVarios) << db->GetErro().toStdString();
+      db.reset();
+      EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+    }
+  }
+}
+
 // The shared memory of a pending log is opened at its first map, through the
 // layer too: a user who may only read a named pipe put there would open it
 // for reading, which waits for a writer. Such a user (not root, whose open
