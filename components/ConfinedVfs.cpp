@@ -30,17 +30,19 @@ constexpr std::string_view kSufixoJournal = "-journal";
 constexpr std::string_view kSufixos[] = {"", kSufixoJournal, "-wal", "-shm"};
 
 // Set while this thread is inside an open of the engine's default layer
-// that this layer asked for, and whether it opens a journal, log or shared
-// memory rather than the file itself.
+// that this layer asked for, whether it opens a journal, log or shared
+// memory rather than the file itself, and whether the engine asked for
+// reading only.
 struct Confinamento {
   bool ativo = false;
   bool lateral = false;
+  bool leitura = false;
 };
 thread_local Confinamento confinado;
 
 class Confina {
  public:
-  explicit Confina(bool lateral) : antes_(confinado) { confinado = {true, lateral}; }
+  explicit Confina(bool lateral, bool leitura = false) : antes_(confinado) { confinado = {true, lateral, leitura}; }
   ~Confina() { confinado = antes_; }
   Confina(const Confina&) = delete;
   Confina& operator=(const Confina&) = delete;
@@ -104,8 +106,11 @@ int AbreSoArquivoComum(const char* caminho, int flags, int modo) {
     return fd;
   }
   struct stat info {};
-  const ConfinedVfs::Refusal motivo =
+  ConfinedVfs::Refusal motivo =
       fstat(fd, &info) == 0 ? ConfinedVfs::Check(info) : ConfinedVfs::Refusal::NotARegularFile;
+  // A file with other names is only read: what changes them is a write.
+  if (motivo == ConfinedVfs::Refusal::OtherNames && confinado.leitura && (flags & O_ACCMODE) == O_RDONLY)
+    motivo = ConfinedVfs::Refusal::None;
   const int estado = motivo == ConfinedVfs::Refusal::None ? fcntl(fd, F_GETFL) : -1;
   if (estado != -1 && ((flags & O_NONBLOCK) || fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)) return fd;
   close(fd);
@@ -288,7 +293,7 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
   const int tipo = flags & kTipos;
   int rc = SQLITE_OK;
   {
-    const Confina confina(tipo != SQLITE_OPEN_MAIN_DB);
+    const Confina confina(tipo != SQLITE_OPEN_MAIN_DB, (flags & SQLITE_OPEN_READONLY) != 0);
     rc = camada.real->xOpen(camada.real, nome, proprio->real, flags, saida);
   }
   if (rc != SQLITE_OK) {

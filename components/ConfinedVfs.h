@@ -18,8 +18,9 @@ struct TvqSqliteApi;
 // the file's own names, as there and playing the journal back). A named
 // file is opened only when it is a file of its own, asked on the opened
 // descriptor: a regular file (a named pipe or a device put at one of the
-// names cannot make an open wait) with no other name, and none of the
-// program's own files (see KeepOut).
+// names cannot make an open wait) with no other name, unless the engine
+// opens it for reading only, and none of the program's own files (see
+// KeepOut).
 namespace ConfinedVfs {
 
 // The layer's name in the engine that `api` reaches, registered there at the
@@ -39,7 +40,8 @@ enum class Refusal {
   Folder,
   // A device, a socket: anything else that is no regular file.
   NotARegularFile,
-  // A regular file with other names (hard links): its bytes are theirs too.
+  // A regular file with other names (hard links): its bytes are theirs
+  // too, and the layer opens it for reading only.
   OtherNames,
   // One of the program's own files (see KeepOut).
   ProgramsOwn,

@@ -138,6 +138,31 @@ const LinhaTraducao kTextos[] = {
     {"OUTROS_NOMES", "tem outros nomes (é um link físico de outro arquivo)",
      "has other names (it is a hard link of another file)", "tiene otros nombres (es un enlace físico de otro archivo)",
      "a d'autres noms (c'est un lien physique vers un autre fichier)"},
+    {"OUTROS_NOMES_GRAVACAO",
+     "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+     "mudariam com ele. Copie o arquivo e use a cópia.",
+     "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would "
+     "change with it. Copy the file and use the copy.",
+     "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+     "cambiarían con él. Copie el archivo y use la copia.",
+     "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), qui changeraient avec lui. Copiez le fichier et utilisez la copie."},
+    {"OUTROS_NOMES_PENDENTE",
+     "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+     "\"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo, o que o mudaria também "
+     "nos outros nomes. Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
+     "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
+     "\"%2\" beside it holds a write that must first be finished in the file, which would change it under its "
+     "other names too. Copy the file together with \"%2\" into another folder, keeping their names, and use the "
+     "copy.",
+     "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
+     "y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo, lo que lo cambiaría "
+     "también en sus otros nombres. Copie el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y "
+     "use la copia.",
+     "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
+     "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
+     "gardant leurs noms, et utilisez la copie."},
     {"BANCO_DO_PROGRAMA", "é o banco de dados de receitas deste programa", "is this program's preset database",
      "es la base de datos de recetas de este programa", "est la base de données de recettes de ce programme"},
     {"CODIGO_DESCONHECIDO", "O motor de banco de dados não pôde usar o arquivo \"%1\" (código %2).",
@@ -215,6 +240,9 @@ Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, 
     if (motivo == recusa.why) oQueE = chave;
   }
   if (oQueE == nullptr) return {};
+  // The layer opens the file itself with other names for reading only.
+  if (!recusa.sideFile && recusa.why == Refusal::OtherNames)
+    return Falha{Falha::Tipo::NaoProprio, codigo, Traducao(idioma, "OUTROS_NOMES_GRAVACAO").arg(arquivo), {}};
   const bool naoEArquivo = recusa.why == Refusal::Folder || recusa.why == Refusal::NamedPipe ||
                            recusa.why == Refusal::NotARegularFile;
   if (!recusa.sideFile && naoEArquivo)
@@ -258,7 +286,8 @@ QString AberturaAlheia::TextoAlemDosLimites(int idioma) {
 }
 
 Falha AberturaAlheia::Abre(Uso uso) {
-  Falha falha = ConectaParaLer();
+  Falha falha = ConfereCaminho(uso);
+  if (!falha) falha = ConectaParaLer();
   if (!falha) falha = uso == Uso::Gravacao ? ConectaParaGravar() : Confere();
   if (falha) {
     servidor.Disconnect();
@@ -273,20 +302,31 @@ Falha AberturaAlheia::Abre(Uso uso) {
 
 // Asked without opening the path: a named pipe's open would wait for a
 // writer.
-Falha AberturaAlheia::ConfereCaminho() const {
+Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
   struct stat info {};
   if (stat(QFile::encodeName(caminho).constData(), &info) != 0)
     return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE").arg(QDir::toNativeSeparators(caminho)));
-  return FalhaDaRecusa({ConfinedVfs::Check(info), {}, false}, caminho, idioma, 0);
+  ConfinedVfs::Refusal motivo = ConfinedVfs::Check(info);
+  if (motivo == ConfinedVfs::Refusal::OtherNames && uso == Uso::Leitura) motivo = ConfinedVfs::Refusal::None;
+  return FalhaDaRecusa({motivo, {}, false}, caminho, idioma, 0);
 }
 
 // Without a log beside it a file in write-ahead-log mode has nothing
 // pending, and is read as it lies: a connection that reads it otherwise
 // leaves an index and an empty log beside it. Where the engine could not
 // read it for want of writing in its folder, a log that holds nothing is
-// passed by the same way.
+// passed by the same way. A file with other names is read as it lies, its
+// log holding nothing, or for reading alone, which writes nothing and makes
+// nothing beside it; what is left in its log or journal is not finished
+// (see JournalPendente).
 Falha AberturaAlheia::ConectaParaLer() {
   const QFileInfo log(caminho + QStringLiteral("-wal"));
+  if (EmModoWal() && TemOutrosNomes()) {
+    if (log.size() == 0) return Conecta(Acesso::Imutavel);
+    return Recusa(Falha::Tipo::NaoProprio,
+                  Traduz("OUTROS_NOMES_PENDENTE")
+                      .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(log.absoluteFilePath())));
+  }
   Falha falha = Conecta(EmModoWal() && !log.exists() ? Acesso::Imutavel : Acesso::Ler);
   if (falha.tipo == Falha::Tipo::GravacaoInterrompida && PodeGravar()) {
     // The engine rolls the journal back at the connection's first read.
@@ -404,7 +444,7 @@ Falha AberturaAlheia::ConectaParaGravar() {
 Falha AberturaAlheia::Conecta(Acesso acesso) {
   SoltaTransacao();
   servidor.Disconnect();
-  if (Falha falha = ConfereCaminho()) return falha;
+  if (Falha falha = ConfereCaminho(acesso == Acesso::Gravar ? Uso::Gravacao : Uso::Leitura)) return falha;
   // What the layer refused before says nothing of this connection.
   ConfinedVfs::TakeRefusal();
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
@@ -452,6 +492,12 @@ bool AberturaAlheia::EmModoWal() const {
   return lido && cabecalho[18] == 2;
 }
 
+bool AberturaAlheia::TemOutrosNomes() const {
+  struct stat info {};
+  return stat(QFile::encodeName(caminho).constData(), &info) == 0 &&
+         ConfinedVfs::Check(info) == ConfinedVfs::Refusal::OtherNames;
+}
+
 // The rollback writes the file and deletes the journal beside it.
 bool AberturaAlheia::PodeGravar() const {
   const int fd = open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -489,9 +535,7 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   const int primario = TvqSqliteCode::primary(codigo);
   if (primario == TvqSqliteCode::Busy || primario == TvqSqliteCode::Locked)
     return Recusa(Falha::Tipo::EmUso, recipedb::TextoBloqueado(idioma, caminho), codigo);
-  if (codigo == kJournalPendente)
-    return Recusa(Falha::Tipo::GravacaoInterrompida,
-                  Traduz("GRAVACAO_INTERROMPIDA").arg(QDir::toNativeSeparators(caminho)), codigo);
+  if (codigo == kJournalPendente) return JournalPendente(codigo);
   if (primario == TvqSqliteCode::Interrupt || primario == TvqSqliteCode::TooBig)
     return Recusa(Falha::Tipo::Danificado, TextoAlemDosLimites(idioma), codigo);
   if (primario == kNaoEBanco) return Recusa(Falha::Tipo::Ilegivel, Traduz("NAO_E_BANCO"), codigo);
@@ -502,6 +546,17 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), codigo);
   falha.detalhe = MotivoDoMotor(query);
   return falha;
+}
+
+// A hot journal that the connection for reading met. Rolled back, it would
+// change a file with other names under them too: a copy of the file with
+// its journal can be read.
+Falha AberturaAlheia::JournalPendente(int codigo) const {
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  const QString journal = QDir::toNativeSeparators(caminho + QStringLiteral("-journal"));
+  if (TemOutrosNomes())
+    return Recusa(Falha::Tipo::NaoProprio, Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, journal), codigo);
+  return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA").arg(arquivo), codigo);
 }
 
 Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo) const {

@@ -34,16 +34,17 @@ class AberturaAlheia {
   recipedb::Falha Abre(Uso uso);
 
   // Only a regular file is opened: a named pipe or a device could make an
-  // open wait for good, and a folder holds no recipes. It must be a file of
-  // its own besides: one with other names (hard links) is theirs too, and
-  // the program's own database is no file from elsewhere.
-  recipedb::Falha ConfereCaminho() const;
+  // open wait for good, and a folder holds no recipes. The program's own
+  // database is no file from elsewhere. One with other names (hard links)
+  // is theirs too: it is read, never written.
+  recipedb::Falha ConfereCaminho(Uso uso = Uso::Leitura) const;
   // Connects for reading and reads the file's header. A rollback journal
   // left by a write cut inside its commit is rolled back first when this
   // user can write the file and its folder. A file in write-ahead-log mode
   // without a log beside it is read as it lies, leaving nothing beside it;
   // so is one whose folder this user cannot write, while its log holds
-  // nothing.
+  // nothing. A file with other names is read only where nothing beside it
+  // is left to finish in it, and leaving nothing beside it.
   recipedb::Falha ConectaParaLer();
   // The texts of a recipe file are UTF-8 (names as Windows-1252 bytes).
   recipedb::Falha ConfereCodificacao();
@@ -93,7 +94,9 @@ class AberturaAlheia {
   void LimitaComandos();
   void SoltaTransacao();
   bool EmModoWal() const;
+  bool TemOutrosNomes() const;
   bool PodeGravar() const;
+  recipedb::Falha JournalPendente(int codigo) const;
   recipedb::Falha SemConexao(const QString& motivo, int codigo = 0) const;
   recipedb::Falha CodigoDesconhecido(int codigo, const QString& motivo) const;
   recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;

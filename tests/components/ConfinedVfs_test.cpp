@@ -47,8 +47,10 @@ TEST_F(ConfinedVfsTest, ConnectionsThroughTheLayerWriteThroughTheFilesOwnJournal
 }
 
 // A file of the program's own is opened under no name while it is kept out,
-// nor a file that has other names: the layer tells which name it refused
-// and why. Once it is no longer kept out, the program's file opens.
+// nor a file that has other names but for reading only (the engine's
+// retry for reading of a connection that writes included): the layer tells
+// which name it refused and why. Once it is no longer kept out, the
+// program's file opens.
 TEST_F(ConfinedVfsTest, AFileThatIsNotOfItsOwnIsNotOpened) {
   using ConfinedVfs::Refusal;
   TvqSqliteServer confinada;
@@ -65,8 +67,14 @@ TEST_F(ConfinedVfsTest, AFileThatIsNotOfItsOwnIsNotOpened) {
   confinada.Disconnect();
   const QString outroNome = dir.file("outro_nome.db");
   ASSERT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(outroNome).constData()), 0);
-  EXPECT_FALSE(confinada.OpenConfined(outroNome, true));
+  EXPECT_FALSE(confinada.OpenConfined(outroNome, false));
   EXPECT_EQ(ConfinedVfs::TakeRefusal().why, Refusal::OtherNames);
+  ASSERT_TRUE(confinada.OpenConfined(outroNome, true)) << str(confinada.GetLastError());
+  {
+    TvqSqliteQuery query(&confinada);
+    EXPECT_TRUE(query.Exec("select count(*) as n from t")) << str(query.GetLastErrorDetail());
+  }
+  EXPECT_EQ(ConfinedVfs::TakeRefusal().why, Refusal::None);
 }
 
 // A journal, log or shared memory that is no file of its own: the write

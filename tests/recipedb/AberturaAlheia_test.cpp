@@ -58,10 +58,10 @@ TEST_F(AberturaAlheiaTest, ThePathMustLeadToARegularFile) {
   }
 }
 
-// A file with other names (hard links) is theirs too, and the program's own
-// database is no file from elsewhere however it is reached: each is refused
-// before any connection, in the program's words naming the file. The
-// program's database is its own while the program has it open.
+// The program's own database is no file from elsewhere however it is
+// reached, while the program has it open; a file with other names (hard
+// links) is theirs too: it is read, never written. Each refusal comes
+// before any connection, in the program's words naming the file.
 TEST_F(AberturaAlheiaTest, ThePathMustLeadToAFileOfItsOwn) {
   const QString ligado = Arquivo();
   const QString outroNome = Caminho(QStringLiteral("outro_nome.rec"));
@@ -71,11 +71,14 @@ TEST_F(AberturaAlheiaTest, ThePathMustLeadToAFileOfItsOwn) {
   const QString atalho = Caminho(QStringLiteral("atalho.rec"));
   ASSERT_TRUE(QFile::link(Caminho(QStringLiteral("programa.cfg")), atalho));
   const char* const outrosNomes[] = {
-      "O arquivo \"%1\" não pode ser usado, pois tem outros nomes (é um link físico de outro arquivo).",
-      "The file \"%1\" cannot be used: it has other names (it is a hard link of another file).",
-      "El archivo \"%1\" no se puede usar, pues tiene otros nombres (es un enlace físico de otro archivo).",
-      "Le fichier \"%1\" ne peut pas être utilisé : il a d'autres noms (c'est un lien physique vers un autre "
-      "fichier).",
+      "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+      "mudariam com ele. Copie o arquivo e use a cópia.",
+      "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would "
+      "change with it. Copy the file and use the copy.",
+      "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+      "cambiarían con él. Copie el archivo y use la copia.",
+      "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+      "fichier), qui changeraient avec lui. Copiez le fichier et utilisez la copie.",
   };
   const char* const doPrograma[] = {
       "O arquivo \"%1\" não pode ser usado, pois é o banco de dados de receitas deste programa.",
@@ -83,23 +86,82 @@ TEST_F(AberturaAlheiaTest, ThePathMustLeadToAFileOfItsOwn) {
       "El archivo \"%1\" no se puede usar, pues es la base de datos de recetas de este programa.",
       "Le fichier \"%1\" ne peut pas être utilisé : il est la base de données de recettes de ce programme.",
   };
-  const std::pair<QString, const char* const*> casos[] = {
-      {ligado, outrosNomes}, {outroNome, outrosNomes}, {Caminho(QStringLiteral("programa.cfg")), doPrograma},
-      {atalho, doPrograma}};
+  using Uso = AberturaAlheia::Uso;
+  struct Caso {
+    QString caminho;
+    Uso uso;
+    // The refusal's texts; none when it is opened.
+    const char* const* textos;
+  };
+  const Caso casos[] = {
+      {ligado, Uso::Leitura, nullptr},
+      {outroNome, Uso::Leitura, nullptr},
+      {ligado, Uso::Gravacao, outrosNomes},
+      {outroNome, Uso::Gravacao, outrosNomes},
+      {Caminho(QStringLiteral("programa.cfg")), Uso::Leitura, doPrograma},
+      {Caminho(QStringLiteral("programa.cfg")), Uso::Gravacao, doPrograma},
+      {atalho, Uso::Leitura, doPrograma},
+      {atalho, Uso::Gravacao, doPrograma},
+  };
   for (int idioma = 1; idioma <= 4; ++idioma) {
-    for (const auto& [caminho, textos] : casos) {
-      SCOPED_TRACE(testing::Message() << idioma << " " << caminho.toStdString());
-      for (const auto uso : {AberturaAlheia::Uso::Leitura, AberturaAlheia::Uso::Gravacao}) {
-        const Falha falha = AberturaAlheia(servidor, caminho, idioma).Abre(uso);
-        EXPECT_EQ(falha.tipo, Tipo::NaoProprio);
-        EXPECT_EQ(falha.texto.toStdString(),
-                  QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(caminho)).toStdString());
-        EXPECT_FALSE(servidor.IsConnected());
-      }
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(testing::Message() << idioma << " " << caso.caminho.toStdString()
+                                      << (caso.uso == Uso::Gravacao ? ", for writing" : ", for reading"));
+      const Falha falha = AberturaAlheia(servidor, caso.caminho, idioma).Abre(caso.uso);
+      EXPECT_EQ(falha.tipo, caso.textos ? Tipo::NaoProprio : Tipo::Nenhuma);
+      EXPECT_EQ(falha.texto.toStdString(),
+                caso.textos ? QString::fromUtf8(caso.textos[idioma - 1])
+                                  .arg(QDir::toNativeSeparators(caso.caminho))
+                                  .toStdString()
+                            : std::string());
+      EXPECT_EQ(servidor.IsConnected(), !caso.textos);
+      EXPECT_EQ(servidor.SomenteLeitura(), !caso.textos);
+      servidor.Disconnect();
     }
   }
   programa.reset();
   EXPECT_FALSE(AberturaAlheia(servidor, atalho, 1).Abre(AberturaAlheia::Uso::Leitura));
+}
+
+// A file with other names whose last write was cut inside its commit is
+// not rolled back: that would change it under its other names too. It is
+// refused naming its journal, saying to copy the two; both names keep
+// every byte.
+TEST_F(AberturaAlheiaTest, AFileWithOtherNamesAndACutWriteIsRefusedNamingItsJournal) {
+  const char* const textos[] = {
+      "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+      "\"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo, o que o mudaria também "
+      "nos outros nomes. Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
+      "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
+      "\"%2\" beside it holds a write that must first be finished in the file, which would change it under its "
+      "other names too. Copy the file together with \"%2\" into another folder, keeping their names, and use the "
+      "copy.",
+      "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
+      "y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo, lo que lo cambiaría "
+      "también en sus otros nombres. Copie el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y "
+      "use la copia.",
+      "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
+      "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
+      "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
+      "gardant leurs noms, et utilisez la copie.",
+  };
+  const QString caminho = Arquivo();
+  ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+  const QString outroNome = Caminho(QStringLiteral("outro_nome.rec"));
+  ASSERT_EQ(link(QFile::encodeName(caminho).constData(), QFile::encodeName(outroNome).constData()), 0);
+  const auto antes = EstadoDaPasta(Pasta());
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    SCOPED_TRACE(idioma);
+    const Falha falha = AberturaAlheia(servidor, caminho, idioma).Abre(AberturaAlheia::Uso::Leitura);
+    EXPECT_EQ(falha.tipo, Tipo::NaoProprio);
+    EXPECT_EQ(falha.texto.toStdString(),
+              QString::fromUtf8(textos[idioma - 1])
+                  .arg(QDir::toNativeSeparators(caminho),
+                       QDir::toNativeSeparators(caminho + QStringLiteral("-journal")))
+                  .toStdString());
+    EXPECT_FALSE(servidor.IsConnected());
+  }
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
 }
 
 TEST_F(AberturaAlheiaTest, TheReadConnectionRollsBackACutWriteAndLeavesTheFileConnected) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -537,6 +538,108 @@ TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWord
       EXPECT_EQ(desfecho.mudados, "");
     }
   }
+}
+
+// A backup that copies by hard links (`cp -al`) leaves each recipe file
+// with two names. The import brings in the recipes of such a file where
+// nothing beside it is left to finish in it, reading it without a write and
+// making nothing beside it; where a cut write is left in its journal or a
+// change in its log, it refuses it, saying to copy the file with that one.
+// The export into it is refused, saying to copy it. Both names keep their
+// bytes and their links.
+TEST_F(ArquivoRecusadoTest, AFileOfAHardLinkBackupIsImportedWhereNothingIsLeftToFinishInIt) {
+  const QString origem = Caminho(QStringLiteral("origem"));
+  const QString copia = Caminho(QStringLiteral("copia"));
+  ASSERT_TRUE(QDir().mkpath(origem));
+  enum class Modo { Journal, Log, LogVazio, LogPendente, Cortado };
+  struct Caso {
+    const char* nome;
+    Modo modo;
+    // The name beside the file whose write is left to finish; none when
+    // the file is read.
+    const char* pendente;
+  };
+  const Caso casos[] = {
+      {"in rollback-journal mode", Modo::Journal, nullptr},
+      {"in write-ahead-log mode without a log", Modo::Log, nullptr},
+      {"with an empty log", Modo::LogVazio, nullptr},
+      {"with a log that holds a change", Modo::LogPendente, "-wal"},
+      {"with the journal of a cut write", Modo::Cortado, "-journal"},
+  };
+  for (int i = 0; i < std::ssize(casos); ++i) {
+    const QString nome = QStringLiteral("r%1.rec").arg(i);
+    const QString caminho = origem + QLatin1Char('/') + nome;
+    if (casos[i].modo == Modo::LogPendente || casos[i].modo == Modo::LogVazio) {
+      ASSERT_TRUE(ComLog(caminho, casos[i].modo == Modo::LogPendente));
+      continue;
+    }
+    ASSERT_TRUE(QFile::rename(ArquivoAB(nome), caminho));
+    if (casos[i].modo == Modo::Log) {
+      ASSERT_TRUE(RawDb(caminho).Exec(QStringLiteral("pragma journal_mode = wal")));
+    }
+    if (casos[i].modo == Modo::Cortado) {
+      ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+    }
+  }
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), origem, copia}), 0);
+  const auto estado = [&] {
+    auto estados = EstadoDaPasta(origem);
+    estados.merge(EstadoDaPasta(copia));
+    return estados;
+  };
+  const auto ligacoes = [&] {
+    QStringList vistas;
+    for (const QString& nome : QDir(copia).entryList(QDir::Files)) {
+      struct stat info {};
+      EXPECT_EQ(stat(QFile::encodeName(copia + QLatin1Char('/') + nome).constData(), &info), 0);
+      vistas << nome + QLatin1Char(':') + QString::number(info.st_nlink);
+    }
+    return vistas;
+  };
+  const auto antes = estado();
+  const QStringList ligadas = ligacoes();
+  for (const QString& vista : ligadas) EXPECT_TRUE(vista.endsWith(QStringLiteral(":2"))) << vista.toStdString();
+  for (int i = 0; i < std::ssize(casos); ++i) {
+    SCOPED_TRACE(casos[i].nome);
+    const QString caminho = copia + QStringLiteral("/r%1.rec").arg(i);
+    sink.messages.clear();
+    // An import replaces a recipe of the same name under a new identifier.
+    const QStringList programa = Cabecalhos(CaminhoPrograma());
+    {
+      TfrmImportar d;
+      d.SetArquivo(caminho);
+      for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) d.cdsDados2->SetCheck(linha, true);
+      d.show();
+      QTest::mouseClick(d.btnImportar, Qt::LeftButton);
+    }
+    if (casos[i].pendente) {
+      const QString aoLado = QDir::toNativeSeparators(caminho + QString::fromLatin1(casos[i].pendente));
+      EXPECT_EQ(Mostrados().join('\n').toStdString(),
+                QStringLiteral("O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico "
+                               "de outro arquivo), e \"%2\", ao seu lado, guarda uma gravação que precisa antes ser "
+                               "concluída no arquivo, o que o mudaria também nos outros nomes. Copie o arquivo junto "
+                               "com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.")
+                    .arg(QDir::toNativeSeparators(caminho), aoLado)
+                    .toStdString());
+      EXPECT_EQ(Cabecalhos(CaminhoPrograma()), programa);
+    } else {
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+      EXPECT_NE(Cabecalhos(CaminhoPrograma()), programa);
+      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("a")), 1);
+      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("b")), 2);
+    }
+    EXPECT_EQ(Diferentes(antes, estado()), "");
+    EXPECT_EQ(ligacoes(), ligadas);
+  }
+  sink.messages.clear();
+  const QString alvo = copia + QStringLiteral("/r0.rec");
+  EXPECT_EQ(Exporta(alvo), -1);
+  EXPECT_EQ(Mostrados(), QStringList{QStringLiteral("O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é "
+                                                    "um link físico de outro arquivo), que mudariam com ele. Copie o "
+                                                    "arquivo e use a cópia.")
+                                         .arg(QDir::toNativeSeparators(alvo))});
+  EXPECT_EQ(Diferentes(antes, estado()), "");
+  EXPECT_EQ(ligacoes(), ligadas);
 }
 
 // A cut write that this user cannot finish is told as such, in its own
