@@ -163,6 +163,19 @@ const LinhaTraducao kTextos[] = {
      "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
      "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
      "gardant leurs noms, et utilisez la copie."},
+    {"GRAVACAO_INTERROMPIDA_MIDIA",
+     "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída no arquivo, mas o sistema de "
+     "arquivos onde ele está foi montado somente para leitura: ninguém pode gravá-lo ali. Copie o arquivo junto "
+     "com \"%2\" para uma pasta onde se possa gravar, com os mesmos nomes, e use a cópia.",
+     "The last write of the file \"%1\" was cut short and must be finished in the file, but the file system that "
+     "holds it is mounted read-only: no one can write to it there. Copy the file together with \"%2\" into a "
+     "folder that can be written, keeping their names, and use the copy.",
+     "La última escritura del archivo \"%1\" fue interrumpida y debe concluirse en el archivo, pero el sistema "
+     "de archivos donde está fue montado solo para lectura: nadie puede escribir en él allí. Copie el archivo "
+     "junto con \"%2\" a una carpeta donde se pueda escribir, con los mismos nombres, y use la copia.",
+     "La dernière écriture du fichier \"%1\" a été interrompue et doit être terminée dans le fichier, mais le "
+     "système de fichiers qui le contient est monté en lecture seule : personne ne peut y écrire. Copiez le "
+     "fichier avec \"%2\" dans un dossier où l'on peut écrire, en gardant leurs noms, et utilisez la copie."},
     {"BANCO_DO_PROGRAMA", "é o banco de dados de receitas deste programa", "is this program's preset database",
      "es la base de datos de recetas de este programa", "est la base de données de recettes de ce programme"},
     {"CODIGO_DESCONHECIDO", "O motor de banco de dados não pôde usar o arquivo \"%1\" (código %2).",
@@ -549,13 +562,17 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
 }
 
 // A hot journal that the connection for reading met. Rolled back, it would
-// change a file with other names under them too: a copy of the file with
+// change a file with other names under them too; on a file system mounted
+// read-only no user can roll it back. Either way a copy of the file with
 // its journal can be read.
 Falha AberturaAlheia::JournalPendente(int codigo) const {
   const QString arquivo = QDir::toNativeSeparators(caminho);
   const QString journal = QDir::toNativeSeparators(caminho + QStringLiteral("-journal"));
   if (TemOutrosNomes())
     return Recusa(Falha::Tipo::NaoProprio, Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, journal), codigo);
+  if (recipedb::SondaEmUso().sistemaSomenteLeitura(QFileInfo(caminho).absoluteFilePath()))
+    return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA_MIDIA").arg(arquivo, journal),
+                  codigo);
   return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA").arg(arquivo), codigo);
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "recipedb/EsquemaReceitas.h"
@@ -435,6 +437,74 @@ TEST_F(ArquivoAlheioTest, AWriteCutInsideItsCommitThatThisUserCannotFinishIsSaid
     EXPECT_EQ(Bytes(caminho), antes);
     EXPECT_EQ(Bytes(journal), journalAntes);
   }
+}
+
+// A file system of its own at `pasta` for as long as it lives, seen by this
+// thread (and the processes it starts) only: writable until Protege, then
+// mounted read-only. Not Montado() where this user may not mount.
+class MidiaPropria {
+ public:
+  explicit MidiaPropria(const QString& pasta) : pasta_(pasta) {
+    QDir().mkpath(pasta);
+    static const bool separado =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    montado_ = separado && mount("nexilo", QFile::encodeName(pasta).constData(), "tmpfs", 0, "size=4m") == 0;
+  }
+  ~MidiaPropria() {
+    if (montado_) umount2(QFile::encodeName(pasta_).constData(), MNT_DETACH);
+  }
+  MidiaPropria(const MidiaPropria&) = delete;
+  MidiaPropria& operator=(const MidiaPropria&) = delete;
+  bool Montado() const { return montado_; }
+  bool Protege() const {
+    return mount(nullptr, QFile::encodeName(pasta_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+ private:
+  QString pasta_;
+  bool montado_ = false;
+};
+
+// On a file system mounted read-only no user can finish a cut write: the
+// import and the export say so, and how to read the file, and the file and
+// its journal keep every byte.
+TEST_F(ArquivoAlheioTest, AWriteCutInsideItsCommitOnAReadOnlyMediumIsSaidSo) {
+  const char* const textos[] = {
+      "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída no arquivo, mas o sistema de "
+      "arquivos onde ele está foi montado somente para leitura: ninguém pode gravá-lo ali. Copie o arquivo junto "
+      "com \"%2\" para uma pasta onde se possa gravar, com os mesmos nomes, e use a cópia.",
+      "The last write of the file \"%1\" was cut short and must be finished in the file, but the file system that "
+      "holds it is mounted read-only: no one can write to it there. Copy the file together with \"%2\" into a "
+      "folder that can be written, keeping their names, and use the copy.",
+      "La última escritura del archivo \"%1\" fue interrumpida y debe concluirse en el archivo, pero el sistema "
+      "de archivos donde está fue montado solo para lectura: nadie puede escribir en él allí. Copie el archivo "
+      "junto con \"%2\" a una carpeta donde se pueda escribir, con los mismos nombres, y use la copia.",
+      "La dernière écriture du fichier \"%1\" a été interrompue et doit être terminée dans le fichier, mais le "
+      "système de fichiers qui le contient est monté en lecture seule : personne ne peut y écrire. Copiez le "
+      "fichier avec \"%2\" dans un dossier où l'on peut écrire, en gardant leurs noms, et utilisez la copie.",
+  };
+  const QString pasta = Caminho(QStringLiteral("midia"));
+  const MidiaPropria midia(pasta);
+  if (!midia.Montado()) GTEST_SKIP() << "no file system can be mounted here";
+  const QString caminho = ArquivoInterrompido(pasta);
+  const QString journal = caminho + QStringLiteral("-journal");
+  ASSERT_TRUE(midia.Protege());
+  const QByteArray antes = Bytes(caminho);
+  const QByteArray journalAntes = Bytes(journal);
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    global->idioma = idioma;
+    for (const bool gravar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << idioma << (gravar ? ", for writing" : ", for reading"));
+      auto db = std::make_unique<ClManipulaDadosRec>(pasta + QLatin1Char('/'), QFileInfo(caminho).fileName());
+      EXPECT_FALSE(db->AbreExistente(gravar));
+      EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::GravacaoInterrompida);
+      EXPECT_EQ(db->GetErro(), QString::fromUtf8(textos[idioma - 1])
+                                   .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(journal)));
+    }
+  }
+  global->idioma = 1;
+  EXPECT_EQ(Bytes(caminho), antes);
+  EXPECT_EQ(Bytes(journal), journalAntes);
 }
 
 // A catalogue entry that names another table's b-tree passes the comparison
