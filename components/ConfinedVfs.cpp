@@ -42,7 +42,7 @@ thread_local Confinamento confinado;
 
 class Confina {
  public:
-  explicit Confina(bool lateral, bool leitura = false) : antes_(confinado) { confinado = {true, lateral, leitura}; }
+  Confina(bool lateral, bool leitura) : antes_(confinado) { confinado = {true, lateral, leitura}; }
   ~Confina() { confinado = antes_; }
   Confina(const Confina&) = delete;
   Confina& operator=(const Confina&) = delete;
@@ -222,7 +222,7 @@ int Fecha(sqlite3_file* arquivo) {
 
 // The shared memory of a log is opened by the default layer at its first map.
 int MapeiaMemoria(sqlite3_file* arquivo, int regiao, int tamanho, int estende, void volatile** memoria) {
-  const Confina confina(true);
+  const Confina confina(true, false);
   return Passa<&sqlite3_io_methods::xShmMap>::Chama(arquivo, regiao, tamanho, estende, memoria);
 }
 
@@ -304,9 +304,11 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
   if (nome && tipo == SQLITE_OPEN_MAIN_DB) proprio->contagem = &camada.abertos;
   if (nome && tipo == SQLITE_OPEN_MAIN_JOURNAL) proprio->contagem = &camada.jornais;
   if (proprio->contagem) {
-    const std::string_view chave(nome);
-    proprio->chave = camada.Registra(
-        *proprio->contagem, tipo == SQLITE_OPEN_MAIN_DB ? chave : chave.substr(0, chave.size() - kSufixoJournal.size()));
+    // A journal is counted under its main file's name.
+    std::string_view chave(nome);
+    if (tipo == SQLITE_OPEN_MAIN_JOURNAL && chave.ends_with(kSufixoJournal))
+      chave.remove_suffix(kSufixoJournal.size());
+    proprio->chave = camada.Registra(*proprio->contagem, chave);
   }
   return SQLITE_OK;
 }

@@ -47,8 +47,8 @@ struct Falha {
     // files: the journal is kept, and the file is not used.
     GravacaoEmVarios,
     // It, or its journal, log or shared memory, is no file of its own: a
-    // link, a named pipe, a folder, a file with other names, the program's
-    // own database.
+    // link, a named pipe, a folder, a file with other names (to be written,
+    // or with a write left beside it to finish), the program's own database.
     NaoProprio,
     // The engine answered a code that the program has no word for; the
     // engine's finding is the detail.
