@@ -128,6 +128,32 @@ TEST_F(ArquivoMudadoTest, AnotherWriterCannotRewriteTheFileBetweenItsChecksAndTh
   }
 }
 
+// Another program holds the file's write lock when the export's writing
+// connection begins its transaction, and adds a view to the file's
+// catalogue in the first pause of that wait: the export takes the lock
+// before it checks the file on that connection, so the checks see the
+// view and the file is refused, not written.
+TEST_F(ArquivoMudadoTest, AFileChangedWhileTheWriteLockIsAwaitedIsCheckedAsItIsOnceLocked) {
+  AlvoENova();
+  const QString alvo = Caminho("alvo.rec");
+  RawDb outro(alvo);
+  ASSERT_TRUE(outro.Exec("begin immediate"));
+  int pausas = 0;
+  fakeClock.onSleep = [&](std::int64_t) {
+    if (pausas++ > 0) return;
+    EXPECT_TRUE(outro.Exec("create view v as select 1"));
+    EXPECT_TRUE(outro.Exec("commit"));
+  };
+  sink.messages.clear();
+  const int resultado = ExportaUma("nova", "alvo.rec");
+  fakeClock.onSleep = nullptr;
+  EXPECT_EQ(resultado, -1) << "the dialog stays open for another file";
+  EXPECT_EQ(pausas, 1);
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            ("O arquivo não é um arquivo de receitas válido:\n" + alvo + "\nv não é uma tabela (view)").toStdString());
+  EXPECT_EQ(Cabecalhos(alvo), QStringList{"1:antiga:2"});
+}
+
 // The file is moved, deleted or replaced after the export checked it: the
 // engine refuses to write it, and the export says that the file changed
 // place, naming it, in the program's language; it is not called read-only.
