@@ -169,6 +169,8 @@ inline constexpr int Deterministic = 0x800;
 inline constexpr int Innocuous = 0x200000;
 // File control: the version of a database's contents (an unsigned 32-bit number).
 inline constexpr int FcntlDataVersion = 35;
+// File control: whether the database's name no longer leads to its open file.
+inline constexpr int FcntlHasMoved = 20;
 // The limit of the length of a string or blob (sqlite3_limit).
 inline constexpr int LimitLength = 0;
 // The limit of the length of a LIKE or GLOB pattern.

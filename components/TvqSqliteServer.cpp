@@ -340,6 +340,16 @@ bool TvqSqliteServer::SomenteLeitura() const {
   return db != nullptr && api_.db_readonly != nullptr && api_.db_readonly(db, "main") == 1;
 }
 
+bool TvqSqliteServer::ArquivoMovido(bool& movido) const {
+  sqlite3* db = Handle();
+  int lido = 0;
+  if (db == nullptr || api_.file_control == nullptr ||
+      api_.file_control(db, "main", TvqSqliteCode::FcntlHasMoved, &lido) != TvqSqliteCode::Ok)
+    return false;
+  movido = lido != 0;
+  return true;
+}
+
 bool TvqSqliteServer::LigaGatilhos(bool ligados, bool& antes) {
   sqlite3* db = Handle();
   int lido = -1;

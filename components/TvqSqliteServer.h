@@ -122,6 +122,12 @@ class TvqSqliteServer {
   // cannot tell.
   bool SomenteLeitura() const;
 
+  // Whether the open database's name no longer leads to the file that the
+  // connection has open (moved, deleted or replaced since it was opened),
+  // in `movido`, as the engine tells it. False when nothing is open or the
+  // engine cannot tell.
+  bool ArquivoMovido(bool& movido) const;
+
   // Switches the open connection's triggers on or off: a statement prepared
   // while they are off runs none. `antes` tells how they were. False, with
   // nothing switched, when nothing is open or the engine cannot be told.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <utility>
 
 #include <fcntl.h>
@@ -428,14 +429,35 @@ Falha AberturaAlheia::ConfereEstrutura() {
   return falha;
 }
 
+namespace {
+
+bool SemNome(const QString& nome) {
+  struct stat info {};
+  return lstat(QFile::encodeName(nome).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// A log that the connection made beside a file without one holds nothing
+// yet: a regular file of its one name, empty.
+void RemoveLogVazio(const QString& log) {
+  const QByteArray nome = QFile::encodeName(log);
+  struct stat info {};
+  if (lstat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_size == 0)
+    unlink(nome.constData());
+}
+
+}  // namespace
+
 // The file read before may have been replaced since (a sync client, a
 // second export): what is written is the file this connection checked, and
 // as it checked it. Its write lock is taken first (a lock another program
 // holds is waited for as at the connection) and held by the transaction
 // that the writer goes on in: another writer cannot change it between the
 // checks and the writes. A file it refuses keeps every byte: its close
-// writes no pending log back.
+// writes no pending log back, and a log that only this connection made
+// (its shared memory refused) goes with it.
 Falha AberturaAlheia::ConectaParaGravar() {
+  const QString log = caminho + QStringLiteral("-wal");
+  const bool semLog = SemNome(log);
   Falha falha = Conecta(Acesso::Gravar);
   if (!falha) {
     transacao = std::make_unique<TvqSqliteQuery>(&servidor);
@@ -446,6 +468,7 @@ Falha AberturaAlheia::ConectaParaGravar() {
     SoltaTransacao();
     servidor.DeixaLogAoFechar();
     servidor.Disconnect();
+    if (semLog) RemoveLogVazio(log);
   }
   return falha;
 }

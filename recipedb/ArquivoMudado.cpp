@@ -74,13 +74,11 @@ void ClManipulaDadosRec::GuardaIdentidade() {
 
 // The file changed only when the name leads to something else now than at
 // the opening; a damaged file that nobody changed keeps the engine's words.
-std::optional<recipedb::Falha> ClManipulaDadosRec::FalhaDaMudanca(const TvqSqliteQuery& query) const {
-  const int codigo = query.GetLastErrorCode();
+std::optional<recipedb::Falha> ClManipulaDadosRec::FalhaDaMudanca(int codigo, const QString& detalhe) const {
   const Language textos(kTextos, idioma->language());
   const QString nome = QDir::toNativeSeparators(servidor->GetDatabaseName());
   const auto falha = [&](recipedb::Falha::Tipo tipo, const char* chave) {
-    return recipedb::Falha{tipo, codigo, textos.Lookup(QString::fromLatin1(chave)).arg(nome),
-                           query.GetLastErrorDetail()};
+    return recipedb::Falha{tipo, codigo, textos.Lookup(QString::fromLatin1(chave)).arg(nome), detalhe};
   };
   if (codigo == kBancoMovido) return falha(recipedb::Falha::Tipo::Movido, "MUDOU_DE_LUGAR");
   if (!alheio || !identidade.lida || !servidor->SomenteLeitura() ||
@@ -91,4 +89,22 @@ std::optional<recipedb::Falha> ClManipulaDadosRec::FalhaDaMudanca(const TvqSqlit
   if (agora.lida && agora.tamanho < identidade.tamanho) return falha(recipedb::Falha::Tipo::Mudou, "FICOU_CURTO");
   if (agora == identidade) return std::nullopt;
   return falha(recipedb::Falha::Tipo::Mudou, "FOI_REGRAVADO");
+}
+
+// Once a transaction wrote its first page, the engine writes on into the
+// file it has open whatever became of its name: a commit would put the
+// recipes into a file that no name leads to, or that another name does. It
+// is said as the engine says it of that first write, and undone by the
+// caller; whatever file has the name now is not touched.
+bool ClManipulaDadosRec::MudouDeLugar() {
+  bool movido = false;
+  if (!alheio || !consulta->InTransaction() || !servidor->ArquivoMovido(movido) || !movido) return false;
+  GuardaDita(*FalhaDaMudanca(kBancoMovido, {}));
+  return true;
+}
+
+void ClManipulaDadosRec::GuardaDita(const recipedb::Falha& dita) {
+  erro = dita.texto;
+  erroDetalhe = dita.detalhe;
+  GuardaFalha(dita);
 }

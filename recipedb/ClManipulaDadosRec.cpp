@@ -350,11 +350,9 @@ void ClManipulaDadosRec::KeepQueryError(const TvqSqliteQuery& query) {
       dita = recusa;
     }
   }
-  if (!dita) dita = FalhaDaMudanca(query);
+  if (!dita) dita = FalhaDaMudanca(query.GetLastErrorCode(), query.GetLastErrorDetail());
   if (dita) {
-    erro = dita->texto;
-    erroDetalhe = dita->detalhe;
-    GuardaFalha(*dita);
+    GuardaDita(*dita);
     return;
   }
   const bool parado = ParadoPorLimite(query);

@@ -361,7 +361,13 @@ class ClManipulaDadosRec {
   // replaced while it was written, or, on a file from elsewhere that is
   // only read, one cut short or rewritten by another program since it was
   // opened. None otherwise.
-  std::optional<recipedb::Falha> FalhaDaMudanca(const TvqSqliteQuery& query) const;
+  std::optional<recipedb::Falha> FalhaDaMudanca(int codigo, const QString& detalhe) const;
+  // Before the commit of a transaction on a file from elsewhere: whether
+  // its name no longer leads to the file written (the engine asks so only
+  // at the transaction's first write), with that failure kept.
+  bool MudouDeLugar();
+  // Keeps `dita` as the error and the last failure.
+  void GuardaDita(const recipedb::Falha& dita);
   // The error of a failed statement as the user reads it: a write refused
   // or a lock held by another beyond the wait says so, naming the file;
   // any other failure keeps the query's text.

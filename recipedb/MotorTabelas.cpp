@@ -243,6 +243,7 @@ bool ClManipulaDadosRec::BeginSave() {
 
 bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
+  if (MudouDeLugar()) return FailKept();
   return consulta->Commit() || FailStatement();
 }
 

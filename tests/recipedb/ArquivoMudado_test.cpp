@@ -3,6 +3,7 @@
 // the file.
 #include <QFile>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -69,6 +70,49 @@ TEST_F(ArquivoMudadoTest, AFileMovedBeforeAWriteIsSaidToHaveMoved) {
   const Falha falha = db->UltimaFalha();
   EXPECT_EQ(falha.tipo, Falha::Tipo::Movido) << falha.texto.toStdString();
   EXPECT_TRUE(falha.texto.contains(caminho)) << falha.texto.toStdString();
+}
+
+// Moved, deleted or replaced by another file after the transaction's first
+// write, which the engine no longer refuses: the commit is refused and the
+// transaction undone, the file that the name leads to now left as it is.
+TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstWriteIsNotCommitted) {
+  const QString caminho = Caminho(kNome);
+  const QString outro = Caminho(QStringLiteral("outro.rec"));
+  const std::pair<const char*, std::function<void()>> mudancas[] = {
+      {"moved", [&] { ASSERT_TRUE(QFile::rename(caminho, caminho + QStringLiteral(".movido"))); }},
+      {"deleted", [&] { ASSERT_TRUE(QFile::remove(caminho)); }},
+      {"replaced", [&] { ASSERT_EQ(std::rename(QFile::encodeName(outro), QFile::encodeName(caminho)), 0); }},
+  };
+  for (const auto& [mudanca, muda] : mudancas) {
+    SCOPED_TRACE(mudanca);
+    QFile::remove(caminho + QStringLiteral(".movido"));
+    QFile::remove(outro);
+    {
+      QFile f(outro);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_GT(f.write("de outro programa"), 0);
+    }
+    auto db = AbreMudado(true);
+    QByteArray noNome;
+    EXPECT_FALSE(db->EmUmaTransacao([&] {
+      EXPECT_TRUE(db->Salva_qm101plus(QStringLiteral("primeira"), 0, DadosRec_qm101plus{}));
+      muda();
+      QFile noCaminho(caminho);
+      if (noCaminho.open(QIODevice::ReadOnly)) noNome = noCaminho.readAll();
+      return db->Salva_qm101plus(QStringLiteral("segunda"), 0, DadosRec_qm101plus{});
+    }));
+    const Falha falha = db->UltimaFalha();
+    EXPECT_EQ(falha.tipo, Falha::Tipo::Movido) << falha.texto.toStdString();
+    EXPECT_TRUE(falha.texto.contains(caminho)) << falha.texto.toStdString();
+    QFile noCaminho(caminho);
+    EXPECT_EQ(noCaminho.open(QIODevice::ReadOnly) ? noCaminho.readAll() : QByteArray(), noNome);
+    db.reset();
+    if (QFile::exists(caminho + QStringLiteral(".movido"))) {
+      ClManipulaDadosRec movido(Pasta(), QString::fromLatin1(kNome) + QStringLiteral(".movido"));
+      ASSERT_TRUE(movido.AbreExistente()) << movido.GetErro().toStdString();
+      EXPECT_EQ(movido.GetIdPorNome(QStringLiteral("primeira")), 0) << "the moved file was written";
+    }
+  }
 }
 
 }  // namespace

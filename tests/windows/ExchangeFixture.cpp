@@ -60,12 +60,12 @@ std::unique_ptr<ClManipulaDadosRec> ExchangeTest::Arquivo(const QString& nome) {
   return db;
 }
 
-int ExchangeTest::ExportaUma(const QString& nome, const QString& arquivo) {
+int ExchangeTest::ExportaVarias(const QStringList& nomes, const QString& arquivo) {
   TfrmExportar d;
   d.CarregaReceitas();
   for (int i = 0; i < d.bsSkinCheckListBox->count(); ++i) {
     QListWidgetItem* item = d.bsSkinCheckListBox->item(i);
-    if (item->text() == nome) item->setCheckState(Qt::Checked);
+    if (nomes.contains(item->text())) item->setCheckState(Qt::Checked);
   }
   arquivos.push_back(Caminho(arquivo));
   d.show();

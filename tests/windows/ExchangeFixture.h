@@ -48,7 +48,9 @@ class ExchangeTest : public ::testing::Test {
 
   // Runs the export dialog with the program's recipe `nome` ticked, into
   // the file `arquivo` of the temporary folder; answers the dialog's result.
-  int ExportaUma(const QString& nome, const QString& arquivo);
+  int ExportaUma(const QString& nome, const QString& arquivo) { return ExportaVarias({nome}, arquivo); }
+  // The same with the program's recipes of the names `nomes` ticked.
+  int ExportaVarias(const QStringList& nomes, const QString& arquivo);
 
   // Stores a recipe of model code 2 with these values as a new recipe.
   static void Grava(ClManipulaDadosRec& db, const QString& nome, int setpoint, int offset = 0);

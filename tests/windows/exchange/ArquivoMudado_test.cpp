@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -24,6 +26,15 @@
 
 namespace exchange::test {
 namespace {
+
+// What the export says of a file that changed place, in each language.
+const char* const kMudou[] = {
+    "O arquivo \"%1\" mudou de lugar enquanto era gravado: foi movido, apagado ou substituído por outro arquivo.",
+    "The file \"%1\" changed place while it was being written: it was moved, deleted or replaced by another file.",
+    "El archivo \"%1\" cambió de lugar mientras se escribía: fue movido, borrado o sustituido por otro archivo.",
+    "Le fichier \"%1\" a changé de place pendant son écriture : il a été déplacé, supprimé ou remplacé par un "
+    "autre fichier.",
+};
 
 class ArquivoMudadoTest : public ExchangeTest {
  protected:
@@ -117,17 +128,36 @@ TEST_F(ArquivoMudadoTest, AnotherWriterCannotRewriteTheFileBetweenItsChecksAndTh
   }
 }
 
+// Another program holds the file's write lock when the export's writing
+// connection begins its transaction, and adds a view to the file's
+// catalogue in the first pause of that wait: the export takes the lock
+// before it checks the file on that connection, so the checks see the
+// view and the file is refused, not written.
+TEST_F(ArquivoMudadoTest, AFileChangedWhileTheWriteLockIsAwaitedIsCheckedAsItIsOnceLocked) {
+  AlvoENova();
+  const QString alvo = Caminho("alvo.rec");
+  RawDb outro(alvo);
+  ASSERT_TRUE(outro.Exec("begin immediate"));
+  int pausas = 0;
+  fakeClock.onSleep = [&](std::int64_t) {
+    if (pausas++ > 0) return;
+    EXPECT_TRUE(outro.Exec("create view v as select 1"));
+    EXPECT_TRUE(outro.Exec("commit"));
+  };
+  sink.messages.clear();
+  const int resultado = ExportaUma("nova", "alvo.rec");
+  fakeClock.onSleep = nullptr;
+  EXPECT_EQ(resultado, -1) << "the dialog stays open for another file";
+  EXPECT_EQ(pausas, 1);
+  EXPECT_EQ(Mostrados().join('\n').toStdString(),
+            ("O arquivo não é um arquivo de receitas válido:\n" + alvo + "\nv não é uma tabela (view)").toStdString());
+  EXPECT_EQ(Cabecalhos(alvo), QStringList{"1:antiga:2"});
+}
+
 // The file is moved, deleted or replaced after the export checked it: the
 // engine refuses to write it, and the export says that the file changed
 // place, naming it, in the program's language; it is not called read-only.
 TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceDuringTheExportIsSaidSo) {
-  const char* const mudou[] = {
-      "O arquivo \"%1\" mudou de lugar enquanto era gravado: foi movido, apagado ou substituído por outro arquivo.",
-      "The file \"%1\" changed place while it was being written: it was moved, deleted or replaced by another file.",
-      "El archivo \"%1\" cambió de lugar mientras se escribía: fue movido, borrado o sustituido por otro archivo.",
-      "Le fichier \"%1\" a changé de place pendant son écriture : il a été déplacé, supprimé ou remplacé par un "
-      "autre fichier.",
-  };
   const std::pair<const char*, std::function<void(const QString&)>> mudancas[] = {
       {"moved", [](const QString& alvo) { ASSERT_TRUE(QFile::rename(alvo, alvo + ".movido")); }},
       {"deleted", [](const QString& alvo) { ASSERT_TRUE(QFile::remove(alvo)); }},
@@ -152,10 +182,66 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceDuringTheExportIsSaidSo) {
       global->idioma = 1;
       ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
       const QStringList linhas = Mostrados()[0].split('\n');
-      EXPECT_EQ(linhas.value(2).toStdString(), QString::fromUtf8(mudou[idioma - 1]).arg(alvo).toStdString());
+      EXPECT_EQ(linhas.value(2).toStdString(), QString::fromUtf8(kMudou[idioma - 1]).arg(alvo).toStdString());
       const QString ondeFicou = QFile::exists(alvo + ".movido") ? alvo + ".movido" : alvo;
       if (QFile::exists(ondeFicou)) {
         EXPECT_TRUE(Linhas(ondeFicou) == antes) << "the file was written";
+      }
+    }
+  }
+}
+
+// The file is moved, deleted or replaced by another recipe file once the
+// export has written into it: after its first recipe, or after its last,
+// just before the commit. The engine, whose journal is open by then, does
+// not refuse the writes that follow; the export asks before it commits,
+// undoes what it wrote, leaves whatever file now has the name as it is and
+// says that the file changed place, naming it, in the program's language.
+TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstRecipeIsNotCommittedAndSaidSo) {
+  const QString alvo = Caminho("alvo.rec");
+  const QString movido = alvo + ".movido";
+  const std::pair<const char*, std::function<void()>> mudancas[] = {
+      {"moved", [&] { ASSERT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0); }},
+      {"deleted", [&] { ASSERT_TRUE(QFile::remove(alvo)); }},
+      {"replaced by another recipe file",
+       [&] { ASSERT_EQ(::rename(QFile::encodeName(Caminho("outro.rec")), QFile::encodeName(alvo)), 0); }},
+  };
+  Grava(Programa(), "segunda", 43);
+  for (const auto& [mudanca, muda] : mudancas) {
+    for (const int passo : {1, 2}) {
+      for (int idioma = 1; idioma <= 4; ++idioma) {
+        SCOPED_TRACE(mudanca);
+        SCOPED_TRACE(passo == 1 ? "after the first recipe" : "before the commit");
+        SCOPED_TRACE(idioma);
+        QFile::remove(movido);
+        QFile::remove(Caminho("outro.rec"));
+        AlvoENova();
+        Grava(*Arquivo("outro.rec"), "de outro", 7);
+        const auto antes = Linhas(alvo);
+        QByteArray noNome;
+        global->idioma = idioma;
+        sink.messages.clear();
+        const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+        const VigiaCaixa vigia(
+            [&](QProgressDialog&, int vez) {
+              if (vez > 0) return;
+              muda();
+              if (QFile::exists(alvo)) noNome = Conteudo(alvo);
+            },
+            passo);
+        EXPECT_EQ(ExportaVarias({"nova", "segunda"}, "alvo.rec"), QDialog::Accepted);
+        ProgressoCopia::DefineEspera(esperaAnterior);
+        global->idioma = 1;
+        EXPECT_EQ(vigia.vezes, 1);
+        EXPECT_EQ(Mostrados().size(), 1) << "no plain success";
+        const QStringList linhas = Mostrados().value(0).split('\n');
+        EXPECT_EQ(linhas.mid(1).join('\n').toStdString(),
+                  (alvo + '\n' + QString::fromUtf8(kMudou[idioma - 1]).arg(alvo)).toStdString());
+        EXPECT_EQ(QFile::exists(alvo) ? Conteudo(alvo) : QByteArray(), noNome) << "the file at the name was written";
+        if (QFile::exists(movido)) {
+          EXPECT_TRUE(Linhas(movido) == antes) << "the moved file kept the recipes";
+        }
+        EXPECT_FALSE(QFile::exists(alvo + "-journal"));
       }
     }
   }

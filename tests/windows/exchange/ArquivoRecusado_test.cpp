@@ -488,6 +488,13 @@ TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWord
       {"a shared memory that is a symbolic link", Modo::LogPendente, "-shm", atalhoPara(notas), umLink, false},
       {"a shared memory that is a named pipe", Modo::LogPendente, "-shm", fila, umPipe, false},
       {"a shared memory that is a folder", Modo::LogPendente, "-shm", pasta, umaPasta, false},
+      // Beside no log: only the export's connection, the one that writes,
+      // makes a log, and leaves none.
+      {"a shared memory that is a file of the user's, beside no log", Modo::Log, "-shm", ligaA(notas), outrosNomes,
+       true},
+      {"a shared memory that is a symbolic link, beside no log", Modo::Log, "-shm", atalhoPara(notas), umLink, true},
+      {"a shared memory that is a named pipe, beside no log", Modo::Log, "-shm", fila, umPipe, true},
+      {"a shared memory that is a folder, beside no log", Modo::Log, "-shm", pasta, umaPasta, true},
   };
   for (const Caso& caso : casos) {
     for (const bool exporta : {false, true}) {

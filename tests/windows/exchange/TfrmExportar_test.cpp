@@ -992,35 +992,37 @@ TEST_F(ExportarTest, AnExportIntoANewFileKilledOnTheWayLeavesNothing) {
   }
 }
 
-// Another program makes a file of the chosen name while the export runs:
-// that file stays as it is, and the export says why it wrote nothing.
+// Another program makes a file of the chosen name while the export runs
+// (before its first recipe, after it, or after its last, just before the
+// commit): that file stays as it is, and the export says why it wrote
+// nothing.
 TEST_F(ExportarTest, AFileMadeAtTheNewPathMeanwhileIsLeftAsItIsAndSaidSo) {
   TresReceitas();
   const QString alvo = Caminho("novo.rec");
-  const int esperaAnterior = ProgressoCopia::DefineEspera(0);
-  QTimer outroPrograma;
-  outroPrograma.setInterval(0);
-  QObject::connect(&outroPrograma, &QTimer::timeout, [&] {
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-      if (!qobject_cast<QProgressDialog*>(janela) || !janela->isVisible()) continue;
-      QFile outro(alvo);
-      if (outro.open(QIODevice::NewOnly)) outro.write("de outro programa");
-      outroPrograma.stop();
-    }
-  });
-  outroPrograma.start();
-  EXPECT_EQ(Exporta(kTres, "novo.rec"), QDialog::Accepted);
-  ProgressoCopia::DefineEspera(esperaAnterior);
-  EXPECT_EQ(Conteudo(alvo), "de outro programa");
-  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
-            QStringList{"novo.rec"});
-  ASSERT_FALSE(Mostrados().isEmpty());
-  EXPECT_EQ(Mostrados()[0].toStdString(),
-            QStringLiteral("A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
-                           "Não foi possível criar o arquivo '%1'.\n"
-                           "Outro programa criou um arquivo com este nome enquanto isso.")
-                .arg(alvo)
-                .toStdString());
+  for (const int passo : {0, 1, 3}) {
+    SCOPED_TRACE(passo);
+    QFile::remove(alvo);
+    sink.messages.clear();
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    const VigiaCaixa outroPrograma(
+        [&](QProgressDialog&, int vez) {
+          QFile outro(alvo);
+          if (vez == 0 && outro.open(QIODevice::NewOnly)) outro.write("de outro programa");
+        },
+        passo);
+    EXPECT_EQ(Exporta(kTres, "novo.rec"), QDialog::Accepted);
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    EXPECT_EQ(outroPrograma.vezes, 1);
+    EXPECT_EQ(Conteudo(alvo), "de outro programa");
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("novo.rec*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList{"novo.rec"});
+    EXPECT_EQ(Mostrados().join('\n').toStdString(),
+              QStringLiteral("A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n%1\n"
+                             "Não foi possível criar o arquivo '%1'.\n"
+                             "Outro programa criou um arquivo com este nome enquanto isso.")
+                  .arg(alvo)
+                  .toStdString());
+  }
 }
 
 // A Cancel of the progress box that comes while the name question waits
