@@ -23,6 +23,7 @@
 #include "components/TvqSqliteServer.h"
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
+#include "recipedb/TabelasApaga.h"
 #include "tests/windows/TransferFixture.h"
 #include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XKeyboard.h"
@@ -31,6 +32,11 @@ namespace windowtest {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The recipes are of a model quick to load, which the device does not take;
+// the first, which a start offers for a send, is of one it takes.
+constexpr int kQueSeCarrega = 2;
+constexpr int kQueSeEnvia = 100;
 
 // Two names in the middle of the listing, one the start of the other's
 // first letters: "receita 1" to "receita n" stand around them.
@@ -52,15 +58,23 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
     const QString pasta = dir.file("data/Brivant/Telvix/");
     ASSERT_TRUE(QDir().mkpath(pasta));
     const QString arquivo = pasta + QStringLiteral("receitas.cfg");
-    BasesDeReceitas::Escreve(arquivo, Bases().De(n, BasesDeReceitas::Tipo::Editaveis));
+    BasesDeReceitas::Escreve(arquivo, Bases().De(n));
+    const QString umaEditavel = dir.file("editavel.cfg");
+    BasesDeReceitas::Escreve(umaEditavel, Bases().De(1, BasesDeReceitas::Tipo::Editaveis));
     {
       TvqSqliteServer servidor;
       ASSERT_TRUE(servidor.Connect(arquivo));
       TvqSqliteQuery query(&servidor);
-      for (const auto& [id, nome] : {std::pair{n / 2, kCabine}, std::pair{n / 2 + 1, kCamara}}) {
-        ASSERT_TRUE(
-            query.Exec(QStringLiteral("update receitas set nome = '%1' where id = %2").arg(nome).arg(id)));
-      }
+      const QStringList comandos = {
+          QStringLiteral("attach database '%1' as uma").arg(umaEditavel),
+          QStringLiteral("delete from %1 where id = 1").arg(recipedb::TabelaDoModelo(kQueSeCarrega, -1)),
+          QStringLiteral("insert into %1 select * from uma.%1 where id = 1")
+              .arg(recipedb::TabelaDoModelo(kQueSeEnvia, -1)),
+          "update receitas set (modelo, tipo, versao) = "
+          "(select modelo, tipo, versao from uma.receitas where id = 1) where id = 1",
+          QStringLiteral("update receitas set nome = '%1' where id = %2").arg(kCabine).arg(n / 2),
+          QStringLiteral("update receitas set nome = '%1' where id = %2").arg(kCamara).arg(n / 2 + 1)};
+      for (const QString& comando : comandos) ASSERT_TRUE(query.Exec(comando)) << comando.toStdString();
     }
     Plug(NineSlots());
     Start();
