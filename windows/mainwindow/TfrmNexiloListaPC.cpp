@@ -107,8 +107,8 @@ void TfrmNexilo::CarregaReceitas() {
     gridReceitas->setCurrentItem(linha);
   } else {
     // Otherwise nothing is selected, but the keys go on from the current
-    // row's recipe or, once it is deleted, from the row that took its place:
-    // never from the list's top, unless it is a start's.
+    // row's recipe or, once it is deleted, from the row that took its place
+    // (from the first row at a start), never from the list's top.
     QTreeWidgetItem* lugar = linhasPc->NoLugar(corrente);
     gridReceitas->setCurrentCell(lugar ? gridReceitas->indexFromItem(lugar, kNome) : QModelIndex());
   }
