@@ -128,13 +128,15 @@ int TvqSkinListView::CompareGrid(const TvqSkinListView& view, const QTreeWidgetI
 void TvqSkinListView::sortRows() {
   const QList<QTreeWidgetItem*> selected = selectedItems();
   QTreeWidgetItem* current = currentItem();
+  const int currentColumn = currentIndex().column();
   QList<QTreeWidgetItem*> rows;
   while (topLevelItemCount() > 0) rows << takeTopLevelItem(0);
   std::stable_sort(rows.begin(), rows.end(), [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
     return CompareGrid(*this, *a, *b, sortColumn_) < 0;
   });
   addTopLevelItems(rows);
-  if (current) setCurrentItem(current);
+  // The current row stays current, selected only when it was.
+  if (current) setCurrentItem(current, currentColumn, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* item : selected) item->setSelected(true);
 }
 
@@ -181,6 +183,26 @@ bool TvqSkinListView::TextCut(const QModelIndex& index) const {
   option.rect = visualRect(index);
   const QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
   return delegate != nullptr && delegate->sizeHint(option, index).width() > header()->sectionSize(index.column());
+}
+
+// The tree view looks in the current cell's column, from the current row on:
+// the current cell moves to the search column of its row first (of the first
+// row when there is none), neither selecting nor scrolling.
+void TvqSkinListView::keyboardSearch(const QString& search) {
+  const QModelIndex current = currentIndex();
+  const int row = current.isValid() ? current.row() : 0;
+  const QModelIndex start = hasColumn(keyboardSearchColumn_) && row < topLevelItemCount()
+                                ? model()->index(row, keyboardSearchColumn_)
+                                : current;
+  if (start != current) setCurrentCell(start);
+  QTreeWidget::keyboardSearch(search);
+}
+
+void TvqSkinListView::setCurrentCell(const QModelIndex& index) {
+  const bool scrolls = hasAutoScroll();
+  setAutoScroll(false);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  setAutoScroll(scrolls);
 }
 
 bool TvqSkinListView::viewportEvent(QEvent* event) {

@@ -47,6 +47,16 @@ class TvqSkinListView : public QTreeWidget {
   // Whether the cell's text is drawn cut (elided) in its column's width; such
   // a cell shows its whole text as a tooltip.
   bool TextCut(const QModelIndex& index) const;
+  // The column whose texts a name typed on the list is looked for in,
+  // whichever cell a click made current; -1 (the default) leaves it to the
+  // current cell's column.
+  int KeyboardSearchColumn() const { return keyboardSearchColumn_; }
+  void setKeyboardSearchColumn(int column) { keyboardSearchColumn_ = column; }
+  void keyboardSearch(const QString& search) override;
+  // The cell becomes the current one, where the keys go on from, neither
+  // selected nor scrolled to, as the view makes its first row current when it
+  // takes the focus; an invalid index leaves no current cell.
+  void setCurrentCell(const QModelIndex& index);
 
  signals:
   void columnClick(int column);
@@ -63,6 +73,7 @@ class TvqSkinListView : public QTreeWidget {
   int sortColumn_ = 0;
   sortOrder orderSort_ = sortOrder::osCrescent;
   bool showOrderImage_ = false;
+  int keyboardSearchColumn_ = -1;
   QPixmap upArrow_;
   QPixmap downArrow_;
   QList<QPixmap> smallImages_;

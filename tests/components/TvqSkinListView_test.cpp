@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
@@ -165,6 +168,29 @@ TEST_F(ListView, SelectionFollowsTheRows) {
   EXPECT_EQ(list.currentItem(), chosen);
   EXPECT_TRUE(chosen->isSelected());
   EXPECT_EQ(list.indexOfTopLevelItem(chosen), 2);
+}
+
+// Typed letters, each within the keyboard's interval of the one before
+// however busy the machine, find a row by the search column's text whichever
+// cell was clicked, as they find it where the first column is the one.
+TEST_F(ListView, TypedLettersFindTheRowByTheSearchColumn) {
+  showList();
+  const int intervalo = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(INT_MAX);
+  add({"1", "Beta"});
+  add({"2", "Camara"});
+  add({"3", "Cabine"});
+  add({"4", "Delta"});
+  list.setKeyboardSearchColumn(1);
+  const int y = list.visualItemRect(list.topLevelItem(0)).center().y();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    QPoint(list.header()->sectionViewportPosition(2) + 5, y));
+  ASSERT_EQ(list.currentIndex().column(), 2);
+  QTest::keyClicks(&list, "cab");
+  QApplication::setKeyboardInputInterval(intervalo);
+  ASSERT_EQ(list.selectedItems().size(), 1);
+  EXPECT_EQ(list.selectedItems().first()->text(1), "Cabine");
+  EXPECT_EQ(list.currentItem(), list.selectedItems().first());
 }
 
 TEST_F(ListView, ArrowOnlyInTheSortedSectionWhenShown) {

@@ -10,9 +10,13 @@
 namespace windowtest {
 
 void TransferFixture::StartNine(emulator::Firmware firmware, int lang) {
-  StartWithDevice(Memory(
-      "Bancada", {{"Primeira", Header(100, 1)}, {"", {}}, {"", {}}, {"Quarta", Header(54, 1)}}, firmware), lang);
+  StartWithDevice(NineSlots(firmware), lang);
   Emulated().clearLog();
+}
+
+emulator::DeviceMemory TransferFixture::NineSlots(emulator::Firmware firmware) {
+  return Memory("Bancada", {{"Primeira", Header(100, 1)}, {"", {}}, {"", {}}, {"Quarta", Header(54, 1)}},
+                firmware);
 }
 
 void TransferFixture::StartWithChosenRecipe(bool oneSlot) {

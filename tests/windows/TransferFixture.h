@@ -15,6 +15,7 @@ class TransferFixture : public EditorFixture {
   // A nine-slot device: slot 1 "Primeira" (code 100), slot 4 "Quarta" (code
   // 54), the others empty.
   void StartNine(emulator::Firmware firmware = {4, 4}, int lang = 1);
+  static emulator::DeviceMemory NineSlots(emulator::Firmware firmware = {4, 4});
   // The nine-slot device, or one of a single slot (firmware 3.1), with the
   // stored recipe "Camara" chosen in the PC list: where the keys act.
   void StartWithChosenRecipe(bool oneSlot);

@@ -26,7 +26,7 @@ const std::map<Qt::Key, xcb_keysym_t> kSymbols = {
     {Qt::Key_Space, XK_space},   {Qt::Key_Tab, XK_Tab},         {Qt::Key_Delete, XK_Delete},
     {Qt::Key_Up, XK_Up},         {Qt::Key_Down, XK_Down},       {Qt::Key_Left, XK_Left},
     {Qt::Key_Right, XK_Right},   {Qt::Key_Control, XK_Control_L}, {Qt::Key_Shift, XK_Shift_L},
-    {Qt::Key_Alt, XK_Alt_L},
+    {Qt::Key_Alt, XK_Alt_L},     {Qt::Key_PageDown, XK_Next},   {Qt::Key_End, XK_End},
 };
 
 xcb_keysym_t Symbol(Qt::Key key) {

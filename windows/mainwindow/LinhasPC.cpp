@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -26,6 +27,34 @@ QTreeWidgetItem* LinhasPC::Item(std::int32_t id) const {
     if (linhas_[i].receita.id == id) return itens_[i];
   }
   return nullptr;
+}
+
+std::optional<LinhasPC::Lugar> LinhasPC::LugarDe(const QTreeWidgetItem* item) const {
+  const auto achado = std::find(itens_.begin(), itens_.end(), item);
+  if (item == nullptr || achado == itens_.end()) return std::nullopt;
+  Lugar lugar{{}, static_cast<std::size_t>(achado - itens_.begin())};
+  lugar.ids.reserve(linhas_.size());
+  for (const LinhaPC& linha : linhas_) lugar.ids.push_back(linha.receita.id);
+  return lugar;
+}
+
+QTreeWidgetItem* LinhasPC::NoLugar(const std::optional<Lugar>& lugar) const {
+  if (itens_.empty()) return nullptr;
+  if (!lugar) return itens_.front();
+  const std::vector<std::int32_t>& ids = lugar->ids;
+  if (QTreeWidgetItem* mesma = Item(ids[lugar->indice])) return mesma;
+  // Its recipe is gone: the rows that went with it (a recipe listed twice)
+  // are passed over.
+  QHash<std::int32_t, std::size_t> onde;
+  onde.reserve(static_cast<qsizetype>(linhas_.size()));
+  for (std::size_t i = linhas_.size(); i-- > 0;) onde.insert(linhas_[i].receita.id, i);
+  for (std::size_t i = lugar->indice + 1; i < ids.size(); ++i) {
+    if (const auto achada = onde.constFind(ids[i]); achada != onde.cend()) return itens_[*achada];
+  }
+  for (std::size_t i = lugar->indice; i-- > 0;) {
+    if (const auto achada = onde.constFind(ids[i]); achada != onde.cend()) return itens_[*achada];
+  }
+  return itens_.front();
 }
 
 std::vector<std::size_t> LinhasPC::Lugares(std::int32_t id) const {

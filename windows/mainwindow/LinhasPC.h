@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "recipedb/Receita.h"
@@ -26,6 +27,12 @@ struct LinhaPC {
 class LinhasPC {
  public:
   using Monta = std::function<QTreeWidgetItem*(const LinhaPC&)>;
+  // Where a row stood in the listing: the recipes of the rows, in their
+  // order, and the row's place among them.
+  struct Lugar {
+    std::vector<std::int32_t> ids;
+    std::size_t indice = 0;
+  };
 
   explicit LinhasPC(QTreeWidget& lista);
 
@@ -44,6 +51,13 @@ class LinhasPC {
   const std::vector<LinhaPC>& Linhas() const { return linhas_; }
   // The first row of the recipe, or null.
   QTreeWidgetItem* Item(std::int32_t id) const;
+  // Where the row stands; none for a row the list does not hold.
+  std::optional<Lugar> LugarDe(const QTreeWidgetItem* item) const;
+  // The row at a place of an earlier listing: its recipe's row, else the
+  // first after it whose recipe is still listed, else the nearest before it;
+  // the first row when the place is none or nothing of it is left; null for
+  // an empty list.
+  QTreeWidgetItem* NoLugar(const std::optional<Lugar>& lugar) const;
 
  private:
   // Where the rows of recipe `id` are.

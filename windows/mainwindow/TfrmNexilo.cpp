@@ -203,6 +203,8 @@ void TfrmNexilo::CriaControles() {
   gridReceitas = Lista(grupReceitas, "gridReceitas",
                        {"Position", "ModeloCodigo", "VersaoCodigo", "Nome", "Modelo", "Versão", "", ""});
   Larguras(gridReceitas, {1, 1, 1, 0, 0, 75, 30, 30});
+  // A typed name is looked for among the names, not in the hidden columns.
+  gridReceitas->setKeyboardSearchColumn(kNome);
   gridReceitas->verticalScrollBar()->setObjectName("scrolReceitas");
   (new QVBoxLayout(grupReceitas))->addWidget(gridReceitas);
 

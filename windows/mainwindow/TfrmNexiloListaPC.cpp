@@ -93,6 +93,7 @@ void TfrmNexilo::CarregaReceitas() {
   const QTreeWidgetItem* anterior = Selecionada(gridReceitas);
   const bool selecionada = anterior != nullptr;
   const std::int32_t idAnterior = selecionada ? anterior->text(kId).toInt() : 0;
+  const std::optional<LinhasPC::Lugar> corrente = linhasPc->LugarDe(gridReceitas->currentItem());
   gridReceitas->clearSelection();
   gridReceitas->setCurrentItem(nullptr);
   Modelos& modelos = *UdmNexilo->modelos;
@@ -102,8 +103,15 @@ void TfrmNexilo::CarregaReceitas() {
   const std::optional<ClManipulaDadosRec::Escritas> escritas = leituras->Comeca(modelos);
   const bool soAsEscritas = escritas && !escritas->cabecalhos && linhasPc->Intacta();
   if (!(soAsEscritas && TrocaLinhas(escritas->receitas, monta)) && !ListaTodas(monta)) return;
-  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr)
+  if (QTreeWidgetItem* linha = selecionada ? linhasPc->Item(idAnterior) : nullptr) {
     gridReceitas->setCurrentItem(linha);
+  } else {
+    // Otherwise nothing is selected, but the keys go on from the current
+    // row's recipe or, once it is deleted, from the row that took its place
+    // (from the first row at a start), never from the list's top.
+    QTreeWidgetItem* lugar = linhasPc->NoLugar(corrente);
+    gridReceitas->setCurrentCell(lugar ? gridReceitas->indexFromItem(lugar, kNome) : QModelIndex());
+  }
   if (danificadasAvisadas) return;
   QStringList danificadas;
   for (const LinhaPC& linha : linhasPc->Linhas()) {

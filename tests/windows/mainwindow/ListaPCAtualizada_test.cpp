@@ -166,6 +166,33 @@ class ListaPCTest : public TransferFixture {
     return todas;
   }
 
+  // The recipe chosen, deleted by the Delete key and OK.
+  void Apaga(const QString& nome) {
+    Escolhe(nome);
+    sink.answers.push_back(platform::Ok);
+    QTest::keyClick(&Pcs(), Qt::Key_Delete);
+    EXPECT_EQ(Linha(nome), -1);
+  }
+  // The header table without its key, its rows in the listing's order with
+  // the recipe's row twice, after the first or at the end.
+  void DuasVezes(const QString& nome, bool juntas) {
+    const int id = ids[nome];
+    const QStringList comandos = {
+        "create table cabecalhos as select * from receitas",
+        "drop table receitas",
+        "create table receitas (id smallint not null, nome varchar(200) not null, modelo smallint not null, "
+        "tipo smallint, versao smallint)",
+        QStringLiteral("insert into receitas select id, nome, modelo, tipo, versao from (select *, rowid as lugar "
+                       "from cabecalhos union all select *, iif(%2, rowid + 0.5, 1e9) from cabecalhos where id = %1) "
+                       "order by lugar")
+            .arg(id)
+            .arg(juntas ? 1 : 0),
+        "drop table cabecalhos"};
+    for (const QString& comando : comandos) EXPECT_TRUE(ExecSql(comando)) << comando.toStdString();
+    Window().CarregaReceitas();
+    EXPECT_EQ(Pcs().findItems(nome, Qt::MatchExactly, TfrmNexilo::kNome).size(), 2);
+  }
+
   Cargas cargas;
   std::map<QString, int> ids;
 };
@@ -269,16 +296,7 @@ const Mudanca kMudancas[] = {
        return std::set<int>{id, alta};
      }},
     {"a delete of a recipe whose header a table without its key holds twice", [](ListaPCTest& t) {
-       for (const char* comando :
-            {"create table cabecalhos as select * from receitas", "drop table receitas",
-             "create table receitas (id smallint not null, nome varchar(200) not null, modelo smallint not null, "
-             "tipo smallint, versao smallint)",
-             "insert into receitas select * from cabecalhos order by rowid", "drop table cabecalhos"}) {
-         EXPECT_TRUE(t.ExecSql(QString::fromLatin1(comando))) << comando;
-       }
-       EXPECT_TRUE(t.ExecSql(QStringLiteral("insert into receitas select * from receitas where id = %1").arg(t.ids["v6"])));
-       t.Window().CarregaReceitas();
-       EXPECT_EQ(t.Pcs().findItems("v6", Qt::MatchExactly, TfrmNexilo::kNome).size(), 2);
+       t.DuasVezes("v6", false);
        t.cargas.Lidas();
        EXPECT_TRUE(UdmNexilo->modelos->dados->ApagaReceita(t.ids["v6"]));
        t.Window().CarregaReceitas();
@@ -448,13 +466,16 @@ TEST_P(ListaPCRolagemTest, TheRecipeSelectedStaysSelectedAndTheListKeepsItsScrol
   }
 }
 
+// The row after it is the current one, where the keys go on from, and is not
+// scrolled to either.
 TEST_P(ListaPCRolagemTest, TheRecipeDeletedLeavesNothingSelectedAndTheListWhereItWas) {
   Escolhida();
   sink.answers.push_back(platform::Ok);
   QTest::keyClick(&Pcs(), Qt::Key_Delete);
   QCoreApplication::processEvents();
   EXPECT_EQ(Linha("s40"), -1);
-  EXPECT_EQ(Pcs().currentItem(), nullptr);
+  ASSERT_NE(Pcs().currentItem(), nullptr);
+  EXPECT_EQ(Pcs().currentItem()->text(TfrmNexilo::kNome), "s41");
   EXPECT_TRUE(Pcs().selectedItems().isEmpty());
   EXPECT_EQ(Pcs().verticalScrollBar()->value(), std::min(rolagem, Pcs().verticalScrollBar()->maximum()));
 }
@@ -463,6 +484,112 @@ INSTANTIATE_TEST_SUITE_P(Preenchimentos, ListaPCRolagemTest,
                          ::testing::Values(Refeita{"in place", false, false}, Refeita{"made anew", true, false},
                                            Refeita{"in place, the recipe scrolled away", false, true},
                                            Refeita{"made anew, the recipe scrolled away", true, true}));
+
+// The listing "r1" to "r5", "v4", "v6", "antiga", "falta". A change, then the
+// row current after its fill, with nothing selected.
+struct Corrente {
+  const char* nome;
+  std::function<void(ListaPCTest&)> faz;
+  const char* corrente;
+};
+
+void PrintTo(const Corrente& c, std::ostream* os) {
+  *os << c.nome;
+}
+
+class ListaPCCorrenteTest : public ListaPCTest, public ::testing::WithParamInterface<Corrente> {};
+
+TEST_P(ListaPCCorrenteTest, TheKeysGoOnFromTheRowOfThePlaceWithNothingSelected) {
+  GetParam().faz(*this);
+  QCoreApplication::processEvents();
+  ASSERT_NE(Pcs().currentItem(), nullptr);
+  EXPECT_EQ(Pcs().currentItem()->text(TfrmNexilo::kNome).toStdString(), GetParam().corrente);
+  EXPECT_TRUE(Pcs().selectedItems().isEmpty());
+}
+
+const Corrente kCorrentes[] = {
+    {"a start", [](ListaPCTest& t) { t.NovaPartida(); }, "r1"},
+    {"a delete", [](ListaPCTest& t) { t.Apaga("r3"); }, "r4"},
+    {"a delete of the last row", [](ListaPCTest& t) { t.Apaga("falta"); },
+     "antiga"},
+    {"a delete of a recipe listed twice, its rows side by side",
+     [](ListaPCTest& t) {
+       t.DuasVezes("r3", true);
+       t.Apaga("r3");
+     },
+     "r4"},
+    {"a delete of a recipe listed twice, its second row at the end",
+     [](ListaPCTest& t) {
+       t.DuasVezes("r3", false);
+       t.Apaga("r3");
+     },
+     "r4"},
+    {"a delete, then a save over the current row's recipe",
+     [](ListaPCTest& t) {
+       t.Apaga("r3");
+       t.SalvaSobre("r4");
+       t.Window().CarregaReceitas();
+     },
+     "r4"},
+    {"a delete, then a new recipe",
+     [](ListaPCTest& t) {
+       t.Apaga("r3");
+       t.Store(kSimples, -1, "nova");
+       t.Window().CarregaReceitas();
+     },
+     "r4"},
+    // The overwritten recipe's row goes to the listing's end: the row that
+    // took its place is current, where the technician was.
+    {"a delete, then an import that overwrites the current row's recipe",
+     [](ListaPCTest& t) {
+       t.Apaga("r1");
+       Importa(t);
+       EXPECT_EQ(t.Linha("r2"), t.Pcs().topLevelItemCount() - 1);
+     },
+     "r3"},
+    {"a delete, then an import", [](ListaPCTest& t) {
+       t.Apaga("r3");
+       Importa(t);
+     },
+     "r4"},
+    {"a delete, then a fill after a click on a column header",
+     [](ListaPCTest& t) {
+       t.Apaga("r3");
+       t.Pcs().ColClick(TfrmNexilo::kNome);
+       t.Window().CarregaReceitas();
+     },
+     "r4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Preenchimentos, ListaPCCorrenteTest, ::testing::ValuesIn(kCorrentes));
+
+// After a delete each move key goes on from the row after the deleted one.
+struct TeclaDepois {
+  const char* nome;
+  Qt::Key tecla;
+  Qt::KeyboardModifiers modificadores;
+  const char* escolhida;
+};
+
+void PrintTo(const TeclaDepois& t, std::ostream* os) {
+  *os << t.nome;
+}
+
+class ListaPCTeclaDepoisTest : public ListaPCTest, public ::testing::WithParamInterface<TeclaDepois> {};
+
+TEST_P(ListaPCTeclaDepoisTest, AfterADeleteTheKeyChoosesFromTheRowAfterIt) {
+  Apaga("r3");
+  QTest::keyClick(&Pcs(), GetParam().tecla, GetParam().modificadores);
+  const QList<QTreeWidgetItem*> escolhidas = Pcs().selectedItems();
+  ASSERT_EQ(escolhidas.size(), 1);
+  EXPECT_EQ(escolhidas.first()->text(TfrmNexilo::kNome).toStdString(), GetParam().escolhida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, ListaPCTeclaDepoisTest,
+                         ::testing::Values(TeclaDepois{"Space", Qt::Key_Space, {}, "r4"},
+                                           TeclaDepois{"Down", Qt::Key_Down, {}, "r5"},
+                                           TeclaDepois{"Up", Qt::Key_Up, {}, "r2"},
+                                           TeclaDepois{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, "falta"}));
 
 }  // namespace
 }  // namespace windowtest
