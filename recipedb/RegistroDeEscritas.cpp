@@ -110,10 +110,10 @@ bool RegistroDeEscritas::LeCatalogo(TvqSqliteQuery& query) {
   return true;
 }
 
-// Before the first mark on a connection nothing is noted: that mark reads
-// the catalogue and begins a generation.
+// Before the first mark nothing is noted: that mark reads the catalogue and
+// begins a generation, as the first on another connection does.
 void RegistroDeEscritas::Mudou(const TvqSqliteServer::LinhaMudada& linha) noexcept {
-  if (!catalogoLido || conexao != servidor.Conexao()) return;
+  if (!catalogoLido) return;
   try {
     const int coluna = std::strcmp(linha.banco, "main") == 0 ? ColunaDoId(linha.tabela) : kFora;
     if (coluna == kSemReceita) return;
