@@ -5,13 +5,7 @@
 #include "recipedb/ClManipulaDadosRec.h"
 
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery& query) {
-  const QString coluna = QStringLiteral("data_version");
-  std::int64_t versao = 0;
-  const bool lida = query.Exec(QStringLiteral("pragma ") + coluna) &&
-                    query.FieldAsStoredInteger(coluna, versao) == TvqSqliteQuery::Inteiro::Valor;
-  query.Finalize();
-  if (!lida) return std::nullopt;
-  return versao;
+  return recipedb::InteiroDoPragma(query, QStringLiteral("data_version"));
 }
 
 // Every commit to the file, this connection's or another's, changes the

@@ -22,9 +22,6 @@ const QString kCatalogo = QStringLiteral(
     "(select count(*) from pragma_table_xinfo(m.name) as x where x.hidden <> 0) as h, "
     "(select schema_version from pragma_schema_version) as e "
     "from sqlite_master as m where m.type = 'table'");
-const QString kVersoes = QStringLiteral(
-    "select (select data_version from pragma_data_version) as d, "
-    "(select schema_version from pragma_schema_version) as e");
 
 // A table without rowids keeps its key first in its rows, where the hook
 // reads the columns in the table's order: "without rowid" comes after the
@@ -39,6 +36,15 @@ bool LeInteiro(TvqSqliteQuery& query, const char* coluna, std::int64_t& valor) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> InteiroDoPragma(TvqSqliteQuery& query, const QString& pragma) {
+  std::int64_t valor = 0;
+  const bool lido = query.Exec(QStringLiteral("pragma ") + pragma) &&
+                    query.FieldAsStoredInteger(pragma, valor) == TvqSqliteQuery::Inteiro::Valor;
+  query.Finalize();
+  if (!lido) return std::nullopt;
+  return valor;
+}
 
 RegistroDeEscritas::RegistroDeEscritas(TvqSqliteServer& servidor) : servidor(servidor) {
   avisado = servidor.DefineAvisoDeLinha([this](const TvqSqliteServer::LinhaMudada& linha) { Mudou(linha); });
@@ -55,16 +61,17 @@ void RegistroDeEscritas::Recomeca() {
 
 std::optional<RegistroDeEscritas::Marca> RegistroDeEscritas::MarcaAgora(TvqSqliteQuery& query) {
   if (!avisado) return std::nullopt;
-  std::int64_t versao = 0;
-  std::int64_t versaoDoEsquema = 0;
-  const bool lidas = query.Exec(kVersoes) && LeInteiro(query, "d", versao) && LeInteiro(query, "e", versaoDoEsquema);
-  query.Finalize();
-  if (!lidas) return std::nullopt;
-  if ((!catalogoLido || conexao != servidor.Conexao() || esquema != versaoDoEsquema) && !LeCatalogo(query))
+  // A commit of another connection between the two reads changes the
+  // contents' version read first at the next mark.
+  const std::optional<std::int64_t> versao = InteiroDoPragma(query, QStringLiteral("data_version"));
+  const std::optional<std::int64_t> versaoDoEsquema =
+      versao ? InteiroDoPragma(query, QStringLiteral("schema_version")) : std::nullopt;
+  if (!versaoDoEsquema) return std::nullopt;
+  if ((!catalogoLido || conexao != servidor.Conexao() || esquema != *versaoDoEsquema) && !LeCatalogo(query))
     return std::nullopt;
   if (semAviso) return std::nullopt;
   marcadas = escritas.size();
-  return Marca{geracao, versao, escritas.size()};
+  return Marca{geracao, *versao, escritas.size()};
 }
 
 std::optional<RegistroDeEscritas::Escritas> RegistroDeEscritas::Entre(const Marca& antes, const Marca& depois) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,10 @@
 class TvqSqliteQuery;
 
 namespace recipedb {
+
+// The integer that "pragma `pragma`" answers on `query`'s connection; none,
+// with the query's error, when it cannot be read.
+std::optional<std::int64_t> InteiroDoPragma(TvqSqliteQuery& query, const QString& pragma);
 
 // The recipes whose rows a connection wrote, for a reader that keeps what it
 // read of each recipe while its rows stay as they were. The connection tells
