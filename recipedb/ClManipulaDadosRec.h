@@ -192,11 +192,10 @@ class ClManipulaDadosRec {
 
   // For a reader that keeps what it read of each recipe while the recipe's
   // rows stay as they were: a mark of the file's contents, then the recipes
-  // that this object's connection wrote since a mark (see
-  // RegistroDeEscritas). None when no mark holds: no file is
-  // open, its version cannot be read, or a transaction is open (its undoing
-  // would bring back rows that a reader saw gone, or take away rows it saw
-  // written).
+  // that this object's connection wrote since a mark (see RegistroDeEscritas).
+  // None when no mark holds: no file is open, its version cannot be read,
+  // or a transaction is open (its undoing would bring back rows that a
+  // reader saw gone, or take away rows it saw written).
   using Marca = recipedb::RegistroDeEscritas::Marca;
   using Escritas = recipedb::RegistroDeEscritas::Escritas;
   std::optional<Marca> MarcaDoConteudo();

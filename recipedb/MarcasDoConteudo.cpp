@@ -28,6 +28,6 @@ std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
 }
 
 std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasEntre(const Marca& antes,
-                                                                             const Marca& depois) const {
+                                                                              const Marca& depois) const {
   return registro->Entre(antes, depois);
 }

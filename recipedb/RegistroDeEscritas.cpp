@@ -74,7 +74,8 @@ std::optional<RegistroDeEscritas::Marca> RegistroDeEscritas::MarcaAgora(TvqSqlit
   return Marca{geracao, *versao, escritas.size()};
 }
 
-std::optional<RegistroDeEscritas::Escritas> RegistroDeEscritas::Entre(const Marca& antes, const Marca& depois) const {
+std::optional<RegistroDeEscritas::Escritas> RegistroDeEscritas::Entre(const Marca& antes,
+                                                                      const Marca& depois) const {
   if (antes.geracao != depois.geracao || depois.geracao != geracao || antes.versao != depois.versao ||
       antes.escritas > depois.escritas || depois.escritas > escritas.size())
     return std::nullopt;
@@ -102,7 +103,8 @@ bool RegistroDeEscritas::LeCatalogo(TvqSqliteQuery& query) {
     std::int64_t paginas = 0;
     std::int64_t escondidas = 0;
     std::int64_t coluna = kSemReceita;
-    lido = LeInteiro(query, "r", paginas) && LeInteiro(query, "h", escondidas) && LeInteiro(query, "e", esquema);
+    lido =
+        LeInteiro(query, "r", paginas) && LeInteiro(query, "h", escondidas) && LeInteiro(query, "e", esquema);
     if (!lido) break;
     if (!LeInteiro(query, "c", coluna)) coluna = kSemReceita;
     if (paginas == 0) semAviso = true;
