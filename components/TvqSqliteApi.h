@@ -78,6 +78,15 @@ struct TvqSqliteApi {
   int (*vfs_register)(sqlite3_vfs* vfs, int makeDefault) = nullptr;
   // The row identifier of the connection's last insert. Optional.
   std::int64_t (*last_insert_rowid)(sqlite3* db) = nullptr;
+  // The call before each row that a statement changes, and the row's values
+  // before and after the change, read inside that call (see
+  // TvqSqliteServer::DefineAvisoDeLinha). Optional: an engine may be built
+  // without them.
+  using AvisoDeLinha = void (*)(void* arg, sqlite3* db, int operation, const char* database, const char* table,
+                                std::int64_t rowBefore, std::int64_t rowAfter);
+  void* (*preupdate_hook)(sqlite3* db, AvisoDeLinha callback, void* arg) = nullptr;
+  int (*preupdate_old)(sqlite3* db, int col, sqlite3_value** value) = nullptr;
+  int (*preupdate_new)(sqlite3* db, int col, sqlite3_value** value) = nullptr;
 
   // Calls bind(pointer, name) for every function the system cannot do
   // without, in the engine's order.
@@ -130,6 +139,9 @@ struct TvqSqliteApi {
     bind(vfs_find, "sqlite3_vfs_find");
     bind(vfs_register, "sqlite3_vfs_register");
     bind(last_insert_rowid, "sqlite3_last_insert_rowid");
+    bind(preupdate_hook, "sqlite3_preupdate_hook");
+    bind(preupdate_old, "sqlite3_preupdate_old");
+    bind(preupdate_new, "sqlite3_preupdate_new");
   }
 };
 
@@ -171,6 +183,10 @@ inline constexpr int Innocuous = 0x200000;
 inline constexpr int FcntlDataVersion = 35;
 // File control: whether the database's name no longer leads to its open file.
 inline constexpr int FcntlHasMoved = 20;
+// The operations that the pre-update hook tells.
+inline constexpr int Delete = 9;
+inline constexpr int Insert = 18;
+inline constexpr int Update = 23;
 // The limit of the length of a string or blob (sqlite3_limit).
 inline constexpr int LimitLength = 0;
 // The limit of the length of a LIKE or GLOB pattern.

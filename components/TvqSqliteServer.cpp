@@ -78,6 +78,8 @@ bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutabl
   api_.extended_result_codes(connection_->Handle(), 1);
   databaseName_ = fileName;
   connected_ = true;
+  ++conexao_;
+  InstalaAviso();
   return true;
 }
 
@@ -367,6 +369,41 @@ bool TvqSqliteServer::DeixaLogAoFechar() {
   int lido = 0;
   return db != nullptr && api_.db_config != nullptr &&
          api_.db_config(db, TvqSqliteCode::DbConfigNoCkptOnClose, 1, &lido) == TvqSqliteCode::Ok && lido == 1;
+}
+
+bool TvqSqliteServer::DefineAvisoDeLinha(AvisoDeLinha aviso) {
+  aviso_ = std::move(aviso);
+  if (connection_) InstalaAviso();
+  return api_.preupdate_hook != nullptr && api_.preupdate_old != nullptr && api_.preupdate_new != nullptr;
+}
+
+void TvqSqliteServer::InstalaAviso() {
+  if (!api_.preupdate_hook || !api_.preupdate_old || !api_.preupdate_new) return;
+  if (!aviso_) {
+    api_.preupdate_hook(connection_->Handle(), nullptr, nullptr);
+    return;
+  }
+  api_.preupdate_hook(
+      connection_->Handle(),
+      [](void* servidor, sqlite3*, int operacao, const char* banco, const char* tabela, std::int64_t,
+         std::int64_t) {
+        const LinhaMudada::Tipo tipo = operacao == TvqSqliteCode::Insert   ? LinhaMudada::Tipo::Insercao
+                                       : operacao == TvqSqliteCode::Delete ? LinhaMudada::Tipo::Remocao
+                                                                           : LinhaMudada::Tipo::Alteracao;
+        static_cast<TvqSqliteServer*>(servidor)->aviso_(LinhaMudada{tipo, banco, tabela});
+      },
+      this);
+}
+
+bool TvqSqliteServer::InteiroDaLinha(bool antes, int coluna, std::int64_t& valor) const {
+  sqlite3* db = Handle();
+  sqlite3_value* lido = nullptr;
+  const auto le = antes ? api_.preupdate_old : api_.preupdate_new;
+  if (!db || !le || le(db, coluna, &lido) != TvqSqliteCode::Ok || !lido ||
+      api_.value_type(lido) != TvqSqliteCode::TypeInteger)
+    return false;
+  valor = api_.value_int64(lido);
+  return true;
 }
 
 sqlite3* TvqSqliteServer::Handle() const {

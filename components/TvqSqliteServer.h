@@ -117,6 +117,33 @@ class TvqSqliteServer {
   // connection wrote. False when nothing is open or the engine cannot tell.
   bool UltimaLinhaInserida(std::int64_t& linha) const;
 
+  // A row that a statement of the connection is about to change: inserted,
+  // updated or deleted, by the statement itself or by a trigger, a REPLACE
+  // or a whole table's delete (the engine then deletes its rows one by one
+  // instead of clearing the table unseen). `banco` is "main", "temp" or an
+  // attached database's name. Tables of the engine's own (its catalogue,
+  // its sequences) and virtual tables are not told.
+  struct LinhaMudada {
+    enum class Tipo { Insercao, Alteracao, Remocao };
+    Tipo tipo;
+    const char* banco;
+    const char* tabela;
+  };
+  // Must not throw.
+  using AvisoDeLinha = std::function<void(const LinhaMudada&)>;
+  // Calls `aviso` before each row that a statement changes, on the open
+  // connection and on each one opened from now on; an empty one stops the
+  // calls. False when the engine cannot tell the rows (it lacks the
+  // pre-update hook): no call comes then.
+  bool DefineAvisoDeLinha(AvisoDeLinha aviso);
+  // Inside such a call: column `coluna` (its place among all the table's
+  // columns) of the row as it was (`antes`: an update or a delete) or as it
+  // will be (an insert or an update). False for a value that is no integer
+  // or a column that the row has not.
+  bool InteiroDaLinha(bool antes, int coluna, std::int64_t& valor) const;
+  // The number of the open connection: each database opened takes a new one.
+  std::uint64_t Conexao() const { return conexao_; }
+
   // Whether the engine opened the database for reading only: the file is
   // not writable for this user. False when nothing is open or the engine
   // cannot tell.
@@ -149,6 +176,7 @@ class TvqSqliteServer {
   bool NaoIsolou(const QString& motivo);
   bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);
   bool limit(int id, int value);
+  void InstalaAviso();
 
   // The library outlives the functions bound from it, and they the connection.
   platform::DynamicLibrary library_;
@@ -167,4 +195,6 @@ class TvqSqliteServer {
   std::int64_t inicioMs_ = 0;
   std::int64_t esperaMs_ = kEsperaPadraoMs;
   PausaNaEspera pausa_;
+  AvisoDeLinha aviso_;
+  std::uint64_t conexao_ = 0;
 };

@@ -55,7 +55,6 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
-  Escreve(novo, true);
   ChaveInserida(kReceitas, novo);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
@@ -85,7 +84,7 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
     return false;
   if (!numero) return IdentificadorLivre(id);
   if (!LeIdsDasTabelas()) return false;
-  maior = std::max({maior, idsDasTabelas.maior, std::int64_t{0}});
+  maior = std::max({maior, memoria.idsDasTabelas.maior, std::int64_t{0}});
   if (maior >= INT32_MAX) return IdentificadorLivre(id);
   id = static_cast<std::int32_t>(maior + 1);
   return true;
@@ -119,8 +118,9 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
       return false;
     }
   }
+  recipedb::MemoriaDoArquivo::IdsDasTabelas& idsDasTabelas = memoria.idsDasTabelas;
   if (idsDasTabelas.lidos && idsDasTabelas.versao == *versao) return true;
-  IdsDasTabelas novos;
+  recipedb::MemoriaDoArquivo::IdsDasTabelas novos;
   novos.versao = *versao;
   if (!consulta->Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) {
     KeepQueryError(*consulta);
@@ -153,7 +153,7 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
 bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
   if (!LeIdsDasTabelas()) return false;
   QStringList ids;
-  for (const QString& tabela : QStringList{kReceitas} + idsDasTabelas.tabelas)
+  for (const QString& tabela : QStringList{kReceitas} + memoria.idsDasTabelas.tabelas)
     ids << QStringLiteral("select %2 as id from \"%1\" where %3 and %2 between 1 and 2147483647")
                .arg(tabela, kIdDaCarga, kCargaAcha);
   if (!consulta->Exec(ids.join(QStringLiteral(" union ")) + QStringLiteral(" order by 1"))) {

@@ -132,7 +132,9 @@ ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nome
       servidor(motor.isEmpty() ? std::make_unique<TvqSqliteServer>()
                                : std::make_unique<TvqSqliteServer>(QString(), motor)),
       diretorio(pasta),
-      arquivo(pasta + nomeArquivo) {}
+      arquivo(pasta + nomeArquivo) {
+  registro = std::make_unique<recipedb::RegistroDeEscritas>(*servidor);
+}
 
 // The queries go before the server closes the database, so that no statement of
 // the listing is left prepared on the connection.
@@ -197,13 +199,8 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
-  ++conexoes;
-  escritas.clear();
-  repetidas.clear();
-  versaoNaLeitura.reset();
-  idsDasTabelas = {};
-  linhas.clear();
-  versaoDasLinhas = -1;
+  memoria = {};
+  registro->Recomeca();
   consulta = principal ? std::move(principal) : std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());

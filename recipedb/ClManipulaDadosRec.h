@@ -6,17 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "recipedb/Falha.h"
-#include "recipedb/LinhasPorChave.h"
+#include "recipedb/MemoriaDoArquivo.h"
 #include "recipedb/Receita.h"
+#include "recipedb/RegistroDeEscritas.h"
 #include "recipedb/Tabelas2a61.h"
 #include "recipedb/Tabelas62a118.h"
 #include "recipedb/TableDescription.h"
@@ -194,33 +192,14 @@ class ClManipulaDadosRec {
 
   // For a reader that keeps what it read of each recipe while the recipe's
   // rows stay as they were: a mark of the file's contents, then the recipes
-  // written since a mark. Another connection's commit (another program's,
-  // or another object's of this one) may have changed any recipe; this
-  // object's own saves and deletes change the recipes they write (a trigger
-  // of the file changes the rows of the recipe whose row fired it).
-  struct Marca {
-    std::uint64_t conexao = 0;
-    std::int64_t versao = 0;
-    std::size_t escritas = 0;
-  };
+  // that this object's connection wrote since a mark (see RegistroDeEscritas).
   // None when no mark holds: no file is open, its version cannot be read,
   // or a transaction is open (its undoing would bring back rows that a
   // reader saw gone, or take away rows it saw written).
+  using Marca = recipedb::RegistroDeEscritas::Marca;
+  using Escritas = recipedb::RegistroDeEscritas::Escritas;
   std::optional<Marca> MarcaDoConteudo();
-  // What this object wrote since a mark.
-  struct Escritas {
-    // The identifiers of the recipes written, each once.
-    std::vector<std::int32_t> receitas;
-    // A header was inserted: a listing may hold it anywhere among the
-    // others. A header deleted is only gone, and the rest of a recipe
-    // leaves its header where it was.
-    bool cabecalhos = false;
-  };
-  // What this object wrote between two marks, the later one taken after the
-  // earlier: one read of the version both tells another connection's commit
-  // and marks for the next, so none comes between them unseen. None when any
-  // recipe may have changed between them (another connection's commit, the
-  // file opened again).
+  // None when any recipe may have changed between the marks.
   std::optional<Escritas> EscritasEntre(const Marca& antes, const Marca& depois) const;
 
   // Save and load members of the described tables, one pair per table.
@@ -415,9 +394,6 @@ class ClManipulaDadosRec {
   // The same, asked while a statement of the connection has a current row
   // outside a transaction.
   std::optional<std::int64_t> VersaoNaLeitura();
-  // Notes that the rows of recipe `id` are written now; `cabecalho` when
-  // its header is inserted.
-  void Escreve(std::int32_t id, bool cabecalho = false);
   // Keeps the repeated keys of `tabela` as this object inserts a row of
   // recipe `id` there.
   void ChaveInserida(const QString& tabela, std::int32_t id);
@@ -450,72 +426,10 @@ class ClManipulaDadosRec {
   std::int32_t idLido = 0;
   bool recusada = false;
   bool naoEncontrada = false;
-  // Per table (and sub-row key column), by its name in lower case: the keys
-  // that more than one row holds, as of one version of the file's contents
-  // (pragma data_version: another connection's commit changes it, this
-  // object's own do not). A recipe whose rows this object inserted since
-  // (`incertas`) is proved by stepping on; rows it deleted only leave a key
-  // fewer rows, and a recipe deleted is loaded no more. `vistas` once a load
-  // saw that version, `lidas` once the keys were asked for, `provam` when
-  // they were read and prove a key unique by its absence.
-  struct ChavesRepetidas {
-    std::int64_t versao = 0;
-    bool vistas = false;
-    bool lidas = false;
-    bool provam = false;
-    std::vector<std::pair<std::int64_t, std::int64_t>> chaves;
-    std::set<std::int64_t> incertas;
-  };
-  std::map<std::string, ChavesRepetidas> repetidas;
-  // The contents' version last read inside a read, beside the version of
-  // that read (VersaoDosDados), on the current connection.
-  struct VersaoVista {
-    std::uint32_t daLeitura = 0;
-    std::int64_t doConteudo = 0;
-  };
-  std::optional<VersaoVista> versaoNaLeitura;
-  // The recipe tables other than the header's that the file holds, and the
-  // highest identifier that a load finds a row of them under, as of
-  // `versao` of the file's contents as another connection changes them:
-  // this connection's own rows always have their header, which
-  // NextIdentifier reads anyway, so only another's commit makes them stale.
-  // Read once then, not at each new recipe: these tables have no index on
-  // the identifier.
-  struct IdsDasTabelas {
-    bool lidos = false;
-    std::int64_t versao = 0;
-    QStringList tabelas;
-    std::int64_t maior = 0;
-  };
-  IdsDasTabelas idsDasTabelas;
-  // Per table and column ("tabela coluna", in lower case as the engine
-  // matches names): where the rows of each value lie, as of the version
-  // `versaoDasLinhas` of the file's contents (pragma data_version: another
-  // connection's commit changes it, this one's own writes do not, and
-  // their rows are added as they are written); nullopt where the places
-  // could not be read. They are read at the second statement on the
-  // column, never where an index of the file finds its keys (`indexada`).
-  // Places read inside a transaction miss the rows it
-  // deleted, which its undoing brings back: they go when the main query
-  // undoes anything (its count `desfeitosVistos`).
-  struct Lugares {
-    std::optional<recipedb::LinhasPorChave> linhas;
-    bool lidos = false;
-    bool indexada = false;
-    bool naTransacao = false;
-  };
-  std::map<QString, Lugares> linhas;
-  std::int64_t versaoDasLinhas = -1;
-  // The connections this object opened, and the recipes it wrote on the
-  // current one, in the order written (with whether the write inserted a
-  // header), for MarcaDoConteudo.
-  struct Escrita {
-    std::int32_t id = 0;
-    bool cabecalho = false;
-  };
-  std::uint64_t conexoes = 0;
-  std::vector<Escrita> escritas;
-  std::uint64_t desfeitosVistos = 0;
+  // What the object keeps of the file between its statements, and the
+  // recipes that its connection wrote.
+  recipedb::MemoriaDoArquivo memoria;
+  std::unique_ptr<recipedb::RegistroDeEscritas> registro;
   bool calado = false;
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.

@@ -34,12 +34,13 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
   if (!consultaLinhas) return {};
   const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
   if (!versao) return {};
-  if (*versao != versaoDasLinhas) {
+  std::map<QString, recipedb::MemoriaDoArquivo::Lugares>& linhas = memoria.linhas;
+  if (*versao != memoria.versaoDasLinhas) {
     linhas.clear();
-    versaoDasLinhas = *versao;
+    memoria.versaoDasLinhas = *versao;
   }
-  if (consulta->Desfeitos() != desfeitosVistos) {
-    desfeitosVistos = consulta->Desfeitos();
+  if (consulta->Desfeitos() != memoria.desfeitosVistos) {
+    memoria.desfeitosVistos = consulta->Desfeitos();
     std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
   }
   const QString nome = NomeDasLinhas(tabela, coluna);
@@ -47,12 +48,12 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
   if (achadas == linhas.end()) {
     // The first statement reads the table once, as reading the places would:
     // a single recipe of a large file is read without them.
-    Lugares novos;
+    recipedb::MemoriaDoArquivo::Lugares novos;
     novos.indexada = coluna.compare(kNome, Qt::CaseInsensitive) != 0 && ChaveIndexada(tabela, coluna);
     linhas.emplace(nome, std::move(novos));
     return {};
   }
-  Lugares& daTabela = achadas->second;
+  recipedb::MemoriaDoArquivo::Lugares& daTabela = achadas->second;
   if (daTabela.indexada) return {};
   if (!daTabela.lidos) {
     daTabela.lidos = true;
@@ -131,6 +132,7 @@ void ClManipulaDadosRec::LinhaInserida(const QString& tabela,
   std::int64_t linha = 0;
   const bool sabida = servidor->UltimaLinhaInserida(linha);
   const QString prefixo = NomeDasLinhas(tabela, QString());
+  std::map<QString, recipedb::MemoriaDoArquivo::Lugares>& linhas = memoria.linhas;
   for (auto it = linhas.lower_bound(prefixo); it != linhas.end() && it->first.startsWith(prefixo);) {
     const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) {
       return NomeDasLinhas(tabela, c.first) == it->first;

@@ -1,19 +1,11 @@
 // What a reader of the open file may keep: the version of its contents and
-// the recipes this object wrote.
-#include <algorithm>
-
+// the recipes this object's connection wrote.
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "recipedb/ClManipulaDadosRec.h"
 
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery& query) {
-  const QString coluna = QStringLiteral("data_version");
-  std::int64_t versao = 0;
-  const bool lida = query.Exec(QStringLiteral("pragma ") + coluna) &&
-                    query.FieldAsStoredInteger(coluna, versao) == TvqSqliteQuery::Inteiro::Valor;
-  query.Finalize();
-  if (!lida) return std::nullopt;
-  return versao;
+  return recipedb::InteiroDoPragma(query, QStringLiteral("data_version"));
 }
 
 // Every commit to the file, this connection's or another's, changes the
@@ -22,36 +14,20 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery&
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
   std::uint32_t daLeitura = 0;
   const bool sabida = servidor->VersaoDosDados(daLeitura);
-  if (sabida && versaoNaLeitura && versaoNaLeitura->daLeitura == daLeitura) return versaoNaLeitura->doConteudo;
-  versaoNaLeitura.reset();
+  std::optional<recipedb::MemoriaDoArquivo::VersaoVista>& vista = memoria.versaoNaLeitura;
+  if (sabida && vista && vista->daLeitura == daLeitura) return vista->doConteudo;
+  vista.reset();
   const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
-  if (sabida && versao) versaoNaLeitura = VersaoVista{daLeitura, *versao};
+  if (sabida && versao) vista = recipedb::MemoriaDoArquivo::VersaoVista{daLeitura, *versao};
   return versao;
-}
-
-void ClManipulaDadosRec::Escreve(std::int32_t id, bool cabecalho) {
-  escritas.push_back({id, cabecalho});
 }
 
 std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
   if (!Aberto() || !consultaLinhas || consulta->InTransaction()) return std::nullopt;
-  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
-  if (!versao) return std::nullopt;
-  return Marca{conexoes, *versao, escritas.size()};
+  return registro->MarcaAgora(*consultaLinhas);
 }
 
 std::optional<ClManipulaDadosRec::Escritas> ClManipulaDadosRec::EscritasEntre(const Marca& antes,
-                                                                             const Marca& depois) const {
-  if (antes.conexao != depois.conexao || depois.conexao != conexoes || antes.versao != depois.versao ||
-      antes.escritas > depois.escritas || depois.escritas > escritas.size())
-    return std::nullopt;
-  Escritas entre;
-  for (std::size_t i = antes.escritas; i < depois.escritas; ++i) {
-    entre.receitas.push_back(escritas[i].id);
-    entre.cabecalhos = entre.cabecalhos || escritas[i].cabecalho;
-  }
-  std::vector<std::int32_t>& ids = entre.receitas;
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return entre;
+                                                                              const Marca& depois) const {
+  return registro->Entre(antes, depois);
 }

@@ -337,7 +337,6 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
   for (const RecordColumn* column : InsertOrder(table)) {
     sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
   }
-  Escreve(id);
   ChaveInserida(QString::fromLatin1(table.InsertTable()), id);
   if (!consulta->Exec(sql->GetSql())) return false;
   LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
@@ -357,7 +356,6 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {
-  Escreve(id);
   sql->Delete(table);
   sql->WhereInt(kId, QStringLiteral("="), id);
   return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
@@ -447,7 +445,7 @@ ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, con
   if (!versao) return Prova::Nenhuma;
   std::string nome = QByteArray(tabela).toLower().toStdString();
   if (key) nome.append(1, ' ').append(QByteArray(key->column).toLower().toStdString());
-  ChavesRepetidas& chaves = repetidas[nome];
+  recipedb::MemoriaDoArquivo::ChavesRepetidas& chaves = memoria.repetidas[nome];
   if (!chaves.vistas || chaves.versao != *versao) {
     // A single load steps on: reading every repeated key would cost it more.
     chaves = {*versao, true, false, false, {}, {}};
@@ -466,7 +464,7 @@ ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, con
 // The tables' names are matched as the engine matches them, in lower case.
 void ClManipulaDadosRec::ChaveInserida(const QString& tabela, std::int32_t id) {
   const std::string nome = tabela.toLower().toStdString();
-  for (auto& [chave, daTabela] : repetidas) {
+  for (auto& [chave, daTabela] : memoria.repetidas) {
     if (chave == nome || chave.rfind(nome + ' ', 0) == 0) daTabela.incertas.insert(id);
   }
 }

@@ -1,8 +1,9 @@
 // The marks of a file's contents, for a reader that keeps what it read of
 // each recipe: the recipes this object writes are told since a mark, each
-// once, undone or not, and whether a header was inserted; another
-// connection's commit, or the file opened again, leaves no recipe to trust;
-// no mark holds inside a transaction.
+// once, undone or not, and whether a header was inserted, also the rows
+// that a trigger of the file writes; another connection's commit, or the
+// file opened again, leaves no recipe to trust; no mark holds inside a
+// transaction, nor on an engine that cannot tell the rows it changes.
 #include <vector>
 
 #include "recipedb/Tabelas2a61Registros.h"
@@ -80,6 +81,33 @@ TEST_F(MarcasTest, TheWritesBetweenTwoMarksAreTheOnesAfterTheFirstAndBeforeTheSe
   EXPECT_FALSE(db->EscritasEntre(*depois, *marca));
 }
 
+// No write path notes its recipe: the connection tells each row, those of
+// another recipe that a trigger of the file writes at a save too, and each
+// row of a whole table's delete, which the engine otherwise clears unseen.
+TEST_F(MarcasTest, TheRowsThatATriggerOfTheFileWritesAreToldByTheirRecipes) {
+  const struct {
+    const char* escrita;
+    Ids receitas;
+  } casos[] = {
+      {"update receitas_qm101plus set setpoint = 7 where id = 1", {1, 2}},
+      {"delete from receitas_qm101plus", {1, 2, 3}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.escrita);
+    {
+      RawDb outra(Caminho());
+      ASSERT_TRUE(outra.Exec("drop trigger if exists escreve"));
+      ASSERT_TRUE(outra.Exec(QStringLiteral("create trigger escreve after insert on receitas_qm101plus "
+                                            "when new.id = 2 begin %1; end")
+                                 .arg(QString::fromLatin1(caso.escrita))));
+    }
+    marca = db->MarcaDoConteudo();
+    ASSERT_TRUE(marca);
+    ASSERT_TRUE(db->Salva_qm101plus({}, 2, Rec()));
+    Escritas(caso.receitas, false);
+  }
+}
+
 TEST_F(MarcasTest, WritesUndoneAreToldAsWell) {
   EXPECT_FALSE(db->EmUmaTransacao([&] { return db->Salva_qm101plus("quatro", 0, Rec()) && false; }));
   Escritas({4}, true);
@@ -118,6 +146,14 @@ TEST_F(MarcasTest, NoMarkHoldsInsideATransactionNorOnAClosedFile) {
   EXPECT_TRUE(db->MarcaDoConteudo());
   ClManipulaDadosRec fechado(Pasta(), QStringLiteral("nenhum.cfg"));
   EXPECT_FALSE(fechado.MarcaDoConteudo());
+}
+
+// Its rows could be written unseen: every recipe may have changed.
+TEST_F(MarcasTest, NoMarkHoldsOnAnEngineThatCannotTellTheRowsItChanges) {
+  ClManipulaDadosRec semAviso(Pasta(), QStringLiteral("receitas.cfg"),
+                              QStringLiteral("libnexilo_engine_without_preupdate.so"));
+  ASSERT_TRUE(semAviso.AbreBanco()) << semAviso.GetErro().toStdString();
+  EXPECT_FALSE(semAviso.MarcaDoConteudo());
 }
 
 }  // namespace

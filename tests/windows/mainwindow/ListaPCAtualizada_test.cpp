@@ -239,6 +239,22 @@ std::set<int> Importa(ListaPCTest& t) {
   return {t.Stored("importada").id, t.Stored("r2").id};
 }
 
+// A save over "r2" that fires a trigger of the file, put there by another
+// program (whose write a fill takes in first), which writes `escrita` on the
+// rows of code 100 (%1 their table, %2 the identifier of "r4").
+void SalvaComGatilho(ListaPCTest& t, const char* escrita) {
+  const QString tabela = recipedb::TabelaDoModelo(kSimples, -1);
+  const QString corpo = QString::fromLatin1(escrita).arg(tabela).arg(t.ids["r4"]);
+  EXPECT_TRUE(t.ExecSql(QStringLiteral("create trigger escreve after insert on %1 when new.id = %2 begin ")
+                            .arg(tabela)
+                            .arg(t.ids["r2"]) +
+                        corpo + QStringLiteral("; end")));
+  t.Window().CarregaReceitas();
+  t.cargas.Lidas();
+  t.SalvaSobre("r2");
+  t.Window().CarregaReceitas();
+}
+
 const Mudanca kMudancas[] = {
     {"nothing", [](ListaPCTest& t) {
        t.Window().CarregaReceitas();
@@ -314,6 +330,15 @@ const Mudanca kMudancas[] = {
          EXPECT_TRUE(TfrmNexilo::Danificada(*t.Pcs().topLevelItem(linha)));
        }
        return std::set<int>{};
+     }},
+    {"a save whose trigger deletes another recipe's row", [](ListaPCTest& t) {
+       SalvaComGatilho(t, "delete from %1 where id = %2");
+       EXPECT_TRUE(TfrmNexilo::Danificada(*t.Pcs().topLevelItem(t.Linha("r4"))));
+       return std::set<int>{t.ids["r2"], t.ids["r4"]};
+     }},
+    {"a save whose trigger deletes its whole table", [](ListaPCTest& t) {
+       SalvaComGatilho(t, "delete from %1");
+       return std::set<int>{t.ids["r1"], t.ids["r2"], t.ids["r3"], t.ids["r4"], t.ids["r5"]};
      }},
     {"an import that adds one recipe and overwrites another", &Importa},
     {"a receive saved as a new recipe", [](ListaPCTest& t) {
