@@ -32,6 +32,11 @@ QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& t
 QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
                                                const QByteArray& chave) {
   if (!consultaLinhas) return {};
+  const QString nome = NomeDasLinhas(tabela, coluna);
+  // Where an index finds the key the statement goes as it is, whatever the
+  // version: a file that loses the index meanwhile only has its table read.
+  // Reading the version there would cost a read of its own per statement.
+  if (const auto vista = linhas.find(nome); vista != linhas.end() && vista->second.indexada) return {};
   const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
   if (!versao) return {};
   if (*versao != versaoDasLinhas) {
@@ -42,7 +47,6 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
     desfeitosVistos = consulta->Desfeitos();
     std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
   }
-  const QString nome = NomeDasLinhas(tabela, coluna);
   auto achadas = linhas.find(nome);
   if (achadas == linhas.end()) {
     // The first statement reads the table once, as reading the places would:
