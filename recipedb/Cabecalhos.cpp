@@ -113,7 +113,7 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
   std::optional<std::int64_t> versao;
   {
     TvqSqliteQuery query(servidor.get());
-    versao = VersaoDoConteudo(query);
+    versao = VersaoNaTransacao(query);
     if (!versao) {
       KeepQueryError(query);
       return false;

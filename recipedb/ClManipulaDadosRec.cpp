@@ -201,6 +201,7 @@ void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal
   escritas.clear();
   repetidas.clear();
   versaoNaLeitura.reset();
+  versaoNaTransacao.reset();
   idsDasTabelas = {};
   linhas.clear();
   versaoDasLinhas = -1;

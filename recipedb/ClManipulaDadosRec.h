@@ -409,6 +409,10 @@ class ClManipulaDadosRec {
   // The same, asked while a statement of the connection has a current row
   // outside a transaction.
   std::optional<std::int64_t> VersaoNaLeitura();
+  // The same through `query`, read once in each transaction of the main
+  // query: its write lock keeps every other connection from committing
+  // until it ends.
+  std::optional<std::int64_t> VersaoNaTransacao(TvqSqliteQuery& query);
   // Notes that the rows of recipe `id` are written now; `cabecalho` when
   // its header is inserted.
   void Escreve(std::int32_t id, bool cabecalho = false);
@@ -468,6 +472,13 @@ class ClManipulaDadosRec {
     std::int64_t doConteudo = 0;
   };
   std::optional<VersaoVista> versaoNaLeitura;
+  // The contents' version read in the main query's transaction of that
+  // count (TvqSqliteQuery::Transacoes).
+  struct VersaoDaTransacao {
+    std::uint64_t transacao = 0;
+    std::int64_t versao = 0;
+  };
+  std::optional<VersaoDaTransacao> versaoNaTransacao;
   // The recipe tables other than the header's that the file holds, and the
   // highest identifier that a load finds a row of them under, as of
   // `versao` of the file's contents as another connection changes them:

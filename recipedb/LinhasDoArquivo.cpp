@@ -37,7 +37,7 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
   // version: a file that loses the index meanwhile only has its table read.
   // Reading the version there would cost a read of its own per statement.
   if (const auto vista = linhas.find(nome); vista != linhas.end() && vista->second.indexada) return {};
-  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  const std::optional<std::int64_t> versao = VersaoNaTransacao(*consultaLinhas);
   if (!versao) return {};
   if (*versao != versaoDasLinhas) {
     linhas.clear();

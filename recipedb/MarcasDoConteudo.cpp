@@ -29,6 +29,17 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
   return versao;
 }
 
+// Outside a transaction another program may commit before any statement.
+std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaTransacao(TvqSqliteQuery& query) {
+  if (!consulta || !consulta->InTransaction()) return VersaoDoConteudo(query);
+  const std::uint64_t transacao = consulta->Transacoes();
+  if (versaoNaTransacao && versaoNaTransacao->transacao == transacao) return versaoNaTransacao->versao;
+  versaoNaTransacao.reset();
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(query);
+  if (versao) versaoNaTransacao = VersaoDaTransacao{transacao, *versao};
+  return versao;
+}
+
 void ClManipulaDadosRec::Escreve(std::int32_t id, bool cabecalho) {
   escritas.push_back({id, cabecalho});
 }

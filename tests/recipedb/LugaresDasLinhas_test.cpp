@@ -125,6 +125,37 @@ TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesAreSeen) {
   }
 }
 
+// The version of the file read in a transaction holds for that transaction
+// only: another program's write between two transactions, or after one, is
+// seen by the next look-up, where the places were read in the one before.
+TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesBetweenTransactionsAreSeen) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  RawDb outra(Caminho());
+  // Each name written by the other program, then looked up twice (the second
+  // look-up reads the places), inside a transaction or not.
+  const struct {
+    const char* nome;
+    bool naTransacao;
+  } passos[] = {{"dois", true}, {"tres", true}, {"quatro", false}, {"cinco", true}};
+  int id = 1;
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo.nome);
+    ASSERT_TRUE(outra.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, '%2', 2)")
+                               .arg(++id)
+                               .arg(QString::fromLatin1(passo.nome))));
+    const auto procura = [&] {
+      for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(db->ExisteReceita(QString::fromLatin1(passo.nome)), 1) << vez;
+      return true;
+    };
+    if (passo.naTransacao) {
+      EXPECT_TRUE(db->EmUmaTransacao(procura));
+    } else {
+      procura();
+    }
+  }
+}
+
 // A copy's recipes are written in one transaction, each in a step: a name
 // written is found by the next recipe's look-up and refused a second time, a
 // step undone takes its name and rows with it, and an overwrite (delete and
