@@ -401,6 +401,15 @@ class ClManipulaDadosRec {
   QString SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
+  // Outside a transaction, the statement narrowed to the places as last
+  // read, without asking the file's version first: LugaresValem then proves
+  // them by the version that the statement's own read sees. Empty where
+  // they are not read, or where a version read first is needed.
+  QString SoNasLinhasLidas(const QString& comando, const QString& tabela, const QString& coluna,
+                           const QByteArray& chave);
+  // While a statement of the connection has a current row outside a
+  // transaction: whether the places held at the version of its read.
+  bool LugaresValem();
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
   // The version of the file's contents that another connection's commit
   // changes (pragma data_version), read through `query`; none, with the

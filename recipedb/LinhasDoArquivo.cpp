@@ -17,16 +17,51 @@ QString NomeDasLinhas(const QString& tabela, const QString& coluna) {
   return (tabela + QLatin1Char(' ') + coluna).toLower();
 }
 
+// The statement narrowed by the condition, which goes before the semicolon
+// that ends it.
+QString ComCondicao(const QString& comando, const QString& condicao) {
+  if (condicao.isEmpty()) return comando;
+  qsizetype fim = comando.size();
+  while (fim > 0 && (comando[fim - 1] == QLatin1Char(';') || comando[fim - 1].isSpace())) --fim;
+  return comando.left(fim) + condicao;
+}
+
+// The condition of the places of a key; empty where they are unknown or too
+// many to be worth it.
+QString CondicaoDe(const std::optional<recipedb::LinhasPorChave>& daColuna, const QByteArray& chave) {
+  std::vector<std::int64_t> lugares;
+  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
+  // No place: a list that no row is in (an empty list would read the table).
+  if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
+  QString condicao = QStringLiteral(" and rowid in (");
+  for (std::size_t i = 0; i < lugares.size(); ++i) {
+    if (i > 0) condicao += QLatin1Char(',');
+    condicao += QString::number(lugares[i]);
+  }
+  return condicao + QLatin1Char(')');
+}
+
 }  // namespace
 
 QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
                                         const QByteArray& chave) {
-  const QString condicao = CondicaoDosLugares(tabela, coluna, chave);
-  if (condicao.isEmpty()) return comando;
-  // The condition goes before the semicolon that ends the statement.
-  qsizetype fim = comando.size();
-  while (fim > 0 && (comando[fim - 1] == QLatin1Char(';') || comando[fim - 1].isSpace())) --fim;
-  return comando.left(fim) + condicao;
+  return ComCondicao(comando, CondicaoDosLugares(tabela, coluna, chave));
+}
+
+QString ClManipulaDadosRec::SoNasLinhasLidas(const QString& comando, const QString& tabela,
+                                             const QString& coluna, const QByteArray& chave) {
+  if (!consultaLinhas || consulta->InTransaction() || versaoDasLinhas < 0 ||
+      consulta->Desfeitos() != desfeitosVistos)
+    return {};
+  const auto vista = linhas.find(NomeDasLinhas(tabela, coluna));
+  if (vista == linhas.end() || vista->second.indexada || !vista->second.lidos) return {};
+  const QString condicao = CondicaoDe(vista->second.linhas, chave);
+  return condicao.isEmpty() ? QString() : ComCondicao(comando, condicao);
+}
+
+bool ClManipulaDadosRec::LugaresValem() {
+  const std::optional<std::int64_t> versao = VersaoNaLeitura();
+  return versao && *versao == versaoDasLinhas;
 }
 
 QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
@@ -64,17 +99,7 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
     daTabela.linhas.emplace();
     if (!LeLinhas(tabela, coluna, *daTabela.linhas)) daTabela.linhas.reset();
   }
-  const std::optional<recipedb::LinhasPorChave>& daColuna = daTabela.linhas;
-  std::vector<std::int64_t> lugares;
-  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
-  // No place: a list that no row is in (an empty list would read the table).
-  if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
-  QString condicao = QStringLiteral(" and rowid in (");
-  for (std::size_t i = 0; i < lugares.size(); ++i) {
-    if (i > 0) condicao += QLatin1Char(',');
-    condicao += QString::number(lugares[i]);
-  }
-  return condicao + QLatin1Char(')');
+  return CondicaoDe(daTabela.linhas, chave);
 }
 
 // A number compares with a number alike under every collation, so an index

@@ -357,7 +357,15 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
   if (key)
     sql->AddIntCondition(QStringLiteral("and"), QString::fromLatin1(key->column), QStringLiteral("="),
                          key->value);
-  return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
+  const QString comando = sql->GetSql();
+  const QByteArray chave = QByteArray::number(id);
+  // A row found where the places lay is proved by its own read's version, not
+  // by a read of the version before it; anything else goes as that read says.
+  if (const QString nasLidas = SoNasLinhasLidas(comando, table, kId, chave); !nasLidas.isEmpty()) {
+    if (!consulta->Exec(nasLidas)) return false;
+    if (!consulta->Eof() && LugaresValem()) return true;
+  }
+  return consulta->Exec(SoNasLinhas(comando, table, kId, chave));
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {

@@ -145,7 +145,8 @@ TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesBetweenTransactionsAreSeen
                                .arg(++id)
                                .arg(QString::fromLatin1(passo.nome))));
     const auto procura = [&] {
-      for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(db->ExisteReceita(QString::fromLatin1(passo.nome)), 1) << vez;
+      for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(db->ExisteReceita(QString::fromLatin1(passo.nome)), 1) << vez;
       return true;
     };
     if (passo.naTransacao) {
@@ -154,6 +155,24 @@ TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesBetweenTransactionsAreSeen
       procura();
     }
   }
+}
+
+// A load whose row lies where the places said, right after another
+// program's write, follows the file: a second row of the recipe that the
+// places do not know refuses it.
+TEST_F(LugaresDasLinhasTest, ALoadRightAfterAnotherProgramsWriteFollowsTheFile) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("dois"), 0, Valores(2)));
+  for (int vez = 0; vez < 3; ++vez) ConfereCarga(*db, 1 + vez % 2, 1 + vez % 2);
+  RawDb outra(Caminho());
+  ASSERT_TRUE(outra.Exec(
+      QStringLiteral("insert into receitas_qm101plus select * from receitas_qm101plus where id = 1")));
+  DadosRec_qm101plus lido;
+  EXPECT_FALSE(db->Carrega_qm101plus(1, lido));
+  EXPECT_FALSE(db->NaoEncontrada());
+  EXPECT_TRUE(db->GetErro().contains(QStringLiteral("receitas_qm101plus"))) << db->GetErro().toStdString();
+  ConfereCarga(*db, 2, 2);
 }
 
 // A copy's recipes are written in one transaction, each in a step: a name
