@@ -324,6 +324,7 @@ bool TvqSqliteQuery::BeginTransaction() {
   const bool ok = ExecUnlocked(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), nullptr);
   beginning_ = false;
   transaction_ = ok ? Transaction::Open : Transaction::Aborted;
+  if (ok) ++transacoes_;
   return ok;
 }
 

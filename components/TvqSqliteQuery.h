@@ -57,6 +57,9 @@ class TvqSqliteQuery {
   std::uint64_t Desfeitos() const { return desfeitos_; }
   // False also inside a step that was undone, until it ends.
   bool InTransaction() const { return transaction_ == Transaction::Open && step_ != Step::Undone; }
+  // How many transactions this query has begun: while InTransaction, the
+  // count tells the open one from those before.
+  std::uint64_t Transacoes() const { return transacoes_; }
 
   // A step of the open transaction (a savepoint): a statement that fails, or
   // a Rollback, while it is open undoes the step's work only, and the
@@ -150,6 +153,7 @@ class TvqSqliteQuery {
   Transaction transaction_ = Transaction::None;
   Step step_ = Step::None;
   std::uint64_t desfeitos_ = 0;
+  std::uint64_t transacoes_ = 0;
   // The begin of a transaction is running; what is left of its waits' bound.
   bool beginning_ = false;
   std::int64_t waitLeftMs_ = 0;

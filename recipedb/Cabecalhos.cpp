@@ -112,7 +112,7 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
   std::optional<std::int64_t> versao;
   {
     TvqSqliteQuery query(servidor.get());
-    versao = VersaoDoConteudo(query);
+    versao = VersaoNaTransacao(query);
     if (!versao) {
       KeepQueryError(query);
       return false;
@@ -229,8 +229,9 @@ std::int32_t ClManipulaDadosRec::ExisteReceita(const QString& nome) {
 std::optional<Receita> ClManipulaDadosRec::ReceitaPorNome(const QString& nome) {
   if (!Aberto()) return std::nullopt;
   sql->Select(kReceitas);
-  sql->Where(QStringLiteral("nome"), QStringLiteral("="), nome);
-  if (!consulta->Exec(sql->GetSql())) {
+  sql->Where(kNome, QStringLiteral("="), nome);
+  if (!consulta->Exec(
+          SoNasLinhas(sql->GetSql(), kReceitas, kNome, recipedb::ChaveDeTexto(platform::toCp1252(nome))))) {
     KeepQueryError(*consulta);
     EndRead();
     return std::nullopt;

@@ -386,6 +386,15 @@ class ClManipulaDadosRec {
   QString SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
+  // Outside a transaction, the statement narrowed to the places as last
+  // read, without asking the file's version first: LugaresValem then proves
+  // them by the version that the statement's own read sees. Empty where
+  // they are not read, or where a version read first is needed.
+  QString SoNasLinhasLidas(const QString& comando, const QString& tabela, const QString& coluna,
+                           const QByteArray& chave);
+  // While a statement of the connection has a current row outside a
+  // transaction: whether the places held at the version of its read.
+  bool LugaresValem();
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
   // The version of the file's contents that another connection's commit
   // changes (pragma data_version), read through `query`; none, with the
@@ -394,6 +403,10 @@ class ClManipulaDadosRec {
   // The same, asked while a statement of the connection has a current row
   // outside a transaction.
   std::optional<std::int64_t> VersaoNaLeitura();
+  // The same through `query`, read once in each transaction of the main
+  // query: its write lock keeps every other connection from committing
+  // until it ends.
+  std::optional<std::int64_t> VersaoNaTransacao(TvqSqliteQuery& query);
   // Keeps the repeated keys of `tabela` as this object inserts a row of
   // recipe `id` there.
   void ChaveInserida(const QString& tabela, std::int32_t id);

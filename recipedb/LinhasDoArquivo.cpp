@@ -17,22 +17,63 @@ QString NomeDasLinhas(const QString& tabela, const QString& coluna) {
   return (tabela + QLatin1Char(' ') + coluna).toLower();
 }
 
-}  // namespace
-
-QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
-                                        const QByteArray& chave) {
-  const QString condicao = CondicaoDosLugares(tabela, coluna, chave);
+// The statement narrowed by the condition, which goes before the semicolon
+// that ends it.
+QString ComCondicao(const QString& comando, const QString& condicao) {
   if (condicao.isEmpty()) return comando;
-  // The condition goes before the semicolon that ends the statement.
   qsizetype fim = comando.size();
   while (fim > 0 && (comando[fim - 1] == QLatin1Char(';') || comando[fim - 1].isSpace())) --fim;
   return comando.left(fim) + condicao;
 }
 
+// The condition of the places of a key; empty where they are unknown or too
+// many to be worth it.
+QString CondicaoDe(const std::optional<recipedb::LinhasPorChave>& daColuna, const QByteArray& chave) {
+  std::vector<std::int64_t> lugares;
+  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
+  // No place: a list that no row is in (an empty list would read the table).
+  if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
+  QString condicao = QStringLiteral(" and rowid in (");
+  for (std::size_t i = 0; i < lugares.size(); ++i) {
+    if (i > 0) condicao += QLatin1Char(',');
+    condicao += QString::number(lugares[i]);
+  }
+  return condicao + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& tabela, const QString& coluna,
+                                        const QByteArray& chave) {
+  return ComCondicao(comando, CondicaoDosLugares(tabela, coluna, chave));
+}
+
+QString ClManipulaDadosRec::SoNasLinhasLidas(const QString& comando, const QString& tabela,
+                                             const QString& coluna, const QByteArray& chave) {
+  if (!consultaLinhas || consulta->InTransaction() || memoria.versaoDasLinhas < 0 ||
+      consulta->Desfeitos() != memoria.desfeitosVistos)
+    return {};
+  const auto vista = memoria.linhas.find(NomeDasLinhas(tabela, coluna));
+  if (vista == memoria.linhas.end() || vista->second.indexada || !vista->second.lidos) return {};
+  const QString condicao = CondicaoDe(vista->second.linhas, chave);
+  return condicao.isEmpty() ? QString() : ComCondicao(comando, condicao);
+}
+
+bool ClManipulaDadosRec::LugaresValem() {
+  const std::optional<std::int64_t> versao = VersaoNaLeitura();
+  return versao && *versao == memoria.versaoDasLinhas;
+}
+
 QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
                                                const QByteArray& chave) {
   if (!consultaLinhas) return {};
-  const std::optional<std::int64_t> versao = VersaoDoConteudo(*consultaLinhas);
+  const QString nome = NomeDasLinhas(tabela, coluna);
+  // Where an index finds the key the statement goes as it is, whatever the
+  // version: a file that loses the index meanwhile only has its table read.
+  // Reading the version there would cost a read of its own per statement.
+  if (const auto vista = memoria.linhas.find(nome); vista != memoria.linhas.end() && vista->second.indexada)
+    return {};
+  const std::optional<std::int64_t> versao = VersaoNaTransacao(*consultaLinhas);
   if (!versao) return {};
   std::map<QString, recipedb::MemoriaDoArquivo::Lugares>& linhas = memoria.linhas;
   if (*versao != memoria.versaoDasLinhas) {
@@ -43,7 +84,6 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
     memoria.desfeitosVistos = consulta->Desfeitos();
     std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
   }
-  const QString nome = NomeDasLinhas(tabela, coluna);
   auto achadas = linhas.find(nome);
   if (achadas == linhas.end()) {
     // The first statement reads the table once, as reading the places would:
@@ -61,17 +101,7 @@ QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QStr
     daTabela.linhas.emplace();
     if (!LeLinhas(tabela, coluna, *daTabela.linhas)) daTabela.linhas.reset();
   }
-  const std::optional<recipedb::LinhasPorChave>& daColuna = daTabela.linhas;
-  std::vector<std::int64_t> lugares;
-  if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
-  // No place: a list that no row is in (an empty list would read the table).
-  if (lugares.empty()) return QStringLiteral(" and rowid in (null)");
-  QString condicao = QStringLiteral(" and rowid in (");
-  for (std::size_t i = 0; i < lugares.size(); ++i) {
-    if (i > 0) condicao += QLatin1Char(',');
-    condicao += QString::number(lugares[i]);
-  }
-  return condicao + QLatin1Char(')');
+  return CondicaoDe(daTabela.linhas, chave);
 }
 
 // A number compares with a number alike under every collation, so an index

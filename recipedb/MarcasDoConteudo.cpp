@@ -22,6 +22,18 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
   return versao;
 }
 
+// Outside a transaction another program may commit before any statement.
+std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaTransacao(TvqSqliteQuery& query) {
+  if (!consulta || !consulta->InTransaction()) return VersaoDoConteudo(query);
+  const std::uint64_t transacao = consulta->Transacoes();
+  auto& vista = memoria.versaoNaTransacao;
+  if (vista && vista->transacao == transacao) return vista->versao;
+  vista.reset();
+  const std::optional<std::int64_t> versao = VersaoDoConteudo(query);
+  if (versao) vista = recipedb::MemoriaDoArquivo::VersaoDaTransacao{transacao, *versao};
+  return versao;
+}
+
 std::optional<ClManipulaDadosRec::Marca> ClManipulaDadosRec::MarcaDoConteudo() {
   if (!Aberto() || !consultaLinhas || consulta->InTransaction()) return std::nullopt;
   return registro->MarcaAgora(*consultaLinhas);

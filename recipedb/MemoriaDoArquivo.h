@@ -44,6 +44,13 @@ struct MemoriaDoArquivo {
     std::int64_t doConteudo = 0;
   };
   std::optional<VersaoVista> versaoNaLeitura;
+  // The contents' version read in the main query's transaction of that
+  // count (TvqSqliteQuery::Transacoes).
+  struct VersaoDaTransacao {
+    std::uint64_t transacao = 0;
+    std::int64_t versao = 0;
+  };
+  std::optional<VersaoDaTransacao> versaoNaTransacao;
   // The recipe tables other than the header's that the file holds, and the
   // highest identifier that a load finds a row of them under, as of
   // `versao`: this connection's own rows always have their header, which a

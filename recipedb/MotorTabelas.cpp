@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "components/TvqCreateSql.h"
@@ -79,13 +80,17 @@ std::vector<const RecordColumn*> InsertOrder(const TableDescription& table) {
   }
   const recipedb::SchemaTable* schema = recipedb::FindRecipeTable(table.table);
   if (table.order == recipedb::InsertOrder::Schema && schema) {
-    auto position = [schema](const RecordColumn* c) {
+    // Each column's place is looked up once, not at every comparison: the
+    // lookup compares names, and an insert is built at every save.
+    std::vector<std::pair<int, const RecordColumn*>> places;
+    places.reserve(order.size());
+    for (const RecordColumn* c : order) {
       const int index = schema->ColumnIndex(c->saveName);
-      return index < 0 ? INT32_MAX : index;
-    };
-    std::stable_sort(order.begin(), order.end(), [&position](const RecordColumn* a, const RecordColumn* b) {
-      return position(a) < position(b);
-    });
+      places.emplace_back(index < 0 ? INT32_MAX : index, c);
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < places.size(); ++i) order[i] = places[i].second;
   }
   return order;
 }
@@ -352,7 +357,15 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
   if (key)
     sql->AddIntCondition(QStringLiteral("and"), QString::fromLatin1(key->column), QStringLiteral("="),
                          key->value);
-  return consulta->Exec(SoNasLinhas(sql->GetSql(), table, kId, QByteArray::number(id)));
+  const QString comando = sql->GetSql();
+  const QByteArray chave = QByteArray::number(id);
+  // A row found where the places lay is proved by its own read's version, not
+  // by a read of the version before it; anything else goes as that read says.
+  if (const QString nasLidas = SoNasLinhasLidas(comando, table, kId, chave); !nasLidas.isEmpty()) {
+    if (!consulta->Exec(nasLidas)) return false;
+    if (!consulta->Eof() && LugaresValem()) return true;
+  }
+  return consulta->Exec(SoNasLinhas(comando, table, kId, chave));
 }
 
 bool ClManipulaDadosRec::DeleteRow(const QString& table, std::int32_t id) {

@@ -125,6 +125,56 @@ TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesAreSeen) {
   }
 }
 
+// The version of the file read in a transaction holds for that transaction
+// only: another program's write between two transactions, or after one, is
+// seen by the next look-up, where the places were read in the one before.
+TEST_F(LugaresDasLinhasTest, AnotherConnectionsChangesBetweenTransactionsAreSeen) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  RawDb outra(Caminho());
+  // Each name written by the other program, then looked up twice (the second
+  // look-up reads the places), inside a transaction or not.
+  const struct {
+    const char* nome;
+    bool naTransacao;
+  } passos[] = {{"dois", true}, {"tres", true}, {"quatro", false}, {"cinco", true}};
+  int id = 1;
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo.nome);
+    ASSERT_TRUE(outra.Exec(QStringLiteral("insert into receitas (id, nome, modelo) values (%1, '%2', 2)")
+                               .arg(++id)
+                               .arg(QString::fromLatin1(passo.nome))));
+    const auto procura = [&] {
+      for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(db->ExisteReceita(QString::fromLatin1(passo.nome)), 1) << vez;
+      return true;
+    };
+    if (passo.naTransacao) {
+      EXPECT_TRUE(db->EmUmaTransacao(procura));
+    } else {
+      procura();
+    }
+  }
+}
+
+// A load whose row lies where the places said, right after another
+// program's write, follows the file: a second row of the recipe that the
+// places do not know refuses it.
+TEST_F(LugaresDasLinhasTest, ALoadRightAfterAnotherProgramsWriteFollowsTheFile) {
+  const auto db = Abre();
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 0, Valores(1)));
+  ASSERT_TRUE(db->Salva_qm101plus(QStringLiteral("dois"), 0, Valores(2)));
+  for (int vez = 0; vez < 3; ++vez) ConfereCarga(*db, 1 + vez % 2, 1 + vez % 2);
+  RawDb outra(Caminho());
+  ASSERT_TRUE(outra.Exec(
+      QStringLiteral("insert into receitas_qm101plus select * from receitas_qm101plus where id = 1")));
+  DadosRec_qm101plus lido;
+  EXPECT_FALSE(db->Carrega_qm101plus(1, lido));
+  EXPECT_FALSE(db->NaoEncontrada());
+  EXPECT_TRUE(db->GetErro().contains(QStringLiteral("receitas_qm101plus"))) << db->GetErro().toStdString();
+  ConfereCarga(*db, 2, 2);
+}
+
 // A copy's recipes are written in one transaction, each in a step: a name
 // written is found by the next recipe's look-up and refused a second time, a
 // step undone takes its name and rows with it, and an overwrite (delete and

@@ -37,8 +37,8 @@ ProgressoCopia::AoMostrar ProgressoCopia::DefineAoPausar(AoMostrar funcao) {
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
     : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
 
-ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos, std::int64_t inicio_)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_) {
+ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos_, std::int64_t inicio_)
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_), passos(passos_) {
   barra.setRange(0, passos);
   barra.setValue(0);
   barra.show();
@@ -66,10 +66,24 @@ ProgressoCopia::~ProgressoCopia() {
   barra.hide();
 }
 
+// A bar told a value measures its style to know whether to draw it, at
+// every step: the box is told the steps while it shows (and before it shows
+// again), the form's bar where its filled part moves by a pixel (the last
+// step always does).
 bool ProgressoCopia::Avanca() {
-  barra.setValue(barra.value() + 1);
-  caixa->setValue(barra.value());
+  ++feitos;
+  if (caixa->isVisible()) caixa->setValue(feitos);
+  if (Preenchido(feitos) != Preenchido(barra.value())) barra.setValue(feitos);
   return Continua();
+}
+
+std::int64_t ProgressoCopia::Preenchido(int valor) const {
+  return passos > 0 ? std::int64_t{valor} * barra.width() / passos : 0;
+}
+
+void ProgressoCopia::MostraCaixa() {
+  caixa->setValue(feitos);
+  caixa->show();
 }
 
 bool ProgressoCopia::Continua() {
@@ -89,7 +103,7 @@ bool ProgressoCopia::Aguarda(int ms) {
   platform::clock().sleepMs(ms);
   if (copiaCancelada && caixa->wasCanceled()) {
     caixa->reset();
-    caixa->setValue(barra.value());
+    caixa->setValue(feitos);
   }
   MostraSeDemorou();
   Atende();
@@ -122,7 +136,7 @@ bool ProgressoCopia::Cancelada() const {
 bool ProgressoCopia::MostraSeDemorou() {
   if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
   if (platform::clock().nowMs() - inicio < espera) return false;
-  caixa->show();
+  MostraCaixa();
   if (cancelaNaPausa == nullptr) {
     if (auto* cancelar = caixa->findChild<QPushButton*>())
       cancelaNaPausa = std::make_unique<CancelaNaPausa>(*caixa, *cancelar);
@@ -162,5 +176,5 @@ ProgressoCopia::Pausa::~Pausa() {
   if (estavaVisivel && progresso->cancelaNaPausa != nullptr) progresso->cancelaNaPausa->Retoma();
   progresso->inicio += platform::clock().nowMs() - inicio;
   progresso->pausas = 0;
-  if (estavaVisivel) progresso->caixa->show();
+  if (estavaVisivel) progresso->MostraCaixa();
 }

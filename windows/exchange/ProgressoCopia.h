@@ -88,6 +88,10 @@ class ProgressoCopia {
  private:
   // Shows the box once the copy has run long enough; true when it did now.
   bool MostraSeDemorou();
+  // Shows the box at the steps done.
+  void MostraCaixa();
+  // The pixels of the form's bar that `valor` steps fill.
+  std::int64_t Preenchido(int valor) const;
   void Atende();
   bool Aguarda(int ms);
 
@@ -98,6 +102,8 @@ class ProgressoCopia {
   std::unique_ptr<CancelaNaPausa> cancelaNaPausa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
+  int passos;
+  int feitos = 0;
   int pausas = 0;
   // A Cancel a step has taken: the copy stops.
   bool copiaCancelada = false;
