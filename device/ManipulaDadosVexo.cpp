@@ -18,6 +18,8 @@ constexpr std::uint8_t kCmdBloco = codec::kCmdBloco;
 constexpr std::uint8_t kCmdApaga = '}';
 constexpr std::size_t kTamanhoApaga = 8;
 constexpr std::uint8_t kApagado = 0xFF;
+constexpr int kPrimeiroModelo = 2;  // model codes run from 2 to 118
+constexpr int kUltimoModelo = 118;
 
 const char* const kFalhaComunicacao = "Não foi possível comunicar com a Nexilo.";
 const char* const kNomeLongo = "Nome da Nexilo deve ter no máximo 50 caracteres.";
@@ -55,6 +57,15 @@ std::size_t TamanhoCabecalho(const std::uint8_t* resposta, int bytes) {
   const bool estendido = bytes > static_cast<int>(CabecalhoSlot::Comprimento) &&
                          resposta[CabecalhoSlot::Comprimento] == CabecalhoSlot::kComprimentoEstendido;
   return estendido ? CabecalhoSlot::kTamanho : CabecalhoSlot::kTamanho - 1;
+}
+
+// Answers that cannot all be the device's, as a listing out of step with it
+// gives: a named slot whose header names no model code (an erased header
+// names 255), or a name that starts with erased memory.
+bool SlotConcorda(const ManipulaDadosVexo::SlotLido& s) {
+  if (s.nome.isEmpty()) return true;
+  const int modelo = s.cabecalho[CabecalhoSlot::Modelo];
+  return !s.nome.startsWith(QChar(kApagado)) && modelo >= kPrimeiroModelo && modelo <= kUltimoModelo;
 }
 
 }  // namespace
@@ -233,6 +244,7 @@ bool ManipulaDadosVexo::ListaSlots(int quantidade, std::vector<SlotLido>& lidos)
     SlotLido& s = lidos[i];
     const auto slot = static_cast<std::uint8_t>(i);
     s.lido = LeNomeReceita(slot, s.nome) && (s.nome.isEmpty() || LeCabecalho(s.cabecalho));
+    if (s.lido && !SlotConcorda(s)) s.lido = Falha();
     todos = todos && s.lido;
   }
   return todos;

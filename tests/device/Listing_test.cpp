@@ -1,5 +1,6 @@
 // A slot listing shows only what the device holds: the rest of a reply that
-// comes after its read gave up is never taken for the next command's reply.
+// comes after its read gave up is never taken for the next command's reply,
+// and a listing whose answers do not agree is a listing that failed.
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,61 @@ TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
       sink.messages.clear();
     }
   }
+}
+
+// A slot of these name and header bytes.
+emulator::Slot Slot(const Bytes& name, const Bytes& header) {
+  emulator::Slot slot;
+  slot.name.fill(0);
+  std::copy(name.begin(), name.end(), slot.name.begin());
+  slot.header = header;
+  return slot;
+}
+
+// Answers that cannot all be the device's (a named slot whose header is
+// erased memory or names no model, a name of erased bytes) are no listing:
+// it fails and says so once, as a listing whose reads fail, and no slot of
+// it counts as read.
+TEST_F(ListingTest, AListingWhoseAnswersDoNotAgreeFails) {
+  struct Case {
+    const char* what;
+    emulator::Slot slot;
+  };
+  const Case cases[] = {
+      {"a named slot whose header is erased", Slot({'A'}, Bytes(10, 0xFF))},
+      {"a header naming no model", Slot({'A'}, {',', 1, 255, 120, 5, 1, 60, 2, 0x83})},
+      {"a header naming model 0", Slot({'A'}, {',', 1, 0, 120, 5, 1, 60, 2, 0x83})},
+      {"a name of erased bytes", Slot({0xFF, 0xFF, 0xFF, '+', 2}, kGuardado)},
+  };
+  for (const Replies replies : kBothReplies) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + ", " + Describe(replies);
+      DeviceMemory memory = UmaReceita();
+      memory.recipeSlots[2] = c.slot;
+      Connect(memory, replies);
+      std::vector<SlotLido> lidos;
+      EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+      EXPECT_FALSE(lidos.at(2).lido) << what;
+      EXPECT_TRUE(ShowsFailureOnce()) << what;
+      sink.messages.clear();
+    }
+  }
+}
+
+// A send cut after the slot's name, the device unplugged before its header
+// came: the slot holds a name and an erased header, and the listing fails.
+TEST_F(ListingTest, ASlotNamedByASendThatWasCutIsNoRecipe) {
+  Connect(UmaReceita(), Replies::Blocks);
+  ASSERT_TRUE(vexo.GravaNomeReceita("Cortada", 7, 3));
+  QString nome;
+  ASSERT_TRUE(vexo.LeNomeReceita(3, nome));
+  ASSERT_EQ(nome, "Cortada");
+  Device().unplug();
+  ASSERT_TRUE(Device().plug());
+  ASSERT_TRUE(vexo.Conecta());
+  std::vector<SlotLido> lidos;
+  EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  EXPECT_TRUE(ShowsFailureOnce());
 }
 
 }  // namespace
