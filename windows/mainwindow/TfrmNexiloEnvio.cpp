@@ -165,6 +165,12 @@ bool TfrmNexilo::RecebeSlot() {
   QTreeWidgetItem* linha = Selecionada(lvwReceitas);
   if (!linha) return false;
   if (!LeSlot(linha->text(kPosicao).toInt() - 1)) return false;
+  // What waited for the read's end runs before the editor opens, the
+  // window's actions still off: a close of this window among it (taken
+  // only now where Qt's queue cannot be looked into) ends the program, and
+  // no editor opens then.
+  QCoreApplication::processEvents(QEventLoop::AllEvents, kEventosAntesDoEditorMs);
+  if (Dispositivo().GetComUSB()->Encerrado()) return false;
   Receita recebida;
   recebida.modelo = cabecalho[CabecalhoSlot::Modelo];
   recebida.versao = cabecalho[CabecalhoSlot::Versao];
