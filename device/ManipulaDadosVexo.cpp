@@ -18,6 +18,8 @@ constexpr std::uint8_t kCmdBloco = codec::kCmdBloco;
 constexpr std::uint8_t kCmdApaga = '}';
 constexpr std::size_t kTamanhoApaga = 8;
 constexpr std::uint8_t kApagado = 0xFF;
+constexpr int kPrimeiroModelo = 2;  // model codes run from 2 to 118
+constexpr int kUltimoModelo = 118;
 
 const char* const kFalhaComunicacao = "Não foi possível comunicar com a Nexilo.";
 const char* const kNomeLongo = "Nome da Nexilo deve ter no máximo 50 caracteres.";
@@ -47,6 +49,23 @@ std::vector<std::uint8_t> ComandoTexto(std::vector<std::uint8_t> inicio, const Q
   inicio.insert(inicio.end(), bytes.begin(), bytes.begin() + static_cast<qsizetype>(n));
   inicio.resize(tamanho, 0);
   return inicio;
+}
+
+// The header a reply carries, by its length byte: 9 bytes, or 10 with the
+// extended length.
+std::size_t TamanhoCabecalho(const std::uint8_t* resposta, int bytes) {
+  const bool estendido = bytes > static_cast<int>(CabecalhoSlot::Comprimento) &&
+                         resposta[CabecalhoSlot::Comprimento] == CabecalhoSlot::kComprimentoEstendido;
+  return estendido ? CabecalhoSlot::kTamanho : CabecalhoSlot::kTamanho - 1;
+}
+
+// Answers that cannot all be the device's, as a listing out of step with it
+// gives: a named slot whose header names no model code (an erased header
+// names 255), or a name that starts with erased memory.
+bool SlotConcorda(const ManipulaDadosVexo::SlotLido& s) {
+  if (s.nome.isEmpty()) return true;
+  const int modelo = s.cabecalho[CabecalhoSlot::Modelo];
+  return !s.nome.startsWith(QChar(kApagado)) && modelo >= kPrimeiroModelo && modelo <= kUltimoModelo;
 }
 
 }  // namespace
@@ -86,30 +105,49 @@ bool ManipulaDadosVexo::Envia(const std::vector<std::uint8_t>& dados, bool limpa
   return usb->Write(dados.data(), n, 1) == n;
 }
 
-int ManipulaDadosVexo::Pergunta(const std::vector<std::uint8_t>& comando) {
+int ManipulaDadosVexo::Pergunta(const std::vector<std::uint8_t>& comando, std::size_t propria) {
   if (!Envia(comando)) return -1;
   buffer.Limpa();
-  std::int32_t bytes = 0;
-  usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), buffer.data(), &bytes);
+  const int bytes = Le(buffer);
+  ConfereInteira(bytes, propria);
   return bytes;
+}
+
+int ManipulaDadosVexo::PerguntaCabecalho(BlocoTransferencia& destino) {
+  if (!Envia({kCmdCabecalho})) return -1;
+  buffer.Limpa();
+  destino.Limpa();
+  const int bytes = Le(destino);
+  ConfereInteira(bytes, TamanhoCabecalho(destino.data(), bytes));
+  return bytes;
+}
+
+int ManipulaDadosVexo::Le(BlocoTransferencia& destino) {
+  std::int32_t bytes = 0;
+  usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), destino.data(), &bytes);
+  return bytes;
+}
+
+// The device answers either in whole 512-byte blocks or each reply at its
+// own length. A read that brought neither ended at a pause of the device
+// (or before a reply that comes late), whose rest is still to come.
+void ManipulaDadosVexo::ConfereInteira(int bytes, std::size_t propria) {
+  if (bytes >= 0 && bytes != static_cast<int>(BlocoTransferencia::kTamanho) && bytes != static_cast<int>(propria))
+    usb->Ressincroniza();
 }
 
 // The device answers in 512-byte blocks: the whole reply is taken, so that
 // none of it is left to run into the next command's.
 bool ManipulaDadosVexo::VerificaComunicacao() {
-  if (!Envia({kCmdCabecalho})) return Falha();
-  buffer.Limpa();
   BlocoTransferencia resposta;
-  std::int32_t bytes = 0;
-  usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), resposta.data(), &bytes);
-  return bytes > 0 || Falha();
+  return PerguntaCabecalho(resposta) > 0 || Falha();
 }
 
 // A name reply must reach the end of the name. Only where the name starts
 // is known of it: the bytes ahead of the name are not looked at.
 bool ManipulaDadosVexo::LeNome(QString& nome) {
   nome.clear();
-  if (Pergunta({kCmdNome}) < 1 + kTamanhoNome) return Falha();
+  if (Pergunta({kCmdNome}, 1 + kTamanhoNome) < 1 + kTamanhoNome) return Falha();
   nome = TextoDispositivo(buffer.data() + 1, kTamanhoNome);
   return true;
 }
@@ -123,7 +161,7 @@ bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {
   nome.clear();
   const int tamanho = TamanhoNomeSlot();
-  if (Pergunta({kCmdNomeSlot, slot}) < 2 + tamanho) return Falha();
+  if (Pergunta({kCmdNomeSlot, slot}, static_cast<std::size_t>(2 + tamanho)) < 2 + tamanho) return Falha();
   nome = TextoDispositivo(buffer.data() + 2, static_cast<std::size_t>(tamanho));
   return true;
 }
@@ -137,7 +175,7 @@ bool ManipulaDadosVexo::GravaNomeReceita(const QString& texto, int length, std::
 // extended length, behind its marker. An erased slot's header reads as
 // erased memory and is taken as it is.
 bool ManipulaDadosVexo::LeCabecalho(CabecalhoSlot& cabecalho) {
-  const int bytes = Pergunta({kCmdCabecalho});
+  const int bytes = PerguntaCabecalho(buffer);
   cabecalho.Limpa();
   const bool apagado = bytes >= static_cast<int>(CabecalhoSlot::kTamanho) &&
                        std::all_of(buffer.data(), buffer.data() + CabecalhoSlot::kTamanho,
@@ -155,29 +193,19 @@ bool ManipulaDadosVexo::SolicitaBloco(std::uint8_t slot, int bloco) {
   return Envia({kCmdBloco, static_cast<std::uint8_t>(bloco), slot});
 }
 
-// A try that brought no whole block may leave the rest of a reply on its
-// way: it is let through before the block is asked for again.
+// A try that brought no whole reply leaves the transport to drop its rest
+// before the block is asked for again.
 int ManipulaDadosVexo::RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i) {
   const int bloco = cabecalho.VariosBlocos() ? i : kBlocoUnico;
+  const int modelo = cabecalho[CabecalhoSlot::Modelo];
   for (int tentativa = 0; tentativa < kTentativasBloco; ++tentativa) {
-    if (tentativa > 0) Drena();
     if (!SolicitaBloco(slot, bloco)) return -1;
     buffer.Limpa();
-    std::int32_t bytes = 0;
-    usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), buffer.data(), &bytes);
+    const int bytes = Le(buffer);
+    ConfereInteira(bytes, bytes > 0 ? codec::TamanhoDeclarado(buffer, modelo) : 0);
     if (codec::BlocoInteiro(buffer, cabecalho, i, bytes)) return bytes;
   }
   return -1;
-}
-
-void ManipulaDadosVexo::Drena() {
-  BlocoTransferencia resto;
-  std::int32_t bytes = 0;
-  for (int i = 0; i < kTentativasBloco && !usb->Falhou(); ++i) {
-    bytes = 0;
-    usb->Read(kEnderecoBus, static_cast<std::int16_t>(BlocoTransferencia::kTamanho), resto.data(), &bytes);
-    if (bytes == 0) return;
-  }
 }
 
 bool ManipulaDadosVexo::RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot,
@@ -216,6 +244,7 @@ bool ManipulaDadosVexo::ListaSlots(int quantidade, std::vector<SlotLido>& lidos)
     SlotLido& s = lidos[i];
     const auto slot = static_cast<std::uint8_t>(i);
     s.lido = LeNomeReceita(slot, s.nome) && (s.nome.isEmpty() || LeCabecalho(s.cabecalho));
+    if (s.lido && !SlotConcorda(s)) s.lido = Falha();
     todos = todos && s.lido;
   }
   return todos;

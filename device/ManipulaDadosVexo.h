@@ -89,8 +89,9 @@ class ManipulaDadosVexo {
   // The slots of this device: 1 on firmware 3.1, else 9.
   int QuantidadeSlots() const;
   // Reads the name of each of the first `quantidade` slots and the header of
-  // each named one, with one message for the whole listing when reads fail;
-  // false when any did.
+  // each named one, with one message for the whole listing when reads fail
+  // or answers do not agree (a named slot whose header is erased or names no
+  // model code, a name that starts with erased memory); false when any did.
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   // Writes the recipe the grid's VALOR column holds into the slot the header
   // names: the header, then one block per group of `grupos`. 0 when sent;
@@ -136,13 +137,20 @@ class ManipulaDadosVexo {
   bool Envia(const std::vector<std::uint8_t>& dados, bool limpa = true);
   // Puts a built data block into the transfer block and sends it: 0, or -2.
   int EscreveBloco(const codec::BlocoEnvio& bloco);
-  // Sends the command and reads the reply into the transfer block: its byte
-  // count, or -1 when the command could not be written.
-  int Pergunta(const std::vector<std::uint8_t>& comando);
+  // Sends the command and reads the reply, whose own length is `propria`,
+  // into the transfer block: its byte count, or -1 when the command could
+  // not be written.
+  int Pergunta(const std::vector<std::uint8_t>& comando, std::size_t propria);
+  // Asks for the addressed slot's header, its reply read into `destino`.
+  int PerguntaCabecalho(BlocoTransferencia& destino);
+  // Reads a reply of up to one block: its byte count.
+  int Le(BlocoTransferencia& destino);
+  // A reply of `bytes` (-1: none asked) whose own length is `propria`: when
+  // it came neither whole nor as a whole block, the transport drops the rest
+  // of it.
+  void ConfereInteira(int bytes, std::size_t propria);
   // Requests block i until a whole one came: its byte count, or -1.
   int RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i);
-  // Waits until the device has sent the rest of a reply that was not taken.
-  void Drena();
   bool Apaga(std::uint8_t alvo);
   // A failed command: the communication message (or its note while an
   // AvisoUnico lives); answers false.

@@ -70,6 +70,7 @@ void TComUSB::Open() {
 
 void TComUSB::Abre() {
   primeiroQuadro = true;
+  ressincroniza = false;
   handle = -1;
   if (encerrado) return;
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
@@ -219,12 +220,22 @@ bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int
 
 std::int32_t TComUSB::Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) {
   if (!f.VQUSBWrite || length < 0 || encerrado) return -1;
+  if (ressincroniza) Reabre();
   for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
     std::uint32_t escritos = 0;
     if (f.VQUSBWrite(handle, dados, static_cast<std::uint32_t>(length), &escritos, final) == 1)
       return static_cast<std::int32_t>(escritos);
   }
   return -1;
+}
+
+// A connection that is not open stays as it is: its write fails as before.
+void TComUSB::Reabre() {
+  ressincroniza = false;
+  if (handle == 0 || handle == -1) return;
+  Close();
+  AbrePrimeiro();
+  ativo = handle != 0 && handle != -1;
 }
 
 std::int32_t TComUSB::GetParams() {

@@ -48,6 +48,11 @@ class TComUSB : public TUArt {
   std::int32_t Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) override;
   // The device's firmware version as the library reports it, or -1.
   std::int32_t GetParams();
+  // The last reply did not come whole: the device may still send the rest of
+  // it, after the read that gave up on it. The next write goes out on the
+  // connection opened anew, which hears nothing of that reply, so that no
+  // reply is taken for the one that follows it.
+  void Ressincroniza() { ressincroniza = true; }
   std::int32_t SendFrame6(std::uint8_t endereco, std::uint8_t parametro, std::uint16_t palavra,
                           std::uint8_t comando) override;
   std::int32_t SendFrame7(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t extra,
@@ -89,6 +94,8 @@ class TComUSB : public TUArt {
   std::int32_t SendSeveral(const RegistroValores& r, std::uint8_t comando, std::vector<std::uint8_t> inicio);
   bool LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t& count);
   bool AguardaNaLeitura();
+  // Closes and opens the connection without the device wait (no window events run).
+  void Reabre();
 
   std::string nomeBiblioteca;
   platform::DynamicLibrary biblioteca;
@@ -96,6 +103,7 @@ class TComUSB : public TUArt {
   std::int32_t idDispositivo = 0;
   bool primeiroQuadro = false;  // set by every open, for the framed commands
   bool aberto = false;          // set by a successful open
+  bool ressincroniza = false;   // the next write opens the connection anew
 };
 
 // The system's text for the last error of the calling thread.

@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+#include "device/LayoutBloco.h"
+#include "device/PlanoBloco.h"
 #include "emulator/Emulator.h"
 #include "platform/IniText.h"
 #include "tests/support/TempDir.h"
@@ -132,6 +134,38 @@ TEST(Encerramento, QtHoldsTheManagersCloseBackWithThePersonsInput) {
       << "the close was lost, not held";
 }
 
+// The top-level windows the window manager takes in from now on: each is
+// put into a frame of its own when it shows.
+class JanelasQueAparecem {
+ public:
+  JanelasQueAparecem() : c_(xcb_connect(nullptr, nullptr)) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const uint32_t watch = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &watch);
+    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // in effect from here on
+  }
+  ~JanelasQueAparecem() { xcb_disconnect(c_); }
+  JanelasQueAparecem(const JanelasQueAparecem&) = delete;
+  JanelasQueAparecem& operator=(const JanelasQueAparecem&) = delete;
+
+  bool ok() const { return !xcb_connection_has_error(c_); }
+  // Those taken in until now, as the server has told them.
+  int Contadas() {
+    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+      const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+      if ((e->response_type & 0x7f) == XCB_REPARENT_NOTIFY && r->event == root_ && r->parent != root_) ++contadas_;
+      std::free(e);
+    }
+    return contadas_;
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  int contadas_ = 0;
+};
+
 // The main window as a device read finds it: a box with the keyboard.
 class Principal : public ::testing::Test {
  protected:
@@ -223,25 +257,47 @@ class EditorLendo : public ::testing::Test {
   // The device sends a report every intervaloMs; extra is added to the
   // editor's environment. Waits for the editor's end, which must come.
   void FechaDuranteALeitura(int intervaloMs, const QProcessEnvironment& extra = {});
+  // The device of that memory and the editor on the server, its main window found.
+  void Inicia(const emulator::DeviceMemory& memory, int intervaloMs, const QProcessEnvironment& extra);
+  // Whether, or once, the device was asked a command that starts with the byte.
+  bool Pedido(std::uint8_t comando) const;
+  void EsperaPedido(std::uint8_t comando);
+  // The window manager closes the main window; waits for the editor's end, which must come.
+  void FechaEEspera();
   // It ended of itself, with its place stored.
   void VerificaFim();
+  // The editor's environment on a Qt that says it is of another version than
+  // the one built against, as after an update of Qt without a rebuild.
+  static QProcessEnvironment OutroQt();
 
   TempDir temp;
   std::unique_ptr<emulator::Emulator> device;
   QProcess editor;
   std::size_t pedidos = 0;  // the messages the device had when the close came
+  XPerson pessoa;
+  xcb_window_t principal = XCB_WINDOW_NONE;
 };
 
 void EditorLendo::FechaDuranteALeitura(int intervaloMs, const QProcessEnvironment& extra) {
+  ASSERT_NO_FATAL_FAILURE(
+      Inicia(Memory("Nexilo", {{"A", Header(36, 1)}, {"B", Header(36, 1)}, {"C", Header(36, 1)},
+                               {"D", Header(36, 1)}, {"E", Header(36, 1)}, {"F", Header(36, 1)},
+                               {"G", Header(36, 1)}, {"H", Header(36, 1)}, {"I", Header(36, 1)}}),
+             intervaloMs, extra));
+  // The start's read of the device has come to the slots.
+  ASSERT_NO_FATAL_FAILURE(EsperaPedido(kNomeSlot));
+  pedidos = device->messages().size();
+  ASSERT_LT(NomesPedidos(*device), kSlots) << "the listing had ended";
+  ASSERT_NO_FATAL_FAILURE(FechaEEspera());
+}
+
+void EditorLendo::Inicia(const emulator::DeviceMemory& memory, int intervaloMs, const QProcessEnvironment& extra) {
   emulator::Options options;
   options.socketPath = temp.file("device.sock").toStdString();
-  options.memory = Memory("Nexilo", {{"A", Header(36, 1)}, {"B", Header(36, 1)}, {"C", Header(36, 1)},
-                                     {"D", Header(36, 1)}, {"E", Header(36, 1)}, {"F", Header(36, 1)},
-                                     {"G", Header(36, 1)}, {"H", Header(36, 1)}, {"I", Header(36, 1)}});
+  options.memory = memory;
   options.reportIntervalMs = intervaloMs;
   device = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device->start()) << device->error();
-
   QDir().mkpath(temp.file("runtime"));
   QFile::setPermissions(temp.file("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -260,17 +316,30 @@ void EditorLendo::FechaDuranteALeitura(int intervaloMs, const QProcessEnvironmen
   editor.start(NEXILO_EDITOR, {});
   ASSERT_TRUE(editor.waitForStarted(kPartidaMs));
 
-  // The start's read of the device has come to the slots.
-  for (std::size_t pacotes = 1; NomesPedidos(*device) == 0; ++pacotes)
-    ASSERT_TRUE(device->waitForPackets(pacotes, kPartidaMs)) << "the editor never read the device's slots";
-  XPerson pessoa;
   ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
-  const xcb_window_t principal = pessoa.ManagedWindowOf(editor.processId());
-  ASSERT_NE(principal, xcb_window_t{XCB_WINDOW_NONE}) << pessoa.error().toStdString();
-  pedidos = device->messages().size();
-  ASSERT_LT(NomesPedidos(*device), kSlots) << "the listing had ended";
-  ASSERT_TRUE(pessoa.CloseWithManager(principal)) << pessoa.error().toStdString();
+  for (std::size_t pacotes = 1; principal == XCB_WINDOW_NONE; ++pacotes) {
+    ASSERT_TRUE(device->waitForPackets(pacotes, kPartidaMs)) << "the editor never read the device";
+    principal = pessoa.ManagedWindowOf(editor.processId());
+  }
+}
 
+bool EditorLendo::Pedido(std::uint8_t comando) const {
+  for (const Bytes& m : device->messages())
+    if (!m.empty() && m[0] == comando) return true;
+  return false;
+}
+
+void EditorLendo::EsperaPedido(std::uint8_t comando) {
+  for (std::size_t pacotes = device->packets().size() + 1; !Pedido(comando); ++pacotes) {
+    std::string pedidos;
+    for (const Bytes& m : device->messages()) pedidos += m.empty() ? '?' : static_cast<char>(m[0]);
+    ASSERT_TRUE(device->waitForPackets(pacotes, kPartidaMs))
+        << "the editor never asked for " << comando << ", only for " << pedidos;
+  }
+}
+
+void EditorLendo::FechaEEspera() {
+  ASSERT_TRUE(pessoa.CloseWithManager(principal)) << pessoa.error().toStdString();
   const bool terminou = editor.waitForFinished(kFimMs);
   if (!terminou) {
     editor.kill();
@@ -278,6 +347,16 @@ void EditorLendo::FechaDuranteALeitura(int intervaloMs, const QProcessEnvironmen
   }
   ASSERT_TRUE(terminou) << "the editor had not ended " << kFimMs / 1000
                         << " s after the window manager closed its main window during a device read";
+}
+
+QProcessEnvironment EditorLendo::OutroQt() {
+  QProcessEnvironment outroQt;
+  const QString preload = qEnvironmentVariable("LD_PRELOAD");
+  outroQt.insert("LD_PRELOAD", QStringLiteral(NEXILO_OUTRO_QT) + (preload.isEmpty() ? "" : ":" + preload));
+  // The address sanitizer otherwise refuses a library loaded before its own.
+  const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+  outroQt.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+  return outroQt;
 }
 
 void EditorLendo::VerificaFim() {
@@ -301,15 +380,45 @@ TEST_F(EditorLendo, TheManagersCloseOfTheMainWindowDuringADeviceReadEndsTheProgr
 // look into Qt's queue, and the close waits for the read's end. The device
 // is quicker here, so that the listing ends soon.
 TEST_F(EditorLendo, OnAnotherQtTheManagersCloseDuringADeviceReadWaitsForTheReadsEnd) {
-  QProcessEnvironment outroQt;
-  const QString preload = qEnvironmentVariable("LD_PRELOAD");
-  outroQt.insert("LD_PRELOAD", QStringLiteral(NEXILO_OUTRO_QT) + (preload.isEmpty() ? "" : ":" + preload));
-  // The address sanitizer otherwise refuses a library loaded before its own.
-  const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-  outroQt.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
-  ASSERT_NO_FATAL_FAILURE(FechaDuranteALeitura(kIntervaloCurtoMs, outroQt));
+  ASSERT_NO_FATAL_FAILURE(FechaDuranteALeitura(kIntervaloCurtoMs, OutroQt()));
   VerificaFim();
   EXPECT_EQ(NomesPedidos(*device), kSlots) << "the listing did not go to its end";
+}
+
+// The one slot of a 3.1 device holds a recipe whose block decodes: a
+// receive of it reads the block and would open the editor on it.
+emulator::DeviceMemory UmaReceitaInteira() {
+  constexpr int kModelo = 100;
+  emulator::DeviceMemory memory = Memory("Nexilo", {{"A", {',', 1, kModelo, 120, 0, 1, 30, 3, 0}}}, {3, 1});
+  const std::size_t fim = codec::PlanoDe(*codec::EntradaDe(*codec::LayoutDoModelo(kModelo), 0)).fim;
+  Bytes bloco = {'<', 0};
+  for (std::size_t p = 2; p + 1 < std::max<std::size_t>(fim, 4); p += 2) bloco.insert(bloco.end(), {0, 0});
+  bloco[1] = static_cast<std::uint8_t>((bloco.size() - 2) / 2);
+  memory.recipeSlots[0].frames = {bloco};
+  return memory;
+}
+
+// On that Qt a close during a receive waits for the read's end too, and then
+// ends the program: the editor of the recipe read does not open.
+TEST_F(EditorLendo, OnAnotherQtTheManagersCloseDuringAReceiveEndsTheProgramWithoutTheEditor) {
+  ASSERT_NO_FATAL_FAILURE(Inicia(UmaReceitaInteira(), kIntervaloCurtoMs, OutroQt()));
+  // The start's read has come to the device's name, its last command.
+  ASSERT_NO_FATAL_FAILURE(EsperaPedido('*'));
+  const std::size_t antes = device->messages().size();
+  // From the PC list by Tab past the device's name, Editar and Refresh to the
+  // slot list, its slot chosen, to the arrow towards the PC, which Enter presses.
+  for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab,
+                              Qt::Key_Return})
+    ASSERT_TRUE(pessoa.Tap(tecla)) << pessoa.error().toStdString();
+  // The receive has begun: its reads take a few replies of the device.
+  for (std::size_t pacotes = device->packets().size() + 1; device->messages().size() == antes; ++pacotes)
+    ASSERT_TRUE(device->waitForPackets(pacotes, kPartidaMs)) << "the receive never began";
+  JanelasQueAparecem janelas;
+  ASSERT_TRUE(janelas.ok());
+  ASSERT_NO_FATAL_FAILURE(FechaEEspera());
+  VerificaFim();
+  EXPECT_TRUE(Pedido('<')) << "the receive's read did not go to its end";
+  EXPECT_EQ(janelas.Contadas(), 0) << "a window showed after the close: the editor opened";
 }
 
 }  // namespace

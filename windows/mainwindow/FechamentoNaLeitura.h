@@ -17,3 +17,8 @@ class QWidget;
 // (the look into Qt's queue is Qt's private interface); elsewhere the close
 // waits for the read's end.
 void TomaFechamentoNaLeitura(QWidget& principal, const char* versaoDoQt = qVersion());
+
+// Whether a close that comes during a device read is taken during it: where
+// Qt runs on X and is the version built against. Elsewhere the close waits
+// among the events for the read's end.
+bool FechamentoTomadoNaLeitura(const char* versaoDoQt = qVersion());

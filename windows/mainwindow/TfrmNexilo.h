@@ -60,6 +60,7 @@ class TfrmNexilo : public QMainWindow {
   static constexpr int kPausaApagaSlotMs = 2000;
   static constexpr int kPausaApagaMemoriaMs = 2500;
   static constexpr int kTempoLeituraInicialMs = 500;
+  static constexpr int kEventosAntesDoEditorMs = 100;  // a bound: it ends once no event waits
 
   explicit TfrmNexilo(QWidget* owner = nullptr);
   ~TfrmNexilo() override;

@@ -16,6 +16,7 @@
 #include "grid/CopiaValores.h"
 #include "windows/mainwindow/CargaCalada.h"
 #include "windows/mainwindow/CoresStatus.h"
+#include "windows/mainwindow/FechamentoNaLeitura.h"
 #include "windows/mainwindow/Figuras.h"
 #include "windows/MainWindowAndEditor.h"
 #include "windows/mainwindow/TfrmNexilo.h"
@@ -165,6 +166,11 @@ bool TfrmNexilo::RecebeSlot() {
   QTreeWidgetItem* linha = Selecionada(lvwReceitas);
   if (!linha) return false;
   if (!LeSlot(linha->text(kPosicao).toInt() - 1)) return false;
+  // Where a close could not be taken during the read, what waited for the
+  // read's end runs before the editor opens, the window's actions still off:
+  // a close of this window among it ends the program, and no editor opens.
+  if (!FechamentoTomadoNaLeitura()) QCoreApplication::processEvents(QEventLoop::AllEvents, kEventosAntesDoEditorMs);
+  if (Dispositivo().GetComUSB()->Encerrado()) return false;
   Receita recebida;
   recebida.modelo = cabecalho[CabecalhoSlot::Modelo];
   recebida.versao = cabecalho[CabecalhoSlot::Versao];

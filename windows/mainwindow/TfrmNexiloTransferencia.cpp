@@ -86,6 +86,7 @@ void TfrmNexilo::btnImportarClick() {
   Ocupacao ocupacao(*this);
   if (!Dispositivo().VerificaComunicacao()) return MostraSemDispositivo();
   const bool leu = RecebeSlot();
+  if (Dispositivo().GetComUSB()->Encerrado()) return;  // the window closed after the read
   AtualizaBotoes();
   MostraStatus(lblInfoImportar, Texto(leu ? "LEITURA_RECEITA_SUCESSO" : "LEITURA_RECEITA_ERRO"),
                leu ? kCorSucesso : kCorErro);

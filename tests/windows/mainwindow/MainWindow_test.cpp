@@ -184,6 +184,17 @@ TEST_F(MainWindowTest, ADeviceThatStopsAnsweringEndsInTheNoDeviceState) {
       << "one box, not one per slot";
 }
 
+// A slot named by a send cut before its header (erased memory, which names
+// no model): the device could not be read, and no recipe shows anywhere.
+TEST_F(MainWindowTest, AListingWhoseAnswersDoNotAgreeShowsNoRecipe) {
+  StartWithDevice(Memory("Bancada", {{"Camara fria", Header(100, 3)}, {"Cortada", Bytes(10, 0xFF)}}));
+  EXPECT_FALSE(Window().Conectado());
+  EXPECT_EQ(Window().lvwReceitas->topLevelItemCount(), 0);
+  EXPECT_EQ(Window().lblInfo->text(), "Nenhuma Nexilo conectada");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Não foi possível comunicar com a Nexilo.");
+}
+
 class PcListTest : public MainWindowFixture {
  protected:
   void SetUp() override {

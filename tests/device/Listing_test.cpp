@@ -1,0 +1,148 @@
+// A slot listing shows only what the device holds: the rest of a reply that
+// comes after its read gave up is never taken for the next command's reply,
+// and a listing whose answers do not agree is a listing that failed.
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "DeviceFixture.h"
+#include "device/ManipulaDadosVexo.h"
+
+namespace devicetest {
+namespace {
+
+using emulator::DeviceMemory;
+using emulator::FaultKind;
+using SlotLido = ManipulaDadosVexo::SlotLido;
+
+const char* const kFalha = "Não foi possível comunicar com a Nexilo.";
+const Bytes kGuardado = {',', 1, 36, 120, 5, 1, 60, 2, 0x83};
+const std::array<std::uint8_t, 10> kLido = {',', 1, 36, 120, 0, 5, 1, 60, 2, 0x83};
+const QString kNome = QString::fromUtf8("Balcão");
+
+// The device of the report: one recipe, in the first slot, and eight erased slots.
+DeviceMemory UmaReceita() {
+  DeviceMemory memory({4, 4});
+  std::copy_n("Loja", 5, memory.name.begin());
+  memory.recipeSlots[0] = MakeSlot(kNome, kGuardado);
+  return memory;
+}
+
+class ListingTest : public DeviceFixture {
+ protected:
+  void Connect(const DeviceMemory& memory, Replies replies) {
+    Plug(memory, replies);
+    ASSERT_TRUE(vexo.Conecta());
+  }
+  bool ShowsFailureOnce() const { return sink.messages.size() == 1 && sink.messages[0].text == kFalha; }
+  static void ExpectTheDevicesListing(const std::vector<SlotLido>& lidos, const std::string& what) {
+    ASSERT_EQ(lidos.size(), 9u) << what;
+    for (std::size_t i = 0; i < lidos.size(); ++i) {
+      EXPECT_TRUE(lidos[i].lido) << what << ", slot " << i;
+      EXPECT_EQ(lidos[i].nome, i == 0 ? kNome : QString()) << what << ", slot " << i;
+      const std::array<std::uint8_t, 10> cabecalho = i == 0 ? kLido : std::array<std::uint8_t, 10>{};
+      EXPECT_EQ(lidos[i].cabecalho.bytes, cabecalho) << what << ", slot " << i;
+    }
+  }
+
+  ManipulaDadosVexo vexo;
+};
+
+// A reply held back past the read's quiet time, its rest coming while the
+// next command waits for its own: the first report (the alive check), or the
+// slot name's whole text and more (a 512-byte reply), is all the read gets.
+// Whatever the turn the machine gives the device, each command gets its own
+// reply: the listing is the device's, and so is the name read after it.
+TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
+  struct Case {
+    const char* what;
+    bool alive;  // the alive check's reply is cut, else the first slot name's
+    int atReport[2];  // where the gap comes, in a 512-byte reply and in a natural one
+  };
+  // A natural name reply ends at the name: there the cut is inside it, and the listing fails.
+  const Case cases[] = {
+      {"the alive check", true, {1, 1}},
+      {"the first slot name", false, {40, 20}},
+  };
+  for (const Replies replies : kBothReplies) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + ", " + Describe(replies);
+      Connect(UmaReceita(), replies);
+      if (!c.alive) {
+        ASSERT_TRUE(vexo.VerificaComunicacao()) << what;
+      }
+      Device().setFault({FaultKind::Gap, c.atReport[replies == Replies::Blocks ? 0 : 1], 300});
+      std::vector<SlotLido> lidos;
+      QString nome;
+      const bool ok = (!c.alive || vexo.VerificaComunicacao()) &&
+                      vexo.ListaSlots(vexo.QuantidadeSlots(), lidos) && vexo.LeNome(nome);
+      if (!ok) {
+        EXPECT_TRUE(!c.alive && replies == Replies::Natural) << what << ": a whole answer was refused";
+        EXPECT_TRUE(ShowsFailureOnce()) << what;
+      } else {
+        EXPECT_TRUE(sink.messages.empty()) << what;
+        ExpectTheDevicesListing(lidos, what);
+        EXPECT_EQ(nome, "Loja") << what;
+      }
+      sink.messages.clear();
+    }
+  }
+}
+
+// A slot of these name and header bytes.
+emulator::Slot Slot(const Bytes& name, const Bytes& header) {
+  emulator::Slot slot;
+  slot.name.fill(0);
+  std::copy(name.begin(), name.end(), slot.name.begin());
+  slot.header = header;
+  return slot;
+}
+
+// Answers that cannot all be the device's (a named slot whose header is
+// erased memory or names no model, a name of erased bytes) are no listing:
+// it fails and says so once, as a listing whose reads fail, and no slot of
+// it counts as read.
+TEST_F(ListingTest, AListingWhoseAnswersDoNotAgreeFails) {
+  struct Case {
+    const char* what;
+    emulator::Slot slot;
+  };
+  const Case cases[] = {
+      {"a named slot whose header is erased", Slot({'A'}, Bytes(10, 0xFF))},
+      {"a header naming no model", Slot({'A'}, {',', 1, 255, 120, 5, 1, 60, 2, 0x83})},
+      {"a header naming model 0", Slot({'A'}, {',', 1, 0, 120, 5, 1, 60, 2, 0x83})},
+      {"a name of erased bytes", Slot({0xFF, 0xFF, 0xFF, '+', 2}, kGuardado)},
+  };
+  for (const Replies replies : kBothReplies) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + ", " + Describe(replies);
+      DeviceMemory memory = UmaReceita();
+      memory.recipeSlots[2] = c.slot;
+      Connect(memory, replies);
+      std::vector<SlotLido> lidos;
+      EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+      EXPECT_FALSE(lidos.at(2).lido) << what;
+      EXPECT_TRUE(ShowsFailureOnce()) << what;
+      sink.messages.clear();
+    }
+  }
+}
+
+// A send cut after the slot's name, the device unplugged before its header
+// came: the slot holds a name and an erased header, and the listing fails.
+TEST_F(ListingTest, ASlotNamedByASendThatWasCutIsNoRecipe) {
+  Connect(UmaReceita(), Replies::Blocks);
+  ASSERT_TRUE(vexo.GravaNomeReceita("Cortada", 7, 3));
+  QString nome;
+  ASSERT_TRUE(vexo.LeNomeReceita(3, nome));
+  ASSERT_EQ(nome, "Cortada");
+  Device().unplug();
+  ASSERT_TRUE(Device().plug());
+  ASSERT_TRUE(vexo.Conecta());
+  std::vector<SlotLido> lidos;
+  EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  EXPECT_TRUE(ShowsFailureOnce());
+}
+
+}  // namespace
+}  // namespace devicetest
