@@ -17,6 +17,10 @@
 namespace {
 
 int espera = 1000;
+// The box and the form's bar are drawn anew at least this often (in
+// milliseconds of the copy), so that they show at least twice a second how
+// far the copy is.
+constexpr std::int64_t kRepintaMs = 250;
 ProgressoCopia::AoMostrar aoMostrar;
 ProgressoCopia::AoMostrar aoPausar;
 
@@ -38,7 +42,8 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
     : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos, std::int64_t inicio_)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_) {
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_),
+      pintadoEm(platform::clock().nowMs()) {
   barra.setRange(0, passos);
   barra.setValue(0);
   barra.show();
@@ -74,6 +79,7 @@ bool ProgressoCopia::Avanca() {
 
 bool ProgressoCopia::Continua() {
   const bool mostrada = MostraSeDemorou();
+  Repinta();
   Atende();
   if (mostrada && aoMostrar) aoMostrar(*caixa);
   copiaCancelada = copiaCancelada || caixa->wasCanceled();
@@ -92,6 +98,7 @@ bool ProgressoCopia::Aguarda(int ms) {
     caixa->setValue(barra.value());
   }
   MostraSeDemorou();
+  Repinta();
   Atende();
   if (!caixa->wasCanceled()) return true;
   // The statement that waited fails now: the person's choice, no error to show.
@@ -113,6 +120,17 @@ std::function<bool(std::int64_t, int)> ProgressoCopia::SemCaixa() {
 // Before, they wait; those meant for the form are dropped once the box shows.
 void ProgressoCopia::Atende() {
   QApplication::processEvents(caixa->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+// The copy holds the event loop between its turns, and a busy window system
+// may leave the box's drawing for later than the next turn: the box and the
+// bar are drawn now, with the count now, once a while has passed.
+void ProgressoCopia::Repinta() {
+  const std::int64_t agora = platform::clock().nowMs();
+  if (agora - pintadoEm < kRepintaMs) return;
+  pintadoEm = agora;
+  barra.repaint();
+  if (caixa->isVisible()) caixa->repaint();
 }
 
 bool ProgressoCopia::Cancelada() const {

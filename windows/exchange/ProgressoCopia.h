@@ -89,6 +89,8 @@ class ProgressoCopia {
   // Shows the box once the copy has run long enough; true when it did now.
   bool MostraSeDemorou();
   void Atende();
+  // Draws the box and the bar at once when they were last drawn a while ago.
+  void Repinta();
   bool Aguarda(int ms);
 
   QProgressBar& barra;
@@ -98,6 +100,8 @@ class ProgressoCopia {
   std::unique_ptr<CancelaNaPausa> cancelaNaPausa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
+  // When Repinta last drew.
+  std::int64_t pintadoEm;
   int pausas = 0;
   // A Cancel a step has taken: the copy stops.
   bool copiaCancelada = false;
