@@ -602,7 +602,8 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
   void Gesto(QProgressDialog& caixa, const CasoTardio& caso, QPoint& onde) {
     ASSERT_NO_FATAL_FAILURE(Lugar(caixa, caso.alvo, onde));
     if (caso.alvo == Alvo::Esc || caso.alvo == Alvo::OutraTecla) {
-      // The key comes once the question shows, stamped then.
+      // The key is sent once the question shows, with the stamp of the
+      // box's going, watched for from now.
       if (caso.momento == Momento::NoMilissegundoDoFim) {
         fimDaCaixa = std::make_unique<FimDaCaixa>(caixa);
         return;
