@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -69,6 +70,20 @@ bool sendPacket(const Conexao& c, std::uint8_t type, const std::uint8_t* data, i
   return writeReport(c.writeHandle, p.bytes.data(), static_cast<std::uint32_t>(p.size), nullptr, timeoutMs);
 }
 
+// Runs `use` with the connection held against a close from another thread,
+// so that it never meets a reader or a handle that is gone (a closed handle's
+// number may already name another file); nothing, with "invalid handle",
+// once the connection is closed.
+template <typename Use>
+std::optional<bool> whileOpen(Conexao& c, Use use) {
+  const std::lock_guard leitura(c.leitura);
+  if (!c.reader) {
+    errno = kInvalidHandle;  // closed meanwhile by another thread
+    return std::nullopt;
+  }
+  return use();
+}
+
 void closeHandles(std::int32_t readHandle, std::int32_t writeHandle) {
   closeReportHandle(readHandle);
   closeReportHandle(writeHandle);
@@ -82,7 +97,10 @@ bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
   const auto start = Clock::now();
   std::array<std::uint8_t, ReceiveBuffer::kCapacity> taken{};
   while (within(start, retryWindow(c))) {
-    if (sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c))) {
+    const std::optional<bool> sent =
+        whileOpen(c, [&] { return sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c)); });
+    if (!sent) return false;
+    if (*sent) {
       awaitParamReply(c);
       if (RetiraRecebidos(c, taken.data(), static_cast<std::uint32_t>(taken.size())) == kParamReplySize) {
         std::copy_n(taken.begin(), kParamReplySize, reply.begin());
@@ -93,6 +111,18 @@ bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
   }
   errno = kTimeout;
   return false;
+}
+
+// The write's packets in order; false at the first that fails.
+bool sendData(const Conexao& c, const std::uint8_t* bytes, std::uint32_t length, std::uint32_t* written,
+              bool finalFlag) {
+  for (std::uint32_t pos = 0; pos < length; pos += kPacketData) {
+    const int n = static_cast<int>(std::min<std::uint32_t>(kPacketData, length - pos));
+    const auto timeout = static_cast<std::uint32_t>(scaled(c, kDataPacketTimeoutMs));
+    if (!sendPacket(c, writePacketType(pos, length, finalFlag), bytes + pos, n, timeout)) return false;
+    if (written) *written += static_cast<std::uint32_t>(n);
+  }
+  return true;
 }
 
 std::uint32_t word(std::uint8_t high, std::uint8_t low) {
@@ -173,7 +203,9 @@ std::uint32_t setTimeout(std::int32_t connection, std::int32_t retryWindowMs, st
   c->ioTimeoutMs = ioTimeoutMs;
   const std::uint8_t data[2] = {static_cast<std::uint8_t>(value >> 8),
                                 static_cast<std::uint8_t>(value & 0xFF)};
-  return sendPacket(*c, packet::kTimeout, data, 2, ioTimeout(*c)) ? 1 : 0;
+  return whileOpen(*c, [&] { return sendPacket(*c, packet::kTimeout, data, 2, ioTimeout(*c)); }).value_or(false)
+             ? 1
+             : 0;
 }
 
 std::uint32_t setSpeedMode(std::int32_t connection, std::uint8_t mode) {
@@ -181,16 +213,13 @@ std::uint32_t setSpeedMode(std::int32_t connection, std::uint8_t mode) {
   if (!c) return 0;
   const auto start = Clock::now();
   while (within(start, retryWindow(*c))) {
-    {
-      // Each try holds the connection against a close, as a read does.
-      const std::lock_guard leitura(c->leitura);
-      if (!c->reader) {
-        errno = kInvalidHandle;  // closed meanwhile by another thread
-        return 0;
-      }
+    // Each try on its own, so that a close may come between them.
+    const std::optional<bool> sent = whileOpen(*c, [&] {
       c->reader->clearStatusFlag(kSpeedModeStatus);
-      if (sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c))) return 1;
-    }
+      return sendPacket(*c, packet::kSpeedMode, &mode, 1, ioTimeout(*c));
+    });
+    if (!sent) return 0;
+    if (*sent) return 1;
     sleepMs(1);  // a write that fails at once is not repeated in a busy loop
   }
   return 0;
@@ -242,13 +271,9 @@ std::uint32_t writeData(std::int32_t connection, const void* data, std::uint32_t
     return 0;
   }
   const auto* bytes = static_cast<const std::uint8_t*>(data);
-  for (std::uint32_t pos = 0; pos < length; pos += kPacketData) {
-    const int n = static_cast<int>(std::min<std::uint32_t>(kPacketData, length - pos));
-    const auto timeout = static_cast<std::uint32_t>(scaled(*c, kDataPacketTimeoutMs));
-    if (!sendPacket(*c, writePacketType(pos, length, finalFlag != 0), bytes + pos, n, timeout)) return 0;
-    if (written) *written += static_cast<std::uint32_t>(n);
-  }
-  return 1;
+  // Whole: a close waits for the write in hand rather than cut a command.
+  return whileOpen(*c, [&] { return sendData(*c, bytes, length, written, finalFlag != 0); }).value_or(false) ? 1
+                                                                                                             : 0;
 }
 
 std::uint32_t readData(std::int32_t connection, void* buffer, std::uint32_t length, std::uint32_t* count) {
@@ -259,14 +284,11 @@ std::uint32_t readData(std::int32_t connection, void* buffer, std::uint32_t leng
     errno = kNoAccess;
     return 0;
   }
-  {
-    const std::lock_guard leitura(c->leitura);
-    if (!c->reader) {
-      errno = kInvalidHandle;  // closed meanwhile by another thread
-      return 0;
-    }
-    if (c->reader->TakeArrived() == os::IoResult::Gone) MarcaDesconectada(c->readHandle);
-  }
+  const bool open = whileOpen(*c, [&] {
+                      if (c->reader->TakeArrived() == os::IoResult::Gone) MarcaDesconectada(c->readHandle);
+                      return true;
+                    }).has_value();
+  if (!open) return 0;
   const int m = RetiraRecebidos(*c, static_cast<std::uint8_t*>(buffer), length);
   if (m == 0 && c->buffer.gone()) {
     errno = kDeviceGone;  // nothing left and nothing more to come

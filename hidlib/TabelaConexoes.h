@@ -23,8 +23,9 @@ struct Conexao {
   std::unique_ptr<TComunicador> reader;
   ReceiveBuffer buffer;
   // Held by a read that takes what has arrived on the read handle, by each
-  // try of the speed setting, and by the close while it ends the reader and
-  // closes the handles: a read or a speed setting in another thread never
+  // write to the device (a command, the time-out, each try of the speed
+  // setting and of the parameter query), and by the close while it ends the
+  // reader and closes the handles: a read or a write in another thread never
   // meets a reader or a handle that is gone.
   std::mutex leitura;
 };

@@ -1,16 +1,21 @@
 // Parts of the library that no export shows: the buffer's edges, the packet
 // rules and the reader's status flags.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "EmulatedDevices.h"
 #include "hidlib/Connections.h"
+#include "hidlib/HidSystem.h"
 #include "hidlib/Packets.h"
 #include "hidlib/ReceiveBuffer.h"
 #include "hidlib/TabelaConexoes.h"
@@ -222,6 +227,109 @@ TEST_F(ReaderTest, ASpeedSettingBesideACloseFindsTheConnectionClosed) {
   EXPECT_EQ(result, 0u);
   EXPECT_EQ(error, ondrel::kInvalidHandle);
 }
+
+// A call that writes to the device, and the packet type it sends.
+struct Sender {
+  const char* name;
+  std::uint8_t type;
+  std::function<void(ondrel::Conexao& connection)> call;
+};
+
+void PrintTo(const Sender& sender, std::ostream* os) { *os << sender.name; }
+
+// The reader's connection with a write handle on the same socket, as the
+// emulator's is: what the library writes comes out at the other end.
+class SenderTest : public ReaderTest, public ::testing::WithParamInterface<Sender> {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    connection->writeHandle = fcntl(fds[0], F_DUPFD_CLOEXEC, 3);
+    ASSERT_GE(connection->writeHandle, 0);
+    // The waits for the device to take a report as long as the tests' bound.
+    connection->ioTimeoutMs = kWaitMs;
+    connection->retryWindowMs = kWaitMs;
+  }
+
+  // Fills the socket with reports of kFill until a write would wait for the
+  // other end to read.
+  void Fill() {
+    Bytes report(ondrel::os::kReportSize, kFill);
+    while (::send(connection->writeHandle, report.data(), report.size(), MSG_DONTWAIT) > 0) {
+    }
+  }
+
+  // The first report at the other end that is not a filling one; nothing
+  // when the socket ends first.
+  std::optional<Bytes> FirstWritten() {
+    for (;;) {
+      pollfd p{fds[1], POLLIN, 0};
+      if (poll(&p, 1, kWaitMs) != 1) return std::nullopt;
+      Bytes report(ondrel::os::kReportSize);
+      const ssize_t n = ::recv(fds[1], report.data(), report.size(), 0);
+      if (n <= 0) return std::nullopt;
+      report.resize(static_cast<std::size_t>(n));
+      if (report != Bytes(ondrel::os::kReportSize, kFill)) return report;
+    }
+  }
+
+  // Whether another thread holds the connection against a close.
+  bool Held() {
+    if (!connection->leitura.try_lock()) return true;
+    connection->leitura.unlock();
+    return false;
+  }
+
+  static constexpr std::uint8_t kFill = 0xEE;
+};
+
+// The call's write waits (the device reads nothing yet) while another thread
+// closes the connection: the call holds the connection, the close waits for
+// it, and the packet goes out whole on the handle before the handle is
+// closed.
+TEST_P(SenderTest, ACloseWaitsForTheWriteInHand) {
+  const Sender& sender = GetParam();
+  const std::int32_t handle = connection->writeHandle;
+  Fill();
+  std::thread call([&] { sender.call(*connection); });
+  EXPECT_TRUE(eventually([&] { return Held(); })) << "the call's write does not hold the connection";
+  std::uint32_t closed = 0;
+  std::thread close([&] { closed = ondrel::closeConnection(handle); });
+  const std::optional<Bytes> written = FirstWritten();
+  close.join();
+  call.join();
+  fds[0] = -1;  // closed with the connection
+  ASSERT_TRUE(written.has_value()) << "the packet never reached the device";
+  ASSERT_GE(written->size(), 2u);
+  EXPECT_EQ((*written)[1], sender.type);
+  EXPECT_EQ(closed, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Senders, SenderTest,
+    ::testing::Values(
+        Sender{"Write", ondrel::packet::kWholeFinal,
+               [](ondrel::Conexao& c) {
+                 // A command's packets wait for the device a fixed time, scaled.
+                 c.waitScale = kWaitMs / 100;
+                 const std::uint8_t command[2] = {1, 2};
+                 std::uint32_t written = 0;
+                 ondrel::writeData(c.writeHandle, command, sizeof command, &written, 1);
+               }},
+        Sender{"Timeout", ondrel::packet::kTimeout,
+               [](ondrel::Conexao& c) { ondrel::setTimeout(c.writeHandle, kWaitMs, kWaitMs, 7); }},
+        Sender{"SpeedMode", ondrel::packet::kSpeedMode,
+               [](ondrel::Conexao& c) { ondrel::setSpeedMode(c.writeHandle, 2); }},
+        Sender{"Params", ondrel::packet::kParamQuery,
+               [](ondrel::Conexao& c) {
+                 std::uint8_t record[ondrel::kParamsRecordSize] = {};
+                 ondrel::getParams(c.writeHandle, record, sizeof record);
+               }},
+        Sender{"ChipParams", ondrel::packet::kParamQuery,
+               [](ondrel::Conexao& c) {
+                 std::uint32_t first = 0, second = 0;
+                 ondrel::getChipParams(c.writeHandle, &first, &second);
+               }}),
+    [](const ::testing::TestParamInfo<Sender>& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, StoppingASilentReaderEndsItAtOnce) {
   connection->reader->Stop();

@@ -7,6 +7,7 @@
 // turns of the event loop can take them. The person's clicks and keys on
 // the form before the box shows are held the same way, at the copy's first
 // turn.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/xserver/XPerson.h"
@@ -34,6 +39,7 @@
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
+#include "windows/xcb/ConexaoDoQt.h"
 
 namespace exchange::test {
 namespace {
@@ -152,6 +158,35 @@ class ContaEventos : public QObject {
   QWindow& janela_;
   QEvent::Type tipo_;
   int quantos_ = 0;
+};
+
+// The server's time of the box's going, as the program has the server stamp
+// it (an empty append to a property of the box's window), once it comes.
+class FimDaCaixa : public QAbstractNativeEventFilter {
+ public:
+  explicit FimDaCaixa(QWidget& caixa) : janela(static_cast<xcb_window_t>(caixa.winId())) {
+    xcb_connection_t* c = ConexaoDoQt();
+    const char nome[] = "_NEXILO_FIM_DA_CAIXA";
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+    marca = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    qApp->installNativeEventFilter(this);
+  }
+  ~FimDaCaixa() override { qApp->removeNativeEventFilter(this); }
+  FimDaCaixa(const FimDaCaixa&) = delete;
+  FimDaCaixa& operator=(const FimDaCaixa&) = delete;
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+    if (tipo != "xcb_generic_event_t" || (evento->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* mudanca = static_cast<const xcb_property_notify_event_t*>(mensagem);
+    if (mudanca->window == janela && mudanca->atom == marca && !hora) hora = mudanca->time;
+    return false;
+  }
+
+  const xcb_window_t janela;
+  xcb_atom_t marca;
+  std::optional<xcb_timestamp_t> hora;
 };
 
 // The person at the box of a copy, and the copy's questions.
@@ -484,6 +519,9 @@ enum class Momento {
   // Pressed there, moved onto the box beside the Cancel and released, all
   // taken by the program while the box shows.
   ArrastoDaquiLido,
+  // Stamped by the server in the very millisecond the box went, read by the
+  // program only once the question shows.
+  NoMilissegundoDoFim,
 };
 struct CasoTardio {
   const char* nome;
@@ -564,6 +602,12 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
   void Gesto(QProgressDialog& caixa, const CasoTardio& caso, QPoint& onde) {
     ASSERT_NO_FATAL_FAILURE(Lugar(caixa, caso.alvo, onde));
     if (caso.alvo == Alvo::Esc || caso.alvo == Alvo::OutraTecla) {
+      // The key is sent once the question shows, with the stamp of the
+      // box's going, watched for from now.
+      if (caso.momento == Momento::NoMilissegundoDoFim) {
+        fimDaCaixa = std::make_unique<FimDaCaixa>(caixa);
+        return;
+      }
       ASSERT_EQ(caso.momento, Momento::AntesDeEsconder);
       ASSERT_TRUE(person.Tap(caso.alvo == Alvo::Esc ? Qt::Key_Escape : Qt::Key_J)) << person.error().toStdString();
       return;
@@ -584,6 +628,7 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
         ASSERT_TRUE(person.PressKeptByServer(onde)) << person.error().toStdString();
         break;
       case Momento::DepoisNaPergunta:
+      case Momento::NoMilissegundoDoFim:  // a key's
         break;
       case Momento::ArrastoAteAqui: {
         QPoint lado;
@@ -608,15 +653,23 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
 
   // What the person does once the question shows.
   void NaPerguntaDoCaso(const CasoTardio& caso, const QPoint& onde) {
+    if (caso.momento == Momento::NoMilissegundoDoFim) {
+      NaPergunta([this](TfrmSobreRenomear& pergunta) {
+        if (fimDaCaixa == nullptr || !fimDaCaixa->hora) {
+          ADD_FAILURE() << "the box's going was never stamped";
+        } else {
+          EXPECT_TRUE(person.KeyStampedAt(fimDaCaixa->janela, Qt::Key_Escape, *fimDaCaixa->hora))
+              << person.error().toStdString();
+        }
+        ResponderSeAberta(pergunta, "the Esc stamped as the box went");
+      });
+      return;
+    }
     if (caso.momento == Momento::RetidaAtePergunta) {
       NaPergunta([this](TfrmSobreRenomear& pergunta) {
         ASSERT_TRUE(person.LetPressGo()) << person.error().toStdString();
         ASSERT_TRUE(person.Release()) << person.error().toStdString();
-        person.Keyboard().Settle([this, aberta = QPointer<TfrmSobreRenomear>(&pergunta)] {
-          if (aberta == nullptr || !aberta->isVisible()) return;
-          ADD_FAILURE() << "the question stayed open after the person's Cancel reached the program";
-          ClicaSobrescrever(*aberta);
-        });
+        ResponderSeAberta(pergunta, "the person's Cancel");
       });
       return;
     }
@@ -628,6 +681,17 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
       if (caso.momento == Momento::DepoisNaPergunta) {
         EXPECT_TRUE(person.Click(onde)) << person.error().toStdString();
       }
+    });
+  }
+
+  // Once the program has read what the server sent so far, the question
+  // must have gone with the Cancel that `cancelamento` tells; if not, the
+  // person answers it.
+  void ResponderSeAberta(TfrmSobreRenomear& pergunta, const char* cancelamento) {
+    person.Keyboard().Settle([this, cancelamento, aberta = QPointer<TfrmSobreRenomear>(&pergunta)] {
+      if (aberta == nullptr || !aberta->isVisible()) return;
+      ADD_FAILURE() << "the question stayed open after " << cancelamento << " reached the program";
+      ClicaSobrescrever(*aberta);
     });
   }
 
@@ -648,6 +712,7 @@ class CancelaTardio : public PessoaNaCopia, public ::testing::WithParamInterface
 
   int pausas = 0;
   bool formMarcado = false;
+  std::unique_ptr<FimDaCaixa> fimDaCaixa;
 };
 
 TEST_P(CancelaTardio, AGestureOnTheBoxCountsByItsServerTime) {
@@ -670,7 +735,9 @@ TEST_P(CancelaTardio, AGestureOnTheBoxCountsByItsServerTime) {
   EXPECT_EQ(pausas, 1);
   if (caso.cancela) {
     // The question, if it came, went with the person's Cancel.
-    ExpectParouNaPergunta(caso.momento == Momento::RetidaAtePergunta ? 1 : 0);
+    const bool naPergunta =
+        caso.momento == Momento::RetidaAtePergunta || caso.momento == Momento::NoMilissegundoDoFim;
+    ExpectParouNaPergunta(naPergunta ? 1 : 0);
     return;
   }
   EXPECT_EQ(perguntas, 1);
@@ -692,6 +759,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTardio{"PressaoLidaSoltaDepois", Alvo::Cancelar, Momento::PressaoLida, true},
                       CasoTardio{"PressaoPelaPergunta", Alvo::Cancelar, Momento::PressaoPelaPergunta, true},
                       CasoTardio{"PressaoRetidaAtePergunta", Alvo::Cancelar, Momento::RetidaAtePergunta, true},
+                      CasoTardio{"EscNoMilissegundoDoFim", Alvo::Esc, Momento::NoMilissegundoDoFim, true},
                       CasoTardio{"CliqueAoLado", Alvo::AoLadoDoCancelar, Momento::AntesDeEsconder, false},
                       CasoTardio{"PressaoLidaAoLado", Alvo::AoLadoDoCancelar, Momento::PressaoLida, false},
                       CasoTardio{"CliqueNoTexto", Alvo::TextoDaCaixa, Momento::AntesDeEsconder, false},

@@ -143,6 +143,27 @@ bool XPerson::Tap(Qt::Key key) {
   return ManagerCaughtUp();
 }
 
+// The server stamps the input its devices give with its own time: a chosen
+// time comes only with an event sent to the window's client as it is.
+bool XPerson::KeyStampedAt(xcb_window_t window, Qt::Key key, xcb_timestamp_t time) {
+  const xcb_keycode_t code = keyboard_.Keycode(key);
+  if (code == 0) {
+    error_ = QStringLiteral("no key code for Qt key %1").arg(key);
+    return false;
+  }
+  xcb_key_press_event_t press{};
+  press.response_type = XCB_KEY_PRESS;
+  press.detail = code;
+  press.time = time;
+  press.root = root_;
+  press.event = window;
+  press.same_screen = 1;
+  // No event mask: to the client that made the window.
+  xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&press));
+  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  return true;
+}
+
 bool XPerson::Press(QPoint at) {
   Button(XCB_BUTTON_PRESS, at);
   held_ = true;

@@ -54,6 +54,10 @@ class XPerson {
   // hands it on, to whatever window is under the pointer then, only after.
   bool PressKeptByServer(QPoint at);
   bool LetPressGo();
+  // A press of the key that the server hands the program as the window's,
+  // stamped `time` (the server's milliseconds): a key given to the window
+  // at that time and read only now. The server has sent it on return.
+  bool KeyStampedAt(xcb_window_t window, Qt::Key key, xcb_timestamp_t time);
   // Where a point of the window in Qt's pixels is on the screen, in the
   // server's pixels, as the server has it now.
   QPoint OnScreen(const QWindow& window, QPointF local);

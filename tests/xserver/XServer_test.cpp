@@ -67,6 +67,40 @@ TEST(XServer, AWindowMappedTheMomentTheServerIsUpIsManaged) {
                                        << size.height();
 }
 
+// The window the start asked the window manager about stays, unmapped, for
+// the server's life: the manager may still take asks of it that it had not
+// answered, and they must find that window, not one that took its place.
+TEST(XServer, TheWindowTheStartAskedAboutLivesWithTheServer) {
+  XServer server;
+  ASSERT_TRUE(server.Start(XServerScreenSize())) << server.error().toStdString();
+  xcb_connection_t* c = xcb_connect(server.display().constData(), nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const char name[] = "_NET_FRAME_EXTENTS";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+  ASSERT_NE(atom, nullptr);
+  const xcb_atom_t extents = atom->atom;
+  std::free(atom);
+  // The top-level windows that the manager told a frame and that never showed.
+  int asked = 0;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  ASSERT_NE(tree, nullptr);
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    xcb_get_property_reply_t* frame = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, children[i], extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+    const bool told = frame != nullptr && xcb_get_property_value_length(frame) == 16;
+    asked += told && attributes != nullptr && attributes->map_state == XCB_MAP_STATE_UNMAPPED ? 1 : 0;
+    std::free(frame);
+    std::free(attributes);
+  }
+  std::free(tree);
+  xcb_disconnect(c);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(XServer, AHeldKeyRepeatsAndTheMarkerNeverReachesTheProgram) {
   QLineEdit edit;
   edit.show();

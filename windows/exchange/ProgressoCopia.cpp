@@ -17,6 +17,10 @@
 namespace {
 
 int espera = 1000;
+// The box and the form's bar are drawn anew at least this often (in
+// milliseconds of the copy), so that they show at least twice a second how
+// far the copy is.
+constexpr std::int64_t kRepintaMs = 250;
 ProgressoCopia::AoMostrar aoMostrar;
 ProgressoCopia::AoMostrar aoPausar;
 
@@ -38,7 +42,8 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
     : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos_, std::int64_t inicio_)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_), passos(passos_) {
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_), passos(passos_),
+      pintadoEm(platform::clock().nowMs()) {
   barra.setRange(0, passos);
   barra.setValue(0);
   barra.show();
@@ -88,6 +93,7 @@ void ProgressoCopia::MostraCaixa() {
 
 bool ProgressoCopia::Continua() {
   const bool mostrada = MostraSeDemorou();
+  Repinta();
   Atende();
   if (mostrada && aoMostrar) aoMostrar(*caixa);
   copiaCancelada = copiaCancelada || caixa->wasCanceled();
@@ -106,6 +112,7 @@ bool ProgressoCopia::Aguarda(int ms) {
     caixa->setValue(feitos);
   }
   MostraSeDemorou();
+  Repinta();
   Atende();
   if (!caixa->wasCanceled()) return true;
   // The statement that waited fails now: the person's choice, no error to show.
@@ -127,6 +134,19 @@ std::function<bool(std::int64_t, int)> ProgressoCopia::SemCaixa() {
 // Before, they wait; those meant for the form are dropped once the box shows.
 void ProgressoCopia::Atende() {
   QApplication::processEvents(caixa->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+// The copy holds the event loop between its turns, and a busy window system
+// may leave the box's drawing for later than the next turn: the box and the
+// bar are drawn now, with the count now, once a while has passed.
+void ProgressoCopia::Repinta() {
+  const std::int64_t agora = platform::clock().nowMs();
+  if (agora - pintadoEm < kRepintaMs) return;
+  pintadoEm = agora;
+  // A step moves the form's bar only by whole pixels: draw the count of now.
+  barra.setValue(feitos);
+  barra.repaint();
+  if (caixa->isVisible()) caixa->repaint();
 }
 
 bool ProgressoCopia::Cancelada() const {

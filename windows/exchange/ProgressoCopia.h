@@ -93,6 +93,8 @@ class ProgressoCopia {
   // The pixels of the form's bar that `valor` steps fill.
   std::int64_t Preenchido(int valor) const;
   void Atende();
+  // Draws the box and the bar at once when they were last drawn a while ago.
+  void Repinta();
   bool Aguarda(int ms);
 
   QProgressBar& barra;
@@ -104,6 +106,8 @@ class ProgressoCopia {
   std::int64_t inicio;
   int passos;
   int feitos = 0;
+  // When Repinta last drew.
+  std::int64_t pintadoEm;
   int pausas = 0;
   // A Cancel a step has taken: the copy stops.
   bool copiaCancelada = false;

@@ -41,8 +41,10 @@
 namespace exchange::test {
 namespace {
 
-// The model codes are shared out among this many cases, which run side by side.
-constexpr int kPartes = 8;
+// The selections of every model are shared out among this many cases, which
+// run side by side: one by one in turn, so that the models with many
+// selections spread over all of them.
+constexpr int kPartes = 24;
 constexpr unsigned kSemente = 20261214;
 
 // The editor's grid controller on an image, a grid and three option boxes of
@@ -228,8 +230,8 @@ TEST_P(OpcoesIdaVolta, ShownSavedReplacedReopenedExportedAndImportedTheSame) {
     const CopiaModelo* copia = CopiaDoModelo(modelo);
     if (!ConstrutorDoModelo(modelo) || !copia || !(copia->descricao || (copia->carrega && copia->salva)))
       continue;
-    if (indice++ % kPartes != GetParam()) continue;
     for (const Opcoes& opcoes : windowtest::TodasAsSelecoes(modelos, modelo)) {
+      if (indice++ % kPartes != GetParam()) continue;
       const std::string caso = "model " + std::to_string(modelo) + " options " + Texto(opcoes);
       const QString nome = QStringLiteral("%1 %2").arg(modelo).arg(QString::fromStdString(Texto(opcoes)));
       Grade g(modelos);

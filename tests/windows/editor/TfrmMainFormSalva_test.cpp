@@ -14,7 +14,9 @@
 #include <QToolButton>
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "catalogue/Modelos.h"
 #include "catalogue/VarianteReceita.h"
@@ -277,45 +279,53 @@ TEST_F(EditorSave, EveryModelSavesANewRecipeWithItsDefaults) {
   }
 }
 
+// A limit every row of a new recipe is set to, and the models whose pre-save
+// check refuses it (rows at their limits break one of its checks: 46's rows
+// 9 and 10 must stay more than 3 apart; 23's "GV1", kept 0.5 above "FECHA",
+// still fits when both are at their maximum).
+struct Limite {
+  const char* nome;
+  void (TfrmMainForm::*botao)();
+  std::vector<int> recusados;
+};
+
+void PrintTo(const Limite& limite, std::ostream* os) { *os << limite.nome; }
+
+class EditorSaveLimite : public EditorSave, public ::testing::WithParamInterface<Limite> {};
+
 // Every model the window can build and copy: a new recipe with every row at
-// its maximum, then at its minimum, saved, then opened again as a stored recipe.
-TEST_F(EditorSave, EveryModelReopensWithTheValuesAsEntered) {
+// the limit, saved, then opened again as a stored recipe.
+TEST_P(EditorSaveLimite, EveryModelReopensWithTheValuesAsEntered) {
   Start();
   const std::vector<int> codes = ModelosCompletos(false);
   if (codes.empty()) GTEST_SKIP() << "no model has both its grid and its image copies yet";
-  // Rows at their limits break one check of the pre-save check itself: 46's
-  // rows 9 and 10 must stay more than 3 apart. (23's "GV1", kept 0.5 above
-  // "FECHA", still fits when both are at their maximum.)
-  const struct {
-    const char* limite;
-    void (TfrmMainForm::*botao)();
-    std::vector<int> recusados;
-  } casos[] = {{"maximum", &TfrmMainForm::btnSetMaxClick, {46}},
-               {"minimum", &TfrmMainForm::btnSetMinClick, {46}}};
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.limite);
-    std::vector<int> recusados;
-    std::vector<int> diferentes;
-    for (int code : codes) {
-      const QString nome = QStringLiteral("%1 %2").arg(caso.limite).arg(code);
-      TfrmMainForm& editor = NovoComNome(code, nome);
-      (editor.*caso.botao)();
-      const QStringList entered = Coluna(StringGridModel::kColunaValor);
-      editor.actionSave->trigger();
-      if (editor.isVisible()) {
-        recusados.push_back(code);
-        sink.answers.push_back(platform::Ok);  // the edited values go
-        editor.reject();
-        continue;
-      }
-      Gravada(nome);
-      if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
+  const Limite& caso = GetParam();
+  std::vector<int> recusados;
+  std::vector<int> diferentes;
+  for (int code : codes) {
+    const QString nome = QStringLiteral("%1 %2").arg(caso.nome).arg(code);
+    TfrmMainForm& editor = NovoComNome(code, nome);
+    (editor.*caso.botao)();
+    const QStringList entered = Coluna(StringGridModel::kColunaValor);
+    editor.actionSave->trigger();
+    if (editor.isVisible()) {
+      recusados.push_back(code);
+      sink.answers.push_back(platform::Ok);  // the edited values go
       editor.reject();
+      continue;
     }
-    EXPECT_EQ(recusados, caso.recusados);
-    EXPECT_TRUE(diferentes.empty()) << diferentes.front();
+    Gravada(nome);
+    if (Coluna(StringGridModel::kColunaValor) != entered) diferentes.push_back(code);
+    editor.reject();
   }
+  EXPECT_EQ(recusados, caso.recusados);
+  EXPECT_TRUE(diferentes.empty()) << diferentes.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Limites, EditorSaveLimite,
+                         ::testing::Values(Limite{"maximum", &TfrmMainForm::btnSetMaxClick, {46}},
+                                           Limite{"minimum", &TfrmMainForm::btnSetMinClick, {46}}),
+                         [](const ::testing::TestParamInfo<Limite>& info) { return std::string(info.param.nome); });
 
 TEST_F(EditorSave, ARecipeReopensWithTheOptionsItWasSavedWith) {
   Start();

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/support/OutroUsuario.h"
@@ -35,6 +36,9 @@ using recipedb::test::MorreNoCommit;
 using recipedb::test::NomeiaSuperJournal;
 using recipedb::test::RaizDeOutra;
 using recipedb::test::SemTravar;
+
+// The files that a cut write's journal names as its super-journal.
+constexpr int kNomeados = 3;
 
 class ArquivoRecusadoTest : public ExchangeTest {
  protected:
@@ -373,16 +377,21 @@ TEST_F(ArquivoRecusadoTest, AFileWhoseExportWasCutInsideItsCommitIsUsedAsItWasBe
 // write deleted many rows, whose pages the engine freed, or changed values
 // only. The import and the export refuse the file in the program's words,
 // naming it, neither waits, and every file keeps its bytes and its mode,
-// the file's journal and the named file included.
-TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLeftAsItWas) {
+// the file's journal and the named file included. A case for each file
+// named, so that each stays short.
+class SuperJournalTest : public ArquivoRecusadoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SuperJournalTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLeftAsItWas) {
   const QString notas = Caminho(QStringLiteral("notas.txt"));
   {
     QFile arquivo(notas);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write("as notas do técnico\n");
   }
-  const std::pair<const char*, QString> nomeados[] = {
+  const std::pair<const char*, QString> todos[] = {
       {"the program's database", CaminhoPrograma()}, {"a file of the user's", notas}, {"a named pipe", fifo}};
+  static_assert(std::size(todos) == kNomeados);
+  const auto nomeados = {todos[GetParam()]};
   const std::pair<const char*, QStringList> escritas[] = {
       {"a delete of many rows",
        {QStringLiteral("delete from receitas_qm101plus where id > 2"),
@@ -421,6 +430,8 @@ TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLef
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Nomeados, SuperJournalTest, ::testing::Range(0, kNomeados));
+
 // A file from elsewhere, or its journal, log or shared memory, that is no
 // file of its own: with other names (hard links), the program's own
 // database, a symbolic link, a named pipe or a folder. The export refuses
@@ -429,8 +440,11 @@ TEST_F(ArquivoRecusadoTest, AJournalThatNamesAnotherFileIsRefusedAndEveryFileLef
 // too, or, where the log holds nothing, reads the file as it lies without
 // the name beside it. Every file keeps its bytes and its mode: a file of
 // the user's and the program's database reached through another name
-// included.
-TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
+// included. The import's case (false) and the export's (true) apart, so that
+// each stays short.
+class ProprioTest : public ArquivoRecusadoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProprioTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
   const QString notas = Caminho(QStringLiteral("notas.txt"));
   {
     QFile arquivo(notas);
@@ -497,7 +511,7 @@ TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWord
       {"a shared memory that is a folder, beside no log", Modo::Log, "-shm", pasta, umaPasta, true},
   };
   for (const Caso& caso : casos) {
-    for (const bool exporta : {false, true}) {
+    for (const bool exporta : {GetParam()}) {
       SCOPED_TRACE(testing::Message() << caso.nome << (exporta ? ", by export" : ", by import"));
       const QString caminho = Caminho(QStringLiteral("proprio%1.rec").arg(++arquivos_));
       if (caso.modo == Modo::LogPendente || caso.modo == Modo::LogVazio) {
@@ -546,6 +560,11 @@ TEST_F(ArquivoRecusadoTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWord
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Copias, ProprioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Exportacao" : "Importacao");
+                         });
 
 // A backup that copies by hard links (`cp -al`) leaves each recipe file
 // with two names. The import brings in the recipes of such a file where

@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstddef>
+#include <vector>
+
 #include "components/visual/TvqSkinListView.h"
 #include "device/ManipulaDadosVexo.h"
 #include "tests/support/Grab.h"
@@ -66,15 +69,31 @@ TEST_F(TransferSendTest, TheSlotShownInASortedListIsTheSlotWrittenAndReadBack) {
 }
 
 // Every model the device takes, saved with the editor's defaults and sent:
-// its slot reads right after the send as the next listing of the device shows it.
-TEST_F(TransferSendTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
+// its slot reads right after the send as the next listing of the device shows
+// it. The models are shared out in turn among a few cases, so that each
+// stays short.
+constexpr int kPartesEnvio = 3;
+
+class TransferSendPartTest : public TransferFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  // The models of this case.
+  static std::vector<int> Modelos() {
+    std::vector<int> parte;
+    const std::vector<int> todos = ModelosCompletos(true);
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < todos.size(); i += kPartesEnvio)
+      parte.push_back(todos[i]);
+    return parte;
+  }
+};
+
+TEST_P(TransferSendPartTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
   StartNine({5, 0});
   const auto slot3 = [this] {
     return Window().lvwReceitas->findItems("3", Qt::MatchExactly, TfrmNexilo::kPosicao).first();
   };
   int comVersao = 0;
   int enviados = 0;
-  for (const int code : ModelosCompletos(true)) {
+  for (const int code : Modelos()) {
     SCOPED_TRACE(code);
     TfrmMainForm& editor = Novo(code);
     const QString name = QString("Modelo %1").arg(code);
@@ -99,8 +118,10 @@ TEST_F(TransferSendTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
     comVersao += sent.at(TfrmNexilo::kModeloSlot).contains(" v.");
   }
   EXPECT_GT(comVersao, 0) << "some model shows its version";
-  EXPECT_GT(enviados, static_cast<int>(ModelosCompletos(true).size()) / 2);
+  EXPECT_GT(enviados, static_cast<int>(Modelos().size()) / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, TransferSendPartTest, ::testing::Range(0, kPartesEnvio));
 
 TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   StartNine({4, 3});
