@@ -79,12 +79,14 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
     Plug(NineSlots());
     Start();
     ASSERT_EQ(Pcs().topLevelItemCount(), n);
+    // The device is read once the window shows, as its timer reads it: read
+    // before any wait on the server, which a busy machine may make outlast
+    // the timer's delay.
+    ReadDevice();
+    ASSERT_TRUE(Window().Conectado());
     platform::setMessageSink(&caixas);
     Window().activateWindow();
     ASSERT_TRUE(TemOTeclado(&Window()));
-    // The device is read once the window shows, as its timer reads it.
-    ReadDevice();
-    ASSERT_TRUE(Window().Conectado());
     ASSERT_EQ(QApplication::focusWidget(), &Pcs()) << "the window opens on the PC list";
   }
   void TearDown() override {
