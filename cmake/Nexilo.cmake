@@ -50,7 +50,9 @@ function(nexilo_test_shards name shards)
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${name}.shard${i} COMMAND ${ARG_COMMAND})
+    # The test programs exit with 77 where a case skipped and none failed
+    # (tests/support/Skips.h).
     set_tests_properties(${name}.shard${i} PROPERTIES ENVIRONMENT
-      "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+      "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/CaseDeadline.h"
+#include "tests/support/Skips.h"
 
 // Leaks inside system libraries that the tests do not own; the sanitizer asks
 // for these itself, so no test needs an environment of its own for them.
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
   // Each case within half of CTest's bound of the program, which holds many.
   CaseDeadline deadline(std::chrono::seconds(300));
   InstallCaseDeadline(deadline);
-  return RUN_ALL_TESTS();
+  return ResultShowingSkips(RUN_ALL_TESTS());
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tests/support/CaseDeadline.h"
+#include "tests/support/Skips.h"
 #include "tests/xserver/XServer.h"
 
 // Leaks inside system libraries that the tests do not own.
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     // Each case far below CTest's bound of the program, which holds many.
     CaseDeadline deadline(std::chrono::seconds(240));
     InstallCaseDeadline(deadline);
-    result = RUN_ALL_TESTS();
+    result = ResultShowingSkips(RUN_ALL_TESTS());
   }
   return result;
 }

@@ -108,7 +108,7 @@ class ExportarTest : public ExchangeTest {
   }
 
   // Runs the export of kTres into `alvo` in a program of its own (this one,
-  // running ExportKilledInAProgramOfItsOwn), killed once its progress shows
+  // running DISABLED_ExportKilledInAProgramOfItsOwn), killed once its progress shows
   // `passo` recipes done; with `pendrive`, a program that meets its folders
   // as a FAT stick.
   static void ExportaEMorre(const QString& alvo, int passo, bool pendrive = false) {
@@ -123,7 +123,8 @@ class ExportarTest : public ExchangeTest {
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ExportarTest.ExportKilledInAProgramOfItsOwn")});
+                {QStringLiteral("--gtest_filter=ExportarTest.DISABLED_ExportKilledInAProgramOfItsOwn"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
     EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
   }
@@ -1261,8 +1262,9 @@ TEST_F(ExportarTest, AnExportAnExceptionEndsLeavesTheDatabasesShowingTheirErrors
   EXPECT_EQ(Mostrados().join('|').toStdString(), "dito.|dito.");
 }
 
-// The killed export of the case above; only in the program that case starts.
-TEST_F(ExportarTest, ExportKilledInAProgramOfItsOwn) {
+// The killed export of the case above; only in the program that case starts,
+// which runs it by name (a case that is not run otherwise, not one skipped).
+TEST_F(ExportarTest, DISABLED_ExportKilledInAProgramOfItsOwn) {
   const QString alvo = qEnvironmentVariable(kMorteAlvo);
   if (alvo.isEmpty()) GTEST_SKIP() << "runs in the program AnExportKilledOnTheWayLeavesTheFileAsItWas starts";
   if (qEnvironmentVariableIsSet(kComoPendrive)) {
