@@ -53,10 +53,35 @@ std::vector<std::uint8_t> ComandoTexto(std::vector<std::uint8_t> inicio, const Q
 
 // The header a reply carries, by its length byte: 9 bytes, or 10 with the
 // extended length.
-std::size_t TamanhoCabecalho(const std::uint8_t* resposta, int bytes) {
+std::size_t TamanhoCabecalho(const BlocoTransferencia& resposta, int bytes) {
   const bool estendido = bytes > static_cast<int>(CabecalhoSlot::Comprimento) &&
                          resposta[CabecalhoSlot::Comprimento] == CabecalhoSlot::kComprimentoEstendido;
   return estendido ? CabecalhoSlot::kTamanho : CabecalhoSlot::kTamanho - 1;
+}
+
+// The header behind its marker, or erased memory, which an erased slot's
+// header reads as; false leaves the header cleared.
+bool CabecalhoDaResposta(const BlocoTransferencia& resposta, int bytes, CabecalhoSlot& cabecalho) {
+  const bool apagado = bytes >= static_cast<int>(CabecalhoSlot::kTamanho) &&
+                       std::all_of(resposta.data(), resposta.data() + CabecalhoSlot::kTamanho,
+                                   [](std::uint8_t b) { return b == kApagado; });
+  cabecalho.Limpa();
+  return (resposta[0] == CabecalhoSlot::kMarcador || apagado) &&
+         cabecalho.LeFio(resposta.data(), static_cast<std::size_t>(bytes));
+}
+
+// The device answers either in whole 512-byte blocks or each reply at its
+// own length, never empty. A read that brought neither ended at a pause of
+// the device, or before a reply that comes late: it, or its rest, is still
+// to come.
+bool Inteira(int bytes, std::size_t propria) {
+  const auto n = static_cast<std::size_t>(bytes);
+  return n == BlocoTransferencia::kTamanho || n == propria;
+}
+
+std::vector<std::uint8_t> PedidoBloco(std::uint8_t slot, int bloco) {
+  if (bloco == ManipulaDadosVexo::kBlocoUnico) return {kCmdBlocoUnico, slot};
+  return {kCmdBloco, static_cast<std::uint8_t>(bloco), slot};
 }
 
 // Answers that cannot all be the device's, as a listing out of step with it
@@ -105,21 +130,27 @@ bool ManipulaDadosVexo::Envia(const std::vector<std::uint8_t>& dados, bool limpa
   return usb->Write(dados.data(), n, 1) == n;
 }
 
-int ManipulaDadosVexo::Pergunta(const std::vector<std::uint8_t>& comando, std::size_t propria) {
-  if (!Envia(comando)) return -1;
-  buffer.Limpa();
-  const int bytes = Le(buffer);
-  ConfereInteira(bytes, propria);
-  return bytes;
+int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
+                                const MedidaResposta& propria, const AceitaResposta& aceita) {
+  for (int tentativa = 0; tentativa < kTentativas && !GrupoFalhou(); ++tentativa) {
+    if (!Envia(comando)) return -1;
+    buffer.Limpa();
+    destino.Limpa();
+    const int bytes = Le(destino);
+    const bool inteira = Inteira(bytes, propria(destino, bytes));
+    const bool tomada = aceita ? aceita(destino, bytes, inteira) : inteira;
+    if (!inteira || !tomada) usb->Ressincroniza();
+    if (tomada) return bytes;
+  }
+  return -1;
 }
 
-int ManipulaDadosVexo::PerguntaCabecalho(BlocoTransferencia& destino) {
-  if (!Envia({kCmdCabecalho})) return -1;
-  buffer.Limpa();
-  destino.Limpa();
-  const int bytes = Le(destino);
-  ConfereInteira(bytes, TamanhoCabecalho(destino.data(), bytes));
-  return bytes;
+int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria) {
+  return Consulta(comando, buffer, [propria](const BlocoTransferencia&, int) { return propria; });
+}
+
+bool ManipulaDadosVexo::GrupoFalhou() const {
+  return avisosUnicos > 0 && falhaAvisada;
 }
 
 int ManipulaDadosVexo::Le(BlocoTransferencia& destino) {
@@ -128,26 +159,18 @@ int ManipulaDadosVexo::Le(BlocoTransferencia& destino) {
   return bytes;
 }
 
-// The device answers either in whole 512-byte blocks or each reply at its
-// own length. A read that brought neither ended at a pause of the device
-// (or before a reply that comes late), whose rest is still to come.
-void ManipulaDadosVexo::ConfereInteira(int bytes, std::size_t propria) {
-  if (bytes >= 0 && bytes != static_cast<int>(BlocoTransferencia::kTamanho) && bytes != static_cast<int>(propria))
-    usb->Ressincroniza();
-}
-
-// The device answers in 512-byte blocks: the whole reply is taken, so that
-// none of it is left to run into the next command's.
+// Any byte of the header's reply says that the device answers.
 bool ManipulaDadosVexo::VerificaComunicacao() {
   BlocoTransferencia resposta;
-  return PerguntaCabecalho(resposta) > 0 || Falha();
+  const auto algum = [](const BlocoTransferencia&, int bytes, bool) { return bytes > 0; };
+  return Consulta({kCmdCabecalho}, resposta, TamanhoCabecalho, algum) > 0 || Falha();
 }
 
-// A name reply must reach the end of the name. Only where the name starts
-// is known of it: the bytes ahead of the name are not looked at.
+// Only where the name starts is known of its reply: the bytes ahead of the
+// name are not looked at.
 bool ManipulaDadosVexo::LeNome(QString& nome) {
   nome.clear();
-  if (Pergunta({kCmdNome}, 1 + kTamanhoNome) < 1 + kTamanhoNome) return Falha();
+  if (Consulta({kCmdNome}, 1 + kTamanhoNome) < 0) return Falha();
   nome = TextoDispositivo(buffer.data() + 1, kTamanhoNome);
   return true;
 }
@@ -161,7 +184,7 @@ bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {
   nome.clear();
   const int tamanho = TamanhoNomeSlot();
-  if (Pergunta({kCmdNomeSlot, slot}, static_cast<std::size_t>(2 + tamanho)) < 2 + tamanho) return Falha();
+  if (Consulta({kCmdNomeSlot, slot}, static_cast<std::size_t>(2 + tamanho)) < 0) return Falha();
   nome = TextoDispositivo(buffer.data() + 2, static_cast<std::size_t>(tamanho));
   return true;
 }
@@ -175,37 +198,27 @@ bool ManipulaDadosVexo::GravaNomeReceita(const QString& texto, int length, std::
 // extended length, behind its marker. An erased slot's header reads as
 // erased memory and is taken as it is.
 bool ManipulaDadosVexo::LeCabecalho(CabecalhoSlot& cabecalho) {
-  const int bytes = PerguntaCabecalho(buffer);
+  const auto doSlot = [&cabecalho](const BlocoTransferencia& resposta, int bytes, bool inteira) {
+    return inteira && CabecalhoDaResposta(resposta, bytes, cabecalho);
+  };
+  if (Consulta({kCmdCabecalho}, buffer, TamanhoCabecalho, doSlot) >= 0) return true;
   cabecalho.Limpa();
-  const bool apagado = bytes >= static_cast<int>(CabecalhoSlot::kTamanho) &&
-                       std::all_of(buffer.data(), buffer.data() + CabecalhoSlot::kTamanho,
-                                   [](std::uint8_t b) { return b == kApagado; });
-  if (bytes < 0 || (buffer[0] != CabecalhoSlot::kMarcador && !apagado) ||
-      !cabecalho.LeFio(buffer.data(), static_cast<std::size_t>(bytes))) {
-    cabecalho.Limpa();
-    return Falha();
-  }
-  return true;
+  return Falha();
 }
 
 bool ManipulaDadosVexo::SolicitaBloco(std::uint8_t slot, int bloco) {
-  if (bloco == kBlocoUnico) return Envia({kCmdBlocoUnico, slot});
-  return Envia({kCmdBloco, static_cast<std::uint8_t>(bloco), slot});
+  return Envia(PedidoBloco(slot, bloco));
 }
 
-// A try that brought no whole reply leaves the transport to drop its rest
-// before the block is asked for again.
 int ManipulaDadosVexo::RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i) {
-  const int bloco = cabecalho.VariosBlocos() ? i : kBlocoUnico;
   const int modelo = cabecalho[CabecalhoSlot::Modelo];
-  for (int tentativa = 0; tentativa < kTentativasBloco; ++tentativa) {
-    if (!SolicitaBloco(slot, bloco)) return -1;
-    buffer.Limpa();
-    const int bytes = Le(buffer);
-    ConfereInteira(bytes, bytes > 0 ? codec::TamanhoDeclarado(buffer, modelo) : 0);
-    if (codec::BlocoInteiro(buffer, cabecalho, i, bytes)) return bytes;
-  }
-  return -1;
+  const auto declarado = [modelo](const BlocoTransferencia& bloco, int) {
+    return codec::TamanhoDeclarado(bloco, modelo);
+  };
+  const auto pedido = [&cabecalho, i](const BlocoTransferencia& bloco, int bytes, bool inteira) {
+    return inteira && codec::BlocoInteiro(bloco, cabecalho, i, bytes);
+  };
+  return Consulta(PedidoBloco(slot, cabecalho.VariosBlocos() ? i : kBlocoUnico), buffer, declarado, pedido);
 }
 
 bool ManipulaDadosVexo::RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot,

@@ -31,7 +31,10 @@ class ManipulaDadosVexo {
   static constexpr int kTamanhoNome = 51;  // name bytes of the device
   static constexpr int kMaximoNome = 50;   // characters a device name may have
   static constexpr int kBlocoUnico = 999;
-  static constexpr int kTentativasBloco = 3;
+  // Tries of a command that changes nothing on the device (a name, a
+  // header, a data block) before it fails: each try after a reply that was
+  // not taken goes out on the connection opened anew.
+  static constexpr int kTentativas = 3;
   static constexpr std::uint8_t kApagaTudo = 0x8E;
 
   // Takes a received block from the transfer block: its index and byte count.
@@ -47,7 +50,8 @@ class ManipulaDadosVexo {
 
   // While one lives, the communication failures of the device object's
   // commands are not shown one by one: the last to end shows the message
-  // once when any command failed.
+  // once when any command failed. Once one failed, the reads that follow
+  // fail at once, asking the device nothing.
   class AvisoUnico {
    public:
     explicit AvisoUnico(ManipulaDadosVexo& vexo);
@@ -137,18 +141,26 @@ class ManipulaDadosVexo {
   bool Envia(const std::vector<std::uint8_t>& dados, bool limpa = true);
   // Puts a built data block into the transfer block and sends it: 0, or -2.
   int EscreveBloco(const codec::BlocoEnvio& bloco);
-  // Sends the command and reads the reply, whose own length is `propria`,
-  // into the transfer block: its byte count, or -1 when the command could
-  // not be written.
-  int Pergunta(const std::vector<std::uint8_t>& comando, std::size_t propria);
-  // Asks for the addressed slot's header, its reply read into `destino`.
-  int PerguntaCabecalho(BlocoTransferencia& destino);
+  // A reply's own length, judged from what came of it.
+  using MedidaResposta = std::function<std::size_t(const BlocoTransferencia&, int bytes)>;
+  // Whether a command takes its reply; `inteira`: it came whole, as a
+  // 512-byte block or at its own length.
+  using AceitaResposta = std::function<bool(const BlocoTransferencia&, int bytes, bool inteira)>;
+  // Sends a command that changes nothing on the device and reads its reply
+  // into `destino` (the transfer block cleared all the same), until a reply
+  // is taken, at most kTentativas times: its byte count, or -1. A reply not
+  // taken, or not whole, has the transport open the connection anew before
+  // the next write, so that its rest, coming late, is heard by no one.
+  // Without `aceita`, a reply is taken when it came whole.
+  int Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
+               const MedidaResposta& propria, const AceitaResposta& aceita = {});
+  int Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria);
+  // A command of the AvisoUnico alive has failed: the reads that follow ask
+  // nothing. (On a transport that failed, or after the program's end, the
+  // command's write fails.)
+  bool GrupoFalhou() const;
   // Reads a reply of up to one block: its byte count.
   int Le(BlocoTransferencia& destino);
-  // A reply of `bytes` (-1: none asked) whose own length is `propria`: when
-  // it came neither whole nor as a whole block, the transport drops the rest
-  // of it.
-  void ConfereInteira(int bytes, std::size_t propria);
   // Requests block i until a whole one came: its byte count, or -1.
   int RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i);
   bool Apaga(std::uint8_t alvo);

@@ -48,10 +48,11 @@ class TComUSB : public TUArt {
   std::int32_t Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) override;
   // The device's firmware version as the library reports it, or -1.
   std::int32_t GetParams();
-  // The last reply did not come whole: the device may still send the rest of
-  // it, after the read that gave up on it. The next write goes out on the
-  // connection opened anew, which hears nothing of that reply, so that no
-  // reply is taken for the one that follows it.
+  // The last reply did not come whole (nothing of it, or part), or its
+  // command gave up on it: the device may still send it, or its rest, after
+  // the read that gave up. The next write goes out on the connection opened
+  // anew, which hears nothing of that reply, so that no reply is taken for
+  // the one that follows it.
   void Ressincroniza() { ressincroniza = true; }
   std::int32_t SendFrame6(std::uint8_t endereco, std::uint8_t parametro, std::uint16_t palavra,
                           std::uint8_t comando) override;

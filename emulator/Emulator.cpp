@@ -205,7 +205,7 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
                                      static_cast<std::uint8_t>(options_.memory.secondParam >> 8),
                                      static_cast<std::uint8_t>(options_.memory.secondParam & 0xFF),
                                      options_.memory.lastParam};
-      queueReply(client, {dataReport(reply, 5)});
+      queueReply(client, {dataReport(reply, 5)}, std::nullopt);
       break;
     }
     case Kind::SpeedMode:
@@ -221,7 +221,7 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
       messages_.push_back(event.message);
       DeviceCommands::Outcome outcome = commands_.handle(event.message);
       if (outcome.changed && !options_.memoryFile.empty()) options_.memory.save(options_.memoryFile);
-      if (!outcome.reply.empty()) queueReply(client, replyReports(padded(outcome.reply)));
+      if (!outcome.reply.empty()) queueReply(client, replyReports(padded(outcome.reply)), event.message[0]);
       break;
     }
     case Kind::None:
@@ -261,9 +261,11 @@ bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
   return false;
 }
 
-void Emulator::queueReply(Client& client, const std::vector<Report>& reports) {
-  const Fault fault = fault_;
-  if (!fault.persistent) fault_ = {};
+void Emulator::queueReply(Client& client, const std::vector<Report>& reports,
+                          std::optional<std::uint8_t> command) {
+  const bool applies = fault_.appliesTo(command);
+  const Fault fault = applies ? fault_ : Fault{};
+  if (applies && !fault.persistent) fault_ = {};
   std::vector<Scheduled> items(reports.begin(), reports.end());
   if (applyFault(fault, items)) return unplugNow();
   if (items.empty()) return;

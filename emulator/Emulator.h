@@ -110,7 +110,8 @@ class Emulator {
   void receive(ClientPtr client);
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
   void handleEvent(Client& client, PacketAssembler::Event event);
-  void queueReply(Client& client, const std::vector<Report>& reports);
+  // The reply to a message starting with `command`, or to the parameter query.
+  void queueReply(Client& client, const std::vector<Report>& reports, std::optional<std::uint8_t> command);
   // A command's reply as the device sends it: filled up to its block.
   Bytes padded(Bytes reply) const;
   static bool applyFault(const Fault& fault, std::vector<Scheduled>& items);

@@ -4,6 +4,10 @@
 
 namespace emulator {
 
+bool Fault::appliesTo(std::optional<std::uint8_t> command) const {
+  return commands.empty() || (command && commands.find(static_cast<char>(*command)) != std::string::npos);
+}
+
 FaultKind faultKindFromName(const char* name) {
   static const struct {
     const char* name;
@@ -13,6 +17,16 @@ FaultKind faultKindFromName(const char* name) {
   for (const auto& n : names)
     if (std::strcmp(n.name, name) == 0) return n.kind;
   return FaultKind::None;
+}
+
+std::optional<std::string> faultCommandsFromName(const char* name) {
+  static const struct {
+    const char* name;
+    const char* commands;
+  } names[] = {{"name", "*"}, {"slot-name", "+"}, {"header", ","}, {"block", "<L"}};
+  for (const auto& n : names)
+    if (std::strcmp(n.name, name) == 0) return std::string(n.commands);
+  return std::nullopt;
 }
 
 }  // namespace emulator

@@ -1,6 +1,11 @@
 #pragma once
 // Faults the emulated device shows on request. A fault applies to the next
 // reply (every reply when persistent); atReport counts the reply's reports.
+// A fault may be kept for the replies to some commands only.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace emulator {
 
 enum class FaultKind {
@@ -18,9 +23,19 @@ struct Fault {
   int atReport = 0;
   int gapMs = 400;  // longer than the host's quiet time of a read
   bool persistent = false;
+  // The first bytes of the commands whose replies it applies to; empty:
+  // every reply, the parameter query's included.
+  std::string commands{};
+
+  // Whether it applies to the reply to a message starting with the byte, or
+  // to the parameter query (no byte).
+  bool appliesTo(std::optional<std::uint8_t> command) const;
 };
 
 // "silence", "gap", "short", "junk", "status", "unplug"; None for others.
 FaultKind faultKindFromName(const char* name);
+// The commands a name stands for: "name" the device name, "slot-name",
+// "header", "block" the recipe's data blocks; nothing for other names.
+std::optional<std::string> faultCommandsFromName(const char* name);
 
 }  // namespace emulator

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "emulator/Emulator.h"
 
@@ -16,9 +17,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: nexilo-emulator --socket PATH [--memory FILE] [--firmware MAJOR.MINOR]\n"
-    "                       [--interval MS] [--fault KIND[:REPORT]] [--persistent]\n"
-    "                       [--natural-replies] [--lead-byte BYTE]\n"
-    "  KIND: silence, gap, short, junk, status, unplug\n"
+    "                       [--interval MS] [--fault KIND[:REPORT[:MS]]] [--fault-on COMMAND]\n"
+    "                       [--persistent] [--natural-replies] [--lead-byte BYTE]\n"
+    "  KIND: silence, gap, short, junk, status, unplug; a gap lasts MS (400 unless given)\n"
+    "  --fault-on keeps the fault for the replies to one COMMAND: name, slot-name,\n"
+    "  header or block (the recipe's data blocks); without it the next reply takes it.\n"
     "  Replies come in 512-byte blocks, as from the device; --natural-replies sends\n"
     "  each at its own length.\n"
     "  The name replies repeat the command (and slot) ahead of the name; --lead-byte\n"
@@ -43,14 +46,33 @@ bool parseByte(const char* text, std::optional<std::uint8_t>& byte) {
   return true;
 }
 
+bool parseCount(const std::string& text, int& count) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || value < 0 || value > 1000000) return false;
+  count = static_cast<int>(value);
+  return true;
+}
+
+// KIND, KIND:REPORT or, for a gap, KIND:REPORT:MS.
 bool parseFault(const char* text, emulator::Fault& fault) {
-  std::string kind = text;
-  if (const auto colon = kind.find(':'); colon != std::string::npos) {
-    fault.atReport = std::atoi(kind.c_str() + colon + 1);
-    kind.resize(colon);
+  std::vector<std::string> parts(1);
+  for (const char* c = text; *c; ++c) {
+    if (*c == ':')
+      parts.emplace_back();
+    else
+      parts.back() += *c;
   }
-  fault.kind = emulator::faultKindFromName(kind.c_str());
-  return fault.kind != emulator::FaultKind::None;
+  fault.kind = emulator::faultKindFromName(parts[0].c_str());
+  if (fault.kind == emulator::FaultKind::None || parts.size() > 3) return false;
+  if (parts.size() > 1 && !parseCount(parts[1], fault.atReport)) return false;
+  return parts.size() < 3 || (fault.kind == emulator::FaultKind::Gap && parseCount(parts[2], fault.gapMs));
+}
+
+bool parseFaultCommands(const char* text, emulator::Fault& fault) {
+  const auto commands = emulator::faultCommandsFromName(text);
+  if (commands) fault.commands = *commands;
+  return commands.has_value();
 }
 
 bool parseOption(const std::string& name, const char* value, Arguments& a) {
@@ -64,6 +86,8 @@ bool parseOption(const std::string& name, const char* value, Arguments& a) {
     return parseFirmware(value, a.firmware.emplace());
   else if (name == "--fault")
     return parseFault(value, a.fault);
+  else if (name == "--fault-on")
+    return parseFaultCommands(value, a.fault);
   else if (name == "--lead-byte")
     return parseByte(value, a.options.leadByte);
   else

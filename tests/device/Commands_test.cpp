@@ -83,7 +83,7 @@ TEST_F(CommandsTest, TheAliveCheckWantsAnyByte) {
   EXPECT_TRUE(vexo.VerificaComunicacao());
   EXPECT_EQ(Sent(','), (std::vector<Bytes>{{','}}));
   EXPECT_TRUE(sink.messages.empty());
-  Device().setFault({emulator::FaultKind::Silence});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
   EXPECT_FALSE(vexo.VerificaComunicacao());
   EXPECT_TRUE(ShowsFailureOnce());
 }
@@ -220,7 +220,7 @@ TEST_F(CommandsTest, AHeaderCutShortIsAFailureAndReadsAsZeros) {
   Connect(memory);
   QString name;
   ASSERT_TRUE(vexo.LeNomeReceita(2, name));
-  Device().setFault({emulator::FaultKind::Short, 1});
+  Device().setFault({emulator::FaultKind::Short, 1, 400, true});
   CabecalhoSlot header;
   header[0] = 7;
   EXPECT_FALSE(vexo.LeCabecalho(header));
@@ -510,7 +510,7 @@ TEST_F(RepliesTest, AListingShowsOneMessageHoweverManyReadsFail) {
   sink.messages.clear();
   QString name;
   EXPECT_TRUE(vexo.LeNomeReceita(0, name));
-  Device().setFault({emulator::FaultKind::Silence});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
   EXPECT_FALSE(vexo.LeNome(name));
   EXPECT_TRUE(ShowsFailureOnce()) << "outside a listing each failure shows its message";
 }

@@ -34,7 +34,7 @@ TEST_F(ErrorDisplayTest, TheCommunicationFailureUsesTheSkinnedBoxWithoutCaption)
   Plug();
   ManipulaDadosVexo vexo;
   ASSERT_TRUE(vexo.Conecta());
-  Device().setFault({emulator::FaultKind::Silence});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
   EXPECT_FALSE(vexo.VerificaComunicacao());
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Error);

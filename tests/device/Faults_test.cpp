@@ -15,16 +15,14 @@ const char* const kFalha = "Não foi possível comunicar com a Nexilo.";
 
 struct FaultCase {
   Fault fault;
-  bool succeeds;
+  bool whole;  // the reply still comes whole
   const char* what;
 };
 
 // Every reply has at least two reports, so each fault falls inside it.
-// Every fault of the device ends in a clear answer: the reply is whole, or
-// the command fails and says so. Damaged packets carry nothing, so a reply
-// around them is whole. The long gap is far beyond the quiet time: a host
-// that takes the first report late on a busy machine still meets it (the
-// next case's connect drops what the device held back).
+// Damaged packets carry nothing, so a reply around them is whole. The long
+// gap is far beyond the quiet time: a host that takes the first report late
+// on a busy machine still meets it.
 const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
@@ -34,8 +32,19 @@ const FaultCase kFaults[] = {
     {{FaultKind::Junk, 0}, true, "damaged packets first"},
     {{FaultKind::Junk, 1}, true, "damaged packets inside"},
     {{FaultKind::Status, 1}, true, "a status packet inside"},
+};
+
+// A device unplugged: the transport has failed, and nothing is asked again.
+const FaultCase kUnplugs[] = {
     {{FaultKind::Unplug, 0}, false, "unplugged before the reply"},
     {{FaultKind::Unplug, 1}, false, "unplugged inside the reply"},
+};
+
+// What a read that changes nothing on the device gives under a fault of
+// one reply, or of every reply.
+struct Expected {
+  bool succeeds;
+  std::size_t asked;
 };
 
 class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<DeviceFixture::Replies> {
@@ -51,68 +60,92 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
   void SetUp() override { PlugAnswering(GetParam()); }
   // Connects anew, so that nothing a fault left behind reaches the next case.
   void Reconnect() {
+    Device().setFault({});
     if (!Device().plugged()) {
       ASSERT_TRUE(Device().plug());
     }
     ASSERT_TRUE(vexo.Conecta());
     sink.messages.clear();
   }
-  void ExpectOutcome(bool ok, const FaultCase& c) {
-    EXPECT_EQ(ok, c.succeeds) << c.what;
-    if (c.succeeds) {
-      EXPECT_TRUE(sink.messages.empty()) << c.what;
-    } else {
-      ASSERT_EQ(sink.messages.size(), 1u) << c.what;
-      EXPECT_EQ(sink.messages[0].text, kFalha) << c.what;
+  // Runs the read under each fault, of one reply and of every reply: a
+  // reply that did not come whole is asked for again on the connection
+  // opened anew, at most three times in all, and a read that gives up says
+  // so once. `ready` runs before the fault is set; `read` answers whether
+  // the read succeeded and checks what it read.
+  template <typename Ready, typename Read>
+  void RunEveryFault(std::uint8_t command, Ready ready, Read read, bool anyByte = false) {
+    for (const bool every : {false, true}) {
+      for (const FaultCase& c : kFaults) Run(c, every, command, ready, read, Expect(c, every, anyByte));
     }
+    for (const FaultCase& c : kUnplugs) Run(c, false, command, ready, read, {false, 1});
+  }
+  template <typename Ready, typename Read>
+  void Run(const FaultCase& c, bool every, std::uint8_t command, Ready ready, Read read, Expected e) {
+    const std::string what =
+        std::string(c.what) + (every ? " in every reply, " : " in one reply, ") + Describe(GetParam());
+    Reconnect();
+    ready();
+    Device().clearLog();
+    Fault fault = c.fault;
+    fault.persistent = every;
+    Device().setFault(fault);
+    EXPECT_EQ(read(what), e.succeeds) << what;
+    EXPECT_EQ(Sent(command).size(), e.asked) << what;
+    if (e.succeeds) {
+      EXPECT_TRUE(sink.messages.empty()) << what;
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u) << what;
+      EXPECT_EQ(sink.messages[0].text, kFalha) << what;
+    }
+  }
+  // The alive check takes a reply of which any byte came.
+  static Expected Expect(const FaultCase& c, bool every, bool anyByte) {
+    const bool taken = c.whole || (anyByte && c.fault.kind != FaultKind::Silence);
+    if (taken) return {true, 1};
+    return every ? Expected{false, ManipulaDadosVexo::kTentativas} : Expected{true, 2};
   }
 
   ManipulaDadosVexo vexo;
 };
 
 TEST_P(FaultsTest, TheDeviceName) {
-  for (const FaultCase& c : kFaults) {
-    Reconnect();
-    Device().setFault(c.fault);
-    QString name = "unread";
-    const bool ok = vexo.LeNome(name);
-    ExpectOutcome(ok, c);
-    EXPECT_EQ(name, ok ? "Nexilo 7" : "") << c.what << ", " << Describe(GetParam());
-  }
+  RunEveryFault(
+      '*', [] {},
+      [this](const std::string& what) {
+        QString name = "unread";
+        const bool ok = vexo.LeNome(name);
+        EXPECT_EQ(name, ok ? "Nexilo 7" : "") << what;
+        return ok;
+      });
 }
 
 TEST_P(FaultsTest, TheSlotName) {
-  for (const FaultCase& c : kFaults) {
-    Reconnect();
-    Device().setFault(c.fault);
-    QString name = "unread";
-    const bool ok = vexo.LeNomeReceita(5, name);
-    ExpectOutcome(ok, c);
-    EXPECT_EQ(name, ok ? QString::fromUtf8("Câmara 5") : "") << c.what << ", " << Describe(GetParam());
-  }
+  RunEveryFault(
+      '+', [] {},
+      [this](const std::string& what) {
+        QString name = "unread";
+        const bool ok = vexo.LeNomeReceita(5, name);
+        EXPECT_EQ(name, ok ? QString::fromUtf8("Câmara 5") : "") << what;
+        return ok;
+      });
 }
 
 TEST_P(FaultsTest, TheSlotHeader) {
-  for (const FaultCase& c : kFaults) {
-    Reconnect();
+  const auto addressSlot = [this] {
     QString name;
     ASSERT_TRUE(vexo.LeNomeReceita(5, name));
-    Device().setFault(c.fault);
+  };
+  RunEveryFault(',', addressSlot, [this](const std::string& what) {
     CabecalhoSlot header;
     const bool ok = vexo.LeCabecalho(header);
-    ExpectOutcome(ok, c);
-    EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << c.what << ", " << Describe(GetParam());
-  }
+    EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << what;
+    return ok;
+  });
 }
 
 TEST_P(FaultsTest, TheAliveCheckNeedsOnlyOneByte) {
-  for (const FaultCase& c : kFaults) {
-    Reconnect();
-    Device().setFault(c.fault);
-    // An unplug inside the reply fails the library's read: what came is not counted.
-    const bool answers = c.fault.kind != FaultKind::Silence && c.fault.kind != FaultKind::Unplug;
-    EXPECT_EQ(vexo.VerificaComunicacao(), answers) << c.what << ", " << Describe(GetParam());
-  }
+  RunEveryFault(
+      ',', [] {}, [this](const std::string&) { return vexo.VerificaComunicacao(); }, true);
 }
 
 TEST_P(FaultsTest, AfterAnUnplugTheDeviceIsReachedAgainByConnecting) {

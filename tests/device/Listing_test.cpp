@@ -89,6 +89,39 @@ TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
   }
 }
 
+// A device that answers late, its reply held back 3 s: far past the read's
+// quiet time, however late a busy machine gives the host its turn. A read
+// whose reply did not come is asked again on the connection opened anew, at
+// most three times; a listing that gives up says so once and asks nothing
+// more. The late replies are heard by no one.
+TEST_F(ListingTest, AReplyThatComesLateIsAskedForAgainAndEveryReplyLateFailsTheListing) {
+  for (const Replies replies : kBothReplies) {
+    for (const bool every : {false, true}) {
+      const std::string what =
+          std::string(every ? "every reply late, " : "one reply late, ") + Describe(replies);
+      Connect(UmaReceita(), replies);
+      Device().clearLog();
+      Device().setFault({FaultKind::Gap, 0, 3000, every});
+      std::vector<SlotLido> lidos;
+      EXPECT_EQ(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos), !every) << what;
+      if (every) {
+        EXPECT_TRUE(ShowsFailureOnce()) << what;
+        EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas}) << what;
+        EXPECT_TRUE(Sent(',').empty()) << what;
+      } else {
+        EXPECT_TRUE(sink.messages.empty()) << what;
+        ExpectTheDevicesListing(lidos, what);
+        EXPECT_EQ(Sent('+').size(), 9u + 1u) << what << ": the first slot's name asked again";
+      }
+      Device().setFault({});
+      sink.messages.clear();
+      QString nome;
+      EXPECT_TRUE(vexo.LeNome(nome)) << what;
+      EXPECT_EQ(nome, "Loja") << what;
+    }
+  }
+}
+
 // A slot of these name and header bytes.
 emulator::Slot Slot(const Bytes& name, const Bytes& header) {
   emulator::Slot slot;

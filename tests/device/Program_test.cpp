@@ -80,4 +80,27 @@ TEST_F(ProgramTest, ASilentDeviceFailsTheConnectAndEveryCommand) {
     EXPECT_EQ(m.text, QString::fromUtf8("Não foi possível comunicar com a Nexilo."));
 }
 
+// A fault from the command line kept for the device name's replies, each
+// held back far past the quiet time, or well inside it: the other commands
+// are answered as ever.
+TEST_F(ProgramTest, AFaultKeptForTheNameRepliesLeavesTheOthersAlone) {
+  const struct {
+    const char* fault;
+    bool read;
+  } cases[] = {{"gap:0:3000", false}, {"gap:0:20", true}};
+  for (const auto& c : cases) {
+    Start({"--fault", c.fault, "--fault-on", "name", "--persistent"});
+    ManipulaDadosVexo vexo;
+    ASSERT_TRUE(vexo.Conecta()) << c.fault;
+    EXPECT_TRUE(vexo.VerificaComunicacao()) << c.fault;
+    QString name = "unread";
+    EXPECT_EQ(vexo.LeNome(name), c.read) << c.fault;
+    EXPECT_EQ(name, "") << c.fault;
+    EXPECT_EQ(sink.messages.size(), c.read ? 0u : 1u) << c.fault;
+    sink.messages.clear();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+  }
+}
+
 }  // namespace

@@ -83,8 +83,12 @@ std::vector<std::uint8_t> ImageBytes(const ImagemReceita& image) {
 class ReceiveTest : public DeviceFixture {
  protected:
   // Stores up to nine recipes, one per slot, and connects.
-  void Store(const std::vector<Stored>& recipes, Replies replies) {
+  void Store(const std::vector<Stored>& recipes, Replies replies, const char* deviceName = "") {
     emulator::DeviceMemory memory({4, 6});
+    if (*deviceName) {
+      memory.name.fill(0);
+      std::copy_n(deviceName, std::strlen(deviceName), memory.name.begin());
+    }
     for (std::size_t i = 0; i < recipes.size(); ++i)
       memory.recipeSlots[i] = MakeSlot(QString("Receita %1").arg(i), recipes[i].header, recipes[i].frames);
     Plug(memory, replies);
@@ -219,6 +223,69 @@ TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
     if (c.heldMs > 0 && c.fault.kind == emulator::FaultKind::Gap) {
       EXPECT_GT(clock.heldSleeps, 0);
     }
+  }
+}
+
+// A device slow to give a data block: one block reply, or every one, held
+// back past the read's quiet time (600 ms: just past the three tries' reads,
+// into the next command's). The receive asks again on the connection opened
+// anew, or gives up and says so; the late reply is heard by no one, and the
+// device's name and listing read after it are the device's.
+TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
+  const struct {
+    int heldMs;
+    bool every;
+    std::size_t asked;  // 0: once or twice, as the host's turn falls
+    const char* what;
+  } cases[] = {
+      {600, false, 0, "one block reply 600 ms late"},
+      {3000, false, 2, "one block reply 3 s late"},
+      {3000, true, ManipulaDadosVexo::kTentativas, "every block reply 3 s late"},
+  };
+  const std::vector<Stored> recipes = {RecipeFor(118, 1, 1, 8), RecipeFor(53, 5, 0, 9)};
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.what) + ", " + Describe(GetParam());
+    Store(recipes, GetParam(), "Bancada 2");
+    QString name;
+    ASSERT_TRUE(vexo.LeNomeReceita(0, name)) << what;
+    CabecalhoSlot header;
+    ASSERT_TRUE(vexo.LeCabecalho(header)) << what;
+    Device().clearLog();
+    Device().setFault({emulator::FaultKind::Gap, 0, c.heldMs, c.every, "<L"});
+    auto image = std::make_unique<ImagemReceita>();
+    EXPECT_EQ(vexo.RecebeReceita(header, *image, 0), !c.every) << what;
+    if (c.asked) {
+      EXPECT_EQ(Sent('<').size(), c.asked) << what;
+    } else {
+      EXPECT_LE(Sent('<').size(), 2u) << what;
+    }
+    if (c.every) {
+      ASSERT_EQ(Shown(), std::vector<QString>{QString::fromUtf8("Não foi possível comunicar com a Nexilo.")})
+          << what;
+      sink.messages.clear();
+    } else {
+      auto expected = std::make_unique<ImagemReceita>();
+      CabecalhoSlot expectedHeader;
+      DecodeDirectly(recipes[0], *expected, expectedHeader);
+      EXPECT_TRUE(ImageBytes(*image) == ImageBytes(*expected)) << what;
+    }
+
+    QString deviceName;
+    EXPECT_TRUE(vexo.LeNome(deviceName)) << what;
+    EXPECT_EQ(deviceName, "Bancada 2") << what;
+    std::vector<ManipulaDadosVexo::SlotLido> lidos;
+    ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+    ASSERT_EQ(lidos.size(), 9u) << what;
+    for (std::size_t i = 0; i < lidos.size(); ++i) {
+      CabecalhoSlot stored;
+      if (i < recipes.size()) {
+        ASSERT_TRUE(stored.LeFio(recipes[i].header.data(), recipes[i].header.size()));
+      }
+      EXPECT_EQ(lidos[i].nome, i < recipes.size() ? QString("Receita %1").arg(i) : QString())
+          << what << " " << i;
+      EXPECT_EQ(lidos[i].cabecalho.bytes, stored.bytes) << what << ", slot " << i;
+    }
+    EXPECT_TRUE(sink.messages.empty()) << what;
   }
 }
 

@@ -123,6 +123,28 @@ TEST_F(EmulatorTest, AGapHoldsBackTheRestOfTheReply) {
   EXPECT_GE(steady_clock::now() - sent, kGap);
 }
 
+// A fault kept for the slot-name replies: the device name's reply goes out
+// as ever, the slot name's first reply not at all, and the next one whole.
+TEST_F(EmulatorTest, AFaultKeptForOneCommandLeavesTheOtherRepliesAlone) {
+  EXPECT_EQ(faultCommandsFromName("block"), std::string("<L"));
+  EXPECT_FALSE(faultCommandsFromName("blocks").has_value());
+  Fault silence{FaultKind::Silence};
+  silence.commands = *faultCommandsFromName("slot-name");
+  device->setFault(silence);
+  RawHost host(socketPath);
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData(52, kWait).at(0), '*');
+  host.sendMessage({'+', 3});
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData(52, kWait).at(0), '*') << "the slot name was not answered";
+  host.sendMessage({'+', 3});
+  const auto size = static_cast<std::size_t>(device->memory().slotNameSize());
+  const Bytes slotName = host.replyData(2 + size, kWait);
+  ASSERT_EQ(slotName.size(), 2 + size);
+  EXPECT_EQ(slotName[0], '+');
+  EXPECT_EQ(slotName[1], 3);
+}
+
 // The device sends a report a millisecond whatever the PC does, and they
 // wait in the host's queue; an emulator that got its turn late on a busy
 // machine is behind the device, and catches up at once.
