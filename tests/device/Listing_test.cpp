@@ -149,6 +149,9 @@ TEST_F(ListingTest, EverySlotIsListedAsTheDeviceHoldsIt) {
 TEST_F(ListingTest, ASlotNamedByASendThatWasCutIsListedAndGoesWithItsDelete) {
   Connect(UmaReceita(), Replies::Blocks);
   ASSERT_TRUE(vexo.GravaNomeReceita("Cortada", 7, 3));
+  QString nome;
+  ASSERT_TRUE(vexo.LeNomeReceita(3, nome));  // the device has taken the name
+  ASSERT_EQ(nome, "Cortada");
   Device().unplug();
   ASSERT_TRUE(Device().plug());
   ASSERT_TRUE(vexo.Conecta());
