@@ -18,14 +18,13 @@ constexpr std::uint8_t kCmdBloco = codec::kCmdBloco;
 constexpr std::uint8_t kCmdApaga = '}';
 constexpr std::size_t kTamanhoApaga = 8;
 constexpr std::uint8_t kApagado = 0xFF;
-constexpr int kPrimeiroModelo = 2;  // model codes run from 2 to 118
-constexpr int kUltimoModelo = 118;
 
 const char* const kFalhaComunicacao = "Não foi possível comunicar com a Nexilo.";
 const char* const kNomeLongo = "Nome da Nexilo deve ter no máximo 50 caracteres.";
 
 // A text field of the device: empty when erased (its leading bytes, all but
-// the last two, are 0xFF), otherwise up to its first zero byte.
+// the last two, are 0xFF), otherwise up to its first zero byte; a text that
+// only starts with 0xFF ("ÿ") is a text.
 QString TextoDispositivo(const std::uint8_t* campo, std::size_t tamanho) {
   const std::size_t apagados = tamanho - 2;
   if (std::all_of(campo, campo + apagados, [](std::uint8_t b) { return b == kApagado; })) return {};
@@ -82,15 +81,6 @@ bool Inteira(int bytes, std::size_t propria) {
 std::vector<std::uint8_t> PedidoBloco(std::uint8_t slot, int bloco) {
   if (bloco == ManipulaDadosVexo::kBlocoUnico) return {kCmdBlocoUnico, slot};
   return {kCmdBloco, static_cast<std::uint8_t>(bloco), slot};
-}
-
-// Answers that cannot all be the device's, as a listing out of step with it
-// gives: a named slot whose header names no model code (an erased header
-// names 255), or a name that starts with erased memory.
-bool SlotConcorda(const ManipulaDadosVexo::SlotLido& s) {
-  if (s.nome.isEmpty()) return true;
-  const int modelo = s.cabecalho[CabecalhoSlot::Modelo];
-  return !s.nome.startsWith(QChar(kApagado)) && modelo >= kPrimeiroModelo && modelo <= kUltimoModelo;
 }
 
 }  // namespace
@@ -257,7 +247,6 @@ bool ManipulaDadosVexo::ListaSlots(int quantidade, std::vector<SlotLido>& lidos)
     SlotLido& s = lidos[i];
     const auto slot = static_cast<std::uint8_t>(i);
     s.lido = LeNomeReceita(slot, s.nome) && (s.nome.isEmpty() || LeCabecalho(s.cabecalho));
-    if (s.lido && !SlotConcorda(s)) s.lido = Falha();
     todos = todos && s.lido;
   }
   return todos;

@@ -93,9 +93,9 @@ class ManipulaDadosVexo {
   // The slots of this device: 1 on firmware 3.1, else 9.
   int QuantidadeSlots() const;
   // Reads the name of each of the first `quantidade` slots and the header of
-  // each named one, with one message for the whole listing when reads fail
-  // or answers do not agree (a named slot whose header is erased or names no
-  // model code, a name that starts with erased memory); false when any did.
+  // each named one, as the device holds them: a send cut after the name
+  // leaves a named slot whose header is erased memory. One message for the
+  // whole listing when reads fail; false when any did.
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   // Writes the recipe the grid's VALOR column holds into the slot the header
   // names: the header, then one block per group of `grupos`. 0 when sent;

@@ -1,6 +1,6 @@
 // A slot listing shows only what the device holds: the rest of a reply that
 // comes after its read gave up is never taken for the next command's reply,
-// and a listing whose answers do not agree is a listing that failed.
+// and each slot is listed as the device holds it.
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -131,20 +131,30 @@ emulator::Slot Slot(const Bytes& name, const Bytes& header) {
   return slot;
 }
 
-// Answers that cannot all be the device's (a named slot whose header is
-// erased memory or names no model, a name of erased bytes) are no listing:
-// it fails and says so once, as a listing whose reads fail, and no slot of
-// it counts as read.
-TEST_F(ListingTest, AListingWhoseAnswersDoNotAgreeFails) {
+// Each slot is listed as the device holds it, however little of a recipe
+// it holds: a named slot whose header is erased memory or names no model, a
+// name that starts with the byte of erased memory. Only a name erased
+// through and through is an empty slot. No message, and the other slots
+// list as they are.
+TEST_F(ListingTest, EverySlotIsListedAsTheDeviceHoldsIt) {
   struct Case {
     const char* what;
     emulator::Slot slot;
+    QString nome;
+    std::array<std::uint8_t, 10> cabecalho;
   };
+  const std::array<std::uint8_t, 10> apagado = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const Bytes nomeApagado(200, 0xFF);
   const Case cases[] = {
-      {"a named slot whose header is erased", Slot({'A'}, Bytes(10, 0xFF))},
-      {"a header naming no model", Slot({'A'}, {',', 1, 255, 120, 5, 1, 60, 2, 0x83})},
-      {"a header naming model 0", Slot({'A'}, {',', 1, 0, 120, 5, 1, 60, 2, 0x83})},
-      {"a name of erased bytes", Slot({0xFF, 0xFF, 0xFF, '+', 2}, kGuardado)},
+      {"a named slot whose header is erased", Slot({'A'}, Bytes(10, 0xFF)), "A", apagado},
+      {"a header naming no model", Slot({'A'}, {',', 1, 255, 120, 5, 1, 60, 2, 0x83}), "A",
+       {',', 1, 255, 120, 0, 5, 1, 60, 2, 0x83}},
+      {"a header naming model 0", Slot({'A'}, {',', 1, 0, 120, 5, 1, 60, 2, 0x83}), "A",
+       {',', 1, 0, 120, 0, 5, 1, 60, 2, 0x83}},
+      {"a name that starts with 0xFF", Slot({0xFF, 'l', 'h', 'a'}, kGuardado), QString::fromUtf8("ÿlha"), kLido},
+      {"a name of 0xFF bytes and more", Slot({0xFF, 0xFF, 0xFF, '+', 2}, kGuardado),
+       QString::fromUtf8("ÿÿÿ+\x02"), kLido},
+      {"a name erased through and through", Slot(nomeApagado, kGuardado), QString(), {}},
   };
   for (const Replies replies : kBothReplies) {
     for (const Case& c : cases) {
@@ -153,28 +163,40 @@ TEST_F(ListingTest, AListingWhoseAnswersDoNotAgreeFails) {
       memory.recipeSlots[2] = c.slot;
       Connect(memory, replies);
       std::vector<SlotLido> lidos;
-      EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
-      EXPECT_FALSE(lidos.at(2).lido) << what;
-      EXPECT_TRUE(ShowsFailureOnce()) << what;
+      EXPECT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+      ASSERT_EQ(lidos.size(), 9u) << what;
+      EXPECT_TRUE(lidos[2].lido) << what;
+      EXPECT_EQ(lidos[2].nome, c.nome) << what;
+      EXPECT_EQ(lidos[2].cabecalho.bytes, c.cabecalho) << what;
+      EXPECT_EQ(lidos[0].nome, kNome) << what;
+      EXPECT_EQ(lidos[0].cabecalho.bytes, kLido) << what;
+      EXPECT_TRUE(sink.messages.empty()) << what;
       sink.messages.clear();
     }
   }
 }
 
 // A send cut after the slot's name, the device unplugged before its header
-// came: the slot holds a name and an erased header, and the listing fails.
-TEST_F(ListingTest, ASlotNamedByASendThatWasCutIsNoRecipe) {
+// came: the slot holds a name and an erased header. It is listed with the
+// good one, and once deleted the device lists clean.
+TEST_F(ListingTest, ASlotNamedByASendThatWasCutIsListedAndGoesWithItsDelete) {
   Connect(UmaReceita(), Replies::Blocks);
   ASSERT_TRUE(vexo.GravaNomeReceita("Cortada", 7, 3));
   QString nome;
-  ASSERT_TRUE(vexo.LeNomeReceita(3, nome));
+  ASSERT_TRUE(vexo.LeNomeReceita(3, nome));  // the device has taken the name
   ASSERT_EQ(nome, "Cortada");
   Device().unplug();
   ASSERT_TRUE(Device().plug());
   ASSERT_TRUE(vexo.Conecta());
   std::vector<SlotLido> lidos;
-  EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
-  EXPECT_TRUE(ShowsFailureOnce());
+  ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  ASSERT_EQ(lidos.size(), 9u);
+  EXPECT_EQ(lidos[3].nome, "Cortada");
+  EXPECT_EQ(lidos[3].cabecalho[CabecalhoSlot::Modelo], 0xFF) << "erased memory";
+  ASSERT_TRUE(vexo.ApagaSlot(3));
+  ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  ExpectTheDevicesListing(lidos, "after the delete");
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

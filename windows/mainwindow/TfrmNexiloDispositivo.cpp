@@ -139,7 +139,9 @@ bool TfrmNexilo::LeNomeDispositivo() {
 }
 
 // A listing whose reads fail (the device object has said so once) ends in the
-// no-device state.
+// no-device state. A named slot whose header names no model the device holds
+// (erased by a send that was cut, or a code unknown here) shows its code as
+// not supported, with its delete icon.
 void TfrmNexilo::CarregaSlots() {
   ManipulaDadosVexo& d = Dispositivo();
   lvwReceitas->clear();

@@ -185,14 +185,33 @@ TEST_F(MainWindowTest, ADeviceThatStopsAnsweringEndsInTheNoDeviceState) {
 }
 
 // A slot named by a send cut before its header (erased memory, which names
-// no model): the device could not be read, and no recipe shows anywhere.
-TEST_F(MainWindowTest, AListingWhoseAnswersDoNotAgreeShowsNoRecipe) {
-  StartWithDevice(Memory("Bancada", {{"Camara fria", Header(100, 3)}, {"Cortada", Bytes(10, 0xFF)}}));
-  EXPECT_FALSE(Window().Conectado());
-  EXPECT_EQ(Window().lvwReceitas->topLevelItemCount(), 0);
-  EXPECT_EQ(Window().lblInfo->text(), "Nenhuma Nexilo conectada");
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Não foi possível comunicar com a Nexilo.");
+// no model), a header of model 0 and a name that starts with 0xFF: every
+// slot shows as the device holds it, the first two as a model not supported
+// with their delete icons, and the device stays usable.
+TEST_F(MainWindowTest, SlotsThatHoldNoRecipeOfAKnownModelShowAmongTheGoodOnes) {
+  StartWithDevice(Memory("Bancada", {{"Camara fria", Header(100, 3)},
+                                     {"Cortada", Bytes(10, 0xFF)},
+                                     {"Zero", Header(0, 1)},
+                                     {"ÿlha", Header(100, 0)}}));
+  TfrmNexilo& w = Window();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_TRUE(w.Conectado());
+  EXPECT_TRUE(w.lblInfo->isHidden());
+  EXPECT_EQ(w.edNexilo->text(), "Bancada");
+  ASSERT_EQ(w.lvwReceitas->topLevelItemCount(), 9);
+  const QString nome100 = UdmNexilo->modelos->GetNome(100);
+  const QStringList expected[] = {
+      {"1", "Camara fria", nome100 + " v.3", ""},
+      {"2", "Cortada", "(255) não suportado", ""},
+      {"3", "Zero", "(0) não suportado", ""},
+      {"4", QString::fromUtf8("ÿlha"), nome100, ""},
+      {"5", "-- vazio --", ""},
+  };
+  for (int row = 0; row < 5; ++row) {
+    const QTreeWidgetItem& item = *w.lvwReceitas->topLevelItem(row);
+    EXPECT_EQ(RowTexts(item), expected[row]) << row;
+    EXPECT_EQ(!item.icon(TfrmNexilo::kIconeSlot).isNull(), expected[row].size() == 4) << row;
+  }
 }
 
 class PcListTest : public MainWindowFixture {
