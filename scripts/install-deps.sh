@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core fonts-liberation2 qt6-wayland qt6-translations-l10n
   poppler-utils
   xvfb openbox libxcb1-dev libxcb-xtest0-dev libxcb-xinput-dev qt6-qpa-plugins
+  # The X server's layouts, setxkbmap and the compose tables: the X tests type
+  # dead keys on a Brazilian layout.
+  x11-xkb-utils xkb-data libx11-data
 )
 
 missing=()

@@ -2,11 +2,13 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <algorithm>
+#include <map>
 
 #include "components/visual/Bitmaps.h"
 #include "components/visual/HeaderLayout.h"
@@ -203,6 +205,38 @@ void TvqSkinListView::setCurrentCell(const QModelIndex& index) {
   setAutoScroll(false);
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   setAutoScroll(scrolls);
+}
+
+std::optional<QAbstractItemView::CursorAction> TvqSkinListView::moveOf(int key) {
+  static const std::map<int, CursorAction> moves = {
+      {Qt::Key_Up, MoveUp},   {Qt::Key_Down, MoveDown},     {Qt::Key_Home, MoveHome},
+      {Qt::Key_End, MoveEnd}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+  };
+  const auto found = moves.find(key);
+  return found != moves.end() ? std::optional(found->second) : std::nullopt;
+}
+
+// The view moves the current cell only to another row, and selects only
+// the row it moved to.
+void TvqSkinListView::keyPressEvent(QKeyEvent* event) {
+  const QPersistentModelIndex current = currentIndex();
+  const std::optional<CursorAction> move = moveOf(event->key());
+  const bool inPlace = move && current.isValid() && moveCursor(*move, event->modifiers()) == current;
+  QTreeWidget::keyPressEvent(event);
+  if (!inPlace || currentIndex() != current || selectionModel()->isSelected(current)) return;
+  const QItemSelectionModel::SelectionFlags command = selectionCommand(current, event);
+  if (command == QItemSelectionModel::NoUpdate) return;
+  selectionModel()->select(current, command);
+  event->accept();
+}
+
+// A letter made with a dead key reaches the typed search only as an input
+// method's text, which the platform gives only to a widget that answers that
+// it takes one: the list always does, whatever its current cell, and with no
+// edit trigger nothing opens on it.
+QVariant TvqSkinListView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled) return true;
+  return QTreeWidget::inputMethodQuery(query);
 }
 
 bool TvqSkinListView::viewportEvent(QEvent* event) {

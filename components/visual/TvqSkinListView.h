@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include "components/visual/ListSort.h"
 
 // A report-style list whose rows sort by a click on a column header. Each
@@ -49,10 +51,13 @@ class TvqSkinListView : public QTreeWidget {
   bool TextCut(const QModelIndex& index) const;
   // The column whose texts a name typed on the list is looked for in,
   // whichever cell a click made current; -1 (the default) leaves it to the
-  // current cell's column.
+  // current cell's column. The name's letters come as keys, or as an input
+  // method's text (a letter made with a dead key is composed there).
   int KeyboardSearchColumn() const { return keyboardSearchColumn_; }
   void setKeyboardSearchColumn(int column) { keyboardSearchColumn_ = column; }
   void keyboardSearch(const QString& search) override;
+  // Takes an input method's text, for the typed search.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // The cell becomes the current one, where the keys go on from, neither
   // selected nor scrolled to, as the view makes its first row current when it
   // takes the focus; an invalid index leaves no current cell.
@@ -63,9 +68,15 @@ class TvqSkinListView : public QTreeWidget {
 
  protected:
   bool viewportEvent(QEvent* event) override;
+  // A move key whose row is the current one (Home or Up on the first row, End
+  // or Down on the last) selects it, as Space does; the view itself moves
+  // nothing then and leaves it unselected.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool hasColumn(int column) const { return column >= 0 && column < columnCount(); }
+  // Where the key moves the current cell; none for a key that moves nothing.
+  static std::optional<CursorAction> moveOf(int key);
   QVariant columnData(int column, int role) const;
   void setColumnData(int column, int role, int value);
   void sortRows();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,6 +193,63 @@ TEST_F(ListView, TypedLettersFindTheRowByTheSearchColumn) {
   ASSERT_EQ(list.selectedItems().size(), 1);
   EXPECT_EQ(list.selectedItems().first()->text(1), "Cabine");
   EXPECT_EQ(list.currentItem(), list.selectedItems().first());
+}
+
+// A letter made with a dead key reaches the list as an input method's text,
+// which the platform gives only to a widget that takes one: the list takes
+// it, into the typed search, and opens nothing on it.
+TEST_F(ListView, AnInputMethodsTextGoesToTheTypedSearch) {
+  showList();
+  add({"1", "Elan"});
+  QTreeWidgetItem* acentuada = add({"2", "Élan"});
+  add({"3", "Zeta"});
+  list.setKeyboardSearchColumn(1);
+  list.setFocus();
+  QInputMethodQueryEvent pergunta(Qt::ImEnabled);
+  QApplication::sendEvent(&list, &pergunta);
+  EXPECT_TRUE(pergunta.value(Qt::ImEnabled).toBool()) << "no input method's text is given to the list";
+  QInputMethodEvent texto;
+  texto.setCommitString(QStringLiteral("é"));
+  QApplication::sendEvent(&list, &texto);
+  EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{acentuada});
+  EXPECT_EQ(list.currentItem(), acentuada);
+  EXPECT_EQ(list.viewport()->findChild<QWidget*>(), nullptr) << "an editor opened";
+}
+
+// A move key whose row is the current one (which the view leaves where it
+// is) selects it, as Space does; a key that moves selects the row it moves
+// to, and a row already selected stays so.
+TEST_F(ListView, AMoveKeyThatStaysOnTheCurrentRowSelectsIt) {
+  struct Caso {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int from;
+    bool selected;  // the current row selected before the key
+    int chosen;     // the row selected after it; -1 none
+  };
+  const Caso casos[] = {
+      {Qt::Key_Home, {}, 0, false, 0},     {Qt::Key_Up, {}, 0, false, 0},
+      {Qt::Key_PageUp, {}, 0, false, 0},   {Qt::Key_Home, Qt::ControlModifier, 0, false, 0},
+      {Qt::Key_End, {}, 4, false, 4},      {Qt::Key_Down, {}, 4, false, 4},
+      {Qt::Key_PageDown, {}, 4, false, 4}, {Qt::Key_End, Qt::ControlModifier, 4, false, 4},
+      {Qt::Key_Down, {}, 0, false, 1},     {Qt::Key_Home, Qt::ControlModifier, 0, true, 0},
+      {Qt::Key_Escape, {}, 0, false, -1},
+  };
+  showList();
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  list.setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int i = 0; i < 5; ++i) add({QString::number(i), QStringLiteral("receita %1").arg(i)});
+  list.setFocus();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << "key " << caso.key << " from row " << caso.from);
+    list.clearSelection();
+    list.setCurrentCell(list.model()->index(caso.from, 1));
+    list.topLevelItem(caso.from)->setSelected(caso.selected);
+    QTest::keyClick(&list, caso.key, caso.modifiers);
+    const QList<QTreeWidgetItem*> selected = list.selectedItems();
+    EXPECT_EQ(selected.isEmpty() ? -1 : list.indexOfTopLevelItem(selected.first()), caso.chosen);
+    EXPECT_LE(selected.size(), 1);
+  }
 }
 
 TEST_F(ListView, ArrowOnlyInTheSortedSectionWhenShown) {

@@ -3,7 +3,10 @@
 // the larger ones make the list anew: at a start its first row is current, so that Space chooses
 // it and Tab and Enter send it; a typed name lands on its row; and recipes
 // deleted one after another by the keys leave the row after each one current,
-// so that every move key goes on from there.
+// so that every move key goes on from there. At 1,000 recipes: a move key
+// that stays on the first row at a start chooses it, for Enter and Delete;
+// and a name typed after a click on another column's cell is looked for
+// among the names.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +30,8 @@
 #include "recipedb/TabelasApaga.h"
 #include "tests/windows/TransferFixture.h"
 #include "tests/xserver/JanelasNaTela.h"
-#include "tests/xserver/XKeyboard.h"
+#include "tests/xserver/XPerson.h"
+#include "windows/editor/TfrmMainForm.h"
 
 namespace windowtest {
 namespace {
@@ -42,19 +47,29 @@ constexpr int kQueSeEnvia = 100;
 // first letters: "receita 1" to "receita n" stand around them.
 const QString kCabine = QStringLiteral("Cabine");
 const QString kCamara = QStringLiteral("Camara");
+// Names that begin with a letter made with a dead key, each beside the name
+// with the bare letter, after those two.
+const QStringList kAcentuadas = {QStringLiteral("Agua gelada"), QStringLiteral("Água gelada"),
+                                 QStringLiteral("Elan"),        QStringLiteral("Élan"),
+                                 QStringLiteral("Onibus"),      QStringLiteral("Ônibus"),
+                                 QStringLiteral("Anodo"),       QStringLiteral("Ãnodo")};
+// The size of the cases that do not depend on it.
+constexpr int kReceitas = 1000;
+// A key tapped alone, or with others held (Shift).
+using Toque = std::vector<Qt::Key>;
 
 // A step of the deletes by the keys: Delete and OK, or a key that chooses
 // the recipe to delete next.
 enum class Passo { Apaga, Abaixo, Acima, PaginaAbaixo, Fim, Espaco };
 
-class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterface<int> {
+class ListaPC : public TransferFixture {
  protected:
   // The program started on a database of the case's size, on the device of
   // nine slots, its window holding the server's keyboard.
   void SetUp() override {
     TransferFixture::SetUp();
-    ASSERT_TRUE(teclado.ok()) << teclado.error().toStdString();
-    const int n = GetParam();
+    ASSERT_TRUE(pessoa.ok()) << pessoa.error().toStdString();
+    const int n = Receitas();
     const QString pasta = dir.file("data/Brivant/Telvix/");
     ASSERT_TRUE(QDir().mkpath(pasta));
     const QString arquivo = pasta + QStringLiteral("receitas.cfg");
@@ -65,7 +80,7 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
       TvqSqliteServer servidor;
       ASSERT_TRUE(servidor.Connect(arquivo));
       TvqSqliteQuery query(&servidor);
-      const QStringList comandos = {
+      QStringList comandos = {
           QStringLiteral("attach database '%1' as uma").arg(umaEditavel),
           QStringLiteral("delete from %1 where id = 1").arg(recipedb::TabelaDoModelo(kQueSeCarrega, -1)),
           QStringLiteral("insert into %1 select * from uma.%1 where id = 1")
@@ -74,6 +89,11 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
           "(select modelo, tipo, versao from uma.receitas where id = 1) where id = 1",
           QStringLiteral("update receitas set nome = '%1' where id = %2").arg(kCabine).arg(n / 2),
           QStringLiteral("update receitas set nome = '%1' where id = %2").arg(kCamara).arg(n / 2 + 1)};
+      for (int i = 0; i < kAcentuadas.size(); ++i) {
+        comandos << QStringLiteral("update receitas set nome = '%1' where id = %2")
+                        .arg(kAcentuadas[i])
+                        .arg(n / 2 + 2 + i);
+      }
       for (const QString& comando : comandos) ASSERT_TRUE(query.Exec(comando)) << comando.toStdString();
     }
     Plug(NineSlots());
@@ -93,6 +113,7 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
     platform::setMessageSink(&sink);
     TransferFixture::TearDown();
   }
+  virtual int Receitas() const { return kReceitas; }
 
   // The databases are made once a program, each as its contents.
   static BasesDeReceitas& Bases() {
@@ -114,8 +135,26 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
 
   // The keys tapped together, as a person presses them, once they reached
   // the program.
-  void Toca(std::vector<Qt::Key> teclas) {
+  void Toca(Toque teclas) {
     ASSERT_TRUE(teclado.Hold(std::move(teclas), 0ms, [] {}));
+  }
+
+  // Letters typed one after another: each within the keyboard's interval of
+  // the one before, however busy the machine.
+  void Digita(const std::vector<Toque>& toques) {
+    const int intervalo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(INT_MAX);
+    for (const Toque& toque : toques) Toca(toque);
+    QApplication::setKeyboardInputInterval(intervalo);
+  }
+
+  // The recipe named is chosen, current and in sight.
+  void EscolhidaE(const QString& nome) {
+    QTreeWidgetItem* escolhida = Escolhida();
+    ASSERT_NE(escolhida, nullptr) << "nothing chosen";
+    EXPECT_EQ(Nome(escolhida), nome.toStdString());
+    EXPECT_EQ(Pcs().currentItem(), escolhida);
+    EXPECT_TRUE(Visivel(*escolhida));
   }
 
   // Delete on the chosen recipe, and Enter on the question, which names it:
@@ -186,8 +225,14 @@ class ListaPCTeclas : public TransferFixture, public ::testing::WithParamInterfa
     EXPECT_TRUE(Visivel(*escolhida)) << Nome(escolhida);
   }
 
-  XKeyboard teclado;
+  XPerson pessoa;
+  XKeyboard& teclado = pessoa.Keyboard();
   DialogMessageSink caixas;
+};
+
+class ListaPCTeclas : public ListaPC, public ::testing::WithParamInterface<int> {
+ protected:
+  int Receitas() const override { return GetParam(); }
 };
 
 TEST_P(ListaPCTeclas, AtAStartSpaceChoosesTheFirstRowAndTabAndEnterSendIt) {
@@ -206,18 +251,9 @@ TEST_P(ListaPCTeclas, AtAStartSpaceChoosesTheFirstRowAndTabAndEnterSendIt) {
   EXPECT_EQ(aberta.toStdString(), "TfrmNexiloReceitas");
 }
 
-// Letters typed one after another: each within the keyboard's interval of
-// the one before, however busy the machine.
 TEST_P(ListaPCTeclas, ATypedNameLandsOnItsRow) {
-  const int intervalo = QApplication::keyboardInputInterval();
-  QApplication::setKeyboardInputInterval(INT_MAX);
-  for (const Qt::Key letra : {Qt::Key_C, Qt::Key_A, Qt::Key_M}) Toca({letra});
-  QApplication::setKeyboardInputInterval(intervalo);
-  QTreeWidgetItem* escolhida = Escolhida();
-  ASSERT_NE(escolhida, nullptr) << "nothing chosen";
-  EXPECT_EQ(Nome(escolhida), kCamara.toStdString());
-  EXPECT_EQ(Pcs().currentItem(), escolhida);
-  EXPECT_TRUE(Visivel(*escolhida));
+  Digita({{Qt::Key_C}, {Qt::Key_A}, {Qt::Key_M}});
+  EscolhidaE(kCamara);
 }
 
 TEST_P(ListaPCTeclas, RecipesDeletedOneAfterAnotherByTheKeysKeepThePlace) {
@@ -235,6 +271,107 @@ TEST_P(ListaPCTeclas, RecipesDeletedOneAfterAnotherByTheKeysKeepThePlace) {
 INSTANTIATE_TEST_SUITE_P(Receitas, ListaPCTeclas, ::testing::Values(50, 1000, 20000),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::to_string(info.param);
+                         });
+
+// A move key whose row is the first, the current one at a start, and the
+// key then given to the recipe it chose.
+enum class Depois { Enter, Delete };
+struct PrimeiraTecla {
+  const char* nome;
+  Toque tecla;
+  Depois depois;
+};
+
+void PrintTo(const PrimeiraTecla& caso, std::ostream* os) { *os << caso.nome; }
+
+class ListaPCPrimeiraTecla : public ListaPC, public ::testing::WithParamInterface<PrimeiraTecla> {};
+
+TEST_P(ListaPCPrimeiraTecla, AtAStartAKeyThatStaysOnTheFirstRowChoosesIt) {
+  Toca(GetParam().tecla);
+  EscolhidaE(QStringLiteral("receita 1"));
+  if (HasFatalFailure()) return;
+  if (GetParam().depois == Depois::Delete) return ApagaPelasTeclas();
+  std::string editada = "(no editor)";
+  teclado.Press({Qt::Key_Return}, 0ms, [this, &editada] {
+    auto* editor = qobject_cast<TfrmMainForm*>(QApplication::activeModalWidget());
+    if (editor == nullptr) return;
+    editada = editor->ReceitaAtual().nome.toStdString();
+    EXPECT_TRUE(TemOTeclado(editor));
+    teclado.Press({Qt::Key_Escape}, 0ms, [] {});
+  });
+  ASSERT_TRUE(teclado.WaitSettled());
+  EXPECT_EQ(editada, "receita 1");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receitas, ListaPCPrimeiraTecla,
+    ::testing::Values(PrimeiraTecla{"HomeEnter", {Qt::Key_Home}, Depois::Enter},
+                      PrimeiraTecla{"UpDelete", {Qt::Key_Up}, Depois::Delete},
+                      PrimeiraTecla{"PageUpEnter", {Qt::Key_PageUp}, Depois::Enter},
+                      PrimeiraTecla{"CtrlHomeDelete", {Qt::Key_Control, Qt::Key_Home}, Depois::Delete}),
+    [](const ::testing::TestParamInfo<PrimeiraTecla>& info) { return info.param.nome; });
+
+// The keys of a name's first letters on a Brazilian layout, a dead key among
+// them, and the recipe they land on.
+struct Acentuada {
+  const char* nome;
+  std::vector<Toque> toques;
+  const char* receita;
+};
+
+void PrintTo(const Acentuada& caso, std::ostream* os) { *os << caso.nome; }
+
+class ListaPCAcentuada : public ListaPC, public ::testing::WithParamInterface<Acentuada> {
+ protected:
+  void SetUp() override {
+    ListaPC::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(teclado.SetLayout(QStringLiteral("br")));
+  }
+  // The server's own layout again, for the cases after in the same program.
+  void TearDown() override {
+    teclado.SetLayout(QStringLiteral("us"));
+    ListaPC::TearDown();
+  }
+};
+
+// Off: on the test server the dead key never composes, with the list taking
+// an input method's text or not; the letter comes bare.
+TEST_P(ListaPCAcentuada, DISABLED_ANameBeginningWithALetterMadeWithADeadKeyIsFound) {
+  Digita(GetParam().toques);
+  EscolhidaE(QString::fromUtf8(GetParam().receita));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receitas, ListaPCAcentuada,
+    ::testing::Values(
+        Acentuada{"AgudoE", {{Qt::Key_Dead_Acute}, {Qt::Key_E}}, "Élan"},
+        Acentuada{"AgudoAMaiuscula", {{Qt::Key_Dead_Acute}, {Qt::Key_Shift, Qt::Key_A}}, "Água gelada"},
+        Acentuada{"Circunflexo", {{Qt::Key_Shift, Qt::Key_Dead_Circumflex}, {Qt::Key_O}}, "Ônibus"},
+        Acentuada{"TilEDepois", {{Qt::Key_Dead_Tilde}, {Qt::Key_A}, {Qt::Key_N}}, "Ãnodo"}),
+    [](const ::testing::TestParamInfo<Acentuada>& info) { return info.param.nome; });
+
+// A click on a cell of another column than the names' (the model's, the
+// version's) of a row far from the name's: the name typed after is looked
+// for among the names all the same.
+class ListaPCClique : public ListaPC, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ListaPCClique, ANameTypedAfterAClickOnAnotherColumnIsFoundByTheName) {
+  QTreeWidgetItem* linha = Pcs().topLevelItem(2);
+  const QModelIndex celula = Pcs().indexFromItem(linha, GetParam());
+  const QPoint clique = Pcs().viewport()->mapToGlobal(Pcs().visualRect(celula).center());
+  pessoa.Click(clique, 1, [] {});
+  ASSERT_TRUE(teclado.WaitSettled());
+  ASSERT_EQ(Escolhida(), linha);
+  ASSERT_EQ(Pcs().currentIndex().column(), GetParam());
+  Digita({{Qt::Key_C}, {Qt::Key_A}, {Qt::Key_M}});
+  EscolhidaE(kCamara);
+}
+
+INSTANTIATE_TEST_SUITE_P(Receitas, ListaPCClique, ::testing::Values(TfrmNexilo::kModelo, TfrmNexilo::kVersao),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == TfrmNexilo::kModelo ? "Modelo" : "Versao";
                          });
 
 }  // namespace

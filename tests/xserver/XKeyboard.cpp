@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +28,10 @@ const std::map<Qt::Key, xcb_keysym_t> kSymbols = {
     {Qt::Key_Up, XK_Up},         {Qt::Key_Down, XK_Down},       {Qt::Key_Left, XK_Left},
     {Qt::Key_Right, XK_Right},   {Qt::Key_Control, XK_Control_L}, {Qt::Key_Shift, XK_Shift_L},
     {Qt::Key_Alt, XK_Alt_L},     {Qt::Key_PageDown, XK_Next},   {Qt::Key_End, XK_End},
+    {Qt::Key_PageUp, XK_Prior},  {Qt::Key_Home, XK_Home},
+    // Dead keys, of a layout that has them.
+    {Qt::Key_Dead_Acute, XK_dead_acute}, {Qt::Key_Dead_Circumflex, XK_dead_circumflex},
+    {Qt::Key_Dead_Tilde, XK_dead_tilde},
 };
 
 xcb_keysym_t Symbol(Qt::Key key) {
@@ -48,19 +53,7 @@ XKeyboard::XKeyboard() {
       xcb_test_get_version_reply(connection_, xcb_test_get_version(connection_, 2, 2), nullptr);
   if (version == nullptr) error_ = QStringLiteral("the X server has no test extension");
   std::free(version);
-  const xcb_setup_t* setup = xcb_get_setup(connection_);
-  firstKeycode_ = setup->min_keycode;
-  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-      connection_, xcb_get_keyboard_mapping(connection_, firstKeycode_, count), nullptr);
-  if (map == nullptr) {
-    error_ = QStringLiteral("no keyboard mapping");
-    return;
-  }
-  symbolsPerKeycode_ = map->keysyms_per_keycode;
-  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
-  symbols_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(map));
-  std::free(map);
+  if (!ReadMapping()) return;
   const char name[] = "NEXILO_TEST_KEYS_MARKER";
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
@@ -70,6 +63,47 @@ XKeyboard::XKeyboard() {
   markerWindow_ = std::make_unique<QWindow>();
   markerWindow_->create();
   QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool XKeyboard::ReadMapping() {
+  const xcb_setup_t* setup = xcb_get_setup(connection_);
+  firstKeycode_ = setup->min_keycode;
+  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+      connection_, xcb_get_keyboard_mapping(connection_, firstKeycode_, count), nullptr);
+  if (map == nullptr) {
+    error_ = QStringLiteral("no keyboard mapping");
+    return false;
+  }
+  symbolsPerKeycode_ = map->keysyms_per_keycode;
+  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+  symbols_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(map));
+  std::free(map);
+  return true;
+}
+
+// setxkbmap has the server load the layout; the server tells every client,
+// the program among them, before it takes the marker that follows.
+bool XKeyboard::SetLayout(const QString& layout) {
+  if (!ok()) {
+    ADD_FAILURE() << error_.toStdString();
+    return false;
+  }
+  QProcess setxkbmap;
+  setxkbmap.start(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout});
+  if (!setxkbmap.waitForFinished(kSettleMs) || setxkbmap.exitStatus() != QProcess::NormalExit ||
+      setxkbmap.exitCode() != 0) {
+    ADD_FAILURE() << "setxkbmap -layout " << layout.toStdString() << ": "
+                  << setxkbmap.errorString().toStdString() << " "
+                  << setxkbmap.readAllStandardError().toStdString();
+    return false;
+  }
+  if (!ReadMapping()) {
+    ADD_FAILURE() << error_.toStdString();
+    return false;
+  }
+  Settle([] {});
+  return WaitSettled();
 }
 
 XKeyboard::~XKeyboard() {

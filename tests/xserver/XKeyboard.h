@@ -67,10 +67,19 @@ class XKeyboard : public QAbstractNativeEventFilter {
   // the presses by window.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
-  // The key code that types the key; 0 when none does.
+  // The key code that types the key; 0 when none does. A key of the
+  // layout's second level (a dead circumflex on a Brazilian layout) needs
+  // Shift held with it, as a person holds it.
   xcb_keycode_t Keycode(Qt::Key key) const;
 
+  // The server's keyboard takes the layout (an XKB name: "br", "us"), as a
+  // person's desktop sets it; answers once the program has taken it in too.
+  // On false the failure says why.
+  bool SetLayout(const QString& layout);
+
  private:
+  // Reads the server's key codes and their symbols.
+  bool ReadMapping();
   // The keys' codes; empty, with a failure added, when one has none.
   std::vector<xcb_keycode_t> Keycodes(const std::vector<Qt::Key>& keys) const;
   void WatchSettled(std::function<void()> settled);

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
   }
   qputenv("DISPLAY", server.display());
   qputenv("QT_QPA_PLATFORM", "xcb");
+  // A desktop with no input method of its own, whatever the machine runs:
+  // Qt composes the dead keys itself, from the locale's compose table.
+  qputenv("QT_IM_MODULE", "compose");
   qunsetenv("WAYLAND_DISPLAY");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(server.folder()));
   int result = 0;
