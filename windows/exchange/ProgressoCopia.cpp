@@ -162,8 +162,7 @@ bool ProgressoCopia::MostraSeDemorou() {
   if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
   const std::int64_t agora = platform::clock().nowMs();
   if (agora - inicio < espera) return false;
-  // After a Cancel the box comes back for a wait at once.
-  if (escondidaNaPausa && !copiaCancelada && agora - fimDaPausa < kVoltaMs) return false;
+  if (escondidaNaPausa && agora - fimDaPausa < kVoltaMs) return false;
   MostraCaixa();
   if (cancelaNaPausa == nullptr) {
     if (auto* cancelar = caixa->findChild<QPushButton*>())
