@@ -21,6 +21,10 @@ int espera = 1000;
 // milliseconds of the copy), so that they show at least twice a second how
 // far the copy is.
 constexpr std::int64_t kRepintaMs = 250;
+// A box that a question hid comes back once the copy has run this long
+// since the last question: questions that follow one another keep it away,
+// instead of bringing it up and taking it down between each two.
+constexpr std::int64_t kVoltaMs = 1000;
 ProgressoCopia::AoMostrar aoMostrar;
 ProgressoCopia::AoMostrar aoPausar;
 
@@ -87,6 +91,7 @@ std::int64_t ProgressoCopia::Preenchido(int valor) const {
 }
 
 void ProgressoCopia::MostraCaixa() {
+  escondidaNaPausa = false;
   caixa->setValue(feitos);
   caixa->show();
 }
@@ -155,7 +160,9 @@ bool ProgressoCopia::Cancelada() const {
 
 bool ProgressoCopia::MostraSeDemorou() {
   if (pausas > 0 || caixa->isVisible() || caixa->wasCanceled()) return false;
-  if (platform::clock().nowMs() - inicio < espera) return false;
+  const std::int64_t agora = platform::clock().nowMs();
+  if (agora - inicio < espera) return false;
+  if (escondidaNaPausa && agora - fimDaPausa < kVoltaMs) return false;
   MostraCaixa();
   if (cancelaNaPausa == nullptr) {
     if (auto* cancelar = caixa->findChild<QPushButton*>())
@@ -177,6 +184,7 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_, QDialog* pergunta_)
   inicio = platform::clock().nowMs();
   estavaVisivel = progresso->caixa->isVisible();
   if (!estavaVisivel) return;
+  progresso->escondidaNaPausa = true;
   if (aoPausar) aoPausar(*progresso->caixa);
   if (progresso->cancelaNaPausa == nullptr) {
     progresso->caixa->hide();
@@ -194,7 +202,8 @@ ProgressoCopia::Pausa::Pausa(ProgressoCopia* progresso_, QDialog* pergunta_)
 ProgressoCopia::Pausa::~Pausa() {
   if (progresso == nullptr) return;
   if (estavaVisivel && progresso->cancelaNaPausa != nullptr) progresso->cancelaNaPausa->Retoma();
-  progresso->inicio += platform::clock().nowMs() - inicio;
+  const std::int64_t agora = platform::clock().nowMs();
+  progresso->inicio += agora - inicio;
+  progresso->fimDaPausa = agora;
   progresso->pausas = 0;
-  if (estavaVisivel) progresso->MostraCaixa();
 }

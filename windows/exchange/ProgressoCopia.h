@@ -52,8 +52,10 @@ class ProgressoCopia {
   // While a Pausa lives the copy waits for the person's answer to a
   // question: the box is out of the way of the question and its clock
   // stands still, so that it never covers a question nor counts the time
-  // spent reading one. A Cancel given before the question came is taken
-  // before the box goes: Cancelada tells it then. So is a press on its
+  // spent reading one. The box it hid comes back once the copy has run a
+  // second since the last question, not between questions that follow one
+  // another. A Cancel given before the question came is taken before the
+  // box goes: Cancelada tells it then. So is a press on its
   // Cancel whose release comes only after the box went, and one the person
   // gave while the box showed that reaches the program only after it went;
   // when that comes while the question waits, `pergunta` is closed.
@@ -109,6 +111,9 @@ class ProgressoCopia {
   // When Repinta last drew.
   std::int64_t pintadoEm;
   int pausas = 0;
+  // A pause hid the box, and when the last pause ended.
+  bool escondidaNaPausa = false;
+  std::int64_t fimDaPausa = 0;
   // A Cancel a step has taken: the copy stops.
   bool copiaCancelada = false;
   bool esperaCancelada = false;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -561,6 +562,38 @@ TEST_F(ExportarTest, NoProgressBoxCoversAQuestionWaitingForThePerson) {
     EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   }
   ProgressoCopia::DefineEspera(esperaAnterior);
+}
+
+// Questions that follow one another keep the box that the first one hid out
+// of the way: it comes back once the copy has run a second since the last,
+// not between each two.
+TEST_F(ExportarTest, TheBoxStaysAwayBetweenQuestionsThatFollowOneAnother) {
+  const QStringList nomes{"antes", "primeira", "segunda", "depois", "fim"};
+  for (int i = 0; i < nomes.size(); ++i) Grava(Programa(), nomes[i], 10 * (i + 1));
+  {
+    auto arquivo = Arquivo("alvo.rec");
+    Grava(*arquivo, "primeira", 1);
+    Grava(*arquivo, "segunda", 2);
+  }
+  for (int i = 0; i < 2; ++i) respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
+  const int esperaAnterior = ProgressoCopia::DefineEspera(1000);
+  std::vector<bool> mostrada;  // whether the box showed as each step ended
+  auto d = Dialogo(nomes);
+  arquivos.push_back(Caminho("alvo.rec"));
+  d->show();
+  d->setResult(-1);
+  QObject::connect(d->pbProgresso, &QProgressBar::valueChanged, d.get(), [&](int passo) {
+    mostrada.push_back(CaixaDeProgressoVisivel());
+    // The copy runs long after the first recipe and after the last question.
+    if (passo == 1 || passo == 3) fakeClock.now += 2000;
+  });
+  QTest::mouseClick(d->btExportar, Qt::LeftButton);
+  ProgressoCopia::DefineEspera(esperaAnterior);
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_TRUE(respostas.empty());
+  EXPECT_EQ(mostrada, (std::vector<bool>{false, false, false, true, true}));
+  EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "segunda"), 30);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
 
 class ExportarCancelaTest : public ExportarTest, public ::testing::WithParamInterface<int> {};
