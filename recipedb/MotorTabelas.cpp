@@ -272,6 +272,42 @@ bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
   return CommitSave();
 }
 
+// "begin" alone takes no lock: the version is read at once, so that the
+// contents are fixed from here, not from the first load.
+bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
+  if (!Aberto()) return false;
+  if (consulta->InTransaction() || versaoDaLeitura) return leituras();
+  {
+    TvqSqliteQuery inicio(servidor.get());
+    std::optional<std::int64_t> versao;
+    if (inicio.Exec(QStringLiteral("begin"))) versao = VersaoDoConteudo(inicio);
+    if (!versao) {
+      KeepQueryError(inicio);
+      TerminaLeitura();
+      MostraErro();
+      return false;
+    }
+    versaoDaLeitura = versao;
+  }
+  bool ok = false;
+  try {
+    ok = leituras();
+  } catch (...) {
+    TerminaLeitura();
+    throw;
+  }
+  TerminaLeitura();
+  return ok;
+}
+
+// The read wrote nothing: its end only lets the file go.
+void ClManipulaDadosRec::TerminaLeitura() {
+  versaoDaLeitura.reset();
+  if (!servidor->EmTransacao()) return;
+  TvqSqliteQuery fim(servidor.get());
+  if (!fim.Exec(QStringLiteral("commit"))) fim.Exec(QStringLiteral("rollback"));
+}
+
 bool ClManipulaDadosRec::EmUmPasso(const std::function<bool()>& passos) {
   if (!emLote) return EmUmaTransacao(passos);
   if (!consulta->InTransaction()) return false;

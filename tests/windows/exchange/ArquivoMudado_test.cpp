@@ -247,6 +247,55 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstRecipeIsNotCommitted
   }
 }
 
+// Another program commits to the file in the middle of the import, once its
+// first recipe was read: every recipe is taken as the file held it when the
+// import's read began. A writer of a file with a rollback journal waits for
+// the read to end; one of a file in write-ahead-log mode commits into its
+// log, unseen by the read.
+TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgramCommitsMeanwhile) {
+  constexpr int kReceitas = 6;
+  for (const QString modo : {QStringLiteral("delete"), QStringLiteral("wal")}) {
+    SCOPED_TRACE(modo.toStdString());
+    const QString arquivo = Caminho(modo + ".rec");
+    {
+      auto dados = Arquivo(modo + ".rec");
+      for (int i = 0; i < kReceitas; ++i) Grava(*dados, modo + QString::number(i), i);
+    }
+    ASSERT_EQ(RawDb(arquivo).Value("pragma journal_mode = " + modo), modo);
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &outro), SQLITE_OK);
+    auto d = std::make_unique<TfrmImportar>();
+    d->SetArquivo(arquivo);
+    d->show();
+    d->setResult(-1);
+    ASSERT_EQ(d->cdsDados2->Quantidade(), kReceitas);
+    for (int linha = 0; linha < kReceitas; ++linha) d->cdsDados2->SetCheck(linha, true);
+    int vezes = 0;
+    int commit = -1;
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog&) {
+      ++vezes;
+      EXPECT_EQ(sqlite3_exec(outro, "begin immediate; update receitas_qm101plus set setpoint = setpoint + 100",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      commit = sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr);
+    });
+    QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+    ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(d->result(), TfrmImportar::kImportado) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(commit, modo == "wal" ? SQLITE_OK : SQLITE_BUSY);
+    if (commit != SQLITE_OK) EXPECT_EQ(sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outro);
+    d.reset();
+    for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i) << i;
+    EXPECT_EQ(RawDb(arquivo).Value("select sum(setpoint) as s from receitas_qm101plus"),
+              QString::number(kReceitas * (kReceitas - 1) / 2 + 100 * kReceitas))
+        << "the other program's commit is in the file";
+  }
+}
+
 // The file is cut short, or rewritten in place by another program, after
 // the import listed it: the import names the file and says what became of
 // it, in the program's language, and writes nothing.
