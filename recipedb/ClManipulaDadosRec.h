@@ -189,6 +189,14 @@ class ClManipulaDadosRec {
   // Whether the transaction of EmUmaTransacao is still open: a failure the
   // engine answers by undoing the whole transaction ends it.
   bool TransacaoAberta() const;
+  // Whether the last commit of this object ended with the file's name no
+  // longer leading to the file it wrote: moved, deleted or replaced between
+  // the check before the commit and the commit's end, which nothing can
+  // stop another program from doing. What it committed went into that
+  // file, not into the one of the name; the failure is kept (not shown).
+  // False again from the next transaction's begin.
+  bool GravouForaDoNome() const { return foraDoNome; }
+
   // Runs `leituras` (loads and lookups of this object) in one read
   // transaction of the file: each reads the contents as they were when it
   // began, whatever another program commits meanwhile (a commit to a file
@@ -354,6 +362,9 @@ class ClManipulaDadosRec {
   // its name no longer leads to the file written (the engine asks so only
   // at the transaction's first write), with that failure kept.
   bool MudouDeLugar();
+  // Whether the name of a file from elsewhere no longer leads to the file
+  // that the connection has open, with that failure kept.
+  bool ForaDoNome();
   // Ends the read transaction of EmUmaLeitura, unless a failure has
   // ended it already.
   void TerminaLeitura();
@@ -462,6 +473,8 @@ class ClManipulaDadosRec {
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
+  // See GravouForaDoNome.
+  bool foraDoNome = false;
   // The version of the contents that the read of EmUmaLeitura began at.
   std::optional<std::int64_t> versaoDaLeitura;
   // The file came from elsewhere (AbreExistente): its statements run bounded.

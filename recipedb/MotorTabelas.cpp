@@ -243,13 +243,19 @@ bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t i
 // it back, and the next one must not start a transaction of its own.
 bool ClManipulaDadosRec::BeginSave() {
   if (emLote) return consulta->InTransaction();
+  foraDoNome = false;
   return consulta->BeginTransaction() || FailStatement();
 }
 
+// The check before the commit leaves a moment until the commit's end in
+// which another program may still move the file: the engine is asked
+// again once it is done, when nothing can be undone any more.
 bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
   if (MudouDeLugar()) return FailKept();
-  return consulta->Commit() || FailStatement();
+  if (!consulta->Commit()) return FailStatement();
+  foraDoNome = ForaDoNome();
+  return true;
 }
 
 bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
