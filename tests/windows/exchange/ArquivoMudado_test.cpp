@@ -301,7 +301,9 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
         EXPECT_EQ(Cabecalhos(movido), (QStringList{"1:antiga:2", "2:nova:2", "3:segunda:2"}))
             << "the recipes went with the file";
       }
-      if (QFile::exists(alvo)) EXPECT_EQ(Conteudo(alvo), doOutro) << "the file at the name was written";
+      if (QFile::exists(alvo)) {
+        EXPECT_EQ(Conteudo(alvo), doOutro) << "the file at the name was written";
+      }
       EXPECT_FALSE(QFile::exists(alvo + "-journal"));
     }
   }
@@ -314,7 +316,7 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
 // log, unseen by the read.
 TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgramCommitsMeanwhile) {
   constexpr int kReceitas = 6;
-  for (const QString modo : {QStringLiteral("delete"), QStringLiteral("wal")}) {
+  for (const QString& modo : {QStringLiteral("delete"), QStringLiteral("wal")}) {
     SCOPED_TRACE(modo.toStdString());
     const QString arquivo = Caminho(modo + ".rec");
     {
@@ -346,7 +348,9 @@ TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgram
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(d->result(), TfrmImportar::kImportado) << Mostrados().join('\n').toStdString();
     EXPECT_EQ(commit, modo == "wal" ? SQLITE_OK : SQLITE_BUSY);
-    if (commit != SQLITE_OK) EXPECT_EQ(sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    if (commit != SQLITE_OK) {
+      EXPECT_EQ(sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     sqlite3_close(outro);
     d.reset();
     for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i) << i;
