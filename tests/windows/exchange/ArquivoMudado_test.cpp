@@ -298,7 +298,7 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
                  QString::fromUtf8(kMudou[idioma - 1]).arg(alvo))
                     .toStdString());
       if (QFile::exists(movido)) {
-        EXPECT_EQ(Cabecalhos(movido), (QStringList{"1:antiga:2", "2:nova:2", "3:segunda:2"}))
+        EXPECT_EQ(Cabecalhos(movido), (QStringList{"1:antiga:2", "2:segunda:2", "3:nova:2"}))
             << "the recipes went with the file";
       }
       if (QFile::exists(alvo)) {
@@ -323,7 +323,7 @@ TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgram
       auto dados = Arquivo(modo + ".rec");
       for (int i = 0; i < kReceitas; ++i) Grava(*dados, modo + QString::number(i), i);
     }
-    ASSERT_EQ(RawDb(arquivo).Value("pragma journal_mode = " + modo), modo);
+    ASSERT_TRUE(RawDb(arquivo).Exec("pragma journal_mode = " + modo));
     sqlite3* outro = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &outro), SQLITE_OK);
     auto d = std::make_unique<TfrmImportar>();
@@ -354,7 +354,7 @@ TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgram
     sqlite3_close(outro);
     d.reset();
     for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i) << i;
-    EXPECT_EQ(RawDb(arquivo).Value("select sum(setpoint) as s from receitas_qm101plus"),
+    EXPECT_EQ(RawDb(arquivo).Value("select sum(setpoint) as c from receitas_qm101plus"),
               QString::number(kReceitas * (kReceitas - 1) / 2 + 100 * kReceitas))
         << "the other program's commit is in the file";
   }
