@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -183,6 +184,8 @@ struct Arquivo {
   // another file.
   Contagem* contagem;
   const std::string* chave;
+  // The name as the engine gave it, which it keeps while the file is open.
+  const char* nome;
 };
 constexpr int kAlinhamento = alignof(std::max_align_t);
 constexpr int kDeslocamento = (sizeof(Arquivo) + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
@@ -220,6 +223,30 @@ int Fecha(sqlite3_file* arquivo) {
   return rc;
 }
 
+// The tests' function run before each sync, and whether there is one.
+struct AoSincronizar {
+  std::mutex trava;
+  ConfinedVfs::SyncHook funcao;
+  std::atomic<bool> definida{false};
+};
+AoSincronizar& Sincronizacao() {
+  static auto* const ao = new AoSincronizar;
+  return *ao;
+}
+
+int Sincroniza(sqlite3_file* arquivo, int flags) {
+  AoSincronizar& ao = Sincronizacao();
+  if (ao.definida.load(std::memory_order_acquire)) {
+    ConfinedVfs::SyncHook funcao;
+    {
+      const std::lock_guard<std::mutex> lock(ao.trava);
+      funcao = ao.funcao;
+    }
+    if (funcao) funcao(reinterpret_cast<Arquivo*>(arquivo)->nome);
+  }
+  return Passa<&sqlite3_io_methods::xSync>::Chama(arquivo, flags);
+}
+
 // The shared memory of a log is opened by the default layer at its first map.
 int MapeiaMemoria(sqlite3_file* arquivo, int regiao, int tamanho, int estende, void volatile** memoria) {
   const Confina confina(true, false);
@@ -243,7 +270,7 @@ const sqlite3_io_methods* Camada::Espelho(const sqlite3_io_methods* metodos) {
   Troca<&M::xRead>(*espelho);
   Troca<&M::xWrite>(*espelho);
   Troca<&M::xTruncate>(*espelho);
-  Troca<&M::xSync>(*espelho);
+  if (espelho->xSync) espelho->xSync = &Sincroniza;
   Troca<&M::xFileSize>(*espelho);
   Troca<&M::xLock>(*espelho);
   Troca<&M::xUnlock>(*espelho);
@@ -289,6 +316,7 @@ int Abre(sqlite3_vfs* vfs, const char* nome, sqlite3_file* arquivo, int flags, i
   proprio->real->pMethods = nullptr;
   proprio->contagem = nullptr;
   proprio->chave = nullptr;
+  proprio->nome = nome;
   if (!PodeAbrir(camada, nome, flags)) return SQLITE_CANTOPEN;
   const int tipo = flags & kTipos;
   int rc = SQLITE_OK;
@@ -348,6 +376,13 @@ std::vector<Camada*>& Camadas() {
 
 ConfinedVfs::Refused ConfinedVfs::TakeRefusal() {
   return std::exchange(ultimaRecusa, Refused{});
+}
+
+ConfinedVfs::SyncHook ConfinedVfs::SetSyncHook(SyncHook hook) {
+  AoSincronizar& ao = Sincronizacao();
+  const std::lock_guard<std::mutex> lock(ao.trava);
+  ao.definida.store(static_cast<bool>(hook), std::memory_order_release);
+  return std::exchange(ao.funcao, std::move(hook));
 }
 
 std::uint64_t ConfinedVfs::Refusals() {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct TvqSqliteApi;
@@ -66,6 +67,15 @@ std::uint64_t Refusals();
 // Why the file that `info` describes (as stat or fstat tell it) is no file
 // of its own for the layer; Refusal::None when it is one.
 Refusal Check(const struct stat& info);
+
+// For tests: a function run before each sync of a file that the layer has
+// open, told the file's name as the engine gave it (nullptr for a file
+// without a name). A commit syncs its journal or log before it ends, so
+// that what the function does to the file happens inside the commit,
+// after anything the program asked before it. An empty one stops the
+// calls. Answers the one before.
+using SyncHook = std::function<void(const char* name)>;
+SyncHook SetSyncHook(SyncHook hook);
 
 // While it lives, the file at `path` (the one its name leads to now) is one
 // of the program's own: the layer opens it under no name. Nothing is kept

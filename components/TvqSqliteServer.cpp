@@ -161,6 +161,11 @@ bool TvqSqliteServer::VersaoDosDados(std::uint32_t& versao) const {
   return true;
 }
 
+bool TvqSqliteServer::EmTransacao() const {
+  sqlite3* db = Handle();
+  return db != nullptr && api_.get_autocommit != nullptr && api_.get_autocommit(db) == 0;
+}
+
 namespace {
 
 // The engine's error answer of a function; the same for every connection.

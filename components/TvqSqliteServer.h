@@ -113,6 +113,11 @@ class TvqSqliteServer {
   // an explicit transaction, whose changes count only once committed.
   bool VersaoDosDados(std::uint32_t& versao) const;
 
+  // Whether the open connection is inside a transaction (its own BEGIN,
+  // not yet ended, committed or undone by a failure). False when nothing is
+  // open or the engine cannot tell.
+  bool EmTransacao() const;
+
   // The row identifier (rowid) of the last row that an insert of this
   // connection wrote. False when nothing is open or the engine cannot tell.
   bool UltimaLinhaInserida(std::int64_t& linha) const;

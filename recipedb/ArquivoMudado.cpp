@@ -97,8 +97,12 @@ std::optional<recipedb::Falha> ClManipulaDadosRec::FalhaDaMudanca(int codigo, co
 // is said as the engine says it of that first write, and undone by the
 // caller; whatever file has the name now is not touched.
 bool ClManipulaDadosRec::MudouDeLugar() {
+  return consulta->InTransaction() && ForaDoNome();
+}
+
+bool ClManipulaDadosRec::ForaDoNome() {
   bool movido = false;
-  if (!alheio || !consulta->InTransaction() || !servidor->ArquivoMovido(movido) || !movido) return false;
+  if (!alheio || !servidor->ArquivoMovido(movido) || !movido) return false;
   GuardaDita(*FalhaDaMudanca(kBancoMovido, {}));
   return true;
 }

@@ -189,6 +189,23 @@ class ClManipulaDadosRec {
   // Whether the transaction of EmUmaTransacao is still open: a failure the
   // engine answers by undoing the whole transaction ends it.
   bool TransacaoAberta() const;
+  // Whether the last commit of this object ended with the file's name no
+  // longer leading to the file it wrote: moved, deleted or replaced between
+  // the check before the commit and the commit's end, which nothing can
+  // stop another program from doing. What it committed went into that
+  // file, not into the one of the name; the failure is kept (not shown).
+  // False again from the next transaction's begin.
+  bool GravouForaDoNome() const { return foraDoNome; }
+
+  // Runs `leituras` (loads and lookups of this object) in one read
+  // transaction of the file: each reads the contents as they were when it
+  // began, whatever another program commits meanwhile (a commit to a file
+  // with a rollback journal waits for its end; one to a file in
+  // write-ahead-log mode goes into the log, unseen here). False, with the
+  // error kept and shown, when the read cannot begin; otherwise what
+  // `leituras` answers. Inside a transaction of this object, or another
+  // such read, it only runs them.
+  bool EmUmaLeitura(const std::function<bool()>& leituras);
 
   // For a reader that keeps what it read of each recipe while the recipe's
   // rows stay as they were: a mark of the file's contents, then the recipes
@@ -345,6 +362,15 @@ class ClManipulaDadosRec {
   // its name no longer leads to the file written (the engine asks so only
   // at the transaction's first write), with that failure kept.
   bool MudouDeLugar();
+  // Whether the name of a file from elsewhere no longer leads to the file
+  // that the connection has open, with that failure kept.
+  bool ForaDoNome();
+  // Ends the read transaction of EmUmaLeitura, unless a failure has
+  // ended it already.
+  void TerminaLeitura();
+  // Inside EmUmaLeitura, the version of the contents that it reads: it
+  // stays while the read does, and is not asked again.
+  std::optional<std::int64_t> VersaoDaLeitura() const;
   // Keeps `dita` as the error and the last failure.
   void GuardaDita(const recipedb::Falha& dita);
   // The error of a failed statement as the user reads it: a write refused
@@ -447,6 +473,10 @@ class ClManipulaDadosRec {
   bool erroCalado = false;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
+  // See GravouForaDoNome.
+  bool foraDoNome = false;
+  // The version of the contents that the read of EmUmaLeitura began at.
+  std::optional<std::int64_t> versaoDaLeitura;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
   // The file as that opening left it.

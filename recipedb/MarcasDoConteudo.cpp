@@ -8,10 +8,17 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoDoConteudo(TvqSqliteQuery&
   return recipedb::InteiroDoPragma(query, QStringLiteral("data_version"));
 }
 
+// A failure that ended the read's transaction lets the file change again.
+std::optional<std::int64_t> ClManipulaDadosRec::VersaoDaLeitura() const {
+  if (!versaoDaLeitura || !servidor->EmTransacao()) return std::nullopt;
+  return versaoDaLeitura;
+}
+
 // Every commit to the file, this connection's or another's, changes the
 // version the read sees (VersaoDosDados): while it stays, the contents' stays
 // too, and the statement that asks for it is not run again for each row.
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
+  if (const std::optional<std::int64_t> fixa = VersaoDaLeitura()) return fixa;
   std::uint32_t daLeitura = 0;
   const bool sabida = servidor->VersaoDosDados(daLeitura);
   std::optional<recipedb::MemoriaDoArquivo::VersaoVista>& vista = memoria.versaoNaLeitura;
@@ -24,6 +31,7 @@ std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaLeitura() {
 
 // Outside a transaction another program may commit before any statement.
 std::optional<std::int64_t> ClManipulaDadosRec::VersaoNaTransacao(TvqSqliteQuery& query) {
+  if (const std::optional<std::int64_t> fixa = VersaoDaLeitura()) return fixa;
   if (!consulta || !consulta->InTransaction()) return VersaoDoConteudo(query);
   const std::uint64_t transacao = consulta->Transacoes();
   auto& vista = memoria.versaoNaTransacao;

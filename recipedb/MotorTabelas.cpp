@@ -243,13 +243,19 @@ bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t i
 // it back, and the next one must not start a transaction of its own.
 bool ClManipulaDadosRec::BeginSave() {
   if (emLote) return consulta->InTransaction();
+  foraDoNome = false;
   return consulta->BeginTransaction() || FailStatement();
 }
 
+// The check before the commit leaves a moment until the commit's end in
+// which another program may still move the file: the engine is asked
+// again once it is done, when nothing can be undone any more.
 bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
   if (MudouDeLugar()) return FailKept();
-  return consulta->Commit() || FailStatement();
+  if (!consulta->Commit()) return FailStatement();
+  foraDoNome = ForaDoNome();
+  return true;
 }
 
 bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
@@ -270,6 +276,42 @@ bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
     return false;
   }
   return CommitSave();
+}
+
+// "begin" alone takes no lock: the version is read at once, so that the
+// contents are fixed from here, not from the first load.
+bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
+  if (!Aberto()) return false;
+  if (consulta->InTransaction() || versaoDaLeitura) return leituras();
+  {
+    TvqSqliteQuery inicio(servidor.get());
+    std::optional<std::int64_t> versao;
+    if (inicio.Exec(QStringLiteral("begin"))) versao = VersaoDoConteudo(inicio);
+    if (!versao) {
+      KeepQueryError(inicio);
+      TerminaLeitura();
+      MostraErro();
+      return false;
+    }
+    versaoDaLeitura = versao;
+  }
+  bool ok = false;
+  try {
+    ok = leituras();
+  } catch (...) {
+    TerminaLeitura();
+    throw;
+  }
+  TerminaLeitura();
+  return ok;
+}
+
+// The read wrote nothing: its end only lets the file go.
+void ClManipulaDadosRec::TerminaLeitura() {
+  versaoDaLeitura.reset();
+  if (!servidor->EmTransacao()) return;
+  TvqSqliteQuery fim(servidor.get());
+  if (!fim.Exec(QStringLiteral("commit"))) fim.Exec(QStringLiteral("rollback"));
 }
 
 bool ClManipulaDadosRec::EmUmPasso(const std::function<bool()>& passos) {

@@ -64,6 +64,10 @@ const LinhaTraducao kTraducao[] = {
      "Export incomplete: %1 of %2 presets were exported to the file\n%3",
      "Exportación incompleta: %1 de %2 recetas fueron exportadas al archivo\n%3",
      "Exportation incomplète : %1 recettes sur %2 ont été exportées dans le fichier\n%3"},
+    {"EXPORTACAO_FORA_DO_NOME", "%1 de %2 receitas foram exportadas, mas podem não estar no arquivo\n%3",
+     "%1 of %2 presets were exported, but they may not be in the file\n%3",
+     "%1 de %2 recetas fueron exportadas, pero pueden no estar en el archivo\n%3",
+     "%1 recettes sur %2 ont été exportées, mais elles peuvent ne pas être dans le fichier\n%3"},
     {"ARQUIVO_NAO_CRIADO", "O arquivo não foi criado.", "The file was not created.",
      "El archivo no fue creado.", "Le fichier n'a pas été créé."},
 };
@@ -253,6 +257,10 @@ void TfrmExportar::Exporta() {
   int exportadas = 0;
   bool cancelada = false;
   bool gravada = CopiaTodas(receitas, inicio, exportadas, cancelada);
+  // The file left its name while the commit ran: the recipes went where it
+  // went, or nowhere, and the file of the name may not hold them.
+  const bool foraDoNome = gravada && dadosDestino->GravouForaDoNome();
+  if (foraDoNome) falhaArquivo = MotivoDaFalha(*dadosDestino);
   // A new file appears at its path only now, whole, and only with a recipe.
   if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
     falhaArquivo = MotivoDaFalha(*dadosDestino);
@@ -262,7 +270,9 @@ void TfrmExportar::Exporta() {
   if (!gravada) exportadas = 0;
   if (!recusadas.isEmpty()) MostraRecusadas(recusadas, windowTitle());
   const auto total = receitas.size();
-  if ((!gravada && !cancelada) || !falhaArquivo.isEmpty()) {
+  if (foraDoNome) {
+    MostraResumo("EXPORTACAO_FORA_DO_NOME", platform::MessageKind::Error, exportadas, total, caminho);
+  } else if ((!gravada && !cancelada) || !falhaArquivo.isEmpty()) {
     MostraResumo("EXPORTACAO_FALHOU", platform::MessageKind::Error, exportadas, total, caminho);
   } else if (cancelada) {
     MostraResumo("EXPORTACAO_CANCELADA", platform::MessageKind::Information, exportadas, total, caminho);

@@ -364,23 +364,29 @@ bool TfrmImportar::ImportaReceitas() {
   return ok;
 }
 
+// The recipes come from one read of the file: another program that commits
+// to it on the way would otherwise have some taken as they were before its
+// commit and the others as after. What changed since the listing is still
+// found row by row against the header listed.
 bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso) {
-  for (Pendente& p : pendentes) {
-    p.variante = VarianteDaCopia(p.receita);
-    if (!LeReceita(p.receita)) {
-      return Falha(
-          p.linha,
-          p.variante
-              ? dadosOrigem->GetErro()
-              : TextoArquivo("MODELO_NAO_SUPORTADO").arg(p.receita.nome, QString::number(p.receita.modelo)),
-          "NAO_LIDA");
+  return dadosOrigem->EmUmaLeitura([&] {
+    for (Pendente& p : pendentes) {
+      p.variante = VarianteDaCopia(p.receita);
+      if (!LeReceita(p.receita)) {
+        return Falha(
+            p.linha,
+            p.variante
+                ? dadosOrigem->GetErro()
+                : TextoArquivo("MODELO_NAO_SUPORTADO").arg(p.receita.nome, QString::number(p.receita.modelo)),
+            "NAO_LIDA");
+      }
+      if (!ComoListada(p)) return false;
+      const auto bloco = p.variante->bloco(*imagem);
+      p.bloco.assign(bloco.begin(), bloco.end());
+      if (!progresso.Avanca()) return false;
     }
-    if (!ComoListada(p)) return false;
-    const auto bloco = p.variante->bloco(*imagem);
-    p.bloco.assign(bloco.begin(), bloco.end());
-    if (!progresso.Avanca()) return false;
-  }
-  return true;
+    return true;
+  });
 }
 
 bool TfrmImportar::GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso) {

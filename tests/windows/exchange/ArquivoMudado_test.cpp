@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "components/ConfinedVfs.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/ProgressoCopia.h"
@@ -34,6 +35,15 @@ const char* const kMudou[] = {
     "El archivo \"%1\" cambió de lugar mientras se escribía: fue movido, borrado o sustituido por otro archivo.",
     "Le fichier \"%1\" a changé de place pendant son écriture : il a été déplacé, supprimé ou remplacé par un "
     "autre fichier.",
+};
+
+// What the export says when the file left its name inside the commit, in
+// each language, before the words of a file that changed place.
+const char* const kForaDoNome[] = {
+    "%1 de %2 receitas foram exportadas, mas podem não estar no arquivo",
+    "%1 of %2 presets were exported, but they may not be in the file",
+    "%1 de %2 recetas fueron exportadas, pero pueden no estar en el archivo",
+    "%1 recettes sur %2 ont été exportées, mais elles peuvent ne pas être dans le fichier",
 };
 
 class ArquivoMudadoTest : public ExchangeTest {
@@ -244,6 +254,109 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstRecipeIsNotCommitted
         EXPECT_FALSE(QFile::exists(alvo + "-journal"));
       }
     }
+  }
+}
+
+// The file is moved, deleted or replaced by another recipe file inside the
+// export's commit (at its first sync), after the check before it: nothing
+// could stop it there. Once the commit is done the export says, with the
+// count, that the recipes may not be in the file of the name, and why, in
+// the program's language; the file that now has the name is left as it is.
+TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
+  const QString alvo = Caminho("alvo.rec");
+  const QString movido = alvo + ".movido";
+  const std::pair<const char*, std::function<void()>> mudancas[] = {
+      {"moved", [&] { ASSERT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0); }},
+      {"deleted", [&] { ASSERT_TRUE(QFile::remove(alvo)); }},
+      {"replaced by another recipe file",
+       [&] { ASSERT_EQ(::rename(QFile::encodeName(Caminho("outro.rec")), QFile::encodeName(alvo)), 0); }},
+  };
+  Grava(Programa(), "segunda", 43);
+  for (const auto& [mudanca, muda] : mudancas) {
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(mudanca);
+      SCOPED_TRACE(idioma);
+      QFile::remove(movido);
+      QFile::remove(Caminho("outro.rec"));
+      AlvoENova();
+      Grava(*Arquivo("outro.rec"), "de outro", 7);
+      const QByteArray doOutro = Conteudo(Caminho("outro.rec"));
+      int mudou = 0;
+      auto anterior = ConfinedVfs::SetSyncHook([&](const char* nome) {
+        if (mudou > 0 || nome == nullptr || !QString::fromUtf8(nome).contains(QStringLiteral("alvo.rec"))) return;
+        ++mudou;
+        muda();
+      });
+      global->idioma = idioma;
+      sink.messages.clear();
+      EXPECT_EQ(ExportaVarias({"nova", "segunda"}, "alvo.rec"), QDialog::Accepted);
+      global->idioma = 1;
+      ConfinedVfs::SetSyncHook(std::move(anterior));
+      EXPECT_EQ(mudou, 1);
+      EXPECT_EQ(Mostrados().join("\n--\n").toStdString(),
+                (QString::fromUtf8(kForaDoNome[idioma - 1]).arg(2).arg(2) + '\n' + alvo + '\n' +
+                 QString::fromUtf8(kMudou[idioma - 1]).arg(alvo))
+                    .toStdString());
+      if (QFile::exists(movido)) {
+        EXPECT_EQ(Cabecalhos(movido), (QStringList{"1:antiga:2", "2:segunda:2", "3:nova:2"}))
+            << "the recipes went with the file";
+      }
+      if (QFile::exists(alvo)) {
+        EXPECT_EQ(Conteudo(alvo), doOutro) << "the file at the name was written";
+      }
+      EXPECT_FALSE(QFile::exists(alvo + "-journal"));
+    }
+  }
+}
+
+// Another program commits to the file in the middle of the import, once its
+// first recipe was read: every recipe is taken as the file held it when the
+// import's read began. A writer of a file with a rollback journal waits for
+// the read to end; one of a file in write-ahead-log mode commits into its
+// log, unseen by the read.
+TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgramCommitsMeanwhile) {
+  constexpr int kReceitas = 6;
+  for (const QString& modo : {QStringLiteral("delete"), QStringLiteral("wal")}) {
+    SCOPED_TRACE(modo.toStdString());
+    const QString arquivo = Caminho(modo + ".rec");
+    {
+      auto dados = Arquivo(modo + ".rec");
+      for (int i = 0; i < kReceitas; ++i) Grava(*dados, modo + QString::number(i), i);
+    }
+    ASSERT_TRUE(RawDb(arquivo).Exec("pragma journal_mode = " + modo));
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &outro), SQLITE_OK);
+    auto d = std::make_unique<TfrmImportar>();
+    d->SetArquivo(arquivo);
+    d->show();
+    d->setResult(-1);
+    ASSERT_EQ(d->cdsDados2->Quantidade(), kReceitas);
+    for (int linha = 0; linha < kReceitas; ++linha) d->cdsDados2->SetCheck(linha, true);
+    int vezes = 0;
+    int commit = -1;
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog&) {
+      ++vezes;
+      EXPECT_EQ(sqlite3_exec(outro, "begin immediate; update receitas_qm101plus set setpoint = setpoint + 100",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      commit = sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr);
+    });
+    QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+    ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(d->result(), TfrmImportar::kImportado) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(commit, modo == "wal" ? SQLITE_OK : SQLITE_BUSY);
+    if (commit != SQLITE_OK) {
+      EXPECT_EQ(sqlite3_exec(outro, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(outro);
+    d.reset();
+    for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i) << i;
+    EXPECT_EQ(RawDb(arquivo).Value("select sum(setpoint) as c from receitas_qm101plus"),
+              QString::number(kReceitas * (kReceitas - 1) / 2 + 100 * kReceitas))
+        << "the other program's commit is in the file";
   }
 }
 
