@@ -15,6 +15,7 @@
 #include "components/ConfinedVfs.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
+#include "components/WriteAheadLog.h"
 #include "frame/Language.h"
 #include "recipedb/ConfereCatalogo.h"
 #include "recipedb/EsquemaReceitas.h"
@@ -148,6 +149,33 @@ const LinhaTraducao kTextos[] = {
      "cambiarían con él. Copie el archivo y use la copia.",
      "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
      "fichier), qui changeraient avec lui. Copiez le fichier et utilisez la copie."},
+    {"OUTROS_NOMES_GRAVACAO_PENDENTE",
+     "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+     "mudariam com ele, e \"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo. "
+     "Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
+     "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would "
+     "change with it, and \"%2\" beside it holds a write that must first be finished in the file. Copy the file "
+     "together with \"%2\" into another folder, keeping their names, and use the copy.",
+     "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+     "cambiarían con él, y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo. Copie "
+     "el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y use la copia.",
+     "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), qui changeraient avec lui, et \"%2\", à côté de lui, contient une écriture qui doit d'abord être "
+     "terminée dans le fichier. Copiez le fichier avec \"%2\" dans un autre dossier, en gardant leurs noms, et "
+     "utilisez la copie."},
+    {"AO_LADO_OUTROS_NOMES",
+     "O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, tem outros nomes (é um link físico de outro "
+     "arquivo), que mudariam com ele. Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e "
+     "use a cópia.",
+     "The file \"%1\" cannot be used: \"%2\" beside it has other names (it is a hard link of another file), which "
+     "would change with it. Copy the file together with \"%2\" into another folder, keeping their names, and use "
+     "the copy.",
+     "El archivo \"%1\" no se puede usar, pues \"%2\", a su lado, tiene otros nombres (es un enlace físico de otro "
+     "archivo), que cambiarían con él. Copie el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, "
+     "y use la copia.",
+     "Le fichier \"%1\" ne peut pas être utilisé : \"%2\", à côté de lui, a d'autres noms (c'est un lien physique "
+     "vers un autre fichier), qui changeraient avec lui. Copiez le fichier avec \"%2\" dans un autre dossier, en "
+     "gardant leurs noms, et utilisez la copie."},
     {"OUTROS_NOMES_PENDENTE",
      "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
      "\"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo, o que o mudaria também "
@@ -257,17 +285,73 @@ Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, 
   // The layer opens the file itself with other names for reading only.
   if (!recusa.sideFile && recusa.why == Refusal::OtherNames)
     return Falha{Falha::Tipo::NaoProprio, codigo, Traducao(idioma, "OUTROS_NOMES_GRAVACAO").arg(arquivo), {}};
+  const QString lado = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(recusa.name)));
+  // A copy of the file with its journal or log, each of one name, holds
+  // what the two hold.
+  if (recusa.sideFile && recusa.why == Refusal::OtherNames &&
+      (lado.endsWith(QStringLiteral("-journal")) || lado.endsWith(QStringLiteral("-wal"))))
+    return Falha{Falha::Tipo::NaoProprio, codigo, Traducao(idioma, "AO_LADO_OUTROS_NOMES").arg(arquivo, lado), {}};
   const bool naoEArquivo = recusa.why == Refusal::Folder || recusa.why == Refusal::NamedPipe ||
                            recusa.why == Refusal::NotARegularFile;
   if (!recusa.sideFile && naoEArquivo)
     return Falha{Falha::Tipo::NaoEArquivo, codigo, Traducao(idioma, "NAO_E_ARQUIVO").arg(arquivo), {}};
   const QString texto =
-      recusa.sideFile
-          ? Traducao(idioma, "AO_LADO_NAO_PROPRIO")
-                .arg(arquivo, QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(recusa.name))),
-                     Traducao(idioma, oQueE))
-          : Traducao(idioma, "NAO_PROPRIO").arg(arquivo, Traducao(idioma, oQueE));
+      recusa.sideFile ? Traducao(idioma, "AO_LADO_NAO_PROPRIO").arg(arquivo, lado, Traducao(idioma, oQueE))
+                      : Traducao(idioma, "NAO_PROPRIO").arg(arquivo, Traducao(idioma, oQueE));
   return Falha{Falha::Tipo::NaoProprio, codigo, texto, {}};
+}
+
+bool SemNome(const QString& nome) {
+  struct stat info {};
+  return lstat(QFile::encodeName(nome).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// A journal whose first byte is not zero is one that the engine plays back
+// before a read, unless a writer holds the file: a cut write, or one going
+// on. One that cannot be read is taken as such.
+bool JournalPorAcabar(const QString& journal) {
+  const int fd = open(QFile::encodeName(journal).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  char primeiro = 0;
+  const ssize_t lido = fd < 0 ? -1 : read(fd, &primeiro, 1);
+  if (fd >= 0) close(fd);
+  return lido < 0 || (lido == 1 && primeiro != 0);
+}
+
+// The changes of a log are left to finish in the file unless the two files
+// prove that it adds nothing.
+bool LogPorAcabar(const QString& caminho, const QString& log) {
+  return !WriteAheadLog::AddsNothing(QFile::encodeName(caminho).toStdString(), QFile::encodeName(log).toStdString());
+}
+
+// What the engine would read beside a file before the file itself: its
+// journal, then its log, whatever the file's header says of its mode. The
+// first of them that is no regular file, with what it is; or the first that
+// holds a write left to finish in the file; none otherwise. That one of
+// them has other names is nothing here: they are only read.
+struct AoLado {
+  QString nome;
+  ConfinedVfs::Refusal motivo = ConfinedVfs::Refusal::None;
+  explicit operator bool() const { return !nome.isEmpty(); }
+};
+
+AoLado PendenteAoLado(const QString& caminho) {
+  const struct {
+    const char* sufixo;
+    bool (*pendente)(const QString& caminho, const QString& lado);
+  } kLados[] = {{"-journal", [](const QString&, const QString& lado) { return JournalPorAcabar(lado); }},
+                {"-wal", LogPorAcabar}};
+  for (const auto& [sufixo, pendente] : kLados) {
+    const QString lado = caminho + QLatin1String(sufixo);
+    struct stat info {};
+    if (lstat(QFile::encodeName(lado).constData(), &info) != 0) {
+      if (errno == ENOENT) continue;
+      return {lado};
+    }
+    const ConfinedVfs::Refusal motivo = ConfinedVfs::Check(info);
+    if (motivo != ConfinedVfs::Refusal::None && motivo != ConfinedVfs::Refusal::OtherNames) return {lado, motivo};
+    if (pendente(caminho, lado)) return {lado};
+  }
+  return {};
 }
 
 }  // namespace
@@ -322,6 +406,13 @@ Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
     return Recusa(Falha::Tipo::Ausente, Traduz("ARQUIVO_AUSENTE").arg(QDir::toNativeSeparators(caminho)));
   ConfinedVfs::Refusal motivo = ConfinedVfs::Check(info);
   if (motivo == ConfinedVfs::Refusal::OtherNames && uso == Uso::Leitura) motivo = ConfinedVfs::Refusal::None;
+  // A copy of the file alone would lose what is left beside it to finish.
+  if (motivo == ConfinedVfs::Refusal::OtherNames) {
+    if (const AoLado lado = PendenteAoLado(caminho); lado && lado.motivo == ConfinedVfs::Refusal::None)
+      return Recusa(Falha::Tipo::NaoProprio,
+                    Traduz("OUTROS_NOMES_GRAVACAO_PENDENTE")
+                        .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(lado.nome)));
+  }
   return FalhaDaRecusa({motivo, {}, false}, caminho, idioma, 0);
 }
 
@@ -329,18 +420,11 @@ Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
 // pending, and is read as it lies: a connection that reads it otherwise
 // leaves an index and an empty log beside it. Where the engine could not
 // read it for want of writing in its folder, a log that holds nothing is
-// passed by the same way. A file with other names is read as it lies, its
-// log holding nothing, or for reading alone, which writes nothing and makes
-// nothing beside it; what is left in its log or journal is not finished
-// (see JournalPendente).
+// passed by the same way. A file with other names is read by
+// ConectaOutrosNomes.
 Falha AberturaAlheia::ConectaParaLer() {
+  if (TemOutrosNomes()) return ConectaOutrosNomes();
   const QFileInfo log(caminho + QStringLiteral("-wal"));
-  if (EmModoWal() && TemOutrosNomes()) {
-    if (log.size() == 0) return Conecta(Acesso::Imutavel);
-    return Recusa(Falha::Tipo::NaoProprio,
-                  Traduz("OUTROS_NOMES_PENDENTE")
-                      .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(log.absoluteFilePath())));
-  }
   Falha falha = Conecta(EmModoWal() && !log.exists() ? Acesso::Imutavel : Acesso::Ler);
   if (falha.tipo == Falha::Tipo::GravacaoInterrompida && PodeGravar()) {
     // The engine rolls the journal back at the connection's first read.
@@ -360,6 +444,23 @@ Falha AberturaAlheia::ConectaParaLer() {
                   falha.codigo);
   }
   return Conecta(Acesso::Imutavel);
+}
+
+// What is left beside a file with other names is not finished: that would
+// change the file under its other names too. With nothing left, it is read
+// as it lies where a log lies beside it (the engine takes such a file as in
+// log mode, whatever its header says, and would make an index beside it) or
+// its header says log mode; otherwise for reading alone. Neither writes
+// nor makes anything beside it.
+Falha AberturaAlheia::ConectaOutrosNomes() {
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  if (const AoLado lado = PendenteAoLado(caminho)) {
+    if (lado.motivo != ConfinedVfs::Refusal::None)
+      return FalhaDaRecusa({lado.motivo, QFile::encodeName(lado.nome).toStdString(), true}, caminho, idioma, 0);
+    return Recusa(Falha::Tipo::NaoProprio,
+                  Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, QDir::toNativeSeparators(lado.nome)));
+  }
+  return Conecta(EmModoWal() || !SemNome(caminho + QStringLiteral("-wal")) ? Acesso::Imutavel : Acesso::Ler);
 }
 
 Falha AberturaAlheia::Confere() {
@@ -430,11 +531,6 @@ Falha AberturaAlheia::ConfereEstrutura() {
 }
 
 namespace {
-
-bool SemNome(const QString& nome) {
-  struct stat info {};
-  return lstat(QFile::encodeName(nome).constData(), &info) != 0 && errno == ENOENT;
-}
 
 // A log that the connection made beside a file without one holds nothing
 // yet: a regular file of its one name, empty.

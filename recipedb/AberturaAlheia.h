@@ -36,7 +36,9 @@ class AberturaAlheia {
   // Only a regular file is opened: a named pipe or a device could make an
   // open wait for good, and a folder holds no recipes. The program's own
   // database is no file from elsewhere. One with other names (hard links)
-  // is theirs too: it is read, never written.
+  // is theirs too: it is read, never written; the refusal to write it names
+  // its journal or log where a write is left there to finish, which a copy
+  // of the file must take along.
   recipedb::Falha ConfereCaminho(Uso uso = Uso::Leitura) const;
   // Connects for reading and reads the file's header. A rollback journal
   // left by a write cut inside its commit is rolled back first when this
@@ -44,7 +46,8 @@ class AberturaAlheia {
   // without a log beside it is read as it lies, leaving nothing beside it;
   // so is one whose folder this user cannot write, while its log holds
   // nothing. A file with other names is read only where nothing beside it
-  // is left to finish in it, and leaving nothing beside it.
+  // is left to finish in it (a log whose frames the file already holds
+  // leaves nothing), and leaving nothing beside it.
   recipedb::Falha ConectaParaLer();
   // The texts of a recipe file are UTF-8 (names as Windows-1252 bytes).
   recipedb::Falha ConfereCodificacao();
@@ -91,6 +94,7 @@ class AberturaAlheia {
   // Opens, isolates and reads the header under the catalogue's bounds;
   // disconnected on a failure.
   recipedb::Falha Conecta(Acesso acesso);
+  recipedb::Falha ConectaOutrosNomes();
   void LimitaComandos();
   void SoltaTransacao();
   bool EmModoWal() const;

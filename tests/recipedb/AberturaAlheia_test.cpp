@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
 #include "recipedb/AberturaAlheia.h"
 #include "tests/recipedb/ArquivosAlheios.h"
@@ -19,6 +20,40 @@ namespace recipedb::test {
 namespace {
 
 using Tipo = Falha::Tipo;
+
+// What the opening of a file with other names says of a write left beside
+// it to finish (%2 names the journal or log), to read it and to write it.
+const char* const kOutrosNomesPendente[] = {
+    "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+    "\"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo, o que o mudaria também "
+    "nos outros nomes. Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
+    "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
+    "\"%2\" beside it holds a write that must first be finished in the file, which would change it under its "
+    "other names too. Copy the file together with \"%2\" into another folder, keeping their names, and use the "
+    "copy.",
+    "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
+    "y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo, lo que lo cambiaría "
+    "también en sus otros nombres. Copie el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y "
+    "use la copia.",
+    "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
+    "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
+    "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
+    "gardant leurs noms, et utilisez la copie.",
+};
+const char* const kOutrosNomesGravacaoPendente[] = {
+    "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que mudariam "
+    "com ele, e \"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo. Copie o arquivo "
+    "junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
+    "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would change "
+    "with it, and \"%2\" beside it holds a write that must first be finished in the file. Copy the file together "
+    "with \"%2\" into another folder, keeping their names, and use the copy.",
+    "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+    "cambiarían con él, y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo. Copie el "
+    "archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y use la copia.",
+    "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre fichier), "
+    "qui changeraient avec lui, et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans "
+    "le fichier. Copiez le fichier avec \"%2\" dans un autre dossier, en gardant leurs noms, et utilisez la copie.",
+};
 
 class AberturaAlheiaTest : public RecipeDbTest {
  protected:
@@ -128,23 +163,6 @@ TEST_F(AberturaAlheiaTest, ThePathMustLeadToAFileOfItsOwn) {
 // refused naming its journal, saying to copy the two; both names keep
 // every byte.
 TEST_F(AberturaAlheiaTest, AFileWithOtherNamesAndACutWriteIsRefusedNamingItsJournal) {
-  const char* const textos[] = {
-      "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
-      "\"%2\", ao seu lado, guarda uma gravação que precisa antes ser concluída no arquivo, o que o mudaria também "
-      "nos outros nomes. Copie o arquivo junto com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.",
-      "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
-      "\"%2\" beside it holds a write that must first be finished in the file, which would change it under its "
-      "other names too. Copy the file together with \"%2\" into another folder, keeping their names, and use the "
-      "copy.",
-      "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
-      "y \"%2\", a su lado, guarda una escritura que antes debe concluirse en el archivo, lo que lo cambiaría "
-      "también en sus otros nombres. Copie el archivo junto con \"%2\" a otra carpeta, con los mismos nombres, y "
-      "use la copia.",
-      "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
-      "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
-      "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
-      "gardant leurs noms, et utilisez la copie.",
-  };
   const QString caminho = Arquivo();
   ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
   const QString outroNome = Caminho(QStringLiteral("outro_nome.rec"));
@@ -155,11 +173,79 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesAndACutWriteIsRefusedNamingItsJour
     const Falha falha = AberturaAlheia(servidor, caminho, idioma).Abre(AberturaAlheia::Uso::Leitura);
     EXPECT_EQ(falha.tipo, Tipo::NaoProprio);
     EXPECT_EQ(falha.texto.toStdString(),
-              QString::fromUtf8(textos[idioma - 1])
+              QString::fromUtf8(kOutrosNomesPendente[idioma - 1])
                   .arg(QDir::toNativeSeparators(caminho),
                        QDir::toNativeSeparators(caminho + QStringLiteral("-journal")))
                   .toStdString());
     EXPECT_FALSE(servidor.IsConnected());
+  }
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+}
+
+// A file with other names is read where nothing beside it is left to
+// finish in it, as the files themselves prove: a log whose commits the file
+// already holds leaves nothing. Where a cut write's journal or a log holding
+// changes lies beside it (a log beside a file in rollback-journal mode
+// too: the engine reads a file through any log beside it), it is refused,
+// to read as to write, naming that journal or log, which a copy must take
+// along. Nothing is made beside it, and every name keeps its bytes.
+TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt) {
+  const QString comLog = Caminho(QStringLiteral("com_log.rec"));
+  ASSERT_TRUE(CopiaComLog(Arquivo(), comLog, {QStringLiteral("delete from receitas")}));
+  const QString logNoArquivo = Caminho(QStringLiteral("log_no_arquivo.rec"));
+  ASSERT_TRUE(CopiaComLog(Arquivo(), logNoArquivo,
+                          {QStringLiteral("delete from receitas"), QStringLiteral("pragma wal_checkpoint(passive)")}));
+  // A log of the same file put beside it while its header says
+  // rollback-journal mode.
+  const QString logAoLado = Arquivo();
+  const QString emLog = Caminho(QStringLiteral("em_log.rec"));
+  ASSERT_TRUE(QFile::copy(logAoLado, Caminho(QStringLiteral("origem.rec"))));
+  ASSERT_TRUE(CopiaComLog(Caminho(QStringLiteral("origem.rec")), emLog, {QStringLiteral("delete from receitas")}));
+  ASSERT_TRUE(QFile::rename(emLog + QStringLiteral("-wal"), logAoLado + QStringLiteral("-wal")));
+  const QString cortado = Arquivo();
+  ASSERT_TRUE(MorreNoCommit(cortado, {QStringLiteral("delete from receitas")}));
+  struct Caso {
+    const char* nome;
+    QString caminho;
+    // The name beside it named by the refusals; none where it is read.
+    const char* aoLado;
+  };
+  const Caso casos[] = {
+      {"a log holding a commit", comLog, "-wal"},
+      {"a log whose commits the file holds", logNoArquivo, nullptr},
+      {"a log beside a file in rollback-journal mode", logAoLado, "-wal"},
+      {"the journal of a cut write", cortado, "-journal"},
+  };
+  for (const Caso& caso : casos) {
+    const QString outroNome = caso.caminho + QStringLiteral(".outro");
+    ASSERT_EQ(link(QFile::encodeName(caso.caminho).constData(), QFile::encodeName(outroNome).constData()), 0);
+  }
+  const auto antes = EstadoDaPasta(Pasta());
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(testing::Message() << caso.nome << ", language " << idioma);
+      const QString arquivo = QDir::toNativeSeparators(caso.caminho);
+      const QString lado = QDir::toNativeSeparators(caso.caminho + QString::fromLatin1(caso.aoLado));
+      const Falha leitura = AberturaAlheia(servidor, caso.caminho, idioma).Abre(AberturaAlheia::Uso::Leitura);
+      EXPECT_EQ(leitura.tipo, caso.aoLado ? Tipo::NaoProprio : Tipo::Nenhuma) << leitura.texto.toStdString();
+      EXPECT_EQ(leitura.texto.toStdString(),
+                caso.aoLado ? QString::fromUtf8(kOutrosNomesPendente[idioma - 1]).arg(arquivo, lado).toStdString()
+                            : std::string());
+      EXPECT_EQ(servidor.IsConnected(), !caso.aoLado);
+      if (servidor.IsConnected()) {
+        TvqSqliteQuery query(&servidor);
+        ASSERT_TRUE(query.Exec(QStringLiteral("select count(*) as n from receitas")));
+        EXPECT_EQ(query.FieldAsInteger(QStringLiteral("n")), 0);
+      }
+      servidor.Disconnect();
+      const Falha gravacao = AberturaAlheia(servidor, caso.caminho, idioma).Abre(AberturaAlheia::Uso::Gravacao);
+      EXPECT_EQ(gravacao.tipo, Tipo::NaoProprio);
+      if (caso.aoLado) {
+        EXPECT_EQ(gravacao.texto.toStdString(),
+                  QString::fromUtf8(kOutrosNomesGravacaoPendente[idioma - 1]).arg(arquivo, lado).toStdString());
+      }
+      EXPECT_FALSE(servidor.IsConnected());
+    }
   }
   EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
 }

@@ -113,6 +113,22 @@ bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos) {
   return MorreNaEscrita(caminho, comandos, 1);
 }
 
+// The mode is in the file's header once the connection that set it closed.
+bool CopiaComLog(const QString& origem, const QString& caminho, const QStringList& comandos) {
+  const QByteArray nome = QFile::encodeName(origem);
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            Executa(db, QStringLiteral("pragma journal_mode = wal"));
+  sqlite3_close(db);
+  db = nullptr;
+  ok = ok && sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  for (const QString& comando : comandos) ok = ok && Executa(db, comando);
+  ok = ok && QFile::copy(origem, caminho) &&
+       QFile::copy(origem + QStringLiteral("-wal"), caminho + QStringLiteral("-wal"));
+  sqlite3_close(db);
+  return ok;
+}
+
 // The record ends the journal: the page number past the lock page (which
 // no page of the file ever has), the name, its length, the sum of its bytes
 // and the journal's magic, the numbers big-endian.

@@ -25,6 +25,14 @@ bool MorreNoCommit(const QString& caminho, const QStringList& comandos, int pagi
 // page as it was.
 bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos);
 
+// Puts the file `origem` in write-ahead-log mode, runs `comandos` on it
+// and, while their connection is still open (so that its close does not
+// write the log back into the file and take it away), copies the file to
+// `caminho` and its log beside the copy; true on success. The copy's log
+// holds the commits of `comandos` that no checkpoint among them wrote into
+// the file.
+bool CopiaComLog(const QString& origem, const QString& caminho, const QStringList& comandos);
+
 // Appends to the rollback journal of the file `caminho` the record that
 // names a super-journal, `nome`, as the engine writes it for a transaction
 // over several files; true on success.

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <iterator>
+#include <string_view>
 
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/support/OutroUsuario.h"
@@ -28,6 +29,7 @@
 namespace exchange::test {
 namespace {
 
+using recipedb::test::CopiaComLog;
 using recipedb::test::CriaUtf16;
 using recipedb::test::Diferentes;
 using recipedb::test::EstadoDaPasta;
@@ -107,19 +109,22 @@ class ArquivoRecusadoTest : public ExchangeTest {
     return Caminho(nome);
   }
 
+  // What the log beside a copy of a file in write-ahead-log mode holds:
+  // nothing (an empty log), a commit not yet in the file, or commits that
+  // the file holds too.
+  enum class Log { Vazio, Pendente, NoArquivo };
   // A copy at `caminho` of a file with the recipes a and b in
-  // write-ahead-log mode, with its log: one that holds a change not yet in
-  // the file, or an empty one. Whether it was made.
-  bool ComLog(const QString& caminho, bool pendente) {
+  // write-ahead-log mode, with its log; a commit sets both setpoints to 3.
+  // Whether it was made.
+  bool ComLog(const QString& caminho, Log log) {
     const QString origem = ArquivoAB(QStringLiteral("origem%1.rec").arg(++arquivos_));
+    const QString muda = QStringLiteral("update receitas_qm101plus set setpoint = 3");
+    if (log == Log::Pendente) return CopiaComLog(origem, caminho, {muda});
+    if (log == Log::NoArquivo)
+      return CopiaComLog(origem, caminho, {muda, QStringLiteral("pragma wal_checkpoint(passive)")});
     // The mode is in the file's header once the connection that set it
     // closed (its close writes its log into the file).
     if (!RawDb(origem).Exec(QStringLiteral("pragma journal_mode = wal"))) return false;
-    if (pendente) {
-      RawDb raw(origem);
-      return raw.Exec(QStringLiteral("update receitas_qm101plus set setpoint = 3")) && QFile::copy(origem, caminho) &&
-             QFile::copy(origem + QStringLiteral("-wal"), caminho + QStringLiteral("-wal"));
-    }
     QFile vazio(caminho + QStringLiteral("-wal"));
     return QFile::copy(origem, caminho) && vazio.open(QIODevice::WriteOnly);
   }
@@ -435,8 +440,9 @@ INSTANTIATE_TEST_SUITE_P(Nomeados, SuperJournalTest, ::testing::Range(0, kNomead
 // A file from elsewhere, or its journal, log or shared memory, that is no
 // file of its own: with other names (hard links), the program's own
 // database, a symbolic link, a named pipe or a folder. The export refuses
-// it in the program's words, naming the file and what lies beside it,
-// never in the engine's nor as a folder this user cannot write; the import
+// it in the program's words, naming the file and what lies beside it (a
+// journal or log with other names with the way out: a copy of the file with
+// it), never in the engine's nor as a folder this user cannot write; the import
 // too, or, where the log holds nothing, reads the file as it lies without
 // the name beside it. Every file keeps its bytes and its mode: a file of
 // the user's and the program's database reached through another name
@@ -488,6 +494,7 @@ TEST_P(ProprioTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
       {"a shared memory that is a file of the user's, beside an empty log", Modo::LogVazio, "-shm", ligaA(notas),
        outrosNomes, true},
       {"a log that is a file of the user's", Modo::Log, "-wal", ligaA(notas), outrosNomes, false},
+      {"a journal that is a file of the user's", Modo::Journal, "-journal", ligaA(notas), outrosNomes, false},
       {"a log that is the program's database", Modo::Log, "-wal", ligaA(CaminhoPrograma()), doPrograma, false},
       {"the file, a hard link of the program's database, with a journal", Modo::Journal, "", ligaA(CaminhoPrograma()),
        doPrograma, false},
@@ -515,7 +522,7 @@ TEST_P(ProprioTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
       SCOPED_TRACE(testing::Message() << caso.nome << (exporta ? ", by export" : ", by import"));
       const QString caminho = Caminho(QStringLiteral("proprio%1.rec").arg(++arquivos_));
       if (caso.modo == Modo::LogPendente || caso.modo == Modo::LogVazio) {
-        ASSERT_TRUE(ComLog(caminho, caso.modo == Modo::LogPendente));
+        ASSERT_TRUE(ComLog(caminho, caso.modo == Modo::LogPendente ? Log::Pendente : Log::Vazio));
       } else if (*caso.sufixo != '\0') {
         ASSERT_TRUE(QFile::rename(ArquivoAB(QStringLiteral("feito%1.rec").arg(arquivos_)), caminho));
         RawDb raw(caminho);
@@ -530,14 +537,20 @@ TEST_P(ProprioTest, AFileOrAFileBesideItThatIsNotOfItsOwnIsRefusedInWords) {
         ASSERT_TRUE(QFile::rename(copia + QStringLiteral("-journal"), caminho + QStringLiteral("-journal")));
       }
       ASSERT_TRUE(caso.faz(caminho + QString::fromLatin1(caso.sufixo)));
+      const QString lado = QDir::toNativeSeparators(caminho + QString::fromLatin1(caso.sufixo));
+      // A journal or log with other names is left behind by a copy of the
+      // file with it.
+      const bool copiavel = caso.oQueE == outrosNomes && std::string_view(caso.sufixo) != "-shm";
       const QString texto =
           *caso.sufixo == '\0'
               ? QStringLiteral("O arquivo \"%1\" não pode ser usado, pois %2.")
                     .arg(QDir::toNativeSeparators(caminho), QString::fromUtf8(caso.oQueE))
-              : QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.")
-                    .arg(QDir::toNativeSeparators(caminho),
-                         QDir::toNativeSeparators(caminho + QString::fromLatin1(caso.sufixo)),
-                         QString::fromUtf8(caso.oQueE));
+          : copiavel ? QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, tem outros nomes "
+                                      "(é um link físico de outro arquivo), que mudariam com ele. Copie o arquivo junto "
+                                      "com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.")
+                           .arg(QDir::toNativeSeparators(caminho), lado)
+                     : QStringLiteral("O arquivo \"%1\" não pode ser usado, pois \"%2\", ao seu lado, %3.")
+                           .arg(QDir::toNativeSeparators(caminho), lado, QString::fromUtf8(caso.oQueE));
       QStringList nomes{QStringLiteral("<none yet>")};
       int resultado = 0;
       const Desfecho desfecho = Executa(
@@ -569,41 +582,59 @@ INSTANTIATE_TEST_SUITE_P(Copias, ProprioTest, ::testing::Bool(),
 // A backup that copies by hard links (`cp -al`) leaves each recipe file
 // with two names. The import brings in the recipes of such a file where
 // nothing beside it is left to finish in it, reading it without a write and
-// making nothing beside it; where a cut write is left in its journal or a
-// change in its log, it refuses it, saying to copy the file with that one.
-// The export into it is refused, saying to copy it. Both names keep their
-// bytes and their links.
+// making nothing beside it (a log whose commits the file holds leaves
+// nothing); where a cut write is left in its journal or a change in its log
+// (a log beside a file in rollback-journal mode too), it refuses it, saying
+// to copy the file with that one. The export into it is refused, saying to
+// copy it, with that one where there is one. Both names keep their bytes and
+// their links. Done as told, the copy holds the file's recipes as the engine
+// finishes them, and takes the export.
 TEST_F(ArquivoRecusadoTest, AFileOfAHardLinkBackupIsImportedWhereNothingIsLeftToFinishInIt) {
   const QString origem = Caminho(QStringLiteral("origem"));
   const QString copia = Caminho(QStringLiteral("copia"));
   ASSERT_TRUE(QDir().mkpath(origem));
-  enum class Modo { Journal, Log, LogVazio, LogPendente, Cortado };
+  enum class Modo { Journal, Log, LogVazio, LogPendente, LogNoArquivo, JournalComLog, Cortado };
   struct Caso {
     const char* nome;
     Modo modo;
     // The name beside the file whose write is left to finish; none when
     // the file is read.
     const char* pendente;
+    // The setpoints of a and b as the engine finishes the file.
+    std::pair<int, int> setpoints;
   };
   const Caso casos[] = {
-      {"in rollback-journal mode", Modo::Journal, nullptr},
-      {"in write-ahead-log mode without a log", Modo::Log, nullptr},
-      {"with an empty log", Modo::LogVazio, nullptr},
-      {"with a log that holds a change", Modo::LogPendente, "-wal"},
-      {"with the journal of a cut write", Modo::Cortado, "-journal"},
+      {"in rollback-journal mode", Modo::Journal, nullptr, {1, 2}},
+      {"in write-ahead-log mode without a log", Modo::Log, nullptr, {1, 2}},
+      {"with an empty log", Modo::LogVazio, nullptr, {1, 2}},
+      {"with a log that holds a change", Modo::LogPendente, "-wal", {3, 3}},
+      {"with a log whose change the file holds", Modo::LogNoArquivo, nullptr, {3, 3}},
+      {"in rollback-journal mode with a log that holds a change", Modo::JournalComLog, "-wal", {3, 3}},
+      {"with the journal of a cut write", Modo::Cortado, "-journal", {1, 2}},
   };
   for (int i = 0; i < std::ssize(casos); ++i) {
     const QString nome = QStringLiteral("r%1.rec").arg(i);
     const QString caminho = origem + QLatin1Char('/') + nome;
-    if (casos[i].modo == Modo::LogPendente || casos[i].modo == Modo::LogVazio) {
-      ASSERT_TRUE(ComLog(caminho, casos[i].modo == Modo::LogPendente));
+    const Modo modo = casos[i].modo;
+    if (modo == Modo::LogVazio || modo == Modo::LogPendente || modo == Modo::LogNoArquivo) {
+      ASSERT_TRUE(ComLog(caminho, modo == Modo::LogVazio      ? Log::Vazio
+                                  : modo == Modo::LogPendente ? Log::Pendente
+                                                              : Log::NoArquivo));
       continue;
     }
     ASSERT_TRUE(QFile::rename(ArquivoAB(nome), caminho));
-    if (casos[i].modo == Modo::Log) {
+    if (modo == Modo::Log) {
       ASSERT_TRUE(RawDb(caminho).Exec(QStringLiteral("pragma journal_mode = wal")));
     }
-    if (casos[i].modo == Modo::Cortado) {
+    if (modo == Modo::JournalComLog) {
+      // The log of the same file, made in write-ahead-log mode.
+      const QString irmao = Caminho(QStringLiteral("irmao.rec"));
+      ASSERT_TRUE(QFile::copy(caminho, Caminho(QStringLiteral("antes.rec"))));
+      ASSERT_TRUE(CopiaComLog(Caminho(QStringLiteral("antes.rec")), irmao,
+                              {QStringLiteral("update receitas_qm101plus set setpoint = 3")}));
+      ASSERT_TRUE(QFile::rename(irmao + QStringLiteral("-wal"), caminho + QStringLiteral("-wal")));
+    }
+    if (modo == Modo::Cortado) {
       ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
     }
   }
@@ -627,7 +658,10 @@ TEST_F(ArquivoRecusadoTest, AFileOfAHardLinkBackupIsImportedWhereNothingIsLeftTo
   for (const QString& vista : ligadas) EXPECT_TRUE(vista.endsWith(QStringLiteral(":2"))) << vista.toStdString();
   for (int i = 0; i < std::ssize(casos); ++i) {
     SCOPED_TRACE(casos[i].nome);
-    const QString caminho = copia + QStringLiteral("/r%1.rec").arg(i);
+    const QString nome = QStringLiteral("r%1.rec").arg(i);
+    const QString caminho = copia + QLatin1Char('/') + nome;
+    const QString arquivo = QDir::toNativeSeparators(caminho);
+    const QString aoLado = QDir::toNativeSeparators(caminho + QString::fromLatin1(casos[i].pendente));
     sink.messages.clear();
     // An import replaces a recipe of the same name under a new identifier.
     const QStringList programa = Cabecalhos(CaminhoPrograma());
@@ -639,33 +673,49 @@ TEST_F(ArquivoRecusadoTest, AFileOfAHardLinkBackupIsImportedWhereNothingIsLeftTo
       QTest::mouseClick(d.btnImportar, Qt::LeftButton);
     }
     if (casos[i].pendente) {
-      const QString aoLado = QDir::toNativeSeparators(caminho + QString::fromLatin1(casos[i].pendente));
       EXPECT_EQ(Mostrados().join('\n').toStdString(),
                 QStringLiteral("O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico "
                                "de outro arquivo), e \"%2\", ao seu lado, guarda uma gravação que precisa antes ser "
                                "concluída no arquivo, o que o mudaria também nos outros nomes. Copie o arquivo junto "
                                "com \"%2\" para outra pasta, com os mesmos nomes, e use a cópia.")
-                    .arg(QDir::toNativeSeparators(caminho), aoLado)
+                    .arg(arquivo, aoLado)
                     .toStdString());
       EXPECT_EQ(Cabecalhos(CaminhoPrograma()), programa);
     } else {
       EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
       EXPECT_NE(Cabecalhos(CaminhoPrograma()), programa);
-      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("a")), 1);
-      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("b")), 2);
+      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("a")), casos[i].setpoints.first);
+      EXPECT_EQ(Setpoint(Programa(), QStringLiteral("b")), casos[i].setpoints.second);
     }
+    sink.messages.clear();
+    EXPECT_EQ(ExportaUma(QStringLiteral("minha"), QStringLiteral("copia/") + nome), -1);
+    EXPECT_EQ(Mostrados().join('\n').toStdString(),
+              (casos[i].pendente
+                   ? QStringLiteral("O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico "
+                                    "de outro arquivo), que mudariam com ele, e \"%2\", ao seu lado, guarda uma "
+                                    "gravação que precisa antes ser concluída no arquivo. Copie o arquivo junto com "
+                                    "\"%2\" para outra pasta, com os mesmos nomes, e use a cópia.")
+                         .arg(arquivo, aoLado)
+                   : QStringLiteral("O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico "
+                                    "de outro arquivo), que mudariam com ele. Copie o arquivo e use a cópia.")
+                         .arg(arquivo))
+                  .toStdString());
     EXPECT_EQ(Diferentes(antes, estado()), "");
     EXPECT_EQ(ligacoes(), ligadas);
+    // The way out, as the message tells it.
+    const QString saida = QStringLiteral("saida%1/").arg(i);
+    ASSERT_TRUE(QDir().mkpath(Caminho(saida)));
+    QStringList copiados{QString()};
+    if (casos[i].pendente) copiados << QString::fromLatin1(casos[i].pendente);
+    for (const QString& sufixo : copiados) ASSERT_TRUE(QFile::copy(caminho + sufixo, Caminho(saida + nome) + sufixo));
+    sink.messages.clear();
+    EXPECT_EQ(ExportaUma(QStringLiteral("minha"), saida + nome), QDialog::Accepted);
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    auto saido = Arquivo(saida + nome);
+    EXPECT_EQ(Setpoint(*saido, QStringLiteral("a")), casos[i].setpoints.first);
+    EXPECT_EQ(Setpoint(*saido, QStringLiteral("b")), casos[i].setpoints.second);
+    EXPECT_EQ(Setpoint(*saido, QStringLiteral("minha")), 77);
   }
-  sink.messages.clear();
-  const QString alvo = copia + QStringLiteral("/r0.rec");
-  EXPECT_EQ(Exporta(alvo), -1);
-  EXPECT_EQ(Mostrados(), QStringList{QStringLiteral("O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é "
-                                                    "um link físico de outro arquivo), que mudariam com ele. Copie o "
-                                                    "arquivo e use a cópia.")
-                                         .arg(QDir::toNativeSeparators(alvo))});
-  EXPECT_EQ(Diferentes(antes, estado()), "");
-  EXPECT_EQ(ligacoes(), ligadas);
 }
 
 // A cut write that this user cannot finish is told as such, in its own
