@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "windows/exchange/CancelaNaPausa.h"
+#include "windows/exchange/DesenhoDaBarra.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ ProgressoCopia::AoMostrar ProgressoCopia::DefineAoPausar(AoMostrar funcao) {
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
     : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
 
-ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos_, std::int64_t inicio_)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_), passos(passos_),
+ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos, std::int64_t inicio_)
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_),
       pintadoEm(platform::clock().nowMs()) {
   barra.setRange(0, passos);
   barra.setValue(0);
@@ -65,6 +66,8 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos_,
   caixa->setAutoClose(false);
   caixa->setRange(0, passos);
   caixa->setValue(0);
+  desenhoDaBarra = std::make_unique<DesenhoDaBarra>(barra);
+  desenhoDaCaixa = std::make_unique<DesenhoDaBarra>(*caixa->findChild<QProgressBar*>());
 }
 
 ProgressoCopia::~ProgressoCopia() {
@@ -77,17 +80,18 @@ ProgressoCopia::~ProgressoCopia() {
 
 // A bar told a value measures its style to know whether to draw it, at
 // every step: the box is told the steps while it shows (and before it shows
-// again), the form's bar where its filled part moves by a pixel (the last
-// step always does).
+// again), the form's bar where its filled part moves by a pixel. Each is
+// drawn where its filled part moves by a pixel from what it drew last, so
+// that the screen follows the count, and the last drawing of a copy that
+// stops (a Cancel, an error, the end) shows the count reached.
 bool ProgressoCopia::Avanca() {
   ++feitos;
-  if (caixa->isVisible()) caixa->setValue(feitos);
-  if (Preenchido(feitos) != Preenchido(barra.value())) barra.setValue(feitos);
+  if (caixa->isVisible()) {
+    caixa->setValue(feitos);
+    desenhoDaCaixa->Mostra(feitos);
+  }
+  desenhoDaBarra->Mostra(feitos);
   return Continua();
-}
-
-std::int64_t ProgressoCopia::Preenchido(int valor) const {
-  return passos > 0 ? std::int64_t{valor} * barra.width() / passos : 0;
 }
 
 void ProgressoCopia::MostraCaixa() {
@@ -148,9 +152,7 @@ void ProgressoCopia::Repinta() {
   const std::int64_t agora = platform::clock().nowMs();
   if (agora - pintadoEm < kRepintaMs) return;
   pintadoEm = agora;
-  // A step moves the form's bar only by whole pixels: draw the count of now.
-  barra.setValue(feitos);
-  barra.repaint();
+  desenhoDaBarra->Desenha(feitos);
   if (caixa->isVisible()) caixa->repaint();
 }
 

@@ -7,6 +7,7 @@
 
 class CancelaNaPausa;
 class ClManipulaDadosRec;
+class DesenhoDaBarra;
 class QDialog;
 class QProgressBar;
 class QProgressDialog;
@@ -92,8 +93,6 @@ class ProgressoCopia {
   bool MostraSeDemorou();
   // Shows the box at the steps done.
   void MostraCaixa();
-  // The pixels of the form's bar that `valor` steps fill.
-  std::int64_t Preenchido(int valor) const;
   void Atende();
   // Draws the box and the bar at once when they were last drawn a while ago.
   void Repinta();
@@ -101,12 +100,14 @@ class ProgressoCopia {
 
   QProgressBar& barra;
   std::unique_ptr<QProgressDialog> caixa;
+  // The form's bar and the box's, drawn as the copy counts.
+  std::unique_ptr<DesenhoDaBarra> desenhoDaBarra;
+  std::unique_ptr<DesenhoDaBarra> desenhoDaCaixa;
   // Watches the person's Cancel on the box from its first showing, for the
   // pauses that hide it.
   std::unique_ptr<CancelaNaPausa> cancelaNaPausa;
   // Since when the copy runs, less the time spent in pauses.
   std::int64_t inicio;
-  int passos;
   int feitos = 0;
   // When Repinta last drew.
   std::int64_t pintadoEm;

@@ -38,6 +38,7 @@ TEST_F(TransferSendTest, ASendIntoAnEmptySlotWritesNameHeaderAndDataAndShowsTheS
   EXPECT_EQ(Window().lblInfoExportar->text(), "A receita foi enviada com sucesso");
   EXPECT_FALSE(Window().lblInfoExportar->isHidden());
   EXPECT_EQ(TextColour(*Window().lblInfoExportar), kGreen);
+  ASSERT_EQ(Window().lvwReceitas->topLevelItemCount(), 9) << "the device's listing after the send";
   QTreeWidgetItem& row = *Window().lvwReceitas->topLevelItem(1);
   EXPECT_EQ(RowTexts(row), QStringList({"2", "Camara fria", Nome(100) + " v.1", ""}))
       << "the model text as the device's listing shows it";
@@ -59,6 +60,7 @@ TEST_F(TransferSendTest, TheSlotShownInASortedListIsTheSlotWrittenAndReadBack) {
   Choose("Estufa");
   Send(row);
   EXPECT_EQ(SlotName(3), "Estufa");
+  ASSERT_EQ(lista.topLevelItemCount(), 9) << "the device's listing after the send";
   EXPECT_EQ(lista.topLevelItem(row)->text(TfrmNexilo::kPosicao), "4");
   EXPECT_EQ(lista.topLevelItem(row)->text(TfrmNexilo::kNomeSlot), "Estufa");
   for (const Bytes& m : Emulated().messages()) {
@@ -88,8 +90,11 @@ class TransferSendPartTest : public TransferFixture, public ::testing::WithParam
 
 TEST_P(TransferSendPartTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
   StartNine({5, 0});
-  const auto slot3 = [this] {
-    return Window().lvwReceitas->findItems("3", Qt::MatchExactly, TfrmNexilo::kPosicao).first();
+  // Slot 3's row of the device's listing; none when the listing lacks it.
+  const auto slot3 = [this]() -> QTreeWidgetItem* {
+    const QList<QTreeWidgetItem*> achadas =
+        Window().lvwReceitas->findItems("3", Qt::MatchExactly, TfrmNexilo::kPosicao);
+    return achadas.isEmpty() ? nullptr : achadas.first();
   };
   int comVersao = 0;
   int enviados = 0;
@@ -105,6 +110,7 @@ TEST_P(TransferSendPartTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
         Window().gridReceitas->findItems(name, Qt::MatchExactly, TfrmNexilo::kNome).first());
     Choose(name);
     sink.messages.clear();
+    ASSERT_NE(slot3(), nullptr) << "the device's listing before the send";
     Send(Window().lvwReceitas->indexOfTopLevelItem(slot3()));
     if (SlotName(2) != name) {
       // A model the device refuses says so and writes nothing.
@@ -112,8 +118,10 @@ TEST_P(TransferSendPartTest, ASlotReadsTheSameAfterASendAsAfterRefresh) {
       continue;
     }
     ++enviados;
+    ASSERT_NE(slot3(), nullptr) << "the device's listing after the send";
     const QStringList sent = RowTexts(*slot3());
     Window().btnRefreshClick();
+    ASSERT_NE(slot3(), nullptr) << "the device's listing after a refresh";
     EXPECT_EQ(RowTexts(*slot3()), sent);
     comVersao += sent.at(TfrmNexilo::kModeloSlot).contains(" v.");
   }
@@ -134,6 +142,7 @@ TEST_F(TransferSendTest, ANameLongerThanTheDeviceKeepsIsReportedAsAFailedSend) {
   EXPECT_EQ(TextColour(*Window().lblInfo), kRed);
   EXPECT_TRUE(Window().lblInfoExportar->isHidden());
   EXPECT_TRUE(Window().lblInfoImportar->isHidden());
+  ASSERT_EQ(Window().lvwReceitas->topLevelItemCount(), 9) << "the device's listing after the send";
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kNomeSlot), name.left(50))
       << "the row shows what the device kept";
   EXPECT_EQ(Window().lvwReceitas->topLevelItem(2)->text(TfrmNexilo::kModeloSlot), Nome(100) + " v.1");
