@@ -578,20 +578,25 @@ TEST_F(ExportarTest, TheBoxStaysAwayBetweenQuestionsThatFollowOneAnother) {
   for (int i = 0; i < 2; ++i) respostas.push_back(Conflito(&TfrmSobreRenomear::btSobrescrever));
   const int esperaAnterior = ProgressoCopia::DefineEspera(1000);
   std::vector<bool> mostrada;  // whether the box showed as each step ended
+  int escondidas = 0;          // questions that found the box showing
+  auto aoPausarAnterior = ProgressoCopia::DefineAoPausar([&](QProgressDialog&) { ++escondidas; });
   auto d = Dialogo(nomes);
   arquivos.push_back(Caminho("alvo.rec"));
   d->show();
   d->setResult(-1);
   QObject::connect(d->pbProgresso, &QProgressBar::valueChanged, d.get(), [&](int passo) {
+    if (passo == 0) return;  // the bar set to its start
     mostrada.push_back(CaixaDeProgressoVisivel());
     // The copy runs long after the first recipe and after the last question.
     if (passo == 1 || passo == 3) fakeClock.now += 2000;
   });
   QTest::mouseClick(d->btExportar, Qt::LeftButton);
   ProgressoCopia::DefineEspera(esperaAnterior);
+  ProgressoCopia::DefineAoPausar(std::move(aoPausarAnterior));
   EXPECT_EQ(d->result(), QDialog::Accepted);
   EXPECT_TRUE(respostas.empty());
   EXPECT_EQ(mostrada, (std::vector<bool>{false, false, false, true, true}));
+  EXPECT_EQ(escondidas, 1);  // the second question came with the box away
   EXPECT_EQ(Setpoint(*Arquivo("alvo.rec"), "segunda"), 30);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
