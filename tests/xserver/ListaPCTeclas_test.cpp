@@ -336,9 +336,9 @@ class ListaPCAcentuada : public ListaPC, public ::testing::WithParamInterface<Ac
   }
 };
 
-// Off: on the test server the dead key never composes, with the list taking
-// an input method's text or not; the letter comes bare.
-TEST_P(ListaPCAcentuada, DISABLED_ANameBeginningWithALetterMadeWithADeadKeyIsFound) {
+// The letter a dead key composes reaches the list as an input method's text,
+// not as a key's.
+TEST_P(ListaPCAcentuada, ANameBeginningWithALetterMadeWithADeadKeyIsFound) {
   Digita(GetParam().toques);
   EscolhidaE(QString::fromUtf8(GetParam().receita));
 }
