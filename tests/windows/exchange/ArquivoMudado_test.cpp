@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "components/ConfinedVfs.h"
 #include "tests/recipedb/ArquivosAlheios.h"
@@ -79,6 +80,19 @@ class ArquivoMudadoTest : public ExchangeTest {
     QFile::remove(Caminho("alvo.rec"));
     Grava(*Arquivo("alvo.rec"), "antiga", 1);
     if (Programa().GetIdPorNome("nova") <= 0) Grava(Programa(), "nova", 42);
+  }
+
+  // The ways the file `alvo` leaves its name: moved to `movido`, deleted,
+  // and replaced by outro.rec renamed over it.
+  std::vector<std::pair<const char*, std::function<void()>>> MudancasDeLugar(const QString& alvo,
+                                                                             const QString& movido) {
+    const QString outro = Caminho("outro.rec");
+    return {
+        {"moved", [=] { ASSERT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0); }},
+        {"deleted", [=] { ASSERT_TRUE(QFile::remove(alvo)); }},
+        {"replaced by another recipe file",
+         [=] { ASSERT_EQ(::rename(QFile::encodeName(outro), QFile::encodeName(alvo)), 0); }},
+    };
   }
 
   static QString Codificacao(const QString& caminho) {
@@ -210,12 +224,7 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceDuringTheExportIsSaidSo) {
 TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstRecipeIsNotCommittedAndSaidSo) {
   const QString alvo = Caminho("alvo.rec");
   const QString movido = alvo + ".movido";
-  const std::pair<const char*, std::function<void()>> mudancas[] = {
-      {"moved", [&] { ASSERT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0); }},
-      {"deleted", [&] { ASSERT_TRUE(QFile::remove(alvo)); }},
-      {"replaced by another recipe file",
-       [&] { ASSERT_EQ(::rename(QFile::encodeName(Caminho("outro.rec")), QFile::encodeName(alvo)), 0); }},
-  };
+  const auto mudancas = MudancasDeLugar(alvo, movido);
   Grava(Programa(), "segunda", 43);
   for (const auto& [mudanca, muda] : mudancas) {
     for (const int passo : {1, 2}) {
@@ -265,12 +274,7 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceAfterTheFirstRecipeIsNotCommitted
 TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
   const QString alvo = Caminho("alvo.rec");
   const QString movido = alvo + ".movido";
-  const std::pair<const char*, std::function<void()>> mudancas[] = {
-      {"moved", [&] { ASSERT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0); }},
-      {"deleted", [&] { ASSERT_TRUE(QFile::remove(alvo)); }},
-      {"replaced by another recipe file",
-       [&] { ASSERT_EQ(::rename(QFile::encodeName(Caminho("outro.rec")), QFile::encodeName(alvo)), 0); }},
-  };
+  const auto mudancas = MudancasDeLugar(alvo, movido);
   Grava(Programa(), "segunda", 43);
   for (const auto& [mudanca, muda] : mudancas) {
     for (int idioma = 1; idioma <= 4; ++idioma) {
