@@ -122,7 +122,7 @@ bool ManipulaDadosVexo::Envia(const std::vector<std::uint8_t>& dados, bool limpa
 
 int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
                                 const MedidaResposta& propria, const AceitaResposta& aceita) {
-  for (int tentativa = 0; tentativa < kTentativas && !GrupoFalhou(); ++tentativa) {
+  for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
     if (!Envia(comando)) return -1;
     buffer.Limpa();
     destino.Limpa();
@@ -137,10 +137,6 @@ int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, BlocoT
 
 int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria) {
   return Consulta(comando, buffer, [propria](const BlocoTransferencia&, int) { return propria; });
-}
-
-bool ManipulaDadosVexo::GrupoFalhou() const {
-  return avisosUnicos > 0 && falhaAvisada;
 }
 
 int ManipulaDadosVexo::Le(BlocoTransferencia& destino) {
@@ -242,14 +238,19 @@ int ManipulaDadosVexo::QuantidadeSlots() const {
 bool ManipulaDadosVexo::ListaSlots(int quantidade, std::vector<SlotLido>& lidos) {
   const AvisoUnico umAviso(*this);
   lidos.assign(static_cast<std::size_t>(std::max(quantidade, 0)), SlotLido{});
-  bool todos = true;
+  return LeAtePrimeiraFalha(lidos);
+}
+
+bool ManipulaDadosVexo::LeAtePrimeiraFalha(std::vector<SlotLido>& lidos) {
   for (std::size_t i = 0; i < lidos.size(); ++i) {
-    SlotLido& s = lidos[i];
-    const auto slot = static_cast<std::uint8_t>(i);
-    s.lido = LeNomeReceita(slot, s.nome) && (s.nome.isEmpty() || LeCabecalho(s.cabecalho));
-    todos = todos && s.lido;
+    if (!LeSlot(static_cast<std::uint8_t>(i), lidos[i])) return false;
   }
-  return todos;
+  return true;
+}
+
+bool ManipulaDadosVexo::LeSlot(std::uint8_t slot, SlotLido& lido) {
+  lido.lido = LeNomeReceita(slot, lido.nome) && (lido.nome.isEmpty() || LeCabecalho(lido.cabecalho));
+  return lido.lido;
 }
 
 ManipulaDadosVexo::AvisoUnico::AvisoUnico(ManipulaDadosVexo& vexo) : vexo_(vexo) {

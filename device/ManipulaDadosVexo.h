@@ -50,8 +50,7 @@ class ManipulaDadosVexo {
 
   // While one lives, the communication failures of the device object's
   // commands are not shown one by one: the last to end shows the message
-  // once when any command failed. Once one failed, the reads that follow
-  // fail at once, asking the device nothing.
+  // once when any command failed. The commands still ask the device.
   class AvisoUnico {
    public:
     explicit AvisoUnico(ManipulaDadosVexo& vexo);
@@ -95,7 +94,8 @@ class ManipulaDadosVexo {
   // Reads the name of each of the first `quantidade` slots and the header of
   // each named one, as the device holds them: a send cut after the name
   // leaves a named slot whose header is erased memory. One message for the
-  // whole listing when reads fail; false when any did.
+  // whole listing when a read fails, and the listing stops asking there
+  // (LeAtePrimeiraFalha); false when any read failed.
   bool ListaSlots(int quantidade, std::vector<SlotLido>& lidos);
   // Writes the recipe the grid's VALOR column holds into the slot the header
   // names: the header, then one block per group of `grupos`. 0 when sent;
@@ -155,14 +155,17 @@ class ManipulaDadosVexo {
   int Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
                const MedidaResposta& propria, const AceitaResposta& aceita = {});
   int Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria);
-  // A command of the AvisoUnico alive has failed: the reads that follow ask
-  // nothing. (On a transport that failed, or after the program's end, the
-  // command's write fails.)
-  bool GrupoFalhou() const;
   // Reads a reply of up to one block: its byte count.
   int Le(BlocoTransferencia& destino);
   // Requests block i until a whole one came: its byte count, or -1.
   int RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i);
+  // Reads one slot of a listing: its name, and its header when named.
+  bool LeSlot(std::uint8_t slot, SlotLido& lido);
+  // The listing's rule: the slots are read in turn until a read gives up.
+  // A device that let one read give up after all its tries is taken as not
+  // answering, and each slot after it would only wait out its own tries; the
+  // slots not asked stay unread.
+  bool LeAtePrimeiraFalha(std::vector<SlotLido>& lidos);
   bool Apaga(std::uint8_t alvo);
   // A failed command: the communication message (or its note while an
   // AvisoUnico lives); answers false.

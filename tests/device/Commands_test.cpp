@@ -569,7 +569,10 @@ TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
       EXPECT_FALSE(vexo.LeNome(name));
     }
     EXPECT_TRUE(sink.messages.empty());
+    Device().clearLog();
     EXPECT_FALSE(vexo.LeNomeReceita(0, name));
+    EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas})
+        << "one message is no rule to stop asking: that is the listing's own";
   }
   EXPECT_TRUE(ShowsFailureOnce());
   sink.messages.clear();
