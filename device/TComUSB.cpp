@@ -238,10 +238,17 @@ void TComUSB::Reabre() {
   ativo = handle != 0 && handle != -1;
 }
 
+// The library asks again while the reply is late, and takes the first 5
+// bytes that come alone: another try's reply may still be on its way, and
+// nothing tells which try was answered. The connection is opened anew at
+// once, so that it hears none of them; an open waits for nothing of the
+// device, and a device gone meanwhile fails the connect, not a later command.
 std::int32_t TComUSB::GetParams() {
   if (!f.VQUSBGetParams) return -1;
   std::uint8_t registro[kTamanhoParametros] = {};
-  if (f.VQUSBGetParams(handle, registro, sizeof registro) != 1) return -1;
+  const bool lido = f.VQUSBGetParams(handle, registro, sizeof registro) == 1;
+  Reabre();
+  if (!lido || handle == 0 || handle == -1) return -1;
   return static_cast<std::int32_t>(LittleEndian32(registro));
 }
 

@@ -46,7 +46,8 @@ class TComUSB : public TUArt {
             std::int32_t* count) override;
   bool ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int32_t* count) override;
   std::int32_t Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) override;
-  // The device's firmware version as the library reports it, or -1.
+  // The device's firmware version as the library reports it, or -1; the
+  // connection is then opened anew, and -1 when that failed.
   std::int32_t GetParams();
   // The last reply did not come whole (nothing of it, or part), or its
   // command gave up on it: the device may still send it, or its rest, after

@@ -140,7 +140,7 @@ int Emulator::pollTimeoutMs() const {
   int timeout = -1;
   const auto now = Clock::now();
   for (const auto& [fd, c] : clients_) {
-    if (c->queue.empty()) continue;
+    if (c->queue.empty() || c->queue.front().held) continue;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(c->due - now).count();
     const int ms = static_cast<int>(std::max<long long>(0, wait));
     timeout = timeout < 0 ? ms : std::min(timeout, ms);
@@ -198,6 +198,7 @@ void Emulator::handleReport(Client& client, const std::uint8_t* report, std::siz
 
 void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
   using Kind = PacketAssembler::Kind;
+  if (event.kind == Kind::ParamQuery || event.kind == Kind::Message) releaseHeld(client);
   switch (event.kind) {
     case Kind::ParamQuery: {
       const Firmware f = options_.memory.firmware();
@@ -229,6 +230,11 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
   }
 }
 
+void Emulator::releaseHeld(Client& client) {
+  if (!client.queue.empty() && client.queue.front().held) client.due = Clock::now();
+  for (Scheduled& item : client.queue) item.held = false;
+}
+
 // Changes a reply's reports as the fault asks. The result says whether the
 // device is unplugged at once, before any report.
 bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
@@ -255,6 +261,9 @@ bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
       if (items.empty()) return true;
       items.back().unplugAfter = true;
       break;
+    case FaultKind::Hold:
+      if (at < items.size()) items[at].held = true;
+      break;
     case FaultKind::None:
       break;
   }
@@ -279,6 +288,7 @@ void Emulator::sendDue() {
   for (const ClientPtr& c : all) {
     while (!c->queue.empty()) {
       Scheduled& item = c->queue.front();
+      if (item.held) break;
       if (item.delayMs > 0) {
         // A gap begins when the host has everything before it, however
         // late its reader takes the reports on a busy machine.
@@ -416,7 +426,7 @@ Clock::time_point Emulator::busyFrom() const {
   auto from = Clock::time_point::max();
   for (const auto& [fd, c] : clients_) {
     if (unread(fd) > 0 || untaken(fd) > 0) return now;
-    if (c->queue.empty()) continue;
+    if (c->queue.empty() || c->queue.front().held) continue;
     from = std::min(from, c->queue.front().delayMs > 0 ? now : c->due);
   }
   return from;

@@ -82,7 +82,8 @@ class Emulator {
   // taken in, a host's report waits to be read, a report sent waits to be
   // taken by its host, or a report is
   // due; the end of a gap while the device holds the rest of a reply back on
-  // purpose; never (time_point::max()) when it has nothing to do.
+  // purpose; never (time_point::max()) when it has nothing to do or holds a
+  // reply until the host asks something more.
   std::chrono::steady_clock::time_point busyFrom() const;
 
  private:
@@ -93,6 +94,7 @@ class Emulator {
     // host has taken every report before it. 0 once started.
     int delayMs = 0;
     bool unplugAfter = false;
+    bool held = false;  // waits until the host asks something more
   };
   struct Client {
     int fd = -1;
@@ -110,6 +112,8 @@ class Emulator {
   void receive(ClientPtr client);
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
   void handleEvent(Client& client, PacketAssembler::Event event);
+  // The host asks something more: what its connection held back goes first.
+  static void releaseHeld(Client& client);
   // The reply to a message starting with `command`, or to the parameter query.
   void queueReply(Client& client, const std::vector<Report>& reports, std::optional<std::uint8_t> command);
   // A command's reply as the device sends it: filled up to its block.

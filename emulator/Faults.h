@@ -16,15 +16,19 @@ enum class FaultKind {
   Junk,     // junk reports before report atReport
   Status,   // a status packet before report atReport
   Unplug,   // the device is unplugged after atReport reports
+  Hold,     // the reply waits for the host's next ask on its connection, ahead of that ask's reply
 };
+
+// Stands in the command bytes of a fault for the parameter query's replies.
+inline constexpr char kParamQueryReplies = '\0';
 
 struct Fault {
   FaultKind kind = FaultKind::None;
   int atReport = 0;
   int gapMs = 400;  // longer than the host's quiet time of a read
   bool persistent = false;
-  // The first bytes of the commands whose replies it applies to; empty:
-  // every reply, the parameter query's included.
+  // The first bytes of the commands whose replies it applies to
+  // (kParamQueryReplies for the parameter query's); empty: every reply.
   std::string commands{};
 
   // Whether it applies to the reply to a message starting with the byte, or
@@ -32,10 +36,11 @@ struct Fault {
   bool appliesTo(std::optional<std::uint8_t> command) const;
 };
 
-// "silence", "gap", "short", "junk", "status", "unplug"; None for others.
+// "silence", "gap", "short", "junk", "status", "unplug", "hold"; None for others.
 FaultKind faultKindFromName(const char* name);
 // The commands a name stands for: "name" the device name, "slot-name",
-// "header", "block" the recipe's data blocks; nothing for other names.
+// "header", "block" the recipe's data blocks, "params" the parameter query;
+// nothing for other names.
 std::optional<std::string> faultCommandsFromName(const char* name);
 
 }  // namespace emulator

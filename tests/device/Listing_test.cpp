@@ -3,6 +3,8 @@
 // and each slot is listed as the device holds it.
 #include <QString>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "DeviceFixture.h"
@@ -35,6 +37,15 @@ class ListingTest : public DeviceFixture {
     ASSERT_TRUE(vexo.Conecta());
   }
   bool ShowsFailureOnce() const { return sink.messages.size() == 1 && sink.messages[0].text == kFalha; }
+  // The device's name, then its listing, as the main window reads them.
+  void ReadTheDevice(const std::string& what) {
+    QString nome;
+    EXPECT_TRUE(vexo.LeNome(nome)) << what;
+    EXPECT_EQ(nome, "Loja") << what;
+    std::vector<SlotLido> lidos;
+    EXPECT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+    ExpectTheDevicesListing(lidos, what);
+  }
   static void ExpectTheDevicesListing(const std::vector<SlotLido>& lidos, const std::string& what) {
     ASSERT_EQ(lidos.size(), 9u) << what;
     for (std::size_t i = 0; i < lidos.size(); ++i) {
@@ -118,6 +129,69 @@ TEST_F(ListingTest, AReplyThatComesLateIsAskedForAgainAndEveryReplyLateFailsTheL
       QString nome;
       EXPECT_TRUE(vexo.LeNome(nome)) << what;
       EXPECT_EQ(nome, "Loja") << what;
+    }
+  }
+}
+
+// The parameter queries the host sent since the log was cleared.
+std::size_t ParamQueries(const emulator::Emulator& device) {
+  const auto packets = device.packets();
+  return static_cast<std::size_t>(
+      std::count_if(packets.begin(), packets.end(), [](const emulator::HostPacket& p) { return p.type == 0; }));
+}
+
+// A device one reply behind on the connection's parameter query: the library
+// asks again, the second query brings the first reply out, and the second
+// reply waits for whatever the host asks next. The device's name read next,
+// and the listing, are the device's, each command asked once.
+TEST_F(ListingTest, AParameterQueryAskedAgainLeavesNoReplyForTheNextCommand) {
+  for (const Replies replies : kBothReplies) {
+    const std::string what = Describe(replies);
+    Plug(UmaReceita(), replies);
+    Device().clearLog();
+    Device().setFault({FaultKind::Hold, 0, 0, true, std::string(1, emulator::kParamQueryReplies)});
+    ASSERT_TRUE(vexo.Conecta()) << what;
+    EXPECT_EQ(ParamQueries(Device()), 2u) << what << ": the query was asked again";
+    EXPECT_EQ(vexo.VersaoMaior(), 4) << what;
+    EXPECT_EQ(vexo.VersaoMenor(), 4) << what;
+    Device().setFault({});
+    ReadTheDevice(what);
+    EXPECT_EQ(Sent('*').size(), 1u) << what << ": the name came at once";
+    EXPECT_EQ(Sent('+').size(), 9u) << what;
+    EXPECT_TRUE(sink.messages.empty()) << what;
+    sink.messages.clear();
+  }
+}
+
+// One read's reply held back until the host asks something more: the read
+// gives up and is asked again, and the late reply of the first try comes out
+// only where the host asks next. The retry, the name read after it and the
+// listing each take their own reply; only the held command is asked twice.
+TEST_F(ListingTest, AReplyHeldUntilTheNextAskIsHeardByNoLaterCommand) {
+  struct Case {
+    const char* what;
+    std::uint8_t command;
+    std::size_t asked;  // times the command is sent when every reply comes on time
+  };
+  const Case cases[] = {
+      {"the device name", '*', 2},
+      {"the first slot name", '+', 9},
+      {"the first slot header", ',', 1},
+  };
+  for (const Replies replies : kBothReplies) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + " held, " + Describe(replies);
+      Connect(UmaReceita(), replies);
+      Device().clearLog();
+      Device().setFault({FaultKind::Hold, 0, 0, false, std::string(1, static_cast<char>(c.command))});
+      ReadTheDevice(what);
+      QString depois;
+      EXPECT_TRUE(vexo.LeNome(depois)) << what;
+      EXPECT_EQ(depois, "Loja") << what;
+      EXPECT_EQ(Sent(c.command).size(), c.asked + 1) << what << ": the held one asked again";
+      EXPECT_EQ(Sent('*').size() + Sent('+').size() + Sent(',').size(), 2u + 9u + 1u + 1u) << what;
+      EXPECT_TRUE(sink.messages.empty()) << what;
+      sink.messages.clear();
     }
   }
 }

@@ -227,17 +227,20 @@ TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
 }
 
 // A device slow to give a data block: one block reply, or every one, held
-// back past the read's quiet time (600 ms: just past the three tries' reads,
-// into the next command's). The receive asks again on the connection opened
-// anew, or gives up and says so; the late reply is heard by no one, and the
-// device's name and listing read after it are the device's.
+// back past the read's quiet time (250 ms: into the next command's read once
+// the last try gave up; 600 ms: just past the three tries' reads, into the
+// next command's). The receive asks again on the connection opened anew, or
+// gives up and says so; the late reply, the last try's too, is heard by no
+// one: the device's name read after it is the device's, asked once, and so is
+// the listing.
 TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
   const struct {
     int heldMs;
     bool every;
-    std::size_t asked;  // 0: once or twice, as the host's turn falls
+    std::size_t asked;  // 0: as the host's turn falls (each try may still take its reply)
     const char* what;
   } cases[] = {
+      {250, true, 0, "every block reply 250 ms late"},
       {600, false, 0, "one block reply 600 ms late"},
       {3000, false, 2, "one block reply 3 s late"},
       {3000, true, ManipulaDadosVexo::kTentativas, "every block reply 3 s late"},
@@ -253,13 +256,16 @@ TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
     Device().clearLog();
     Device().setFault({emulator::FaultKind::Gap, 0, c.heldMs, c.every, "<L"});
     auto image = std::make_unique<ImagemReceita>();
-    EXPECT_EQ(vexo.RecebeReceita(header, *image, 0), !c.every) << what;
+    const bool received = vexo.RecebeReceita(header, *image, 0);
+    if (c.asked || !c.every) {
+      EXPECT_EQ(received, !c.every) << what;
+    }
     if (c.asked) {
       EXPECT_EQ(Sent('<').size(), c.asked) << what;
     } else {
-      EXPECT_LE(Sent('<').size(), 2u) << what;
+      EXPECT_LE(Sent('<').size(), c.every ? std::size_t{ManipulaDadosVexo::kTentativas} : 2u) << what;
     }
-    if (c.every) {
+    if (!received) {
       ASSERT_EQ(Shown(), std::vector<QString>{QString::fromUtf8("Não foi possível comunicar com a Nexilo.")})
           << what;
       sink.messages.clear();
@@ -270,9 +276,11 @@ TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
       EXPECT_TRUE(ImageBytes(*image) == ImageBytes(*expected)) << what;
     }
 
+    Device().clearLog();
     QString deviceName;
     EXPECT_TRUE(vexo.LeNome(deviceName)) << what;
     EXPECT_EQ(deviceName, "Bancada 2") << what;
+    EXPECT_EQ(Sent('*').size(), 1u) << what << ": the name's own reply came first";
     std::vector<ManipulaDadosVexo::SlotLido> lidos;
     ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
     ASSERT_EQ(lidos.size(), 9u) << what;

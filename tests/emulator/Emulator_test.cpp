@@ -145,6 +145,29 @@ TEST_F(EmulatorTest, AFaultKeptForOneCommandLeavesTheOtherRepliesAlone) {
   EXPECT_EQ(slotName[1], 3);
 }
 
+// A device one reply behind, kept for the parameter query: the name's reply
+// comes as ever; the query's reply waits, the device idle meanwhile, until
+// the host asks something more, and then comes ahead of that ask's reply.
+TEST_F(EmulatorTest, AHeldReplyWaitsForTheNextAskAndComesAheadOfItsReply) {
+  EXPECT_EQ(faultKindFromName("hold"), FaultKind::Hold);
+  Fault hold{FaultKind::Hold};
+  hold.commands = *faultCommandsFromName("params");
+  device->setFault(hold);
+  RawHost host(socketPath);
+  EXPECT_EQ(nameReply(host).at(0), '*') << "the name's reply is not held";
+  const std::size_t before = device->packets().size();
+  host.sendPacket(0x00, {});
+  ASSERT_TRUE(device->waitForPackets(before + 1, kWait));
+  EXPECT_EQ(device->busyFrom(), std::chrono::steady_clock::time_point::max()) << "it waits for the host";
+  host.sendMessage({'*'});
+  const Bytes both = host.replyData(5 + 52, kWait);
+  ASSERT_EQ(both.size(), 5u + 52u);
+  const Firmware f = device->memory().firmware();
+  EXPECT_EQ(both[0], f.major);
+  EXPECT_EQ(both[1], f.minor);
+  EXPECT_EQ(both[5], '*') << "the name's reply behind the held one";
+}
+
 // The device sends a report a millisecond whatever the PC does, and they
 // wait in the host's queue; an emulator that got its turn late on a busy
 // machine is behind the device, and catches up at once.
