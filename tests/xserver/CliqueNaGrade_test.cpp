@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "frame/DialogMessageSink.h"
 #include "grid/StringGridModel.h"
 #include "tests/windows/TfrmMainFormFixture.h"
@@ -23,7 +21,6 @@
 namespace windowtest {
 namespace {
 
-using namespace std::chrono_literals;
 constexpr int kPlain = 100;  // one table of plain numbers
 const QString kAcimaDeTudo = QStringLiteral("99999");  // above every plain row's maximum
 
@@ -65,8 +62,9 @@ TEST_F(CliqueNaGrade, AClickOnAnotherRowOverARefusedValueKeepsTheRowAndItsSelect
     texto = caixa->text();
     atualAtras = tabela.currentIndex().row();
     selecionadasAtras = tabela.selectionModel()->selectedRows();
-    pessoa.Keyboard().Press({Qt::Key_Return}, 0ms, [] {
-      if (auto* outraCaixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) outraCaixa->reject();
+    pessoa.Keyboard().Press({Qt::Key_Return}, XKeyboard::Tap(), [] {
+      if (auto* outraCaixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        outraCaixa->reject();
     });
   });
   ASSERT_TRUE(pessoa.Keyboard().WaitSettled());

@@ -16,6 +16,13 @@ bool TemOTeclado(const QWidget* janela) {
                          kEsperaMs);
 }
 
+WId JanelaNoTopo() {
+  QWidget* topo = QApplication::activePopupWidget();
+  if (topo == nullptr) topo = QApplication::activeModalWidget();
+  if (topo == nullptr) topo = QApplication::activeWindow();
+  return topo != nullptr ? topo->internalWinId() : 0;
+}
+
 JanelasMostradas::JanelasMostradas() { qApp->installEventFilter(this); }
 
 bool JanelasMostradas::eventFilter(QObject* objeto, QEvent* evento) {

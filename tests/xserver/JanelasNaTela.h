@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 class QWidget;
 
@@ -19,6 +20,11 @@ QString Classe(const QWidget* w);
 // Whether the server gives the window's own native window the keys: Qt
 // calls a dialog active as soon as its parent has the focus.
 bool TemOTeclado(const QWidget* janela);
+
+// The native window of the program's window on top, where a key held
+// across an opening or a closing ends: an open list or menu, else the top
+// modal window, else the active window; 0 while it has none yet.
+WId JanelaNoTopo();
 
 // The windows that show while it lives, by class, in order.
 class JanelasMostradas : public QObject {

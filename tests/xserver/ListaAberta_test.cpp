@@ -16,11 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "grid/StringGridModel.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "tests/windows/TfrmMainFormFixture.h"
+#include "tests/xserver/JanelasNaTela.h"
 #include "tests/xserver/XPerson.h"
 #include "windows/exchange/TabelaImportacao.h"
 #include "windows/exchange/TfrmImportar.h"
@@ -29,9 +28,8 @@
 namespace windowtest {
 namespace {
 
-using namespace std::chrono_literals;
 constexpr int kQM147 = 74;  // a unit list ("Celsius") and a version list over its grid
-constexpr int kEsperaMs = 20000;
+constexpr int kRepeticoes = 3;  // presses, repeats included, the held Space sends to the list it opens
 const QString kNome = QStringLiteral("Camara fria");
 
 enum class Lista { Unidade, Versao, MenuDoNome };
@@ -111,9 +109,9 @@ class ListaAberta : public EditorFixture, public ::testing::WithParamInterface<C
       case Abre::CliqueDireito:
         return pessoa.Click(meio, 3, [] {});
       case Abre::Espaco:
-        return teclado.Press({Qt::Key_Space}, 0ms, [] {});
+        return teclado.Press({Qt::Key_Space}, XKeyboard::Tap(), [] {});
       case Abre::EspacoSeguro:
-        return teclado.Press({Qt::Key_Space}, 1200ms, [] {});
+        return teclado.Press({Qt::Key_Space}, {kRepeticoes, JanelaNoTopo}, [] {});
     }
   }
 
@@ -144,7 +142,7 @@ TEST_P(ListaAberta, AKeyTheOpenListTakesActsOnNothingElse) {
   }
   bool aberta = true;
   bool editorVisivel = false;
-  ASSERT_TRUE(pessoa.Keyboard().Hold({caso.tecla}, 0ms, [&] {
+  ASSERT_TRUE(pessoa.Keyboard().Hold({caso.tecla}, XKeyboard::Tap(), [&] {
     aberta = QApplication::activePopupWidget() != nullptr;
     editorVisivel = editor.isVisible();
   }));
@@ -215,7 +213,7 @@ TEST_P(AcaoAberta, AKeyTheOpenListTakesActsOnNothingElse) {
   ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->view()->isVisible(); }, kEsperaMs)) << "the list never opened";
   bool aberta = true;
   bool importarVisivel = false;
-  ASSERT_TRUE(pessoa.Keyboard().Hold({caso.tecla}, 0ms, [&] {
+  ASSERT_TRUE(pessoa.Keyboard().Hold({caso.tecla}, XKeyboard::Tap(), [&] {
     aberta = QApplication::activePopupWidget() != nullptr;
     importarVisivel = importar.isVisible();
   }));
@@ -257,10 +255,10 @@ TEST_F(FormatoAberto, EscOnTheOpenListClosesOnlyTheList) {
     ASSERT_TRUE(formato->isEnabled());
     formato->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([formato] { return QApplication::focusWidget() == formato; }, kEsperaMs));
-    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Space}, 0ms, [] {}));
+    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Space}, XKeyboard::Tap(), [] {}));
     ASSERT_TRUE(QTest::qWaitFor([formato] { return formato->view()->isVisible(); }, kEsperaMs));
     abriu = true;
-    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Escape}, 0ms, [&] {
+    ASSERT_TRUE(pessoa.Keyboard().Hold({Qt::Key_Escape}, XKeyboard::Tap(), [&] {
       aberta = QApplication::activePopupWidget() != nullptr;
       opcoesVisiveis = opcoes.isVisible();
     }));

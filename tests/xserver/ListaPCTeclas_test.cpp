@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -35,8 +34,6 @@
 
 namespace windowtest {
 namespace {
-
-using namespace std::chrono_literals;
 
 // The recipes are of a model quick to load, which the device does not take;
 // the first, which a start offers for a send, is of one it takes.
@@ -136,7 +133,7 @@ class ListaPC : public TransferFixture {
   // The keys tapped together, as a person presses them, once they reached
   // the program.
   void Toca(Toque teclas) {
-    ASSERT_TRUE(teclado.Hold(std::move(teclas), 0ms, [] {}));
+    ASSERT_TRUE(teclado.Hold(std::move(teclas), XKeyboard::Tap(), [] {}));
   }
 
   // Letters typed one after another: each within the keyboard's interval of
@@ -168,12 +165,12 @@ class ListaPC : public TransferFixture {
     const int linha = Pcs().indexOfTopLevelItem(escolhida);
     const int rolagem = Pcs().verticalScrollBar()->value();
     QString pergunta;
-    teclado.Press({Qt::Key_Delete}, 0ms, [this, &pergunta] {
+    teclado.Press({Qt::Key_Delete}, XKeyboard::Tap(), [this, &pergunta] {
       auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (caixa == nullptr) return ADD_FAILURE() << "no question";
       EXPECT_TRUE(TemOTeclado(caixa));
       pergunta = caixa->text();
-      teclado.Press({Qt::Key_Return}, 0ms, [] {});
+      teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [] {});
     });
     ASSERT_TRUE(teclado.WaitSettled());
     EXPECT_TRUE(pergunta.contains(nome)) << pergunta.toStdString() << " does not name " << nome.toStdString();
@@ -242,10 +239,10 @@ TEST_P(ListaPCTeclas, AtAStartSpaceChoosesTheFirstRowAndTabAndEnterSendIt) {
   Toca({Qt::Key_Tab});
   ASSERT_EQ(QApplication::focusWidget(), Window().btnExportar);
   QString aberta;
-  teclado.Press({Qt::Key_Return}, 0ms, [this, &aberta] {
+  teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [this, &aberta] {
     QWidget* escolha = QApplication::activeModalWidget();
     aberta = Classe(escolha);
-    if (escolha != nullptr && TemOTeclado(escolha)) teclado.Press({Qt::Key_Escape}, 0ms, [] {});
+    if (escolha != nullptr && TemOTeclado(escolha)) teclado.Press({Qt::Key_Escape}, XKeyboard::Tap(), [] {});
   });
   ASSERT_TRUE(teclado.WaitSettled());
   EXPECT_EQ(aberta.toStdString(), "TfrmNexiloReceitas");
@@ -292,12 +289,12 @@ TEST_P(ListaPCPrimeiraTecla, AtAStartAKeyThatStaysOnTheFirstRowChoosesIt) {
   if (HasFatalFailure()) return;
   if (GetParam().depois == Depois::Delete) return ApagaPelasTeclas();
   std::string editada = "(no editor)";
-  teclado.Press({Qt::Key_Return}, 0ms, [this, &editada] {
+  teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [this, &editada] {
     auto* editor = qobject_cast<TfrmMainForm*>(QApplication::activeModalWidget());
     if (editor == nullptr) return;
     editada = editor->ReceitaAtual().nome.toStdString();
     EXPECT_TRUE(TemOTeclado(editor));
-    teclado.Press({Qt::Key_Escape}, 0ms, [] {});
+    teclado.Press({Qt::Key_Escape}, XKeyboard::Tap(), [] {});
   });
   ASSERT_TRUE(teclado.WaitSettled());
   EXPECT_EQ(editada, "receita 1");

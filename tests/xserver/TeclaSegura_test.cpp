@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -33,9 +32,8 @@
 namespace windowtest {
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kSegura = 1200ms;
-constexpr auto kToque = 0ms;
+// Presses, repeats included, a held key sends to the window it ends in.
+constexpr int kRepeticoes = 3;
 
 // Where the key goes down: the main window's control, after what the main
 // window needs first; in the editor that control opens, with what it needs.
@@ -195,7 +193,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
   void Segura(const Caso& caso, Visto& visto) {
     auto mostradas = std::make_shared<JanelasMostradas>();
     JanelasDaTecla::Instalado().Comeca(caso.tecla);
-    teclado.Press(caso.tecla, kSegura, [this, mostradas, &visto] {
+    teclado.Press(caso.tecla, {kRepeticoes, JanelaNoTopo}, [this, mostradas, &visto] {
       visto.mostradas = mostradas->classes;
       visto.janelasDaTecla = JanelasDaTecla::Instalado().Para();
       visto.topo = Classe(QApplication::activeModalWidget());
@@ -227,7 +225,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
   void AbreESegura(const Caso& caso, Visto& visto) {
     auto seguraNoTopo = [this, &caso, &visto] {
       if (caso.toque.empty()) return Segura(caso, visto);
-      teclado.Press(caso.toque, kToque, [this, &caso, &visto] {
+      teclado.Press(caso.toque, XKeyboard::Tap(), [this, &caso, &visto] {
         QWidget* topo = Topo();
         if (topo == nullptr) return;
         // Enter on a question answers what has the focus: here its OK.
@@ -241,7 +239,7 @@ class TeclaSegura : public TransferFixture, public ::testing::WithParamInterface
       });
     };
     if (!NoEditor(caso.antes)) return seguraNoTopo();
-    teclado.Press({Qt::Key_Return}, kToque, [this, &caso, seguraNoTopo] {
+    teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [this, &caso, seguraNoTopo] {
       auto* editor = qobject_cast<TfrmMainForm*>(Topo());
       if (editor == nullptr) return ADD_FAILURE() << "no editor opened";
       PreparaEditor(caso.antes, *editor);
@@ -322,7 +320,7 @@ TEST_F(TeclaSegura, AKeyHeldOnModifyTypesNothingIntoTheNameItOpens) {
     Foca(*Window().btnEditar);
     QString depois;
     bool editando = false;
-    ASSERT_TRUE(teclado.Hold({tecla}, kSegura, [&nome, &depois, &editando] {
+    ASSERT_TRUE(teclado.Hold({tecla}, {kRepeticoes}, [&nome, &depois, &editando] {
       depois = nome.text();
       editando = !nome.isReadOnly();
     }));

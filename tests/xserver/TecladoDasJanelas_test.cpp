@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <chrono>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -41,9 +40,7 @@
 namespace windowtest {
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kSegura = 1200ms;  // past the server's delay before it repeats a key
-constexpr int kRepeticoes = 3;    // presses the server sends, at least, for a held key
+constexpr int kRepeticoes = 3;    // presses, repeats included, a held key sends to the window it ends in
 constexpr int kMaisTabs = 16;     // more than any window has stops
 constexpr int kCasoMs = 120000;   // a bound far above any load for a whole case
 
@@ -292,7 +289,7 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
       case Abertura::Editor:
         Window().gridReceitas->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(TemOTeclado(&Window()));
-        teclado.Press({Qt::Key_Return}, 0ms, [quandoModal] {
+        teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [quandoModal] {
           QWidget* editor = QApplication::activeModalWidget();
           if (editor == nullptr) return ADD_FAILURE() << "no editor opened";
           quandoModal(*editor);
@@ -304,9 +301,10 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
         return Depois(
             [this, quandoModal](QWidget& escolha) {
               EXPECT_TRUE(TemOTeclado(&escolha));
-              teclado.Press({Qt::Key_Return}, 0ms, [quandoModal] {
+              teclado.Press({Qt::Key_Return}, XKeyboard::Tap(), [quandoModal] {
                 QWidget* editor = QApplication::activeModalWidget();
-                if (Classe(editor) != QLatin1String("TfrmMainForm")) return ADD_FAILURE() << "no editor opened";
+                if (Classe(editor) != QLatin1String("TfrmMainForm"))
+                  return ADD_FAILURE() << "no editor opened";
                 quandoModal(*editor);
               });
             },
@@ -374,7 +372,8 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
   // Tab until the focus is on the control, as a person reaches it.
   void Alcanca(const QString& nome, int restam, std::function<void()> depois) {
     if (NomeDe(QApplication::focusWidget()) == nome || restam == 0) return depois();
-    teclado.Press({Qt::Key_Tab}, 0ms, [this, nome, restam, depois] { Alcanca(nome, restam - 1, depois); });
+    teclado.Press({Qt::Key_Tab}, XKeyboard::Tap(),
+                  [this, nome, restam, depois] { Alcanca(nome, restam - 1, depois); });
   }
 
   // The control at opening drawn otherwise once Tab has taken the focus
@@ -383,7 +382,7 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
     QPointer<QWidget> foco = QApplication::focusWidget();
     if (foco == nullptr) return Conclui(visto);
     auto aberto = std::make_shared<QImage>(foco->grab().toImage());
-    teclado.Press({Qt::Key_Tab}, 0ms, [this, &visto, foco, aberto] {
+    teclado.Press({Qt::Key_Tab}, XKeyboard::Tap(), [this, &visto, foco, aberto] {
       // A list's editor goes with the focus.
       visto.focoDesenhado = foco == nullptr || foco->grab().toImage() != *aberto;
       Conclui(visto);
@@ -401,7 +400,8 @@ class TecladoDasJanelas : public TransferFixture, public ::testing::WithParamInt
       });
     auto mostradas = std::make_shared<JanelasMostradas>();
     const int antes = teclado.Presses();
-    const auto segura = caso.tecla == Tecla::EnterSegurado ? kSegura : 0ms;
+    const auto segura = caso.tecla == Tecla::EnterSegurado ? XKeyboard::HoldUntil{kRepeticoes, JanelaNoTopo}
+                                                           : XKeyboard::Tap();
     teclado.Press({Codigo(caso.tecla)}, segura, [this, mostradas, antes, &visto] {
       visto.mostradas = mostradas->classes;
       visto.pressoes = teclado.Presses() - antes;

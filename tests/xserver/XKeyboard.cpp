@@ -13,14 +13,21 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <sstream>
 
 #include "tests/xserver/XServer.h"
 
 namespace {
 
 constexpr int kSettleMs = 120000;
+// A bound far above any load on a hold's presses, below the settling's so
+// that a hold that never got them says so.
+constexpr std::chrono::milliseconds kHoldBound{60000};
 
 const std::map<Qt::Key, xcb_keysym_t> kSymbols = {
     {Qt::Key_Return, XK_Return}, {Qt::Key_Enter, XK_KP_Enter},  {Qt::Key_Escape, XK_Escape},
@@ -42,6 +49,66 @@ xcb_keysym_t Symbol(Qt::Key key) {
 }
 
 }  // namespace
+
+// A hold still down: the program's thread counts the presses of its key as
+// they come, by window, and tells the driver thread when they are enough.
+struct XKeyboard::Held {
+  Held(xcb_keycode_t key, HoldUntil until) : code(key), hold(std::move(until)) {}
+
+  // In the program's thread, at each press the server sent it.
+  void Count(xcb_window_t window, xcb_keycode_t pressed) {
+    if (pressed != code) return;
+    ++presses[window];
+    int seen = 0;
+    if (hold.to) {
+      const auto found = presses.find(static_cast<xcb_window_t>(hold.to()));
+      seen = found != presses.end() ? found->second : 0;
+    } else {
+      for (const auto& [w, count] : presses) seen += count;
+    }
+    const std::lock_guard lock(mutex);
+    counted = seen;
+    if (seen >= hold.presses) End();
+  }
+  // In the driver thread: the key stays down until the presses are enough,
+  // or gives up once the bound has passed.
+  void Wait() {
+    std::unique_lock lock(mutex);
+    if (enough.wait_for(lock, kHoldBound, [this] { return done; })) return;
+    gaveUp = true;
+    done = true;
+  }
+  // Lets the key go as it is, as when the keyboard goes.
+  void Abandon() {
+    const std::lock_guard lock(mutex);
+    End();
+  }
+  // Why the hold gave up; empty when it did not.
+  std::string Failure() {
+    const std::lock_guard lock(mutex);
+    if (!gaveUp) return {};
+    std::ostringstream why;
+    why << "the held key was let go after " << counted << " of the " << hold.presses << " presses it needed "
+        << (hold.to ? "in the window on top" : "in all")
+        << ": the server did not repeat it to the program within " << kHoldBound.count() / 1000 << " s";
+    return why.str();
+  }
+
+  const xcb_keycode_t code;
+  const HoldUntil hold;
+  std::map<xcb_window_t, int> presses;  // the program's thread's
+
+ private:
+  void End() {
+    done = true;
+    enough.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable enough;
+  bool done = false;
+  bool gaveUp = false;
+  int counted = 0;
+};
 
 XKeyboard::XKeyboard() {
   connection_ = xcb_connect(nullptr, nullptr);
@@ -107,6 +174,7 @@ bool XKeyboard::SetLayout(const QString& layout) {
 }
 
 XKeyboard::~XKeyboard() {
+  for (const auto& held : holds_) held->Abandon();
   for (std::thread& driver : drivers_) driver.join();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
   xcb_disconnect(connection_);
@@ -119,8 +187,7 @@ xcb_keycode_t XKeyboard::Keycode(Qt::Key key) const {
   return static_cast<xcb_keycode_t>(firstKeycode_ + (found - symbols_.begin()) / symbolsPerKeycode_);
 }
 
-bool XKeyboard::Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold,
-                     const std::function<void()>& settled) {
+bool XKeyboard::Hold(std::vector<Qt::Key> keys, HoldUntil hold, const std::function<void()>& settled) {
   Press(std::move(keys), hold, settled);
   return WaitSettled();
 }
@@ -141,11 +208,13 @@ std::vector<xcb_keycode_t> XKeyboard::Keycodes(const std::vector<Qt::Key>& keys)
   return codes;
 }
 
-void XKeyboard::Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled) {
+void XKeyboard::Press(std::vector<Qt::Key> keys, HoldUntil hold, std::function<void()> settled) {
   std::vector<xcb_keycode_t> codes = Keycodes(keys);
   if (codes.empty()) return;
   WatchSettled(std::move(settled));
-  drivers_.emplace_back([this, codes, hold] { Send(codes, hold); });
+  std::shared_ptr<Held> held;
+  if (hold.presses > 1) held = holds_.emplace_back(std::make_shared<Held>(codes.back(), std::move(hold)));
+  drivers_.emplace_back([this, codes, held] { Send(codes, held); });
 }
 
 void XKeyboard::Down(const std::vector<Qt::Key>& keys) {
@@ -200,19 +269,25 @@ void XKeyboard::WatchSettled(std::function<void()> settled) {
 }
 
 bool XKeyboard::WaitSettled() {
-  const bool done = QTest::qWaitFor([this] { return settled_ == pressed_; }, kSettleMs);
+  bool done = QTest::qWaitFor([this] { return settled_ == pressed_; }, kSettleMs);
   for (std::thread& driver : drivers_) driver.join();
   drivers_.clear();
   if (!done) ADD_FAILURE() << "the keys' marker never came back to the program";
+  for (const auto& held : holds_) {
+    const std::string failure = held->Failure();
+    if (!failure.empty()) ADD_FAILURE() << failure;
+    done = done && failure.empty();
+  }
+  holds_.clear();
   return done;
 }
 
 // A driver thread. A press started while another's thread still waits for
 // its last reply shares the connection with it: xcb serves both.
-void XKeyboard::Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold) {
+void XKeyboard::Send(std::vector<xcb_keycode_t> codes, const std::shared_ptr<Held>& held) {
   for (xcb_keycode_t code : codes) Fake(XCB_KEY_PRESS, code);
   xcb_flush(connection_);
-  std::this_thread::sleep_for(hold);  // the person's hold, while the server repeats
+  if (held) held->Wait();  // the person's hold, while the server repeats
   Release(std::move(codes));
 }
 
@@ -245,6 +320,10 @@ bool XKeyboard::nativeEventFilter(const QByteArray& type, void* message, qintptr
     ++markersSeen_;
     return true;
   }
-  if (kind == XCB_KEY_PRESS) ++pressesTo_[static_cast<const xcb_key_press_event_t*>(message)->event];
+  if (kind == XCB_KEY_PRESS) {
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    ++pressesTo_[press->event];
+    for (const auto& held : holds_) held->Count(press->event, press->detail);
+  }
   return false;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Keys pressed as a person presses them, through the X server's test
-// extension: down, held for a real time while the server repeats them as it
-// does for a keyboard, then up. A driver thread presses them, so that the
-// program's thread is free to run whatever modal loops the keys open.
+// extension: down, held while the server repeats them as it does for a
+// keyboard until the program has received the repeats a case needs, then up
+// (counted, not timed: a busy server repeats late). A driver thread presses
+// them, so that the program's thread is free to run whatever modal loops the
+// keys open.
 //
 // After the keys it sends a marker, a message to a window of the program's
 // own that is never shown: the server hands the program its events in the
@@ -16,7 +18,6 @@
 #include <QString>
 #include <QWindow>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,17 +38,29 @@ class XKeyboard : public QAbstractNativeEventFilter {
   bool ok() const { return error_.isEmpty(); }
   QString error() const { return error_; }
 
-  // Presses the keys in order, holds them for the time and lets them go in
-  // the reverse order, from a thread of its own; answers at once. Once the
+  // How long keys stay down: until the program has received `presses`
+  // presses of the last key, its first and the server's repeats, sent to
+  // any window or, with `to`, to the window it names as each press comes
+  // (0 for none yet). One press is a tap: the keys go up at once.
+  struct HoldUntil {
+    int presses = 1;
+    std::function<WId()> to = {};
+  };
+  static HoldUntil Tap() { return {}; }
+
+  // Presses the keys in order, holds them as `hold` says and lets them go in
+  // the reverse order, from a thread of its own; answers at once. The
+  // program's event loop must run meanwhile: it counts the presses. Once the
   // program has received all of it, `settled` runs in the event loop that
   // runs then (a dialog's modal loop when the keys opened one, and a press
   // may be started from there).
-  void Press(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, std::function<void()> settled);
+  void Press(std::vector<Qt::Key> keys, HoldUntil hold, std::function<void()> settled);
   // Runs the event loop until every press started has settled, within a
-  // bound far above any load; on false the failure says why.
+  // bound far above any load; on false the failure says why (a hold whose
+  // presses never came among them).
   bool WaitSettled();
   // Press and WaitSettled.
-  bool Hold(std::vector<Qt::Key> keys, std::chrono::milliseconds hold, const std::function<void()>& settled);
+  bool Hold(std::vector<Qt::Key> keys, HoldUntil hold, const std::function<void()>& settled);
   // Presses the keys in order and answers once the server has sent their
   // presses, before the program has taken them in: nothing of the program
   // runs meanwhile. The server repeats them until Up.
@@ -64,7 +77,7 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int Presses() const;
 
   // Counts the marker's coming back and keeps it from the program; counts
-  // the presses by window.
+  // the presses by window, and for the holds waiting on them.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
   // The key code that types the key; 0 when none does. A key of the
@@ -82,8 +95,9 @@ class XKeyboard : public QAbstractNativeEventFilter {
   bool ReadMapping();
   // The keys' codes; empty, with a failure added, when one has none.
   std::vector<xcb_keycode_t> Keycodes(const std::vector<Qt::Key>& keys) const;
+  struct Held;
   void WatchSettled(std::function<void()> settled);
-  void Send(std::vector<xcb_keycode_t> codes, std::chrono::milliseconds hold);
+  void Send(std::vector<xcb_keycode_t> codes, const std::shared_ptr<Held>& held);
   void Release(std::vector<xcb_keycode_t> codes);
   void Fake(uint8_t type, xcb_keycode_t code);
 
@@ -100,6 +114,8 @@ class XKeyboard : public QAbstractNativeEventFilter {
   int settled_ = 0;
   int markersSeen_ = 0;
   std::map<xcb_window_t, int> pressesTo_;
+  // The holds since the last WaitSettled, those still down among them.
+  std::vector<std::shared_ptr<Held>> holds_;
   // Owns the watches still waiting: a case that failed before its keys
   // settled leaves none to call into a keyboard that is gone.
   QObject watches_;

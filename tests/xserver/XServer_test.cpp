@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 TEST(XServer, TheWindowManagerFramesAndFocusesANewWindow) {
   QLineEdit edit;
   edit.show();
@@ -108,10 +106,10 @@ TEST(XServer, AHeldKeyRepeatsAndTheMarkerNeverReachesTheProgram) {
   XKeyboard keyboard;
   ASSERT_TRUE(keyboard.ok()) << keyboard.error().toStdString();
   QString typed;
-  ASSERT_TRUE(keyboard.Hold({Qt::Key_A}, 1200ms, [&] { typed = edit.text(); }));
-  EXPECT_GT(typed.size(), 1);
+  ASSERT_TRUE(keyboard.Hold({Qt::Key_A}, {3}, [&] { typed = edit.text(); }));
+  EXPECT_GE(typed.size(), 3);
   EXPECT_EQ(typed, QString(typed.size(), 'a'));
-  ASSERT_TRUE(keyboard.Hold({Qt::Key_Shift, Qt::Key_B}, 0ms, [&] { typed = edit.text(); }));
+  ASSERT_TRUE(keyboard.Hold({Qt::Key_Shift, Qt::Key_B}, XKeyboard::Tap(), [&] { typed = edit.text(); }));
   EXPECT_TRUE(typed.endsWith("aB")) << typed.toStdString();
 }
 
@@ -137,7 +135,7 @@ TEST(XServer, KeysSettleWhileNoWindowOfTheProgramHasTheFocus) {
   xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, other, XCB_CURRENT_TIME);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   QString typed = QStringLiteral("-");
-  EXPECT_TRUE(keyboard.Hold({Qt::Key_A}, 0ms, [&] { typed = edit.text(); }));
+  EXPECT_TRUE(keyboard.Hold({Qt::Key_A}, XKeyboard::Tap(), [&] { typed = edit.text(); }));
   EXPECT_EQ(typed, QString());
   xcb_disconnect(c);
 }
