@@ -55,14 +55,14 @@ bool ClManipulaDadosRec::InsereCabecalho(std::int32_t modelo, std::int32_t versa
   id = novo;
   sql->Insert(kReceitas);
   sql->AddIntValue(QStringLiteral("id"), novo);
-  ChaveInserida(kReceitas, novo);
+  versoes.ChaveInserida(kReceitas, novo);
   sql->AddValue(kNome, nome);
   sql->AddIntValue(QStringLiteral("modelo"), modelo);
   if (tipo != -1) sql->AddIntValue(QStringLiteral("tipo"), tipo);
   if (versao != -1) sql->AddIntValue(QStringLiteral("versao"), versao);
   if (consulta->Exec(sql->GetSql())) {
-    LinhaInserida(kReceitas, {{kNome, recipedb::ChaveDeTexto(platform::toCp1252(nome))},
-                              {QStringLiteral("id"), QByteArray::number(novo)}});
+    versoes.LinhaInserida(kReceitas, {{kNome, recipedb::ChaveDeTexto(platform::toCp1252(nome))},
+                                      {QStringLiteral("id"), QByteArray::number(novo)}});
     return true;
   }
   KeepQueryError(*consulta);
@@ -84,7 +84,7 @@ bool ClManipulaDadosRec::NextIdentifier(std::int32_t& id) {
     return false;
   if (!numero) return IdentificadorLivre(id);
   if (!LeIdsDasTabelas()) return false;
-  maior = std::max({maior, memoria.idsDasTabelas.maior, std::int64_t{0}});
+  maior = std::max({maior, versoes.Ids().maior, std::int64_t{0}});
   if (maior >= INT32_MAX) return IdentificadorLivre(id);
   id = static_cast<std::int32_t>(maior + 1);
   return true;
@@ -112,16 +112,14 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
   std::optional<std::int64_t> versao;
   {
     TvqSqliteQuery query(servidor.get());
-    versao = VersaoNaTransacao(query);
+    versao = versoes.VersaoNaTransacao(query);
     if (!versao) {
       KeepQueryError(query);
       return false;
     }
   }
-  recipedb::MemoriaDoArquivo::IdsDasTabelas& idsDasTabelas = memoria.idsDasTabelas;
-  if (idsDasTabelas.lidos && idsDasTabelas.versao == *versao) return true;
-  recipedb::MemoriaDoArquivo::IdsDasTabelas novos;
-  novos.versao = *versao;
+  if (versoes.IdsValem(*versao)) return true;
+  QStringList tabelas;
   if (!consulta->Exec(QStringLiteral("select name from sqlite_master where type = 'table'"))) {
     KeepQueryError(*consulta);
     EndRead();
@@ -130,21 +128,21 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
   bool listadas = true;
   while (listadas && !consulta->Eof()) {
     const QString nome = consulta->FieldAsString(QStringLiteral("name"));
-    if (recipedb::FindRecipeTable(nome.toStdString())) novos.tabelas << nome;
+    if (recipedb::FindRecipeTable(nome.toStdString())) tabelas << nome;
     listadas = consulta->Next();
   }
   if (!listadas) KeepQueryError(*consulta);
   EndRead();
   if (!listadas) return false;
-  if (!novos.tabelas.isEmpty()) {
+  std::int64_t maior = 0;
+  if (!tabelas.isEmpty()) {
     QStringList maiores;
-    for (const QString& tabela : novos.tabelas)
+    for (const QString& tabela : tabelas)
       maiores << QStringLiteral("select max(%2) as m from \"%1\" where %3").arg(tabela, kIdDaCarga, kCargaAcha);
     const QString todas = maiores.join(QStringLiteral(" union all "));
-    if (!LeMaior(QStringLiteral("select max(m) as maior from (%1)").arg(todas), novos.maior)) return false;
+    if (!LeMaior(QStringLiteral("select max(m) as maior from (%1)").arg(todas), maior)) return false;
   }
-  novos.lidos = true;
-  idsDasTabelas = std::move(novos);
+  versoes.GuardaIds(*versao, std::move(tabelas), maior);
   return true;
 }
 
@@ -153,7 +151,7 @@ bool ClManipulaDadosRec::LeIdsDasTabelas() {
 bool ClManipulaDadosRec::IdentificadorLivre(std::int32_t& id) {
   if (!LeIdsDasTabelas()) return false;
   QStringList ids;
-  for (const QString& tabela : QStringList{kReceitas} + memoria.idsDasTabelas.tabelas)
+  for (const QString& tabela : QStringList{kReceitas} + versoes.Ids().tabelas)
     ids << QStringLiteral("select %2 as id from \"%1\" where %3 and %2 between 1 and 2147483647")
                .arg(tabela, kIdDaCarga, kCargaAcha);
   if (!consulta->Exec(ids.join(QStringLiteral(" union ")) + QStringLiteral(" order by 1"))) {

@@ -131,6 +131,7 @@ ClManipulaDadosRec::ClManipulaDadosRec(const QString& pasta, const QString& nome
       sql(std::make_unique<TvqCreateSql>()),
       servidor(motor.isEmpty() ? std::make_unique<TvqSqliteServer>()
                                : std::make_unique<TvqSqliteServer>(QString(), motor)),
+      versoes(*servidor),
       diretorio(pasta),
       arquivo(pasta + nomeArquivo) {
   registro = std::make_unique<recipedb::RegistroDeEscritas>(*servidor);
@@ -199,11 +200,11 @@ QString ClManipulaDadosRec::MotivoDoErro() const {
 
 // A new connection counts its versions anew: nothing read on another holds.
 void ClManipulaDadosRec::CriaConsultas(std::unique_ptr<TvqSqliteQuery> principal) {
-  memoria = {};
   registro->Recomeca();
   consulta = principal ? std::move(principal) : std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLista = std::make_unique<TvqSqliteQuery>(servidor.get());
   consultaLinhas = std::make_unique<TvqSqliteQuery>(servidor.get());
+  versoes.Recomeca(*consulta, *consultaLinhas);
 }
 
 // An existing file that holds no table gets the schema in one transaction: a

@@ -5,19 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "recipedb/Falha.h"
-#include "recipedb/MemoriaDoArquivo.h"
 #include "recipedb/Receita.h"
 #include "recipedb/RegistroDeEscritas.h"
 #include "recipedb/Tabelas2a61.h"
 #include "recipedb/Tabelas62a118.h"
 #include "recipedb/TableDescription.h"
+#include "recipedb/VersoesDoArquivo.h"
 
 class Language;
 class TvqCreateSql;
@@ -368,9 +367,6 @@ class ClManipulaDadosRec {
   // Ends the read transaction of EmUmaLeitura, unless a failure has
   // ended it already.
   void TerminaLeitura();
-  // Inside EmUmaLeitura, the version of the contents that it reads: it
-  // stays while the read does, and is not asked again.
-  std::optional<std::int64_t> VersaoDaLeitura() const;
   // Keeps `dita` as the error and the last failure.
   void GuardaDita(const recipedb::Falha& dita);
   // The error of a failed statement as the user reads it: a write refused
@@ -397,10 +393,7 @@ class ClManipulaDadosRec {
   bool ParadoPorLimite(const TvqSqliteQuery& query) const;
   bool FimDaLista(bool falhou);
   QString NomeDaReceita(std::int32_t id);
-  enum class Prova { Unica, Repetida, Nenhuma };
-  Prova ProvaUnica(const char* tabela, const ExtraKey* key);
-  bool LeChavesRepetidas(const char* tabela, const ExtraKey* key,
-                         std::vector<std::pair<std::int64_t, std::int64_t>>& chaves);
+  bool LeChavesRepetidas(const char* tabela, const ExtraKey* key, std::vector<recipedb::VersoesDoArquivo::Chave>& chaves);
   QString Traduz(const char* chave) const;
   // The statement `comando` on the rows of `tabela` whose `coluna` holds
   // the value of key `chave` (its condition last), narrowed to the rows
@@ -413,34 +406,14 @@ class ClManipulaDadosRec {
                       const QByteArray& chave);
   QString CondicaoDosLugares(const QString& tabela, const QString& coluna, const QByteArray& chave);
   // Outside a transaction, the statement narrowed to the places as last
-  // read, without asking the file's version first: LugaresValem then proves
+  // read, without asking the file's version first: the versions then prove
   // them by the version that the statement's own read sees. Empty where
   // they are not read, or where a version read first is needed.
   QString SoNasLinhasLidas(const QString& comando, const QString& tabela, const QString& coluna,
                            const QByteArray& chave);
-  // While a statement of the connection has a current row outside a
-  // transaction: whether the places held at the version of its read.
-  bool LugaresValem();
   bool LeLinhas(const QString& tabela, const QString& coluna, recipedb::LinhasPorChave& lidas);
-  // The version of the file's contents that another connection's commit
-  // changes (pragma data_version), read through `query`; none, with the
-  // query's error, when it cannot be read.
-  static std::optional<std::int64_t> VersaoDoConteudo(TvqSqliteQuery& query);
-  // The same, asked while a statement of the connection has a current row
-  // outside a transaction.
-  std::optional<std::int64_t> VersaoNaLeitura();
-  // The same through `query`, read once in each transaction of the main
-  // query: its write lock keeps every other connection from committing
-  // until it ends.
-  std::optional<std::int64_t> VersaoNaTransacao(TvqSqliteQuery& query);
-  // Keeps the repeated keys of `tabela` as this object inserts a row of
-  // recipe `id` there.
-  void ChaveInserida(const QString& tabela, std::int32_t id);
   // Whether an index of the file finds the rows of a key of `coluna`.
   bool ChaveIndexada(const QString& tabela, const QString& coluna);
-  // A row that this object just inserted into `tabela`, by the keys of its
-  // columns; the places of any other column of the table are read again.
-  void LinhaInserida(const QString& tabela, std::initializer_list<std::pair<QString, QByteArray>> chaves);
 
   std::unique_ptr<Language> idioma;
   std::unique_ptr<TvqCreateSql> sql;
@@ -465,9 +438,9 @@ class ClManipulaDadosRec {
   std::int32_t idLido = 0;
   bool recusada = false;
   bool naoEncontrada = false;
-  // What the object keeps of the file between its statements, and the
-  // recipes that its connection wrote.
-  recipedb::MemoriaDoArquivo memoria;
+  // The versions of the file's contents and what the object keeps of the
+  // file between its statements, and the recipes that its connection wrote.
+  recipedb::VersoesDoArquivo versoes;
   std::unique_ptr<recipedb::RegistroDeEscritas> registro;
   bool calado = false;
   bool erroCalado = false;
@@ -475,8 +448,6 @@ class ClManipulaDadosRec {
   bool emLote = false;
   // See GravouForaDoNome.
   bool foraDoNome = false;
-  // The version of the contents that the read of EmUmaLeitura began at.
-  std::optional<std::int64_t> versaoDaLeitura;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
   // The file as that opening left it.

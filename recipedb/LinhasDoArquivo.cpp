@@ -1,8 +1,5 @@
 // Where the rows of a recipe or of a name lie in the open file's tables.
-#include <algorithm>
-
 #include "components/TvqSqliteQuery.h"
-#include "components/TvqSqliteServer.h"
 #include "platform/Cp1252.h"
 #include "recipedb/ClManipulaDadosRec.h"
 
@@ -12,10 +9,6 @@ namespace {
 constexpr std::size_t kLugaresNaCondicao = 64;
 
 const QString kNome = QStringLiteral("nome");
-
-QString NomeDasLinhas(const QString& tabela, const QString& coluna) {
-  return (tabela + QLatin1Char(' ') + coluna).toLower();
-}
 
 // The statement narrowed by the condition, which goes before the semicolon
 // that ends it.
@@ -28,7 +21,7 @@ QString ComCondicao(const QString& comando, const QString& condicao) {
 
 // The condition of the places of a key; empty where they are unknown or too
 // many to be worth it.
-QString CondicaoDe(const std::optional<recipedb::LinhasPorChave>& daColuna, const QByteArray& chave) {
+QString CondicaoDe(const recipedb::LinhasPorChave* daColuna, const QByteArray& chave) {
   std::vector<std::int64_t> lugares;
   if (!daColuna || !daColuna->Onde(chave, lugares) || lugares.size() > kLugaresNaCondicao) return {};
   // No place: a list that no row is in (an empty list would read the table).
@@ -50,58 +43,17 @@ QString ClManipulaDadosRec::SoNasLinhas(const QString& comando, const QString& t
 
 QString ClManipulaDadosRec::SoNasLinhasLidas(const QString& comando, const QString& tabela,
                                              const QString& coluna, const QByteArray& chave) {
-  if (!consultaLinhas || consulta->InTransaction() || memoria.versaoDasLinhas < 0 ||
-      consulta->Desfeitos() != memoria.desfeitosVistos)
-    return {};
-  const auto vista = memoria.linhas.find(NomeDasLinhas(tabela, coluna));
-  if (vista == memoria.linhas.end() || vista->second.indexada || !vista->second.lidos) return {};
-  const QString condicao = CondicaoDe(vista->second.linhas, chave);
+  const QString condicao = CondicaoDe(versoes.LugaresLidos(tabela, coluna), chave);
   return condicao.isEmpty() ? QString() : ComCondicao(comando, condicao);
-}
-
-bool ClManipulaDadosRec::LugaresValem() {
-  const std::optional<std::int64_t> versao = VersaoNaLeitura();
-  return versao && *versao == memoria.versaoDasLinhas;
 }
 
 QString ClManipulaDadosRec::CondicaoDosLugares(const QString& tabela, const QString& coluna,
                                                const QByteArray& chave) {
-  if (!consultaLinhas) return {};
-  const QString nome = NomeDasLinhas(tabela, coluna);
-  // Where an index finds the key the statement goes as it is, whatever the
-  // version: a file that loses the index meanwhile only has its table read.
-  // Reading the version there would cost a read of its own per statement.
-  if (const auto vista = memoria.linhas.find(nome); vista != memoria.linhas.end() && vista->second.indexada)
-    return {};
-  const std::optional<std::int64_t> versao = VersaoNaTransacao(*consultaLinhas);
-  if (!versao) return {};
-  std::map<QString, recipedb::MemoriaDoArquivo::Lugares>& linhas = memoria.linhas;
-  if (*versao != memoria.versaoDasLinhas) {
-    linhas.clear();
-    memoria.versaoDasLinhas = *versao;
-  }
-  if (consulta->Desfeitos() != memoria.desfeitosVistos) {
-    memoria.desfeitosVistos = consulta->Desfeitos();
-    std::erase_if(linhas, [](const auto& l) { return l.second.naTransacao; });
-  }
-  auto achadas = linhas.find(nome);
-  if (achadas == linhas.end()) {
-    // The first statement reads the table once, as reading the places would:
-    // a single recipe of a large file is read without them.
-    recipedb::MemoriaDoArquivo::Lugares novos;
-    novos.indexada = coluna.compare(kNome, Qt::CaseInsensitive) != 0 && ChaveIndexada(tabela, coluna);
-    linhas.emplace(nome, std::move(novos));
-    return {};
-  }
-  recipedb::MemoriaDoArquivo::Lugares& daTabela = achadas->second;
-  if (daTabela.indexada) return {};
-  if (!daTabela.lidos) {
-    daTabela.lidos = true;
-    daTabela.naTransacao = consulta->InTransaction();
-    daTabela.linhas.emplace();
-    if (!LeLinhas(tabela, coluna, *daTabela.linhas)) daTabela.linhas.reset();
-  }
-  return CondicaoDe(daTabela.linhas, chave);
+  const recipedb::LinhasPorChave* lugares = versoes.Lugares(
+      tabela, coluna,
+      [&] { return coluna.compare(kNome, Qt::CaseInsensitive) != 0 && ChaveIndexada(tabela, coluna); },
+      [&](recipedb::LinhasPorChave& lidas) { return LeLinhas(tabela, coluna, lidas); });
+  return CondicaoDe(lugares, chave);
 }
 
 // A number compares with a number alike under every collation, so an index
@@ -155,25 +107,4 @@ bool ClManipulaDadosRec::LeLinhas(const QString& tabela, const QString& coluna,
   }
   query.Finalize();
   return ok;
-}
-
-void ClManipulaDadosRec::LinhaInserida(const QString& tabela,
-                                       std::initializer_list<std::pair<QString, QByteArray>> chaves) {
-  std::int64_t linha = 0;
-  const bool sabida = servidor->UltimaLinhaInserida(linha);
-  const QString prefixo = NomeDasLinhas(tabela, QString());
-  std::map<QString, recipedb::MemoriaDoArquivo::Lugares>& linhas = memoria.linhas;
-  for (auto it = linhas.lower_bound(prefixo); it != linhas.end() && it->first.startsWith(prefixo);) {
-    const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) {
-      return NomeDasLinhas(tabela, c.first) == it->first;
-    });
-    if (chave == chaves.end()) {
-      it = linhas.erase(it);
-      continue;
-    }
-    std::optional<recipedb::LinhasPorChave>& daColuna = it->second.linhas;
-    if (daColuna && sabida) daColuna->Poe(chave->second, linha);
-    if (daColuna && !sabida) daColuna->PoeSemLugar(chave->second);
-    ++it;
-  }
 }

@@ -18,8 +18,8 @@ namespace recipedb {
 // statements, so that a copy of many recipes does not read whole tables per
 // recipe. Each part holds for the version of the file's contents it names
 // (pragma data_version: another connection's commit changes it, this
-// connection's own writes do not, and the object keeps the parts up with
-// them). A new connection starts with none of it.
+// connection's own writes do not, and VersoesDoArquivo keeps the parts up
+// with them). A new connection starts with none of it.
 struct MemoriaDoArquivo {
   // Per table (and sub-row key column), by its name in lower case: the keys
   // that more than one row holds, as of one version of the file's contents.

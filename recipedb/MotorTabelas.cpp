@@ -282,18 +282,18 @@ bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
 // contents are fixed from here, not from the first load.
 bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
   if (!Aberto()) return false;
-  if (consulta->InTransaction() || versaoDaLeitura) return leituras();
+  if (consulta->InTransaction() || versoes.EmLeitura()) return leituras();
   {
     TvqSqliteQuery inicio(servidor.get());
     std::optional<std::int64_t> versao;
-    if (inicio.Exec(QStringLiteral("begin"))) versao = VersaoDoConteudo(inicio);
+    if (inicio.Exec(QStringLiteral("begin"))) versao = recipedb::VersoesDoArquivo::VersaoDoConteudo(inicio);
     if (!versao) {
       KeepQueryError(inicio);
       TerminaLeitura();
       MostraErro();
       return false;
     }
-    versaoDaLeitura = versao;
+    versoes.ComecaLeitura(*versao);
   }
   bool ok = false;
   try {
@@ -308,7 +308,7 @@ bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
 
 // The read wrote nothing: its end only lets the file go.
 void ClManipulaDadosRec::TerminaLeitura() {
-  versaoDaLeitura.reset();
+  versoes.TerminaLeitura();
   if (!servidor->EmTransacao()) return;
   TvqSqliteQuery fim(servidor.get());
   if (!fim.Exec(QStringLiteral("commit"))) fim.Exec(QStringLiteral("rollback"));
@@ -384,9 +384,9 @@ bool ClManipulaDadosRec::InsertRow(const TableDescription& table, std::int32_t i
   for (const RecordColumn* column : InsertOrder(table)) {
     sql->AddIntValue(QString::fromLatin1(column->saveName), StoredValue(*column, rec));
   }
-  ChaveInserida(QString::fromLatin1(table.InsertTable()), id);
+  versoes.ChaveInserida(QString::fromLatin1(table.InsertTable()), id);
   if (!consulta->Exec(sql->GetSql())) return false;
-  LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
+  versoes.LinhaInserida(QString::fromLatin1(table.InsertTable()), {{kId, QByteArray::number(id)}});
   return true;
 }
 
@@ -405,7 +405,7 @@ bool ClManipulaDadosRec::SelectRow(const QString& table, std::int32_t id, const 
   // by a read of the version before it; anything else goes as that read says.
   if (const QString nasLidas = SoNasLinhasLidas(comando, table, kId, chave); !nasLidas.isEmpty()) {
     if (!consulta->Exec(nasLidas)) return false;
-    if (!consulta->Eof() && LugaresValem()) return true;
+    if (!consulta->Eof() && versoes.LugaresValem()) return true;
   }
   return consulta->Exec(SoNasLinhas(comando, table, kId, chave));
 }
@@ -478,50 +478,14 @@ bool ClManipulaDadosRec::LeInteiro(const char* tabela, const char* coluna, Faixa
 // the key, once per recipe; so from the second load at one version of the
 // file on, the table's repeated keys are read once and looked up instead.
 bool ClManipulaDadosRec::UnicaLinha(const char* tabela, const ExtraKey* key) {
-  switch (ProvaUnica(tabela, key)) {
-    case Prova::Unica:
-      return true;
-    case Prova::Repetida:
-      return Recusa("LINHAS_REPETIDAS", tabela);
-    case Prova::Nenhuma:
-      break;
-  }
+  const std::optional<bool> repetida =
+      versoes.Repetida(tabela, key ? key->column : nullptr, {idLido, key ? key->value : 0},
+                       [&](std::vector<recipedb::VersoesDoArquivo::Chave>& chaves) {
+                         return LeChavesRepetidas(tabela, key, chaves);
+                       });
+  if (repetida) return !*repetida || Recusa("LINHAS_REPETIDAS", tabela);
   if (!consulta->Next()) return false;
   return consulta->Eof() || Recusa("LINHAS_REPETIDAS", tabela);
-}
-
-// The version is asked while the row just selected keeps the read open, so
-// the keys read now are those of the same contents. Inside a transaction of
-// this connection nothing is read nor proved: the keys read would count rows
-// that its undoing takes away.
-ClManipulaDadosRec::Prova ClManipulaDadosRec::ProvaUnica(const char* tabela, const ExtraKey* key) {
-  if (!consultaLinhas || consulta->InTransaction()) return Prova::Nenhuma;
-  const std::optional<std::int64_t> versao = VersaoNaLeitura();
-  if (!versao) return Prova::Nenhuma;
-  std::string nome = QByteArray(tabela).toLower().toStdString();
-  if (key) nome.append(1, ' ').append(QByteArray(key->column).toLower().toStdString());
-  recipedb::MemoriaDoArquivo::ChavesRepetidas& chaves = memoria.repetidas[nome];
-  if (!chaves.vistas || chaves.versao != *versao) {
-    // A single load steps on: reading every repeated key would cost it more.
-    chaves = {*versao, true, false, false, {}, {}};
-    return Prova::Nenhuma;
-  }
-  if (!chaves.lidas) {
-    chaves.lidas = true;
-    chaves.incertas.clear();
-    chaves.provam = LeChavesRepetidas(tabela, key, chaves.chaves);
-  }
-  if (!chaves.provam || chaves.incertas.contains(idLido)) return Prova::Nenhuma;
-  const std::pair<std::int64_t, std::int64_t> esta{idLido, key ? key->value : 0};
-  return std::binary_search(chaves.chaves.begin(), chaves.chaves.end(), esta) ? Prova::Repetida : Prova::Unica;
-}
-
-// The tables' names are matched as the engine matches them, in lower case.
-void ClManipulaDadosRec::ChaveInserida(const QString& tabela, std::int32_t id) {
-  const std::string nome = tabela.toLower().toStdString();
-  for (auto& [chave, daTabela] : memoria.repetidas) {
-    if (chave == nome || chave.rfind(nome + ' ', 0) == 0) daTabela.incertas.insert(id);
-  }
 }
 
 // The keys of the table that more than one row holds, sorted. A key that the
@@ -529,7 +493,7 @@ void ClManipulaDadosRec::ChaveInserida(const QString& tabela, std::int32_t id) {
 // leaves the proof to stepping on: false, as when the statement fails. A NULL
 // key matches no "=" and is left out.
 bool ClManipulaDadosRec::LeChavesRepetidas(const char* tabela, const ExtraKey* key,
-                                           std::vector<std::pair<std::int64_t, std::int64_t>>& chaves) {
+                                           std::vector<recipedb::VersoesDoArquivo::Chave>& chaves) {
   chaves.clear();
   const QString segunda = key ? QString::fromLatin1(key->column) : QStringLiteral("0");
   const QString grupo = key ? QStringLiteral("id, ") + segunda : kId;
@@ -546,7 +510,7 @@ bool ClManipulaDadosRec::LeChavesRepetidas(const char* tabela, const ExtraKey* k
     const QString tb = query.FieldAsString(QStringLiteral("tb"));
     if (ta != null && tb != null) {
       if (ta != integer || tb != integer) return false;
-      std::pair<std::int64_t, std::int64_t> chave;
+      recipedb::VersoesDoArquivo::Chave chave;
       query.FieldAsStoredInteger(QStringLiteral("a"), chave.first);
       query.FieldAsStoredInteger(QStringLiteral("b"), chave.second);
       chaves.push_back(chave);
