@@ -26,6 +26,20 @@ namespace {
 const QString kId = QStringLiteral("id");
 const QString kReceitas = QStringLiteral("receitas");
 
+// After a commit to a file from elsewhere: in write-ahead-log mode the
+// commit lies in the log at the file's name until a checkpoint copies it
+// into the file, and the engine's close does that only while the name
+// still leads to the file. Copied at once through the open file, wherever
+// its name went, and the log emptied, the commit is in the file wherever
+// another program moves it next, and no log left at the name holds it for
+// the next file put there. A reader of another program that still needs
+// the log keeps it as the engine leaves it. Nothing with a rollback
+// journal.
+void EsvaziaLog(TvqSqliteServer& servidor) {
+  TvqSqliteQuery checkpoint(&servidor);
+  checkpoint.Exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
+}
+
 template <typename T>
 T ReadMember(const void* rec, std::int32_t offset) {
   T value;
@@ -249,11 +263,13 @@ bool ClManipulaDadosRec::BeginSave() {
 
 // The check before the commit leaves a moment until the commit's end in
 // which another program may still move the file: the engine is asked
-// again once it is done, when nothing can be undone any more.
+// again once it is done, when nothing can be undone any more, and once
+// the commit is out of the file's log.
 bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
   if (MudouDeLugar()) return FailKept();
   if (!consulta->Commit()) return FailStatement();
+  if (alheio) EsvaziaLog(*servidor);
   foraDoNome = ForaDoNome();
   return true;
 }

@@ -193,10 +193,13 @@ void ExportaPeloDialogo(benchmark::State& state) {
     exportar.CarregaReceitas();
     exportar.btTodasClick();
     exportar.btExportarClick();
+    // The dialog has closed the file: it is read anew.
+    state.PauseTiming();
     if (exportar.result() != QDialog::Accepted ||
-        exportar.GetDados()->GetIdPorNome("receita 1000") != kReceitas) {
+        Motor(programa->Alvo()).Executa("select id from receitas where nome = 'receita 1000'") != kReceitas) {
       state.SkipWithError("the export did not store every recipe");
     }
+    state.ResumeTiming();
   }
   SetEscolhaArquivo({});
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -83,10 +84,14 @@ void Exporta(benchmark::State& state, bool sobrescrevendo) {
     exportar.CarregaReceitas();
     exportar.btTodasClick();
     exportar.btExportarClick();
+    // The dialog has closed the file: it is read anew.
+    state.PauseTiming();
+    ClManipulaDadosRec escrito(QFileInfo(AsBases().Alvo()).path() + QLatin1Char('/'), QStringLiteral("alvo.rec"));
     if (exportar.result() != QDialog::Accepted || perguntas != (sobrescrevendo ? n : 0) ||
-        exportar.GetDados()->GetIdPorNome(QStringLiteral("receita %1").arg(n)) <= 0) {
+        !escrito.AbreExistente() || escrito.GetIdPorNome(QStringLiteral("receita %1").arg(n)) <= 0) {
       state.SkipWithError("the export did not store every recipe");
     }
+    state.ResumeTiming();
   }
   SetExecutorModal(antes);
   SetEscolhaArquivo({});

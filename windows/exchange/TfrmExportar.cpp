@@ -266,6 +266,10 @@ void TfrmExportar::Exporta() {
     falhaArquivo = MotivoDaFalha(*dadosDestino);
     gravada = false;
   }
+  // Closed before anything is said: a file that another program moves
+  // while a box shows has its recipes in it already, and the engine's close
+  // leaves no log of it at the name.
+  dadosDestino.reset();
   copiando = false;
   if (!gravada) exportadas = 0;
   if (!recusadas.isEmpty()) MostraRecusadas(recusadas, windowTitle());

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -309,6 +310,146 @@ TEST_F(ArquivoMudadoTest, AFileThatChangesPlaceInsideTheCommitIsSaidSo) {
         EXPECT_EQ(Conteudo(alvo), doOutro) << "the file at the name was written";
       }
       EXPECT_FALSE(QFile::exists(alvo + "-journal"));
+    }
+  }
+}
+
+// Runs `antes` once, as the first message shows, then records the message
+// as the fixture's sink does.
+class AoPrimeiroAviso : public platform::MessageSink {
+ public:
+  AoPrimeiroAviso(platform::RecordingMessageSink& registro, std::function<void()> antes)
+      : registro(registro), antes(std::move(antes)) {
+    platform::setMessageSink(this);
+  }
+  ~AoPrimeiroAviso() override { platform::setMessageSink(&registro); }
+  AoPrimeiroAviso(const AoPrimeiroAviso&) = delete;
+  AoPrimeiroAviso& operator=(const AoPrimeiroAviso&) = delete;
+  platform::MessageButton show(const platform::Message& mensagem) override {
+    if (antes) std::exchange(antes, {})();
+    return registro.show(mensagem);
+  }
+
+ private:
+  platform::RecordingMessageSink& registro;
+  std::function<void()> antes;
+};
+
+// Whether a write-ahead log lies at `log` with anything past its header.
+bool LogComQuadros(const QString& log) {
+  constexpr qint64 kCabecalhoDoLog = 32;
+  return QFileInfo(log).size() > kCabecalhoDoLog;
+}
+
+// A recipe file in write-ahead-log mode leaves its name once the export
+// committed into it: inside the commit (at the log's sync), while the
+// summary of an export cancelled after its first recipe shows, and once a
+// whole export has ended. The export's commit is in the file itself by
+// then (told, or in the moved file), and no log left at the name holds
+// it: a fresh copy of the file as it was before the export, put at the
+// name, lists and imports its own recipe only, and an unrelated file put
+// there is read as it is, not called damaged. Past the commit the
+// export's connection is closed before it says anything, and leaves
+// nothing at the name.
+TEST_F(ArquivoMudadoTest, AFileInLogModeThatLeavesItsNameKeepsNoLogOfTheExportAtTheName) {
+  enum class Momento { NoCommit, NoResumo, AoFim };
+  const struct {
+    const char* nome;
+    Momento momento;
+    int exportadas;
+  } momentos[] = {
+      {"inside the commit", Momento::NoCommit, 2},
+      {"while the summary of a cancelled export shows", Momento::NoResumo, 1},
+      {"right after a whole export", Momento::AoFim, 2},
+  };
+  const QString alvo = Caminho("alvo.rec");
+  const QString movido = alvo + ".movido";
+  const QString base = Caminho("base.rec");
+  const QString estranho = Caminho("estranho.rec");
+  {
+    auto dados = Arquivo("estranho.rec");
+    for (int i = 0; i < 30; ++i) Grava(*dados, QStringLiteral("estranha %1").arg(i), i);
+  }
+  {
+    RawDb outraPagina(estranho);
+    outraPagina.Exec("pragma page_size = 1024");
+    ASSERT_TRUE(outraPagina.Exec("vacuum"));
+  }
+  Grava(Programa(), "segunda", 43);
+  const auto mudancas = MudancasDeLugar(alvo, movido);
+  for (const auto& m : momentos) {
+    for (const auto& [mudanca, muda] : mudancas) {
+      SCOPED_TRACE(m.nome);
+      SCOPED_TRACE(mudanca);
+      for (const QString& resto : {movido, Caminho("outro.rec"), alvo + "-wal", alvo + "-shm"}) QFile::remove(resto);
+      AlvoENova();
+      RawDb(alvo).Exec("pragma journal_mode = wal");
+      ASSERT_FALSE(QFile::exists(alvo + "-wal"));
+      QFile::remove(base);
+      ASSERT_TRUE(QFile::copy(alvo, base));
+      Grava(*Arquivo("outro.rec"), "de outro", 7);
+      const QByteArray doOutro = Conteudo(Caminho("outro.rec"));
+      sink.messages.clear();
+
+      int mudou = 0;
+      const auto mudaUmaVez = [&] {
+        if (mudou > 0) return;
+        ++mudou;
+        muda();
+      };
+      auto ganchoAnterior = ConfinedVfs::SetSyncHook([&](const char* nome) {
+        if (m.momento == Momento::NoCommit && nome != nullptr && QString::fromUtf8(nome).contains(QStringLiteral("alvo.rec")))
+          mudaUmaVez();
+      });
+      std::optional<CancelaProgresso> cancela;
+      if (m.momento == Momento::NoResumo) cancela.emplace(1);
+      std::optional<AoPrimeiroAviso> aoResumo;
+      if (m.momento == Momento::NoResumo) aoResumo.emplace(sink, mudaUmaVez);
+      const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+      auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog&) {
+        if (m.momento == Momento::AoFim && frmExportar != nullptr)
+          QObject::connect(frmExportar, &QDialog::finished, mudaUmaVez);
+      });
+      EXPECT_EQ(ExportaVarias({"nova", "segunda"}, "alvo.rec"), QDialog::Accepted);
+      ProgressoCopia::DefineAoMostrar(std::move(aoMostrarAnterior));
+      ProgressoCopia::DefineEspera(esperaAnterior);
+      aoResumo.reset();
+      cancela.reset();
+      ConfinedVfs::SetSyncHook(std::move(ganchoAnterior));
+      EXPECT_EQ(mudou, 1);
+
+      if (QFile::exists(movido)) {
+        EXPECT_EQ(Cabecalhos(movido).size(), 1 + m.exportadas) << "the recipes went with the file";
+      }
+      if (QFile::exists(alvo)) {
+        EXPECT_EQ(Conteudo(alvo), doOutro) << "the file at the name was written";
+      }
+      EXPECT_FALSE(LogComQuadros(alvo + "-wal")) << "a log of the export was left at the name";
+      if (m.momento != Momento::NoCommit) {
+        EXPECT_FALSE(QFile::exists(alvo + "-wal")) << "the export's connection was open";
+        EXPECT_FALSE(QFile::exists(alvo + "-shm")) << "the export's connection was open";
+      }
+
+      QFile::remove(alvo);
+      ASSERT_TRUE(QFile::copy(base, alvo));
+      sink.messages.clear();
+      {
+        auto d = Importar("alvo.rec", "antiga");
+        EXPECT_EQ(d->cdsDados2->Quantidade(), 1) << "the copy lists what it does not hold";
+        QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+        EXPECT_EQ(d->result(), TfrmImportar::kImportado) << Mostrados().join('\n').toStdString();
+      }
+      EXPECT_EQ(Setpoint(Programa(), "antiga"), 1);
+      EXPECT_TRUE(Programa().ApagaReceita(Programa().GetIdPorNome("antiga")));
+
+      QFile::remove(alvo);
+      ASSERT_TRUE(QFile::copy(estranho, alvo));
+      sink.messages.clear();
+      {
+        auto d = Importar("alvo.rec", "estranha 0");
+        EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+        EXPECT_EQ(d->cdsDados2->Quantidade(), 30);
+      }
     }
   }
 }
