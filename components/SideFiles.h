@@ -28,6 +28,17 @@ bool JournalLeftToFinish(const QString& journal);
 // prove that it adds nothing (see WriteAheadLog::AddsNothing).
 bool LogLeftToFinish(const QString& database, const QString& log);
 
+// The super-journal that a journal names, as the engine reads the name from
+// the journal's end before it plays the journal back (a transaction over
+// several files); empty where it names none.
+QString SuperJournal(const QString& journal);
+
+// The file that the symbolic link `link` put as the log of the file
+// `database` leads to, where that is a log whose changes are left to
+// finish in the file: the engine reads the file through it. Empty
+// otherwise.
+QString LogThroughLink(const QString& database, const QString& link);
+
 // What the engine would read beside a file before the file itself: its
 // journal, then its log, whatever the file's header says of its mode. The
 // first of them that is no regular file, with what it is; or the first that
@@ -36,6 +47,10 @@ bool LogLeftToFinish(const QString& database, const QString& log);
 struct Left {
   QString name;
   ConfinedVfs::Refusal refusal = ConfinedVfs::Refusal::None;
+  // A log that is a symbolic link: see LogThroughLink.
+  QString leadsTo{};
+  // A journal left to finish: see SuperJournal.
+  QString superJournal{};
   explicit operator bool() const { return !name.isEmpty(); }
 };
 Left LeftToFinish(const QString& database);

@@ -191,6 +191,41 @@ const LinhaTraducao kTextos[] = {
      "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
      "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
      "gardant leurs noms, et utilisez la copie."},
+    {"OUTROS_NOMES_PENDENTE_POR_LINK",
+     "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+     "\"%2\", ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que precisa antes ser "
+     "concluída no arquivo, o que o mudaria também nos outros nomes. Copie o arquivo para outra pasta, com o "
+     "mesmo nome, e \"%3\" para junto da cópia, com o nome \"%4\", e use a cópia.",
+     "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
+     "\"%2\" beside it is a symbolic link to \"%3\", which holds a write that must first be finished in the file, "
+     "which would change it under its other names too. Copy the file into another folder, keeping its name, and "
+     "\"%3\" beside the copy under the name \"%4\", and use the copy.",
+     "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
+     "y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que antes debe concluirse en "
+     "el archivo, lo que lo cambiaría también en sus otros nombres. Copie el archivo a otra carpeta, con el mismo "
+     "nombre, y \"%3\" junto a la copia, con el nombre \"%4\", y use la copia.",
+     "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", qui contient une écriture qui doit "
+     "d'abord être terminée dans le fichier, ce qui le changerait aussi sous ses autres noms. Copiez le fichier "
+     "dans un autre dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et utilisez la "
+     "copie."},
+    {"OUTROS_NOMES_GRAVACAO_PENDENTE_POR_LINK",
+     "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+     "mudariam com ele, e \"%2\", ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que "
+     "precisa antes ser concluída no arquivo. Copie o arquivo para outra pasta, com o mesmo nome, e \"%3\" para "
+     "junto da cópia, com o nome \"%4\", e use a cópia.",
+     "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would "
+     "change with it, and \"%2\" beside it is a symbolic link to \"%3\", which holds a write that must first be "
+     "finished in the file. Copy the file into another folder, keeping its name, and \"%3\" beside the copy under "
+     "the name \"%4\", and use the copy.",
+     "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+     "cambiarían con él, y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que antes "
+     "debe concluirse en el archivo. Copie el archivo a otra carpeta, con el mismo nombre, y \"%3\" junto a la "
+     "copia, con el nombre \"%4\", y use la copia.",
+     "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), qui changeraient avec lui, et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", qui "
+     "contient une écriture qui doit d'abord être terminée dans le fichier. Copiez le fichier dans un autre "
+     "dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et utilisez la copie."},
     {"GRAVACAO_INTERROMPIDA_MIDIA",
      "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída no arquivo, mas o sistema de "
      "arquivos onde ele está foi montado somente para leitura: ninguém pode gravá-lo ali. Copie o arquivo junto "
@@ -353,11 +388,7 @@ Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
   if (motivo == ConfinedVfs::Refusal::OtherNames && uso == Uso::Leitura) motivo = ConfinedVfs::Refusal::None;
   // A copy of the file alone would lose what is left beside it to finish.
   if (motivo == ConfinedVfs::Refusal::OtherNames) {
-    if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho);
-        lado && lado.refusal == ConfinedVfs::Refusal::None)
-      return Recusa(Falha::Tipo::NaoProprio,
-                    Traduz("OUTROS_NOMES_GRAVACAO_PENDENTE")
-                        .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(lado.name)));
+    if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho)) return DeixadoAoLado(lado, uso);
   }
   return FalhaDaRecusa({motivo, {}, false}, caminho, idioma, 0);
 }
@@ -399,13 +430,7 @@ Falha AberturaAlheia::ConectaParaLer() {
 // its header says log mode; otherwise for reading alone. Neither writes
 // nor makes anything beside it.
 Falha AberturaAlheia::ConectaOutrosNomes() {
-  const QString arquivo = QDir::toNativeSeparators(caminho);
-  if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho)) {
-    if (lado.refusal != ConfinedVfs::Refusal::None)
-      return FalhaDaRecusa({lado.refusal, QFile::encodeName(lado.name).toStdString(), true}, caminho, idioma, 0);
-    return Recusa(Falha::Tipo::NaoProprio,
-                  Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, QDir::toNativeSeparators(lado.name)));
-  }
+  if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho)) return DeixadoAoLado(lado, Uso::Leitura);
   return Conecta(EmModoWal() || !SideFiles::Absent(SideFiles::LogOf(caminho)) ? Acesso::Imutavel : Acesso::Ler);
 }
 
@@ -611,13 +636,42 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
 // its journal can be read.
 Falha AberturaAlheia::JournalPendente(int codigo) const {
   const QString arquivo = QDir::toNativeSeparators(caminho);
-  const QString journal = QDir::toNativeSeparators(SideFiles::JournalOf(caminho));
+  const QString nome = SideFiles::JournalOf(caminho);
+  const QString journal = QDir::toNativeSeparators(nome);
   if (TemOutrosNomes())
-    return Recusa(Falha::Tipo::NaoProprio, Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, journal), codigo);
+    return DeixadoAoLado({nome, ConfinedVfs::Refusal::None, {}, SideFiles::SuperJournal(nome)}, Uso::Leitura, codigo);
   if (recipedb::SondaEmUso().sistemaSomenteLeitura(QFileInfo(caminho).absoluteFilePath()))
     return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA_MIDIA").arg(arquivo, journal),
                   codigo);
   return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA").arg(arquivo), codigo);
+}
+
+// What is left beside a file with other names, said for reading it or for
+// writing it. A journal that names a super-journal is said as for a file of
+// one name: a copy of the file with it is refused so too. A log reached
+// through a symbolic link is said with the copy that keeps its commits: the
+// file with the log the link leads to under the log's name beside it. A
+// name that is no file of its own is said as such to a reader; a writer is
+// told to copy the file, which then has nothing beside it. Anything else
+// left to finish is said with the copy of the file with it.
+Falha AberturaAlheia::DeixadoAoLado(const SideFiles::Left& lado, Uso uso, int codigo) const {
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  const QString nome = QDir::toNativeSeparators(lado.name);
+  const bool leitura = uso == Uso::Leitura;
+  if (!lado.superJournal.isEmpty())
+    return Recusa(Falha::Tipo::GravacaoEmVarios, Traduz("GRAVACAO_EM_VARIOS").arg(arquivo), codigo);
+  if (!lado.leadsTo.isEmpty())
+    return Recusa(Falha::Tipo::NaoProprio,
+                  Traduz(leitura ? "OUTROS_NOMES_PENDENTE_POR_LINK" : "OUTROS_NOMES_GRAVACAO_PENDENTE_POR_LINK")
+                      .arg(arquivo, nome, QDir::toNativeSeparators(lado.leadsTo), QFileInfo(lado.name).fileName()),
+                  codigo);
+  if (lado.refusal != ConfinedVfs::Refusal::None)
+    return FalhaDaRecusa(leitura ? ConfinedVfs::Refused{lado.refusal, QFile::encodeName(lado.name).toStdString(), true}
+                                 : ConfinedVfs::Refused{ConfinedVfs::Refusal::OtherNames, {}, false},
+                         caminho, idioma, codigo);
+  return Recusa(Falha::Tipo::NaoProprio,
+                Traduz(leitura ? "OUTROS_NOMES_PENDENTE" : "OUTROS_NOMES_GRAVACAO_PENDENTE").arg(arquivo, nome),
+                codigo);
 }
 
 Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo) const {
