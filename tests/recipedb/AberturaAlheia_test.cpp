@@ -205,6 +205,10 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt)
   ASSERT_TRUE(QFile::rename(emLog + QStringLiteral("-wal"), logAoLado + QStringLiteral("-wal")));
   const QString cortado = Arquivo();
   ASSERT_TRUE(MorreNoCommit(cortado, {QStringLiteral("delete from receitas")}));
+  // A finished journal: the persist mode leaves it with its header zeroed.
+  const QString persistido =
+      Arquivo({QStringLiteral("pragma journal_mode = persist"), QStringLiteral("delete from receitas")});
+  ASSERT_GT(QFile(persistido + QStringLiteral("-journal")).size(), 0);
   struct Caso {
     const char* nome;
     QString caminho;
@@ -216,6 +220,7 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt)
       {"a log whose commits the file holds", logNoArquivo, nullptr},
       {"a log beside a file in rollback-journal mode", logAoLado, "-wal"},
       {"the journal of a cut write", cortado, "-journal"},
+      {"the journal the persist mode left after a commit", persistido, nullptr},
   };
   for (const Caso& caso : casos) {
     const QString outroNome = caso.caminho + QStringLiteral(".outro");
