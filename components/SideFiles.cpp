@@ -38,16 +38,16 @@ bool ReadAt(int fd, off_t offset, void* data, std::size_t bytes) {
 }
 
 // The name at the end of the journal open at `fd`, of `size` bytes, read as
-// the engine reads it: a length of at most the layer's, within the journal,
-// and a sum of the bytes (as the platform's char) that holds. The name ends
-// at its first zero byte.
+// the engine reads it: a length of at most the layer's (a name that would
+// start before the journal cannot be read) and a sum of the bytes (as the
+// platform's char) that holds. The name ends at its first zero byte.
 QByteArray SuperJournalAt(int fd, off_t size) {
   unsigned char end[kSuperJournalEnd];
   if (size < kSuperJournalEnd || !ReadAt(fd, size - kSuperJournalEnd, end, sizeof end) ||
       std::memcmp(end + 8, kJournalMagic, sizeof kJournalMagic) != 0)
     return {};
   const std::uint32_t length = BigEndian(end);
-  if (length == 0 || length > kLongestName || length > size - kSuperJournalEnd) return {};
+  if (length == 0 || length > kLongestName) return {};
   QByteArray name(static_cast<qsizetype>(length), '\0');
   if (!ReadAt(fd, size - kSuperJournalEnd - length, name.data(), length)) return {};
   std::uint32_t sum = BigEndian(end + 4);
