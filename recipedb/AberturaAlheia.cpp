@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <cerrno>
 #include <utility>
 
 #include <fcntl.h>
@@ -13,9 +12,9 @@
 #include <unistd.h>
 
 #include "components/ConfinedVfs.h"
+#include "components/SideFiles.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
-#include "components/WriteAheadLog.h"
 #include "frame/Language.h"
 #include "recipedb/ConfereCatalogo.h"
 #include "recipedb/EsquemaReceitas.h"
@@ -192,6 +191,41 @@ const LinhaTraducao kTextos[] = {
      "fichier), et \"%2\", à côté de lui, contient une écriture qui doit d'abord être terminée dans le fichier, "
      "ce qui le changerait aussi sous ses autres noms. Copiez le fichier avec \"%2\" dans un autre dossier, en "
      "gardant leurs noms, et utilisez la copie."},
+    {"OUTROS_NOMES_PENDENTE_POR_LINK",
+     "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+     "\"%2\", ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que precisa antes ser "
+     "concluída no arquivo, o que o mudaria também nos outros nomes. Copie o arquivo para outra pasta, com o "
+     "mesmo nome, e \"%3\" para junto da cópia, com o nome \"%4\", e use a cópia.",
+     "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), and "
+     "\"%2\" beside it is a symbolic link to \"%3\", which holds a write that must first be finished in the file, "
+     "which would change it under its other names too. Copy the file into another folder, keeping its name, and "
+     "\"%3\" beside the copy under the name \"%4\", and use the copy.",
+     "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro archivo), "
+     "y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que antes debe concluirse en "
+     "el archivo, lo que lo cambiaría también en sus otros nombres. Copie el archivo a otra carpeta, con el mismo "
+     "nombre, y \"%3\" junto a la copia, con el nombre \"%4\", y use la copia.",
+     "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", qui contient une écriture qui doit "
+     "d'abord être terminée dans le fichier, ce qui le changerait aussi sous ses autres noms. Copiez le fichier "
+     "dans un autre dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et utilisez la "
+     "copie."},
+    {"OUTROS_NOMES_GRAVACAO_PENDENTE_POR_LINK",
+     "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+     "mudariam com ele, e \"%2\", ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que "
+     "precisa antes ser concluída no arquivo. Copie o arquivo para outra pasta, com o mesmo nome, e \"%3\" para "
+     "junto da cópia, com o nome \"%4\", e use a cópia.",
+     "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which would "
+     "change with it, and \"%2\" beside it is a symbolic link to \"%3\", which holds a write that must first be "
+     "finished in the file. Copy the file into another folder, keeping its name, and \"%3\" beside the copy under "
+     "the name \"%4\", and use the copy.",
+     "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro archivo), que "
+     "cambiarían con él, y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que antes "
+     "debe concluirse en el archivo. Copie el archivo a otra carpeta, con el mismo nombre, y \"%3\" junto a la "
+     "copia, con el nombre \"%4\", y use la copia.",
+     "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+     "fichier), qui changeraient avec lui, et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", qui "
+     "contient une écriture qui doit d'abord être terminée dans le fichier. Copiez le fichier dans un autre "
+     "dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et utilisez la copie."},
     {"GRAVACAO_INTERROMPIDA_MIDIA",
      "A última gravação do arquivo \"%1\" foi interrompida e precisa ser concluída no arquivo, mas o sistema de "
      "arquivos onde ele está foi montado somente para leitura: ninguém pode gravá-lo ali. Copie o arquivo junto "
@@ -288,8 +322,7 @@ Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, 
   const QString lado = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(recusa.name)));
   // A copy of the file with its journal or log, each of one name, holds
   // what the two hold.
-  if (recusa.sideFile && recusa.why == Refusal::OtherNames &&
-      (lado.endsWith(QStringLiteral("-journal")) || lado.endsWith(QStringLiteral("-wal"))))
+  if (recusa.sideFile && recusa.why == Refusal::OtherNames && SideFiles::IsJournalOrLog(lado))
     return Falha{Falha::Tipo::NaoProprio, codigo, Traducao(idioma, "AO_LADO_OUTROS_NOMES").arg(arquivo, lado), {}};
   const bool naoEArquivo = recusa.why == Refusal::Folder || recusa.why == Refusal::NamedPipe ||
                            recusa.why == Refusal::NotARegularFile;
@@ -299,59 +332,6 @@ Falha FalhaDaRecusa(const ConfinedVfs::Refused& recusa, const QString& caminho, 
       recusa.sideFile ? Traducao(idioma, "AO_LADO_NAO_PROPRIO").arg(arquivo, lado, Traducao(idioma, oQueE))
                       : Traducao(idioma, "NAO_PROPRIO").arg(arquivo, Traducao(idioma, oQueE));
   return Falha{Falha::Tipo::NaoProprio, codigo, texto, {}};
-}
-
-bool SemNome(const QString& nome) {
-  struct stat info {};
-  return lstat(QFile::encodeName(nome).constData(), &info) != 0 && errno == ENOENT;
-}
-
-// A journal whose first byte is not zero is one that the engine plays back
-// before a read, unless a writer holds the file: a cut write, or one going
-// on. One that cannot be read is taken as such.
-bool JournalPorAcabar(const QString& journal) {
-  const int fd = open(QFile::encodeName(journal).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  char primeiro = 0;
-  const ssize_t lido = fd < 0 ? -1 : read(fd, &primeiro, 1);
-  if (fd >= 0) close(fd);
-  return lido < 0 || (lido == 1 && primeiro != 0);
-}
-
-// The changes of a log are left to finish in the file unless the two files
-// prove that it adds nothing.
-bool LogPorAcabar(const QString& caminho, const QString& log) {
-  return !WriteAheadLog::AddsNothing(QFile::encodeName(caminho).toStdString(), QFile::encodeName(log).toStdString());
-}
-
-// What the engine would read beside a file before the file itself: its
-// journal, then its log, whatever the file's header says of its mode. The
-// first of them that is no regular file, with what it is; or the first that
-// holds a write left to finish in the file; none otherwise. That one of
-// them has other names is nothing here: they are only read.
-struct AoLado {
-  QString nome;
-  ConfinedVfs::Refusal motivo = ConfinedVfs::Refusal::None;
-  explicit operator bool() const { return !nome.isEmpty(); }
-};
-
-AoLado PendenteAoLado(const QString& caminho) {
-  const struct {
-    const char* sufixo;
-    bool (*pendente)(const QString& caminho, const QString& lado);
-  } kLados[] = {{"-journal", [](const QString&, const QString& lado) { return JournalPorAcabar(lado); }},
-                {"-wal", LogPorAcabar}};
-  for (const auto& [sufixo, pendente] : kLados) {
-    const QString lado = caminho + QLatin1String(sufixo);
-    struct stat info {};
-    if (lstat(QFile::encodeName(lado).constData(), &info) != 0) {
-      if (errno == ENOENT) continue;
-      return {lado};
-    }
-    const ConfinedVfs::Refusal motivo = ConfinedVfs::Check(info);
-    if (motivo != ConfinedVfs::Refusal::None && motivo != ConfinedVfs::Refusal::OtherNames) return {lado, motivo};
-    if (pendente(caminho, lado)) return {lado};
-  }
-  return {};
 }
 
 }  // namespace
@@ -408,10 +388,7 @@ Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
   if (motivo == ConfinedVfs::Refusal::OtherNames && uso == Uso::Leitura) motivo = ConfinedVfs::Refusal::None;
   // A copy of the file alone would lose what is left beside it to finish.
   if (motivo == ConfinedVfs::Refusal::OtherNames) {
-    if (const AoLado lado = PendenteAoLado(caminho); lado && lado.motivo == ConfinedVfs::Refusal::None)
-      return Recusa(Falha::Tipo::NaoProprio,
-                    Traduz("OUTROS_NOMES_GRAVACAO_PENDENTE")
-                        .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(lado.nome)));
+    if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho)) return DeixadoAoLado(lado, uso);
   }
   return FalhaDaRecusa({motivo, {}, false}, caminho, idioma, 0);
 }
@@ -424,7 +401,7 @@ Falha AberturaAlheia::ConfereCaminho(Uso uso) const {
 // ConectaOutrosNomes.
 Falha AberturaAlheia::ConectaParaLer() {
   if (TemOutrosNomes()) return ConectaOutrosNomes();
-  const QFileInfo log(caminho + QStringLiteral("-wal"));
+  const QFileInfo log(SideFiles::LogOf(caminho));
   Falha falha = Conecta(EmModoWal() && !log.exists() ? Acesso::Imutavel : Acesso::Ler);
   if (falha.tipo == Falha::Tipo::GravacaoInterrompida && PodeGravar()) {
     // The engine rolls the journal back at the connection's first read.
@@ -453,14 +430,8 @@ Falha AberturaAlheia::ConectaParaLer() {
 // its header says log mode; otherwise for reading alone. Neither writes
 // nor makes anything beside it.
 Falha AberturaAlheia::ConectaOutrosNomes() {
-  const QString arquivo = QDir::toNativeSeparators(caminho);
-  if (const AoLado lado = PendenteAoLado(caminho)) {
-    if (lado.motivo != ConfinedVfs::Refusal::None)
-      return FalhaDaRecusa({lado.motivo, QFile::encodeName(lado.nome).toStdString(), true}, caminho, idioma, 0);
-    return Recusa(Falha::Tipo::NaoProprio,
-                  Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, QDir::toNativeSeparators(lado.nome)));
-  }
-  return Conecta(EmModoWal() || !SemNome(caminho + QStringLiteral("-wal")) ? Acesso::Imutavel : Acesso::Ler);
+  if (const SideFiles::Left lado = SideFiles::LeftToFinish(caminho)) return DeixadoAoLado(lado, Uso::Leitura);
+  return Conecta(EmModoWal() || !SideFiles::Absent(SideFiles::LogOf(caminho)) ? Acesso::Imutavel : Acesso::Ler);
 }
 
 Falha AberturaAlheia::Confere() {
@@ -530,19 +501,6 @@ Falha AberturaAlheia::ConfereEstrutura() {
   return falha;
 }
 
-namespace {
-
-// A log that the connection made beside a file without one holds nothing
-// yet: a regular file of its one name, empty.
-void RemoveLogVazio(const QString& log) {
-  const QByteArray nome = QFile::encodeName(log);
-  struct stat info {};
-  if (lstat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_size == 0)
-    unlink(nome.constData());
-}
-
-}  // namespace
-
 // The file read before may have been replaced since (a sync client, a
 // second export): what is written is the file this connection checked, and
 // as it checked it. Its write lock is taken first (a lock another program
@@ -552,8 +510,8 @@ void RemoveLogVazio(const QString& log) {
 // writes no pending log back, and a log that only this connection made
 // (its shared memory refused) goes with it.
 Falha AberturaAlheia::ConectaParaGravar() {
-  const QString log = caminho + QStringLiteral("-wal");
-  const bool semLog = SemNome(log);
+  const QString log = SideFiles::LogOf(caminho);
+  const bool semLog = SideFiles::Absent(log);
   Falha falha = Conecta(Acesso::Gravar);
   if (!falha) {
     transacao = std::make_unique<TvqSqliteQuery>(&servidor);
@@ -564,7 +522,7 @@ Falha AberturaAlheia::ConectaParaGravar() {
     SoltaTransacao();
     servidor.DeixaLogAoFechar();
     servidor.Disconnect();
-    if (semLog) RemoveLogVazio(log);
+    if (semLog) SideFiles::RemoveEmptyLog(log);
   }
   return falha;
 }
@@ -612,16 +570,8 @@ void AberturaAlheia::LimitaComandos() {
   servidor.LimitaTempoDoPasso(msPorPasso);
 }
 
-// The header's read version is 2 in write-ahead-log mode.
 bool AberturaAlheia::EmModoWal() const {
-  const int fd = open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  char cabecalho[20] = {};
-  const bool lido = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                    read(fd, cabecalho, sizeof cabecalho) == static_cast<ssize_t>(sizeof cabecalho);
-  close(fd);
-  return lido && cabecalho[18] == 2;
+  return SideFiles::InLogMode(caminho);
 }
 
 bool AberturaAlheia::TemOutrosNomes() const {
@@ -686,13 +636,42 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
 // its journal can be read.
 Falha AberturaAlheia::JournalPendente(int codigo) const {
   const QString arquivo = QDir::toNativeSeparators(caminho);
-  const QString journal = QDir::toNativeSeparators(caminho + QStringLiteral("-journal"));
+  const QString nome = SideFiles::JournalOf(caminho);
+  const QString journal = QDir::toNativeSeparators(nome);
   if (TemOutrosNomes())
-    return Recusa(Falha::Tipo::NaoProprio, Traduz("OUTROS_NOMES_PENDENTE").arg(arquivo, journal), codigo);
+    return DeixadoAoLado({nome, ConfinedVfs::Refusal::None, {}, SideFiles::SuperJournal(nome)}, Uso::Leitura, codigo);
   if (recipedb::SondaEmUso().sistemaSomenteLeitura(QFileInfo(caminho).absoluteFilePath()))
     return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA_MIDIA").arg(arquivo, journal),
                   codigo);
   return Recusa(Falha::Tipo::GravacaoInterrompida, Traduz("GRAVACAO_INTERROMPIDA").arg(arquivo), codigo);
+}
+
+// What is left beside a file with other names, said for reading it or for
+// writing it. A journal that names a super-journal is said as for a file of
+// one name: a copy of the file with it is refused so too. A log reached
+// through a symbolic link is said with the copy that keeps its commits: the
+// file with the log the link leads to under the log's name beside it. A
+// name that is no file of its own is said as such to a reader; a writer is
+// told to copy the file, which then has nothing beside it. Anything else
+// left to finish is said with the copy of the file with it.
+Falha AberturaAlheia::DeixadoAoLado(const SideFiles::Left& lado, Uso uso, int codigo) const {
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  const QString nome = QDir::toNativeSeparators(lado.name);
+  const bool leitura = uso == Uso::Leitura;
+  if (!lado.superJournal.isEmpty())
+    return Recusa(Falha::Tipo::GravacaoEmVarios, Traduz("GRAVACAO_EM_VARIOS").arg(arquivo), codigo);
+  if (!lado.leadsTo.isEmpty())
+    return Recusa(Falha::Tipo::NaoProprio,
+                  Traduz(leitura ? "OUTROS_NOMES_PENDENTE_POR_LINK" : "OUTROS_NOMES_GRAVACAO_PENDENTE_POR_LINK")
+                      .arg(arquivo, nome, QDir::toNativeSeparators(lado.leadsTo), QFileInfo(lado.name).fileName()),
+                  codigo);
+  if (lado.refusal != ConfinedVfs::Refusal::None)
+    return FalhaDaRecusa(leitura ? ConfinedVfs::Refused{lado.refusal, QFile::encodeName(lado.name).toStdString(), true}
+                                 : ConfinedVfs::Refused{ConfinedVfs::Refusal::OtherNames, {}, false},
+                         caminho, idioma, codigo);
+  return Recusa(Falha::Tipo::NaoProprio,
+                Traduz(leitura ? "OUTROS_NOMES_PENDENTE" : "OUTROS_NOMES_GRAVACAO_PENDENTE").arg(arquivo, nome),
+                codigo);
 }
 
 Falha AberturaAlheia::Recusa(Falha::Tipo tipo, const QString& texto, int codigo) const {

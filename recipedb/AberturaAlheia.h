@@ -8,6 +8,9 @@
 
 class TvqSqliteQuery;
 class TvqSqliteServer;
+namespace SideFiles {
+struct Left;
+}
 
 // Opens a recipe file that another program or user handed over on a
 // server's connection, or says why not: the file must be a regular file
@@ -38,7 +41,7 @@ class AberturaAlheia {
   // database is no file from elsewhere. One with other names (hard links)
   // is theirs too: it is read, never written; the refusal to write it names
   // its journal or log where a write is left there to finish, which a copy
-  // of the file must take along.
+  // of the file must take along (see DeixadoAoLado).
   recipedb::Falha ConfereCaminho(Uso uso = Uso::Leitura) const;
   // Connects for reading and reads the file's header. A rollback journal
   // left by a write cut inside its commit is rolled back first when this
@@ -101,6 +104,7 @@ class AberturaAlheia {
   bool TemOutrosNomes() const;
   bool PodeGravar() const;
   recipedb::Falha JournalPendente(int codigo) const;
+  recipedb::Falha DeixadoAoLado(const SideFiles::Left& lado, Uso uso, int codigo = 0) const;
   recipedb::Falha SemConexao(const QString& motivo, int codigo = 0) const;
   recipedb::Falha CodigoDesconhecido(int codigo, const QString& motivo) const;
   recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;

@@ -201,6 +201,14 @@ TEST_F(WriteAheadLogTest, ALogAddsNothingOnlyWhereTheFilesProveIt) {
          return copia;
        },
        false},
+      {"a log of another version whose commits are in the file",
+       [&](const QString& nome) {
+         escreve({"update t set y = 'cinco' where x = 7", "pragma wal_checkpoint(passive)"});
+         const QString copia = CopiaComQuadros(nome);
+         EXPECT_TRUE(Reassina(copia + "-wal", [](QByteArray& bytes) { bytes[7] = static_cast<char>(bytes[7] + 1); }));
+         return copia;
+       },
+       false},
       {"a file of text as the log",
        [&](const QString& nome) {
          const QString copia = Copia(nome);

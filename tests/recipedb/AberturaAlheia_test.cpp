@@ -3,6 +3,7 @@
 // passes a step is left connected for the next.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,6 +205,10 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt)
   ASSERT_TRUE(QFile::rename(emLog + QStringLiteral("-wal"), logAoLado + QStringLiteral("-wal")));
   const QString cortado = Arquivo();
   ASSERT_TRUE(MorreNoCommit(cortado, {QStringLiteral("delete from receitas")}));
+  // A finished journal: the persist mode leaves it with its header zeroed.
+  const QString persistido =
+      Arquivo({QStringLiteral("pragma journal_mode = persist"), QStringLiteral("delete from receitas")});
+  ASSERT_GT(QFile(persistido + QStringLiteral("-journal")).size(), 0);
   struct Caso {
     const char* nome;
     QString caminho;
@@ -215,6 +220,7 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt)
       {"a log whose commits the file holds", logNoArquivo, nullptr},
       {"a log beside a file in rollback-journal mode", logAoLado, "-wal"},
       {"the journal of a cut write", cortado, "-journal"},
+      {"the journal the persist mode left after a commit", persistido, nullptr},
   };
   for (const Caso& caso : casos) {
     const QString outroNome = caso.caminho + QStringLiteral(".outro");
@@ -248,6 +254,178 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesIsReadOrRefusedByWhatLiesBesideIt)
     }
   }
   EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+}
+
+// A file with other names whose cut write's journal names a super-journal
+// (a transaction over several files) is told as a file of one name is, to
+// read it as to write it: a copy of the file with its journal is refused
+// so too. Every name keeps its bytes.
+TEST_F(AberturaAlheiaTest, AFileWithOtherNamesWhoseJournalNamesASuperJournalIsToldAsAFileOfOneName) {
+  const QString caminho = Arquivo();
+  ASSERT_TRUE(MorreNoCommit(caminho, {QStringLiteral("delete from receitas")}));
+  ASSERT_TRUE(NomeiaSuperJournal(caminho, QFile::encodeName(Caminho(QStringLiteral("outro.rec-mj1")))));
+  ASSERT_EQ(link(QFile::encodeName(caminho).constData(),
+                 QFile::encodeName(caminho + QStringLiteral(".outro")).constData()),
+            0);
+  ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("copia"))));
+  const QString copia = Caminho(QStringLiteral("copia/copia.rec"));
+  for (const QString& sufixo : {QString(), QStringLiteral("-journal")})
+    ASSERT_TRUE(QFile::copy(caminho + sufixo, copia + sufixo));
+  const char* const emVarios[] = {
+      "O arquivo \"%1\" não pode ser usado: a sua última gravação foi interrompida dentro de uma transação "
+      "sobre "
+      "vários arquivos, que este programa não conclui. O arquivo e o seu journal ficam como estão.",
+      "The file \"%1\" cannot be used: its last write was cut inside a transaction over several files, which "
+      "this "
+      "program does not finish. The file and its journal are left as they are.",
+      "El archivo \"%1\" no se puede usar: su última escritura fue interrumpida dentro de una transacción "
+      "sobre "
+      "varios archivos, que este programa no concluye. El archivo y su journal quedan como están.",
+      "Le fichier \"%1\" ne peut pas être utilisé : sa dernière écriture a été interrompue au cours d'une "
+      "transaction sur plusieurs fichiers, que ce programme ne termine pas. Le fichier et son journal "
+      "restent tels "
+      "quels.",
+  };
+  using Uso = AberturaAlheia::Uso;
+  const std::pair<QString, Uso> casos[] = {
+      {caminho, Uso::Leitura}, {caminho, Uso::Gravacao}, {copia, Uso::Leitura}, {copia, Uso::Gravacao}};
+  const auto antes = EstadoDaPasta(Pasta());
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    for (const auto& [arquivo, uso] : casos) {
+      SCOPED_TRACE(testing::Message()
+                   << arquivo.toStdString() << (uso == Uso::Gravacao ? ", for writing" : ", for reading")
+                   << ", language " << idioma);
+      const Falha falha = AberturaAlheia(servidor, arquivo, idioma).Abre(uso);
+      EXPECT_EQ(falha.tipo, Tipo::GravacaoEmVarios) << falha.texto.toStdString();
+      EXPECT_EQ(falha.texto.toStdString(),
+                QString::fromUtf8(emVarios[idioma - 1]).arg(QDir::toNativeSeparators(arquivo)).toStdString());
+      EXPECT_FALSE(servidor.IsConnected());
+    }
+  }
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+}
+
+// A file with other names whose log is a symbolic link to a log that holds
+// a commit: the engine reads the file through the link, and a copy of the
+// file alone lacks the commit. It is refused, to read it as to write it,
+// naming the link and the log it leads to, with the way out that keeps the
+// commit: the file copied into another folder, the log beside the copy
+// under the log's name. Done as told, the copy is read with the commit and
+// taken for writing. Every name keeps its bytes.
+TEST_F(AberturaAlheiaTest, AFileWithOtherNamesWhoseLogIsALinkIsRefusedWithTheCopyThatKeepsItsCommit) {
+  const QString caminho = Caminho(QStringLiteral("ligado.rec"));
+  ASSERT_TRUE(CopiaComLog(Arquivo(), caminho, {QStringLiteral("delete from receitas")}));
+  ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("logs"))));
+  const QString log = Caminho(QStringLiteral("logs/ligado.log"));
+  ASSERT_TRUE(QFile::rename(caminho + QStringLiteral("-wal"), log));
+  ASSERT_TRUE(QFile::link(log, caminho + QStringLiteral("-wal")));
+  ASSERT_EQ(link(QFile::encodeName(caminho).constData(),
+                 QFile::encodeName(caminho + QStringLiteral(".outro")).constData()),
+            0);
+  const char* const lido[] = {
+      "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
+      "\"%2\", "
+      "ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que precisa antes ser concluída "
+      "no "
+      "arquivo, o que o mudaria também nos outros nomes. Copie o arquivo para outra pasta, com o mesmo nome, "
+      "e "
+      "\"%3\" para junto da cópia, com o nome \"%4\", e use a cópia.",
+      "The file \"%1\" cannot be read as it lies: it has other names (it is a hard link of another file), "
+      "and \"%2\" "
+      "beside it is a symbolic link to \"%3\", which holds a write that must first be finished in the file, "
+      "which "
+      "would change it under its other names too. Copy the file into another folder, keeping its name, and "
+      "\"%3\" "
+      "beside the copy under the name \"%4\", and use the copy.",
+      "El archivo \"%1\" no se puede leer tal como está: tiene otros nombres (es un enlace físico de otro "
+      "archivo), "
+      "y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que antes debe "
+      "concluirse en "
+      "el archivo, lo que lo cambiaría también en sus otros nombres. Copie el archivo a otra carpeta, con el "
+      "mismo "
+      "nombre, y \"%3\" junto a la copia, con el nombre \"%4\", y use la copia.",
+      "Le fichier \"%1\" ne peut pas être lu tel quel : il a d'autres noms (c'est un lien physique vers un "
+      "autre "
+      "fichier), et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", qui contient une écriture qui "
+      "doit "
+      "d'abord être terminée dans le fichier, ce qui le changerait aussi sous ses autres noms. Copiez le "
+      "fichier "
+      "dans un autre dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et "
+      "utilisez la "
+      "copie.",
+  };
+  const char* const gravado[] = {
+      "O arquivo \"%1\" não pode ser gravado, pois tem outros nomes (é um link físico de outro arquivo), que "
+      "mudariam "
+      "com ele, e \"%2\", ao seu lado, é um link simbólico para \"%3\", que guarda uma gravação que precisa "
+      "antes "
+      "ser concluída no arquivo. Copie o arquivo para outra pasta, com o mesmo nome, e \"%3\" para junto da "
+      "cópia, "
+      "com o nome \"%4\", e use a cópia.",
+      "The file \"%1\" cannot be written: it has other names (it is a hard link of another file), which "
+      "would change "
+      "with it, and \"%2\" beside it is a symbolic link to \"%3\", which holds a write that must first be "
+      "finished "
+      "in the file. Copy the file into another folder, keeping its name, and \"%3\" beside the copy under "
+      "the name "
+      "\"%4\", and use the copy.",
+      "El archivo \"%1\" no se puede escribir, pues tiene otros nombres (es un enlace físico de otro "
+      "archivo), que "
+      "cambiarían con él, y \"%2\", a su lado, es un enlace simbólico a \"%3\", que guarda una escritura que "
+      "antes "
+      "debe concluirse en el archivo. Copie el archivo a otra carpeta, con el mismo nombre, y \"%3\" junto a "
+      "la "
+      "copia, con el nombre \"%4\", y use la copia.",
+      "Le fichier \"%1\" ne peut pas être écrit : il a d'autres noms (c'est un lien physique vers un autre "
+      "fichier), qui changeraient avec lui, et \"%2\", à côté de lui, est un lien symbolique vers \"%3\", "
+      "qui "
+      "contient une écriture qui doit d'abord être terminée dans le fichier. Copiez le fichier dans un autre "
+      "dossier, en gardant son nom, et \"%3\" à côté de la copie, sous le nom \"%4\", et utilisez la copie.",
+  };
+  using Uso = AberturaAlheia::Uso;
+  const auto antes = EstadoDaPasta(Pasta());
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    for (const auto& [uso, textos] : {std::pair{Uso::Leitura, lido}, std::pair{Uso::Gravacao, gravado}}) {
+      SCOPED_TRACE(testing::Message()
+                   << (uso == Uso::Gravacao ? "for writing" : "for reading") << ", language " << idioma);
+      const Falha falha = AberturaAlheia(servidor, caminho, idioma).Abre(uso);
+      EXPECT_EQ(falha.tipo, Tipo::NaoProprio);
+      EXPECT_EQ(falha.texto.toStdString(),
+                QString::fromUtf8(textos[idioma - 1])
+                    .arg(QDir::toNativeSeparators(caminho),
+                         QDir::toNativeSeparators(caminho + QStringLiteral("-wal")),
+                         QDir::toNativeSeparators(QFileInfo(log).canonicalFilePath()),
+                         QStringLiteral("ligado.rec-wal"))
+                    .toStdString());
+      EXPECT_FALSE(servidor.IsConnected());
+    }
+  }
+  EXPECT_EQ(Diferentes(antes, EstadoDaPasta(Pasta())), "");
+  // The file alone holds the recipe that the commit deleted; the way out, as
+  // the words tell it, holds none.
+  const std::pair<const char*, bool> copias[] = {{"so", false}, {"saida", true}};
+  for (const auto& [pasta, comLog] : copias) {
+    SCOPED_TRACE(pasta);
+    ASSERT_TRUE(QDir().mkpath(Caminho(QString::fromLatin1(pasta))));
+    const QString copia = Caminho(QString::fromLatin1(pasta) + QStringLiteral("/ligado.rec"));
+    ASSERT_TRUE(QFile::copy(caminho, copia));
+    if (comLog) {
+      ASSERT_TRUE(QFile::copy(log, copia + QStringLiteral("-wal")));
+    }
+    const Falha falha = AberturaAlheia(servidor, copia, 1).Abre(Uso::Leitura);
+    ASSERT_FALSE(falha) << falha.texto.toStdString();
+    {
+      TvqSqliteQuery query(&servidor);
+      ASSERT_TRUE(query.Exec(QStringLiteral("select count(*) as n from receitas")));
+      EXPECT_EQ(query.FieldAsInteger(QStringLiteral("n")), comLog ? 0 : 1);
+    }
+    servidor.Disconnect();
+    if (comLog) {
+      const Falha gravacao = AberturaAlheia(servidor, copia, 1).Abre(Uso::Gravacao);
+      EXPECT_FALSE(gravacao) << gravacao.texto.toStdString();
+      servidor.Disconnect();
+    }
+  }
 }
 
 TEST_F(AberturaAlheiaTest, TheReadConnectionRollsBackACutWriteAndLeavesTheFileConnected) {
