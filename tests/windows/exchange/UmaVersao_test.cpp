@@ -98,9 +98,9 @@ TEST_F(UmaVersaoTest, AnImportUnderWhichAnotherProgramCommittedAndClosedTakesOne
   }
 }
 
-// Here the other program commits and closes at the first read of the file
-// at each of the import's reads and at each connection the import opens
-// anew (its first read is the file's header).
+// Here the other program commits and closes when the progress box shows,
+// inside the import's first read, and at each connection that the import
+// opens anew to read again (its first read is the file's header).
 TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNothing) {
   int caso = 0;
   for (const LidoComoEsta& tipo : kLidosComoEstao) {
@@ -109,20 +109,19 @@ TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNo
     const QString nome = QStringLiteral("m%1.rec").arg(++caso);
     const QString porOnde = Prepara(nome, tipo);
     const std::string proprio = QFile::encodeName(Caminho(nome)).toStdString();
-    bool armado = false;
-    int escritas = 0;
     bool listado = false;
-    auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao) {
-      if (!listado || lido == nullptr || proprio != lido) return;
-      if (posicao != 0 && !armado) return;
-      armado = false;
+    int escritas = 0;
+    const auto escreve = [&] {
       ++escritas;
       EXPECT_TRUE(GravaEFecha(porOnde, {kSomaCem}));
+    };
+    auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao) {
+      if (listado && lido != nullptr && proprio == lido && posicao == 0) escreve();
     });
-    const int resultado = Importa(nome, [&] { armado = true; }, [&] { listado = true; });
+    const int resultado = Importa(nome, escreve, [&] { listado = true; });
     ConfinedVfs::SetReadHook(std::move(anterior));
     EXPECT_NE(resultado, TfrmImportar::kImportado);
-    EXPECT_GE(escritas, 1);
+    EXPECT_GT(escritas, 1);
     QStringList textos;
     for (const char* texto : kMudouNaLeitura)
       textos << QString::fromUtf8(texto).arg(QDir::toNativeSeparators(Caminho(nome)));
