@@ -76,6 +76,11 @@ Refusal Check(const struct stat& info);
 // calls. Answers the one before.
 using SyncHook = std::function<void(const char* name)>;
 SyncHook SetSyncHook(SyncHook hook);
+// For tests: a function run before each read of a file that the layer has
+// open, told the file's name (nullptr as above) and the offset read, so
+// that a test can change the file at a chosen point of a read.
+using ReadHook = std::function<void(const char* name, std::int64_t offset)>;
+ReadHook SetReadHook(ReadHook hook);
 
 // While it lives, the file at `path` (the one its name leads to now) is one
 // of the program's own: the layer opens it under no name. Nothing is kept

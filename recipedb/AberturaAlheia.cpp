@@ -363,10 +363,22 @@ QString AberturaAlheia::TextoAlemDosLimites(int idioma) {
   return Language(kTextos, idioma).Lookup(QStringLiteral("ARQUIVO_ALEM_DOS_LIMITES"));
 }
 
+std::optional<recipedb::LeituraSemTrava> AberturaAlheia::TomaLeituraSemTrava() {
+  return std::exchange(semTrava, std::nullopt);
+}
+
+// Read as it lies, the file is checked under no lock: what the checks found
+// of a file that changed under them, a sound one called damaged included,
+// says nothing of it.
 Falha AberturaAlheia::Abre(Uso uso) {
-  Falha falha = ConfereCaminho(uso);
-  if (!falha) falha = ConectaParaLer();
-  if (!falha) falha = uso == Uso::Gravacao ? ConectaParaGravar() : Confere();
+  Falha falha = AbreUmaVez(uso);
+  for (int vez = 1; semTrava && semTrava->Mudou(); ++vez) {
+    if (vez == recipedb::LeituraSemTrava::kLeituras) {
+      falha = recipedb::LeituraSemTrava::MudouNaLeitura(caminho, idioma);
+      break;
+    }
+    falha = AbreUmaVez(uso);
+  }
   if (falha) {
     servidor.Disconnect();
   } else {
@@ -375,6 +387,14 @@ Falha AberturaAlheia::Abre(Uso uso) {
     ConfinedVfs::TakeRefusal();
     LimitaComandos();
   }
+  return falha;
+}
+
+Falha AberturaAlheia::AbreUmaVez(Uso uso) {
+  semTrava.reset();
+  Falha falha = ConfereCaminho(uso);
+  if (!falha) falha = ConectaParaLer();
+  if (!falha) falha = uso == Uso::Gravacao ? ConectaParaGravar() : Confere();
   return falha;
 }
 
@@ -533,10 +553,12 @@ Falha AberturaAlheia::ConectaParaGravar() {
 // memory, whatever a journal beside it names, and no open of it waits.
 Falha AberturaAlheia::Conecta(Acesso acesso) {
   SoltaTransacao();
+  semTrava.reset();
   servidor.Disconnect();
   if (Falha falha = ConfereCaminho(acesso == Acesso::Gravar ? Uso::Gravacao : Uso::Leitura)) return falha;
   // What the layer refused before says nothing of this connection.
   ConfinedVfs::TakeRefusal();
+  if (acesso == Acesso::Imutavel) semTrava.emplace(caminho);
   if (!servidor.OpenConfined(caminho, acesso != Acesso::Gravar, acesso == Acesso::Imutavel))
     return SemConexao(servidor.GetLastError().section(QLatin1Char('\n'), 1), servidor.GetLastErrorCode());
   if (!servidor.Isola()) {

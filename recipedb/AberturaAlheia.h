@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "recipedb/Falha.h"
+#include "recipedb/LeituraSemTrava.h"
 
 class TvqSqliteQuery;
 class TvqSqliteServer;
@@ -74,6 +76,9 @@ class AberturaAlheia {
   // that no other writer changes the file between the checks and the
   // writes. Null otherwise.
   std::unique_ptr<TvqSqliteQuery> TomaTransacao();
+  // After Abre, where the connection takes no lock (the file is read as it
+  // lies): the version that its reads must still find. None otherwise.
+  std::optional<recipedb::LeituraSemTrava> TomaLeituraSemTrava();
 
   // The time bound of one step on such a file, in milliseconds (2000);
   // answers the one before. Tests set a tiny one.
@@ -97,6 +102,7 @@ class AberturaAlheia {
   // Opens, isolates and reads the header under the catalogue's bounds;
   // disconnected on a failure.
   recipedb::Falha Conecta(Acesso acesso);
+  recipedb::Falha AbreUmaVez(Uso uso);
   recipedb::Falha ConectaOutrosNomes();
   void LimitaComandos();
   void SoltaTransacao();
@@ -115,4 +121,5 @@ class AberturaAlheia {
   QString caminho;
   int idioma;
   std::unique_ptr<TvqSqliteQuery> transacao;
+  std::optional<recipedb::LeituraSemTrava> semTrava;
 };

@@ -167,6 +167,7 @@ bool ClManipulaDadosRec::DispensaConferencia(bool dispensa) {
 
 bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   alheio = true;
+  semTrava.reset();
   AberturaAlheia abertura(*servidor, arquivo, idioma->language());
   const recipedb::Falha recusa =
       abertura.Abre(gravar ? AberturaAlheia::Uso::Gravacao : AberturaAlheia::Uso::Leitura);
@@ -175,6 +176,7 @@ bool ClManipulaDadosRec::AbreExistente(bool gravar) {
   GuardaFalha(recusa);
   if (recusa) return false;
   GuardaIdentidade();
+  semTrava = abertura.TomaLeituraSemTrava();
   CriaConsultas(abertura.TomaTransacao());
   // The checks' transaction goes on as the writer's own, whose waits have
   // the bound of any statement from now on.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recipedb/Falha.h"
+#include "recipedb/LeituraSemTrava.h"
 #include "recipedb/Receita.h"
 #include "recipedb/RegistroDeEscritas.h"
 #include "recipedb/Tabelas2a61.h"
@@ -203,7 +204,12 @@ class ClManipulaDadosRec {
   // write-ahead-log mode goes into the log, unseen here). False, with the
   // error kept and shown, when the read cannot begin; otherwise what
   // `leituras` answers. Inside a transaction of this object, or another
-  // such read, it only runs them.
+  // such read, it only runs them. A file read as it lies holds off no
+  // writer (see recipedb::LeituraSemTrava): where it is no longer the
+  // version its connection opened, it is opened and checked anew and
+  // `leituras` run again from the start, their errors kept unshown until a
+  // read proves to be of one version; after the last try the read fails,
+  // saying that the file changed while it was read.
   bool EmUmaLeitura(const std::function<bool()>& leituras);
 
   // For a reader that keeps what it read of each recipe while the recipe's
@@ -364,6 +370,12 @@ class ClManipulaDadosRec {
   // Whether the name of a file from elsewhere no longer leads to the file
   // that the connection has open, with that failure kept.
   bool ForaDoNome();
+  // The read of EmUmaLeitura on its connection as it is, and on a file
+  // read as it lies, as many as it takes to prove one version.
+  bool LeUmaVez(const std::function<bool()>& leituras);
+  bool LeSemTrava(const std::function<bool()>& leituras);
+  // Opens the file from elsewhere again for reading, on a new connection.
+  bool Reabre();
   // Ends the read transaction of EmUmaLeitura, unless a failure has
   // ended it already.
   void TerminaLeitura();
@@ -452,6 +464,8 @@ class ClManipulaDadosRec {
   bool alheio = false;
   // The file as that opening left it.
   Identidade identidade;
+  // Where that opening reads the file as it lies, the version it opened.
+  std::optional<recipedb::LeituraSemTrava> semTrava;
   // The program's own database (AbreBanco), which no file from elsewhere
   // reaches while this object has it open.
   std::unique_ptr<ConfinedVfs::KeepOut> doPrograma;

@@ -9,6 +9,7 @@
 #include "components/TvqCreateSql.h"
 #include "components/TvqSqliteQuery.h"
 #include "components/TvqSqliteServer.h"
+#include "frame/Language.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "recipedb/ColunasMigradas.h"
 #include "recipedb/EsquemaReceitas.h"
@@ -299,6 +300,48 @@ bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {
 bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
   if (!Aberto()) return false;
   if (consulta->InTransaction() || versoes.EmLeitura()) return leituras();
+  return semTrava ? LeSemTrava(leituras) : LeUmaVez(leituras);
+}
+
+// The engine keeps every page such a connection read since it opened:
+// where the file changed since, a new connection reads it anew, whose
+// opening checks the version it finds. An error of a read that proves
+// nothing (a sound file taken for damaged) is never shown.
+bool ClManipulaDadosRec::LeSemTrava(const std::function<bool()>& leituras) {
+  const bool jaCalado = calado;
+  const bool jaCalou = erroCalado;
+  for (int vez = 1; semTrava; ++vez) {
+    CalaErros(true);
+    const bool ok = LeUmaVez(leituras);
+    const bool calou = erroCalado;
+    calado = jaCalado;
+    erroCalado = jaCalou;
+    if (!semTrava->Mudou()) {
+      if (calou) MostraErro();
+      return ok;
+    }
+    if (vez == recipedb::LeituraSemTrava::kLeituras) {
+      GuardaDita(recipedb::LeituraSemTrava::MudouNaLeitura(arquivo, idioma->language()));
+      MostraErro();
+      return false;
+    }
+    if (!Reabre()) {
+      MostraErro();
+      return false;
+    }
+  }
+  return LeUmaVez(leituras);
+}
+
+// The statements of the old connection go before it closes.
+bool ClManipulaDadosRec::Reabre() {
+  consulta.reset();
+  consultaLista.reset();
+  consultaLinhas.reset();
+  return AbreExistente();
+}
+
+bool ClManipulaDadosRec::LeUmaVez(const std::function<bool()>& leituras) {
   {
     TvqSqliteQuery inicio(servidor.get());
     std::optional<std::int64_t> versao;

@@ -1,5 +1,6 @@
 #include "tests/recipedb/ArquivosAlheios.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -127,6 +128,73 @@ bool CopiaComLog(const QString& origem, const QString& caminho, const QStringLis
        QFile::copy(origem + QStringLiteral("-wal"), caminho + QStringLiteral("-wal"));
   sqlite3_close(db);
   return ok;
+}
+
+const LidoComoEsta kLidosComoEstao[2] = {{"in log mode, nothing beside it", false}, {"with other names", true}};
+
+const QString kSomaCem = QStringLiteral("update receitas_qm101plus set setpoint = setpoint + 100");
+
+const EscritaAlheia kEscritasAlheias[3] = {
+    {"changes every row", {kSomaCem}, 100},
+    {"deletes the rows and puts them back",
+     {QStringLiteral("create temp table copia as select * from receitas_qm101plus"),
+      QStringLiteral("delete from receitas_qm101plus"),
+      QStringLiteral("insert into receitas_qm101plus select * from copia")},
+     0},
+    {"deletes the rows and puts them back changed",
+     {QStringLiteral("create temp table copia as select * from receitas_qm101plus"),
+      QStringLiteral("update copia set setpoint = setpoint + 100"), QStringLiteral("delete from receitas_qm101plus"),
+      QStringLiteral("insert into receitas_qm101plus select * from copia")},
+     100},
+};
+
+const char* const kMudouNaLeitura[4] = {
+    "O arquivo \"%1\" mudou enquanto era lido: outro programa gravou nele durante cada leitura. Nada do que foi "
+    "lido foi usado; tente de novo quando o outro programa terminar.",
+    "The file \"%1\" changed while it was being read: another program wrote to it during each read. Nothing that "
+    "was read was used; try again once the other program is done.",
+    "El archivo \"%1\" cambió mientras se leía: otro programa escribió en él durante cada lectura. No se usó nada "
+    "de lo leído; inténtelo de nuevo cuando el otro programa termine.",
+    "Le fichier \"%1\" a changé pendant sa lecture : un autre programme y a écrit pendant chaque lecture. Rien de "
+    "ce qui a été lu n'a été utilisé ; réessayez quand l'autre programme aura terminé.",
+};
+
+bool EmPaginasPequenasSemLog(const QString& caminho) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                      SQLITE_OK &&
+                  Executa(db, QStringLiteral("pragma journal_mode = delete")) &&
+                  Executa(db, QStringLiteral("pragma page_size = 512")) && Executa(db, QStringLiteral("vacuum")) &&
+                  Executa(db, QStringLiteral("pragma journal_mode = wal"));
+  sqlite3_close(db);
+  return ok && !QFile::exists(caminho + QStringLiteral("-wal")) && !QFile::exists(caminho + QStringLiteral("-shm"));
+}
+
+QString ParaLerComoEsta(const QString& modelo, const QString& caminho, bool outroNome) {
+  if (!QFile::copy(modelo, caminho)) return {};
+  if (!outroNome) return caminho;
+  const QString outro = caminho + QStringLiteral(".link");
+  return link(QFile::encodeName(caminho).constData(), QFile::encodeName(outro).constData()) == 0 ? outro : QString();
+}
+
+bool GravaEFecha(const QString& caminho, const QStringList& comandos) {
+  const QByteArray nome = QFile::encodeName(caminho);
+  const QByteArray log = nome + "-wal";
+  QByteArrayList textos;
+  for (const QString& comando : comandos) textos << comando.toUtf8();
+  const pid_t filho = fork();
+  if (filho == 0) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const QByteArray& texto : textos) ok = ok && sqlite3_exec(db, texto.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    struct stat info {};
+    _exit(ok && lstat(log.constData(), &info) != 0 ? 0 : 3);
+  }
+  int estado = 0;
+  return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
 // The record ends the journal: the page number past the lock page (which

@@ -33,6 +33,42 @@ bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos);
 // the file.
 bool CopiaComLog(const QString& origem, const QString& caminho, const QStringList& comandos);
 
+// Makes the recipe file `caminho` one of pages of 512 bytes, so that its
+// rows lie on many pages, in write-ahead-log mode with nothing beside it;
+// true on success.
+bool EmPaginasPequenasSemLog(const QString& caminho);
+// A copy at `caminho` of such a file `modelo` and, where `outroNome`, its
+// second name `caminho` + ".link": the two files that are read as they
+// lie. Answers the name through which another program writes it (the
+// other one where it has two, whose log the reader never sees); empty on
+// a failure.
+QString ParaLerComoEsta(const QString& modelo, const QString& caminho, bool outroNome);
+struct LidoComoEsta {
+  const char* nome;
+  bool outroNome;
+};
+extern const LidoComoEsta kLidosComoEstao[2];
+
+// What another program does to the rows of model code 2 of a recipe file,
+// and what that adds to each setpoint.
+struct EscritaAlheia {
+  const char* nome;
+  QStringList comandos;
+  int soma;
+};
+extern const EscritaAlheia kEscritasAlheias[3];
+extern const QString kSomaCem;
+
+// What the program says of a file that changed under each of its reads, in
+// each language, %1 the file.
+extern const char* const kMudouNaLeitura[4];
+
+// Another program, in a process of its own, that opens the file `caminho`,
+// runs `comandos` in one transaction and closes it. As the file's last
+// connection in write-ahead-log mode, its close writes its log into the
+// file and takes the log away: true when all of that went so.
+bool GravaEFecha(const QString& caminho, const QStringList& comandos);
+
 // Appends to the rollback journal of the file `caminho` the record that
 // names a super-journal, `nome`, as the engine writes it for a transaction
 // over several files; true on success.

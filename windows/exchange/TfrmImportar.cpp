@@ -369,7 +369,11 @@ bool TfrmImportar::ImportaReceitas() {
 // commit and the others as after. What changed since the listing is still
 // found row by row against the header listed.
 bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso) {
+  // A read done again (the file changed under it) goes over recipes whose
+  // steps the bar shows already.
+  std::size_t contadas = 0;
   return dadosOrigem->EmUmaLeitura([&] {
+    std::size_t lidas = 0;
     for (Pendente& p : pendentes) {
       p.variante = VarianteDaCopia(p.receita);
       if (!LeReceita(p.receita)) {
@@ -383,7 +387,9 @@ bool TfrmImportar::LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& pro
       if (!ComoListada(p)) return false;
       const auto bloco = p.variante->bloco(*imagem);
       p.bloco.assign(bloco.begin(), bloco.end());
-      if (!progresso.Avanca()) return false;
+      const bool segue = ++lidas > contadas ? progresso.Avanca() : progresso.Continua();
+      contadas = std::max(contadas, lidas);
+      if (!segue) return false;
     }
     return true;
   });
