@@ -223,28 +223,47 @@ int Fecha(sqlite3_file* arquivo) {
   return rc;
 }
 
-// The tests' function run before each sync, and whether there is one.
-struct AoSincronizar {
+// A function of the tests run at some call of a file method, and whether
+// there is one: asked without the lock while there is none.
+template <typename Funcao>
+struct Gancho {
   std::mutex trava;
-  ConfinedVfs::SyncHook funcao;
-  std::atomic<bool> definida{false};
+  Funcao funcao;
+  std::atomic<bool> definido{false};
+
+  Funcao Troca(Funcao nova) {
+    const std::lock_guard<std::mutex> lock(trava);
+    definido.store(static_cast<bool>(nova), std::memory_order_release);
+    return std::exchange(funcao, std::move(nova));
+  }
+  template <typename... A>
+  void Chama(A... argumentos) {
+    if (!definido.load(std::memory_order_acquire)) return;
+    Funcao copia;
+    {
+      const std::lock_guard<std::mutex> lock(trava);
+      copia = funcao;
+    }
+    if (copia) copia(argumentos...);
+  }
 };
-AoSincronizar& Sincronizacao() {
-  static auto* const ao = new AoSincronizar;
-  return *ao;
+Gancho<ConfinedVfs::SyncHook>& AoSincronizar() {
+  static auto* const gancho = new Gancho<ConfinedVfs::SyncHook>;
+  return *gancho;
+}
+Gancho<ConfinedVfs::ReadHook>& AoLer() {
+  static auto* const gancho = new Gancho<ConfinedVfs::ReadHook>;
+  return *gancho;
 }
 
 int Sincroniza(sqlite3_file* arquivo, int flags) {
-  AoSincronizar& ao = Sincronizacao();
-  if (ao.definida.load(std::memory_order_acquire)) {
-    ConfinedVfs::SyncHook funcao;
-    {
-      const std::lock_guard<std::mutex> lock(ao.trava);
-      funcao = ao.funcao;
-    }
-    if (funcao) funcao(reinterpret_cast<Arquivo*>(arquivo)->nome);
-  }
+  AoSincronizar().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome);
   return Passa<&sqlite3_io_methods::xSync>::Chama(arquivo, flags);
+}
+
+int Le(sqlite3_file* arquivo, void* destino, int bytes, sqlite3_int64 posicao) {
+  AoLer().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome, std::int64_t{posicao}, bytes);
+  return Passa<&sqlite3_io_methods::xRead>::Chama(arquivo, destino, bytes, posicao);
 }
 
 // The shared memory of a log is opened by the default layer at its first map.
@@ -267,7 +286,7 @@ const sqlite3_io_methods* Camada::Espelho(const sqlite3_io_methods* metodos) {
   espelho = std::make_unique<sqlite3_io_methods>(*metodos);
   using M = sqlite3_io_methods;
   espelho->xClose = &Fecha;
-  Troca<&M::xRead>(*espelho);
+  espelho->xRead = &Le;
   Troca<&M::xWrite>(*espelho);
   Troca<&M::xTruncate>(*espelho);
   if (espelho->xSync) espelho->xSync = &Sincroniza;
@@ -379,10 +398,11 @@ ConfinedVfs::Refused ConfinedVfs::TakeRefusal() {
 }
 
 ConfinedVfs::SyncHook ConfinedVfs::SetSyncHook(SyncHook hook) {
-  AoSincronizar& ao = Sincronizacao();
-  const std::lock_guard<std::mutex> lock(ao.trava);
-  ao.definida.store(static_cast<bool>(hook), std::memory_order_release);
-  return std::exchange(ao.funcao, std::move(hook));
+  return AoSincronizar().Troca(std::move(hook));
+}
+
+ConfinedVfs::ReadHook ConfinedVfs::SetReadHook(ReadHook hook) {
+  return AoLer().Troca(std::move(hook));
 }
 
 std::uint64_t ConfinedVfs::Refusals() {
