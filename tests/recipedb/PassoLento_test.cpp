@@ -18,6 +18,7 @@ namespace recipedb::test {
 namespace {
 
 constexpr std::int64_t kPrazoMs = 50;
+constexpr int kOutras = 300;
 
 std::int64_t TrabalhoMs() {
   timespec agora{};
@@ -37,11 +38,19 @@ void EsperaOutroTrabalhar(std::int64_t ms) {
 
 class PassoLentoTest : public RecipeDbTest {
  protected:
+  // The recipe "um" and enough others that the check's steps run long
+  // enough for the engine to look at their time after its reads.
   PassoLentoTest() : prazoAnterior(ClManipulaDadosRec::DefinePrazoDoPasso(kPrazoMs)) {
     auto db = Abre(QStringLiteral("lento.rec"));
     DadosRec_qm101plus rec{};
     rec.setpoint = 12;
     EXPECT_TRUE(db->Salva_qm101plus(QStringLiteral("um"), 1, rec)) << db->GetErroDetalhe().toStdString();
+    EXPECT_TRUE(db->EmUmaTransacao([&] {
+      for (int i = 0; i < kOutras; ++i) {
+        if (!db->Salva_qm101plus(QStringLiteral("outra%1").arg(i), 1, rec)) return false;
+      }
+      return true;
+    })) << db->GetErroDetalhe().toStdString();
   }
   ~PassoLentoTest() override {
     ConfinedVfs::SetReadHook(std::move(ganchoAnterior));
