@@ -223,7 +223,7 @@ int Fecha(sqlite3_file* arquivo) {
   return rc;
 }
 
-// A function of the tests run before a call of a file method, and whether
+// A function of the tests run at some call of a file method, and whether
 // there is one: asked without the lock while there is none.
 template <typename Funcao>
 struct Gancho {
@@ -231,7 +231,7 @@ struct Gancho {
   Funcao funcao;
   std::atomic<bool> definido{false};
 
-  Funcao Define(Funcao nova) {
+  Funcao Troca(Funcao nova) {
     const std::lock_guard<std::mutex> lock(trava);
     definido.store(static_cast<bool>(nova), std::memory_order_release);
     return std::exchange(funcao, std::move(nova));
@@ -247,22 +247,22 @@ struct Gancho {
     if (copia) copia(argumentos...);
   }
 };
-Gancho<ConfinedVfs::SyncHook>& Sincronizacao() {
+Gancho<ConfinedVfs::SyncHook>& AoSincronizar() {
   static auto* const gancho = new Gancho<ConfinedVfs::SyncHook>;
   return *gancho;
 }
-Gancho<ConfinedVfs::ReadHook>& Leitura() {
+Gancho<ConfinedVfs::ReadHook>& AoLer() {
   static auto* const gancho = new Gancho<ConfinedVfs::ReadHook>;
   return *gancho;
 }
 
 int Sincroniza(sqlite3_file* arquivo, int flags) {
-  Sincronizacao().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome);
+  AoSincronizar().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome);
   return Passa<&sqlite3_io_methods::xSync>::Chama(arquivo, flags);
 }
 
 int Le(sqlite3_file* arquivo, void* destino, int bytes, sqlite3_int64 posicao) {
-  Leitura().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome, static_cast<std::int64_t>(posicao));
+  AoLer().Chama(reinterpret_cast<Arquivo*>(arquivo)->nome, std::int64_t{posicao}, bytes);
   return Passa<&sqlite3_io_methods::xRead>::Chama(arquivo, destino, bytes, posicao);
 }
 
@@ -286,7 +286,7 @@ const sqlite3_io_methods* Camada::Espelho(const sqlite3_io_methods* metodos) {
   espelho = std::make_unique<sqlite3_io_methods>(*metodos);
   using M = sqlite3_io_methods;
   espelho->xClose = &Fecha;
-  if (espelho->xRead) espelho->xRead = &Le;
+  espelho->xRead = &Le;
   Troca<&M::xWrite>(*espelho);
   Troca<&M::xTruncate>(*espelho);
   if (espelho->xSync) espelho->xSync = &Sincroniza;
@@ -398,11 +398,11 @@ ConfinedVfs::Refused ConfinedVfs::TakeRefusal() {
 }
 
 ConfinedVfs::SyncHook ConfinedVfs::SetSyncHook(SyncHook hook) {
-  return Sincronizacao().Define(std::move(hook));
+  return AoSincronizar().Troca(std::move(hook));
 }
 
 ConfinedVfs::ReadHook ConfinedVfs::SetReadHook(ReadHook hook) {
-  return Leitura().Define(std::move(hook));
+  return AoLer().Troca(std::move(hook));
 }
 
 std::uint64_t ConfinedVfs::Refusals() {

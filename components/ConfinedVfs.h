@@ -77,9 +77,11 @@ Refusal Check(const struct stat& info);
 using SyncHook = std::function<void(const char* name)>;
 SyncHook SetSyncHook(SyncHook hook);
 // For tests: a function run before each read of a file that the layer has
-// open, told the file's name (nullptr as above) and the offset read, so
-// that a test can change the file at a chosen point of a read.
-using ReadHook = std::function<void(const char* name, std::int64_t offset)>;
+// open, on the thread that reads, told the file's name as the engine gave
+// it (nullptr for a file without a name), the place and the length: a slow
+// medium, which the function may hold as long as it likes. An empty one
+// stops the calls. Answers the one before.
+using ReadHook = std::function<void(const char* name, std::int64_t offset, int amount)>;
 ReadHook SetReadHook(ReadHook hook);
 
 // While it lives, the file at `path` (the one its name leads to now) is one

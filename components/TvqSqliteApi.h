@@ -46,6 +46,9 @@ struct TvqSqliteApi {
   // statement; a non-zero answer interrupts it. An engine may be built
   // without it: nullptr then.
   void (*progress_handler)(sqlite3* db, int instructions, int (*callback)(void*), void* arg) = nullptr;
+  // Stops the statement the connection runs at its next turn; safe from
+  // another thread while the connection stays open. Optional.
+  void (*interrupt)(sqlite3* db) = nullptr;
   // Whether the connection is outside an explicit transaction (non-zero).
   int (*get_autocommit)(sqlite3* db) = nullptr;
   int (*file_control)(sqlite3* db, const char* dbName, int op, void* arg) = nullptr;
@@ -126,6 +129,7 @@ struct TvqSqliteApi {
   template <typename Binder>
   void forEachOptional(Binder&& bind) {
     bind(progress_handler, "sqlite3_progress_handler");
+    bind(interrupt, "sqlite3_interrupt");
     bind(get_autocommit, "sqlite3_get_autocommit");
     bind(file_control, "sqlite3_file_control");
     bind(limit, "sqlite3_limit");

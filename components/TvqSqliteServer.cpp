@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -76,6 +76,10 @@ bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutabl
     return false;
   }
   api_.extended_result_codes(connection_->Handle(), 1);
+  {
+    const std::lock_guard<std::mutex> lock(interrompivelTrava_);
+    interrompivel_ = connection_->Handle();
+  }
   databaseName_ = fileName;
   connected_ = true;
   ++conexao_;
@@ -84,6 +88,10 @@ bool TvqSqliteServer::open(const QString& fileName, bool readOnly, bool immutabl
 }
 
 void TvqSqliteServer::Disconnect() {
+  {
+    const std::lock_guard<std::mutex> lock(interrompivelTrava_);
+    interrompivel_ = nullptr;
+  }
   connection_.reset();
   connected_ = false;
   limiteChamadas_ = 0;
@@ -105,12 +113,13 @@ namespace {
 // Instructions between two calls of the progress callback.
 constexpr int kInstrucoesPorChamada = 1000;
 
-// The machine's own time: the process clock that tests replace moves with
-// their waits, not with the engine's work.
-std::int64_t AgoraMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+// The processor time of the calling thread: what the engine did on it,
+// whatever it waited for (the process clock that tests replace moves with
+// their waits, not with the engine's work).
+std::int64_t TrabalhoMs() {
+  timespec agora{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+  return std::int64_t{agora.tv_sec} * 1000 + agora.tv_nsec / 1'000'000;
 }
 }  // namespace
 
@@ -128,14 +137,34 @@ void TvqSqliteServer::LimitaTempoDoPasso(std::int64_t ms) {
 
 void TvqSqliteServer::InicioDoPasso() {
   chamadas_ = 0;
-  if (prazoMs_ > 0) inicioMs_ = AgoraMs();
+  if (prazoMs_ > 0) ComecaAContar();
+}
+
+void TvqSqliteServer::ComecaAContar() {
+  inicioMs_ = TrabalhoMs();
+  inicioEm_ = std::this_thread::get_id();
+}
+
+// Each thread's work is counted on its own clock: a statement that another
+// thread runs (the engine reading the schema, say) counts from its first
+// turn there.
+bool TvqSqliteServer::PassouDoPrazo() {
+  if (inicioEm_ != std::this_thread::get_id()) ComecaAContar();
+  return TrabalhoMs() - inicioMs_ >= prazoMs_;
+}
+
+bool TvqSqliteServer::Interrompe() {
+  const std::lock_guard<std::mutex> lock(interrompivelTrava_);
+  if (interrompivel_ == nullptr || !api_.interrupt) return false;
+  api_.interrupt(interrompivel_);
+  return true;
 }
 
 // One progress callback watches both bounds of a step; without either the
 // connection runs without one.
 void TvqSqliteServer::Vigia() {
   chamadas_ = 0;
-  inicioMs_ = AgoraMs();
+  ComecaAContar();
   if (!api_.progress_handler) return;
   if (limiteChamadas_ == 0 && prazoMs_ == 0) {
     api_.progress_handler(connection_->Handle(), 0, nullptr, nullptr);
@@ -146,7 +175,7 @@ void TvqSqliteServer::Vigia() {
       [](void* servidor) {
         auto* self = static_cast<TvqSqliteServer*>(servidor);
         if (self->limiteChamadas_ > 0 && ++self->chamadas_ > self->limiteChamadas_) return 1;
-        return self->prazoMs_ > 0 && AgoraMs() - self->inicioMs_ >= self->prazoMs_ ? 1 : 0;
+        return self->prazoMs_ > 0 && self->PassouDoPrazo() ? 1 : 0;
       },
       this);
 }

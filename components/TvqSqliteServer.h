@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "components/TvqSqliteApi.h"
 #include "components/TvqSqliteDb.h"
@@ -58,10 +60,17 @@ class TvqSqliteServer {
   // engine built without the progress handler keeps no bound.
   void LimitaPassos(std::int64_t instrucoes);
   // Bounds each step of a statement on the open connection to `ms`
-  // milliseconds of the machine's time as well, checked with the instruction
-  // count: a step that runs longer is interrupted and fails. 0 lifts it; a
-  // new connection starts without one.
+  // milliseconds of the engine's own work as well (the processor time of the
+  // thread that runs it), checked with the instruction count: a step that
+  // works longer is interrupted and fails. Waiting is not the statement's
+  // work: a read from a slow medium, the processor given to others on a
+  // busy machine. 0 lifts it; a new connection starts without one.
   void LimitaTempoDoPasso(std::int64_t ms);
+  // Stops the statement that the open connection runs, from any thread, at
+  // the engine's next turn (a read in hand ends first): it fails as
+  // interrupted. One asked between two statements is lost. False when
+  // nothing is open or the engine cannot be told.
+  bool Interrompe();
   // Starts the count of a step's instructions and its time anew; a query
   // calls it before each step.
   void InicioDoPasso();
@@ -178,6 +187,8 @@ class TvqSqliteServer {
   void loadEngine(const QString& libraryName);
   bool open(const QString& fileName, bool readOnly, bool immutable, bool create, const char* vfs = nullptr);
   void Vigia();
+  void ComecaAContar();
+  bool PassouDoPrazo();
   bool NaoIsolou(const QString& motivo);
   bool Executa(const char* comando, const std::function<void(sqlite3_stmt*)>& linha);
   bool limit(int id, int value);
@@ -195,9 +206,15 @@ class TvqSqliteServer {
   // The step bound in calls of the progress callback, and the calls so far.
   std::int64_t limiteChamadas_ = 0;
   std::int64_t chamadas_ = 0;
-  // The step's time bound and the clock at the step's start, in milliseconds.
+  // The step's time bound, and the work of the thread that runs the step
+  // at its start, in milliseconds.
   std::int64_t prazoMs_ = 0;
   std::int64_t inicioMs_ = 0;
+  std::thread::id inicioEm_;
+  // The open connection's handle as another thread may interrupt it: it is
+  // closed only once it is no longer given out.
+  std::mutex interrompivelTrava_;
+  sqlite3* interrompivel_ = nullptr;
   std::int64_t esperaMs_ = kEsperaPadraoMs;
   PausaNaEspera pausa_;
   AvisoDeLinha aviso_;

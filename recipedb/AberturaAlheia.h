@@ -80,8 +80,9 @@ class AberturaAlheia {
   // lies): the version that its reads must still find. None otherwise.
   std::optional<recipedb::LeituraSemTrava> TomaLeituraSemTrava();
 
-  // The time bound of one step on such a file, in milliseconds (2000);
-  // answers the one before. Tests set a tiny one.
+  // The time bound of one step on such a file, in milliseconds of the
+  // engine's work (2000): a slow medium is no damaged file. Answers the one
+  // before. Tests set a tiny one.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
   // For tests that prove the connection itself runs none of a file's code:
   // while set, the catalogue is read and counted but not compared (nor

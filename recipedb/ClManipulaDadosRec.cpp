@@ -157,6 +157,10 @@ bool ClManipulaDadosRec::AbreBanco() {
   return true;
 }
 
+bool ClManipulaDadosRec::Interrompe() {
+  return servidor->Interrompe();
+}
+
 std::int64_t ClManipulaDadosRec::DefinePrazoDoPasso(std::int64_t ms) {
   return AberturaAlheia::DefinePrazoDoPasso(ms);
 }

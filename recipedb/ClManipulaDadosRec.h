@@ -61,6 +61,11 @@ class ClManipulaDadosRec {
   // writes. Every step of a statement on it is bounded; a statement that a
   // bound stops keeps an error that says the file is at fault.
   bool AbreExistente(bool gravar = false);
+  // Stops the statement that runs on the file (AbreExistente's checks
+  // included), from another thread, at the engine's next turn: it fails as
+  // interrupted. One asked between two statements is lost: ask again until
+  // the work ends. False when nothing is open.
+  bool Interrompe();
   // The switches of AberturaAlheia of the same names, for tests.
   static std::int64_t DefinePrazoDoPasso(std::int64_t ms);
   static bool DispensaConferencia(bool dispensa);

@@ -111,8 +111,9 @@ TEST_F(TvqSqliteBoundTest, AStoredIntegerIsReadOnlyWhenItIsExactlyOne) {
   }
 }
 
-// The time bound is the machine's: a step that never ends is interrupted by
-// it alone, and a step too short for the engine to look at the time runs.
+// The time bound is the engine's work: a step that never ends is
+// interrupted by it alone, and a step too short for the engine to look at
+// the time runs.
 TEST_F(TvqSqliteBoundTest, AStepBeyondItsTimeIsInterruptedAndFails) {
   db.server.LimitaTempoDoPasso(1);
   EXPECT_FALSE(q.Exec(kSemFim));

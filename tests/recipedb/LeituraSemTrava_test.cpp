@@ -159,7 +159,7 @@ TEST_F(LeituraSemTravaTest, AnOpeningWhoseChecksAnotherProgramWroteUnderIsDoneAg
       int escritas = 0;
       bool armado = false;
       const std::string proprio = QFile::encodeName(Caminho(nome)).toStdString();
-      auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao) {
+      auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int) {
         if (lido == nullptr || proprio != lido) return;
         if (posicao == 0) armado = true;
         if (!armado || posicao < meio || escritas == vezes) return;

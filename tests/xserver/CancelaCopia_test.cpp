@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #include <xcb/xcb.h>
 
 #include "tests/windows/ExchangeFixture.h"
+#include "tests/windows/MeioLento.h"
 #include "tests/xserver/XPerson.h"
 #include "tests/xserver/XServer.h"
 #include "windows/exchange/ProgressoCopia.h"
@@ -54,6 +56,8 @@ enum class Copia {
   // then shows over the form.
   EntradaAntesDaCaixa,
   Importacao,            // many recipes into the program
+  // The check of a file, whose reads wait, before the import lists it.
+  Conferencia,
 };
 enum class Gesto { Clique, Esc };
 
@@ -475,6 +479,41 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
       break;
     }
+    case Copia::Conferencia: {
+      {
+        auto arquivo = Arquivo("origem.rec");
+        for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
+      }
+      // A read of the file waits long (the clock passes the box's delays),
+      // until the box has taken the person's Cancel.
+      MeioLento meio("origem.rec");
+      QTimer vigiaCaixa;
+      vigiaCaixa.setInterval(0);
+      bool ligada = false;
+      QObject::connect(&vigiaCaixa, &QTimer::timeout, [this, &meio, &ligada] {
+        if (meio.Esperando()) fakeClock.now += kEsperaMs;
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+          auto* caixa = qobject_cast<QProgressDialog*>(janela);
+          if (caixa == nullptr || ligada) continue;
+          QObject::connect(caixa, &QProgressDialog::canceled, [&meio] { meio.SoltaTodas(); });
+          ligada = true;
+        }
+      });
+      vigiaCaixa.start();
+      // A Cancel that never reaches the box leaves no case waiting.
+      QTimer::singleShot(kEsperaMs, &vigiaCaixa, [&meio, &ligada] {
+        ADD_FAILURE() << "the person's Cancel never reached the box" << (ligada ? "" : " (no box)");
+        meio.SoltaTodas();
+      });
+      CancelaAoMostrar(caso.gesto);
+      TfrmImportar d;
+      d.SetArquivo(Caminho("origem.rec"));
+      EXPECT_EQ(d.cdsDados2->Quantidade(), 0);
+      EXPECT_TRUE(d.edArq->text().isEmpty());
+      EXPECT_FALSE(d.btnImportar->isEnabled());
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+      break;
+    }
   }
   EXPECT_EQ(mostradas, 1);
 }
@@ -783,7 +822,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"CliqueComEntradaAntes", Copia::EntradaAntesDaCaixa, Gesto::Clique},
                       Caso{"EscComEntradaAntes", Copia::EntradaAntesDaCaixa, Gesto::Esc},
                       Caso{"CliqueNaImportacao", Copia::Importacao, Gesto::Clique},
-                      Caso{"EscNaImportacao", Copia::Importacao, Gesto::Esc}),
+                      Caso{"EscNaImportacao", Copia::Importacao, Gesto::Esc},
+                      Caso{"CliqueNaConferencia", Copia::Conferencia, Gesto::Clique},
+                      Caso{"EscNaConferencia", Copia::Conferencia, Gesto::Esc}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 }  // namespace

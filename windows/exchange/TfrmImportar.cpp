@@ -22,6 +22,7 @@
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/exchange/AberturaEmSegundoPlano.h"
 #include "windows/exchange/ArquivoReceitas.h"
 #include "windows/exchange/CopiaReceita.h"
 #include "windows/exchange/ListaImportacao.h"
@@ -240,13 +241,24 @@ void TfrmImportar::CarregaArquivo() {
   }
 
   // The file is opened as it is, never created or completed; a file that is
-  // no recipe file is said so before its listing fails.
+  // no recipe file is said so before its listing fails. Its checks read it
+  // whole, from a medium however slow, with the windows drawn meanwhile;
+  // a Cancel leaves the dialog as before the file was chosen.
   const QString caminho = edArq->text();
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   dadosOrigem->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
-  if (!dadosOrigem->AbreExistente()) {
-    MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
-    return;
+  // The box takes the dialog's title, which it may not have shown yet.
+  Traduz();
+  switch (AbreEmSegundoPlano(*this, *pbProgresso, *dadosOrigem)) {
+    case Abertura::Aberta:
+      break;
+    case Abertura::Recusada:
+      MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
+      return;
+    case Abertura::Cancelada:
+      dadosOrigem.reset();
+      edArq->clear();
+      return;
   }
   if (const recipedb::Falha problema = ProblemaArquivoReceitas(*dadosOrigem)) {
     MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);

@@ -115,7 +115,7 @@ TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNo
       ++escritas;
       EXPECT_TRUE(GravaEFecha(porOnde, {kSomaCem}));
     };
-    auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao) {
+    auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int) {
       if (listado && lido != nullptr && proprio == lido && posicao == 0) escreve();
     });
     const int resultado = Importa(nome, escreve, [&] { listado = true; });
