@@ -455,10 +455,12 @@ TEST_F(ArquivoMudadoTest, AFileInLogModeThatLeavesItsNameKeepsNoLogOfTheExportAt
 }
 
 // Another program commits to the file in the middle of the import, once its
-// first recipe was read: every recipe is taken as the file held it when the
-// import's read began. A writer of a file with a rollback journal waits for
-// the read to end; one of a file in write-ahead-log mode commits into its
-// log, unseen by the read.
+// first recipe was read: every recipe is taken from one version of the file.
+// A writer of a file with a rollback journal waits for the read to end, which
+// takes the file as it was when the read began. A file in write-ahead-log
+// mode with nothing beside it is read without a lock: the writer's log
+// appears beside it, so the read proves nothing and is done again, on the
+// version that the commit left.
 TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgramCommitsMeanwhile) {
   constexpr int kReceitas = 6;
   for (const QString& modo : {QStringLiteral("delete"), QStringLiteral("wal")}) {
@@ -498,7 +500,8 @@ TEST_F(ArquivoMudadoTest, AnImportTakesOneVersionOfTheFileWhateverAnotherProgram
     }
     sqlite3_close(outro);
     d.reset();
-    for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i) << i;
+    const int lida = modo == "wal" ? 100 : 0;
+    for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), modo + QString::number(i)), i + lida) << i;
     EXPECT_EQ(RawDb(arquivo).Value("select sum(setpoint) as c from receitas_qm101plus"),
               QString::number(kReceitas * (kReceitas - 1) / 2 + 100 * kReceitas))
         << "the other program's commit is in the file";
