@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -121,6 +122,29 @@ std::int64_t TrabalhoMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
   return std::int64_t{agora.tv_sec} * 1000 + agora.tv_nsec / 1'000'000;
 }
+
+// The machine's own time, far cheaper to ask than the thread's: a thread
+// cannot work longer than the time gone by, so its work is asked only once
+// that time passed the bound.
+std::int64_t RelogioMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The thread's work at the start of a step, read anew at most once a
+// millisecond of the machine's time: a listing starts a step per row, and
+// each reading of the thread's clock is a call into the kernel. A reading
+// of the same millisecond is short of the work by less than one.
+std::int64_t TrabalhoNoInicio(std::int64_t relogio) {
+  struct Leitura {
+    std::int64_t relogio = -1;
+    std::int64_t trabalho = 0;
+  };
+  thread_local Leitura ultima;
+  if (ultima.relogio != relogio) ultima = {relogio, TrabalhoMs()};
+  return ultima.trabalho;
+}
 }  // namespace
 
 void TvqSqliteServer::LimitaPassos(std::int64_t instrucoes) {
@@ -141,7 +165,8 @@ void TvqSqliteServer::InicioDoPasso() {
 }
 
 void TvqSqliteServer::ComecaAContar() {
-  inicioMs_ = TrabalhoMs();
+  inicioRelogioMs_ = RelogioMs();
+  inicioMs_ = TrabalhoNoInicio(inicioRelogioMs_);
   inicioEm_ = std::this_thread::get_id();
 }
 
@@ -150,6 +175,7 @@ void TvqSqliteServer::ComecaAContar() {
 // turn there.
 bool TvqSqliteServer::PassouDoPrazo() {
   if (inicioEm_ != std::this_thread::get_id()) ComecaAContar();
+  if (RelogioMs() - inicioRelogioMs_ < prazoMs_) return false;
   return TrabalhoMs() - inicioMs_ >= prazoMs_;
 }
 

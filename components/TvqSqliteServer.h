@@ -210,6 +210,8 @@ class TvqSqliteServer {
   // at its start, in milliseconds.
   std::int64_t prazoMs_ = 0;
   std::int64_t inicioMs_ = 0;
+  // The machine's time at the same start: the thread's work cannot pass it.
+  std::int64_t inicioRelogioMs_ = 0;
   std::thread::id inicioEm_;
   // The open connection's handle as another thread may interrupt it: it is
   // closed only once it is no longer given out.
