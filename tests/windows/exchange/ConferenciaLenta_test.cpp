@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/MeioLento.h"
 #include "windows/exchange/TabelaImportacao.h"
@@ -44,6 +47,36 @@ QProgressDialog* CaixaVisivel() {
 
 // Past any delay of the box.
 constexpr std::int64_t kLongaMs = 60000;
+
+// Counts the turns of the opening's wait, each once it is done: the wait
+// turns on a timer of its own, the one timer of the windows' thread here
+// that repeats with an interval and has no owner, and a slot connected to
+// it after the opening's own runs after that.
+class VoltasDaEspera : public QObject {
+ public:
+  VoltasDaEspera() { QCoreApplication::instance()->installEventFilter(this); }
+  ~VoltasDaEspera() override { QCoreApplication::instance()->removeEventFilter(this); }
+  VoltasDaEspera(const VoltasDaEspera&) = delete;
+  VoltasDaEspera& operator=(const VoltasDaEspera&) = delete;
+
+  int Feitas() const { return feitas; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Timer) return false;
+    auto* timer = qobject_cast<QTimer*>(objeto);
+    if (timer == nullptr || timer == volta || timer->parent() != nullptr || timer->isSingleShot() ||
+        timer->interval() == 0)
+      return false;
+    volta = timer;
+    connect(timer, &QTimer::timeout, this, [this] { ++feitas; });
+    return false;
+  }
+
+ private:
+  QPointer<QTimer> volta;
+  int feitas = 0;
+};
 
 class ConferenciaLentaTest : public ExchangeTest {
  protected:
@@ -88,6 +121,22 @@ class ConferenciaLentaTest : public ExchangeTest {
     return false;
   }
 
+  static void ClicaCancelar() {
+    auto* cancelar = CaixaVisivel()->findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+  }
+
+  // The dialog as before the file was chosen, no word said of the file.
+  void ComoAntesDoArquivo() {
+    EXPECT_EQ(CaixaVisivel(), nullptr);
+    EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 0);
+    EXPECT_FALSE(dialogo->btnImportar->isEnabled());
+    EXPECT_TRUE(dialogo->btnCancelar->isEnabled());
+    EXPECT_TRUE(dialogo->edArq->text().isEmpty());
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  }
+
   MeioLento meio{"lento.rec"};
   Janela janela;
   std::unique_ptr<TfrmImportar> dialogo;
@@ -98,23 +147,68 @@ TEST_F(ConferenciaLentaTest, ACancelDuringTheCheckLeavesTheDialogAsBeforeTheFile
   bool cancelada = false;
   Lista([&] {
     if (cancelada || !JanelaDesenhadaNaLeitura()) return;
-    auto* cancelar = CaixaVisivel()->findChild<QPushButton*>();
-    ASSERT_NE(cancelar, nullptr);
-    QTest::mouseClick(cancelar, Qt::LeftButton);
+    ClicaCancelar();
     cancelada = true;
     meio.SoltaTodas();
   });
   ASSERT_TRUE(cancelada);
-  EXPECT_EQ(CaixaVisivel(), nullptr);
-  EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 0);
-  EXPECT_FALSE(dialogo->btnImportar->isEnabled());
-  EXPECT_TRUE(dialogo->btnCancelar->isEnabled());
-  EXPECT_TRUE(dialogo->edArq->text().isEmpty());
-  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  ComoAntesDoArquivo();
   // The same file listed again, whole.
   meio.SoltaTodas();
   dialogo->SetArquivo(Caminho("lento.rec"));
   EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 3);
+}
+
+// The file changes under the first connection's read as the person cancels,
+// and the checks run again on a new connection, which no interrupt asked of
+// the first one reaches: each turn of the wait after the Cancel stops the
+// connection open then. Each read waits for a turn of the wait that came
+// after it; the new connection stops within a few reads of the file's
+// hundreds of pages.
+TEST_F(ConferenciaLentaTest, ACancelStopsTheChecksRunAgainOnANewConnection) {
+  const QString caminho = Caminho("lento.rec");
+  ASSERT_TRUE(recipedb::test::EmPaginasPequenasSemLog(caminho));
+  constexpr int kBytesPorPagina = 512;
+  constexpr int kLidasAposCancel = 12;
+  const qint64 paginas = QFileInfo(caminho).size() / kBytesPorPagina;
+  ASSERT_GT(paginas, 10 * kLidasAposCancel);
+  VoltasDaEspera voltas;
+  bool cancelada = false;
+  int lidasNoCancel = 0;
+  int inicioNoCancel = 0;
+  // The turns done when the read that waits was seen; none seen.
+  int vistaEm = -1;
+  Lista([&] {
+    if (!meio.Esperando()) return;
+    if (!cancelada) {
+      // Halfway through the file the first connection's checks run a
+      // statement, which the Cancel's interrupt stops.
+      if (meio.Lidas() < paginas / 2) {
+        meio.Solta();
+        return;
+      }
+      fakeClock.now += kLongaMs;
+      if (CaixaVisivel() == nullptr) return;
+      ClicaCancelar();
+      EXPECT_TRUE(recipedb::test::GravaEFecha(caminho, {recipedb::test::kSomaCem}));
+      cancelada = true;
+      lidasNoCancel = meio.Lidas();
+      inicioNoCancel = meio.LidasDoInicio();
+      vistaEm = voltas.Feitas();
+      return;
+    }
+    // Past the bound the test has failed: the rest is read at once.
+    if (meio.Lidas() - lidasNoCancel > kLidasAposCancel) meio.SoltaTodas();
+    if (vistaEm < 0) vistaEm = voltas.Feitas();
+    if (voltas.Feitas() == vistaEm) return;
+    vistaEm = -1;
+    meio.Solta();
+  });
+  ASSERT_TRUE(cancelada);
+  // A new connection read the file's header.
+  EXPECT_GT(meio.LidasDoInicio(), inicioNoCancel);
+  EXPECT_LE(meio.Lidas() - lidasNoCancel, kLidasAposCancel);
+  ComoAntesDoArquivo();
 }
 
 // Each read of the check waits for a drawing of the window with the box on
