@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
@@ -159,14 +160,36 @@ TEST_F(ConferenciaLentaTest, ACancelDuringTheCheckLeavesTheDialogAsBeforeTheFile
   EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 3);
 }
 
-// The file changes under the first connection's read as the person cancels,
-// and the checks run again on a new connection, which no interrupt asked of
-// the first one reaches: each turn of the wait after the Cancel stops the
-// connection open then. Each read waits for a turn of the wait that came
-// after it; the new connection stops within a few reads of the file's
-// hundreds of pages.
-TEST_F(ConferenciaLentaTest, ACancelStopsTheChecksRunAgainOnANewConnection) {
+// Where the person cancels the check: at its first read, as the
+// connection opens and before any statement of it runs, or halfway through
+// the file, inside a statement of the checks; `muda`: another program
+// commits to the file then, and the checks run again on a new connection.
+struct CasoDoCancel {
+  const char* nome;
+  bool metade;
+  bool muda;
+};
+
+void PrintTo(const CasoDoCancel& caso, std::ostream* saida) {
+  *saida << caso.nome;
+}
+
+const CasoDoCancel kCasosDoCancel[] = {
+    {"AtTheFirstRead", false, false},
+    {"HalfwayAsTheFileChanges", true, true},
+};
+
+class CancelDaConferenciaTest : public ConferenciaLentaTest, public ::testing::WithParamInterface<CasoDoCancel> {};
+
+// An interrupt asked while no statement of the connection runs, or of the
+// connection before, is lost: each turn of the wait after the Cancel stops
+// the connection open then. Each read waits for a turn of the wait that
+// came after it; the checks stop within a few reads of the file's hundreds
+// of pages.
+TEST_P(CancelDaConferenciaTest, StopsTheChecksWithinAFewReads) {
+  const CasoDoCancel& caso = GetParam();
   const QString caminho = Caminho("lento.rec");
+  // Read as it lies (no lock holds another program off), on many pages.
   ASSERT_TRUE(recipedb::test::EmPaginasPequenasSemLog(caminho));
   constexpr int kBytesPorPagina = 512;
   constexpr int kLidasAposCancel = 12;
@@ -181,16 +204,16 @@ TEST_F(ConferenciaLentaTest, ACancelStopsTheChecksRunAgainOnANewConnection) {
   Lista([&] {
     if (!meio.Esperando()) return;
     if (!cancelada) {
-      // Halfway through the file the first connection's checks run a
-      // statement, which the Cancel's interrupt stops.
-      if (meio.Lidas() < paginas / 2) {
+      if (caso.metade && meio.Lidas() < paginas / 2) {
         meio.Solta();
         return;
       }
       fakeClock.now += kLongaMs;
       if (CaixaVisivel() == nullptr) return;
       ClicaCancelar();
-      EXPECT_TRUE(recipedb::test::GravaEFecha(caminho, {recipedb::test::kSomaCem}));
+      if (caso.muda) {
+        EXPECT_TRUE(recipedb::test::GravaEFecha(caminho, {recipedb::test::kSomaCem}));
+      }
       cancelada = true;
       lidasNoCancel = meio.Lidas();
       inicioNoCancel = meio.LidasDoInicio();
@@ -206,10 +229,15 @@ TEST_F(ConferenciaLentaTest, ACancelStopsTheChecksRunAgainOnANewConnection) {
   });
   ASSERT_TRUE(cancelada);
   // A new connection read the file's header.
-  EXPECT_GT(meio.LidasDoInicio(), inicioNoCancel);
+  if (caso.muda) {
+    EXPECT_GT(meio.LidasDoInicio(), inicioNoCancel);
+  }
   EXPECT_LE(meio.Lidas() - lidasNoCancel, kLidasAposCancel);
   ComoAntesDoArquivo();
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, CancelDaConferenciaTest, ::testing::ValuesIn(kCasosDoCancel),
+                         [](const ::testing::TestParamInfo<CasoDoCancel>& info) { return info.param.nome; });
 
 // Each read of the check waits for a drawing of the window with the box on
 // screen; then the file lists whole, no word said of it.
