@@ -20,7 +20,7 @@ class MeioLento {
  public:
   // The file by its name in the folder: the engine gives its whole path.
   explicit MeioLento(const std::string& arquivo) : nome("/" + arquivo) {
-    anterior = ConfinedVfs::SetReadHook([this](const char* lido, std::int64_t, int) {
+    anterior = ConfinedVfs::SetReadHook([this](const char* lido, std::int64_t posicao, int) {
       if (lido == nullptr || !std::string_view(lido).ends_with(nome)) return;
       std::unique_lock<std::mutex> lock(trava);
       if (QThread::currentThread() == QCoreApplication::instance()->thread()) return;
@@ -29,6 +29,7 @@ class MeioLento {
       if (!livre) --soltas;
       --esperando;
       ++lidas;
+      if (posicao == 0) ++doInicio;
     });
   }
   ~MeioLento() {
@@ -58,6 +59,12 @@ class MeioLento {
     const std::lock_guard<std::mutex> lock(trava);
     return lidas;
   }
+  // The reads from the file's first byte, where a connection that opens
+  // the file reads its header.
+  int LidasDoInicio() {
+    const std::lock_guard<std::mutex> lock(trava);
+    return doInicio;
+  }
 
  private:
   const std::string nome;
@@ -68,6 +75,7 @@ class MeioLento {
   int soltas = 0;
   bool livre = false;
   int lidas = 0;
+  int doInicio = 0;
 };
 
 }  // namespace exchange::test

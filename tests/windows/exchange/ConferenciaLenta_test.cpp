@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +16,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
+#include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/MeioLento.h"
 #include "windows/exchange/TabelaImportacao.h"
@@ -44,6 +48,36 @@ QProgressDialog* CaixaVisivel() {
 
 // Past any delay of the box.
 constexpr std::int64_t kLongaMs = 60000;
+
+// Counts the turns of the opening's wait, each once it is done: the wait
+// turns on a timer of its own, the one timer of the windows' thread here
+// that repeats with an interval and has no owner, and a slot connected to
+// it after the opening's own runs after that.
+class VoltasDaEspera : public QObject {
+ public:
+  VoltasDaEspera() { QCoreApplication::instance()->installEventFilter(this); }
+  ~VoltasDaEspera() override { QCoreApplication::instance()->removeEventFilter(this); }
+  VoltasDaEspera(const VoltasDaEspera&) = delete;
+  VoltasDaEspera& operator=(const VoltasDaEspera&) = delete;
+
+  int Feitas() const { return feitas; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Timer) return false;
+    auto* timer = qobject_cast<QTimer*>(objeto);
+    if (timer == nullptr || timer == volta || timer->parent() != nullptr || timer->isSingleShot() ||
+        timer->interval() == 0)
+      return false;
+    volta = timer;
+    connect(timer, &QTimer::timeout, this, [this] { ++feitas; });
+    return false;
+  }
+
+ private:
+  QPointer<QTimer> volta;
+  int feitas = 0;
+};
 
 class ConferenciaLentaTest : public ExchangeTest {
  protected:
@@ -88,6 +122,22 @@ class ConferenciaLentaTest : public ExchangeTest {
     return false;
   }
 
+  static void ClicaCancelar() {
+    auto* cancelar = CaixaVisivel()->findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+  }
+
+  // The dialog as before the file was chosen, no word said of the file.
+  void ComoAntesDoArquivo() {
+    EXPECT_EQ(CaixaVisivel(), nullptr);
+    EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 0);
+    EXPECT_FALSE(dialogo->btnImportar->isEnabled());
+    EXPECT_TRUE(dialogo->btnCancelar->isEnabled());
+    EXPECT_TRUE(dialogo->edArq->text().isEmpty());
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  }
+
   MeioLento meio{"lento.rec"};
   Janela janela;
   std::unique_ptr<TfrmImportar> dialogo;
@@ -98,24 +148,96 @@ TEST_F(ConferenciaLentaTest, ACancelDuringTheCheckLeavesTheDialogAsBeforeTheFile
   bool cancelada = false;
   Lista([&] {
     if (cancelada || !JanelaDesenhadaNaLeitura()) return;
-    auto* cancelar = CaixaVisivel()->findChild<QPushButton*>();
-    ASSERT_NE(cancelar, nullptr);
-    QTest::mouseClick(cancelar, Qt::LeftButton);
+    ClicaCancelar();
     cancelada = true;
     meio.SoltaTodas();
   });
   ASSERT_TRUE(cancelada);
-  EXPECT_EQ(CaixaVisivel(), nullptr);
-  EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 0);
-  EXPECT_FALSE(dialogo->btnImportar->isEnabled());
-  EXPECT_TRUE(dialogo->btnCancelar->isEnabled());
-  EXPECT_TRUE(dialogo->edArq->text().isEmpty());
-  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  ComoAntesDoArquivo();
   // The same file listed again, whole.
   meio.SoltaTodas();
   dialogo->SetArquivo(Caminho("lento.rec"));
   EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 3);
 }
+
+// Where the person cancels the check: at its first read, as the
+// connection opens and before any statement of it runs, or halfway through
+// the file, inside a statement of the checks; `muda`: another program
+// commits to the file then, and the checks run again on a new connection.
+struct CasoDoCancel {
+  const char* nome;
+  bool metade;
+  bool muda;
+};
+
+void PrintTo(const CasoDoCancel& caso, std::ostream* saida) {
+  *saida << caso.nome;
+}
+
+const CasoDoCancel kCasosDoCancel[] = {
+    {"AtTheFirstRead", false, false},
+    {"HalfwayAsTheFileChanges", true, true},
+};
+
+class CancelDaConferenciaTest : public ConferenciaLentaTest, public ::testing::WithParamInterface<CasoDoCancel> {};
+
+// An interrupt asked while no statement of the connection runs, or of the
+// connection before, is lost: each turn of the wait after the Cancel stops
+// the connection open then. Each read waits for a turn of the wait that
+// came after it; the checks stop within a few reads of the file's hundreds
+// of pages.
+TEST_P(CancelDaConferenciaTest, StopsTheChecksWithinAFewReads) {
+  const CasoDoCancel& caso = GetParam();
+  const QString caminho = Caminho("lento.rec");
+  // Read as it lies (no lock holds another program off), on many pages.
+  ASSERT_TRUE(recipedb::test::EmPaginasPequenasSemLog(caminho));
+  constexpr int kBytesPorPagina = 512;
+  constexpr int kLidasAposCancel = 12;
+  const qint64 paginas = QFileInfo(caminho).size() / kBytesPorPagina;
+  ASSERT_GT(paginas, 10 * kLidasAposCancel);
+  VoltasDaEspera voltas;
+  bool cancelada = false;
+  int lidasNoCancel = 0;
+  int inicioNoCancel = 0;
+  // The turns done when the read that waits was seen; none seen.
+  int vistaEm = -1;
+  Lista([&] {
+    if (!meio.Esperando()) return;
+    if (!cancelada) {
+      if (caso.metade && meio.Lidas() < paginas / 2) {
+        meio.Solta();
+        return;
+      }
+      fakeClock.now += kLongaMs;
+      if (CaixaVisivel() == nullptr) return;
+      ClicaCancelar();
+      if (caso.muda) {
+        EXPECT_TRUE(recipedb::test::GravaEFecha(caminho, {recipedb::test::kSomaCem}));
+      }
+      cancelada = true;
+      lidasNoCancel = meio.Lidas();
+      inicioNoCancel = meio.LidasDoInicio();
+      vistaEm = voltas.Feitas();
+      return;
+    }
+    // Past the bound the test has failed: the rest is read at once.
+    if (meio.Lidas() - lidasNoCancel > kLidasAposCancel) meio.SoltaTodas();
+    if (vistaEm < 0) vistaEm = voltas.Feitas();
+    if (voltas.Feitas() == vistaEm) return;
+    vistaEm = -1;
+    meio.Solta();
+  });
+  ASSERT_TRUE(cancelada);
+  // A new connection read the file's header.
+  if (caso.muda) {
+    EXPECT_GT(meio.LidasDoInicio(), inicioNoCancel);
+  }
+  EXPECT_LE(meio.Lidas() - lidasNoCancel, kLidasAposCancel);
+  ComoAntesDoArquivo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CancelDaConferenciaTest, ::testing::ValuesIn(kCasosDoCancel),
+                         [](const ::testing::TestParamInfo<CasoDoCancel>& info) { return info.param.nome; });
 
 // Each read of the check waits for a drawing of the window with the box on
 // screen; then the file lists whole, no word said of it.
