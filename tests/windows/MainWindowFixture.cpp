@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -149,7 +150,7 @@ void MainWindowFixture::OnModal(const std::function<void(QWidget&)>& act) {
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    if (!modal || !modal->isVisible() || IsProgressBox(modal)) return;
     timer->stop();
     timer->deleteLater();
     const QPointer<QWidget> window = modal;
@@ -185,6 +186,8 @@ emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<Slot
   }
   return memory;
 }
+
+bool IsProgressBox(const QWidget* window) { return qobject_cast<const QProgressDialog*>(window) != nullptr; }
 
 Bytes Header(int modelo, int versao) {
   return {',', 1, static_cast<std::uint8_t>(modelo), 20, static_cast<std::uint8_t>(versao), 0, 10, 0, 1};

@@ -54,7 +54,8 @@ class MainWindowFixture : public devicetest::DeviceFixture {
   // The texts of one row, column by column, as far as the row has columns.
   static QStringList RowTexts(const QTreeWidgetItem& row);
 
-  // Runs `act` on the next modal dialog once it is shown. A wait is for the
+  // Runs `act` on the next modal dialog once it is shown, a progress box
+  // passed over (see IsProgressBox). A wait is for the
   // test's next step: one still waiting when the test queues another fails
   // (no dialog opened for it) and goes, so that it never acts on the dialog
   // meant for the other; a wait that no dialog answered ends with the test.
@@ -85,5 +86,11 @@ emulator::DeviceMemory Memory(const char* deviceName, std::initializer_list<Slot
                               emulator::Firmware firmware = {4, 4});
 // A slot header in wire form for a model and version.
 Bytes Header(int modelo, int versao);
+
+// Whether the window is a progress box: the program's own wait, shown only
+// once its work has run long, so on a busy machine and not on a quiet one.
+// No test waits for one, counts it among the windows a key opened, or
+// closes it: it ends with its work.
+bool IsProgressBox(const QWidget* window);
 
 }  // namespace windowtest

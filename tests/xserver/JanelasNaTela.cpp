@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/windows/MainWindowFixture.h"
+
 namespace windowtest {
 
 QString Classe(const QWidget* w) { return w != nullptr ? QString(w->metaObject()->className()) : QString(); }
@@ -27,7 +29,7 @@ JanelasMostradas::JanelasMostradas() { qApp->installEventFilter(this); }
 
 bool JanelasMostradas::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
-  if (evento->type() == QEvent::Show && w != nullptr && w->isWindow()) classes << Classe(w);
+  if (evento->type() == QEvent::Show && w != nullptr && w->isWindow() && !IsProgressBox(w)) classes << Classe(w);
   return false;
 }
 
@@ -35,7 +37,7 @@ FechaTudo::FechaTudo() {
   timer_.setInterval(0);
   timer_.callOnTimeout([] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+    if (modal == nullptr || !modal->isVisible() || IsProgressBox(modal)) return;
     if (auto* caixa = qobject_cast<QMessageBox*>(modal)) return caixa->done(QMessageBox::Cancel);
     if (auto* dialogo = qobject_cast<QDialog*>(modal)) return dialogo->done(QDialog::Rejected);
     modal->close();

@@ -26,7 +26,8 @@ bool TemOTeclado(const QWidget* janela);
 // modal window, else the active window; 0 while it has none yet.
 WId JanelaNoTopo();
 
-// The windows that show while it lives, by class, in order.
+// The windows that show while it lives, by class, in order; progress boxes
+// left out (IsProgressBox).
 class JanelasMostradas : public QObject {
  public:
   JanelasMostradas();
@@ -38,7 +39,7 @@ class JanelasMostradas : public QObject {
 
 // Once started, closes every modal window, those the program opens next
 // too, so that a window wrongly opened does not wait for a person: a message
-// box by its Cancel, a dialog rejected.
+// box by its Cancel, a dialog rejected. A progress box ends with its work.
 class FechaTudo {
  public:
   FechaTudo();
