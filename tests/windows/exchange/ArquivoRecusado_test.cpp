@@ -758,9 +758,10 @@ TEST_F(ArquivoRecusadoTest, TheWayOutThatTheWordsTellForALogReachedThroughALinkI
        trecho.hasNext();)
     citados << trecho.next().captured(1);
   const QString logReal = QDir::toNativeSeparators(QFileInfo(log).canonicalFilePath());
-  ASSERT_EQ(citados, (QStringList{QDir::toNativeSeparators(caminho),
-                                  QDir::toNativeSeparators(caminho + QStringLiteral("-wal")), logReal,
-                                  logReal, QStringLiteral("ligado.rec-wal")}))
+  const QStringList esperados{QDir::toNativeSeparators(caminho),
+                              QDir::toNativeSeparators(caminho + QStringLiteral("-wal")), logReal, logReal,
+                              QStringLiteral("ligado.rec-wal")};
+  ASSERT_EQ(citados.join(QLatin1Char('|')).toStdString(), esperados.join(QLatin1Char('|')).toStdString())
       << Mostrados().first().toStdString();
 
   const QString pasta = Caminho(QStringLiteral("saida"));
