@@ -314,14 +314,9 @@ TEST_F(AberturaAlheiaTest, AFileWithOtherNamesWhoseJournalNamesASuperJournalIsTo
 // taken for writing. Every name keeps its bytes.
 TEST_F(AberturaAlheiaTest, AFileWithOtherNamesWhoseLogIsALinkIsRefusedWithTheCopyThatKeepsItsCommit) {
   const QString caminho = Caminho(QStringLiteral("ligado.rec"));
-  ASSERT_TRUE(CopiaComLog(Arquivo(), caminho, {QStringLiteral("delete from receitas")}));
   ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("logs"))));
   const QString log = Caminho(QStringLiteral("logs/ligado.log"));
-  ASSERT_TRUE(QFile::rename(caminho + QStringLiteral("-wal"), log));
-  ASSERT_TRUE(QFile::link(log, caminho + QStringLiteral("-wal")));
-  ASSERT_EQ(link(QFile::encodeName(caminho).constData(),
-                 QFile::encodeName(caminho + QStringLiteral(".outro")).constData()),
-            0);
+  ASSERT_TRUE(ComOutroNomeELogPorLink(Arquivo(), caminho, log, {QStringLiteral("delete from receitas")}));
   const char* const lido[] = {
       "O arquivo \"%1\" não pode ser lido como está: tem outros nomes (é um link físico de outro arquivo), e "
       "\"%2\", "

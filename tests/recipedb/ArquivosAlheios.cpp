@@ -130,6 +130,14 @@ bool CopiaComLog(const QString& origem, const QString& caminho, const QStringLis
   return ok;
 }
 
+bool ComOutroNomeELogPorLink(const QString& origem, const QString& caminho, const QString& log,
+                             const QStringList& comandos) {
+  const QString aoLado = caminho + QStringLiteral("-wal");
+  return CopiaComLog(origem, caminho, comandos) && QFile::rename(aoLado, log) && QFile::link(log, aoLado) &&
+         link(QFile::encodeName(caminho).constData(),
+              QFile::encodeName(caminho + QStringLiteral(".outro")).constData()) == 0;
+}
+
 const LidoComoEsta kLidosComoEstao[2] = {{"in log mode, nothing beside it", false}, {"with other names", true}};
 
 const QString kSomaCem = QStringLiteral("update receitas_qm101plus set setpoint = setpoint + 100");

@@ -33,6 +33,14 @@ bool MorreAntesDasPaginas(const QString& caminho, const QStringList& comandos);
 // the file.
 bool CopiaComLog(const QString& origem, const QString& caminho, const QStringList& comandos);
 
+// The same copy at `caminho`, its log moved to `log` with a symbolic link to
+// it in its place beside the copy, and the copy given the second name
+// `caminho` + ".outro" (a hard link): a backup made by hard links whose log
+// the engine reads through the link, and a copy of the file alone lacks.
+// True on success.
+bool ComOutroNomeELogPorLink(const QString& origem, const QString& caminho, const QString& log,
+                             const QStringList& comandos);
+
 // Makes the recipe file `caminho` one of pages of 512 bytes, so that its
 // rows lie on many pages, in write-ahead-log mode with nothing beside it;
 // true on success.

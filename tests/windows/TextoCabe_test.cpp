@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,11 +19,16 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "catalogue/Modelos.h"
+#include "components/ConfinedVfs.h"
 #include "components/visual/TvqSkinListView.h"
 #include "frame/DialogMessageSink.h"
 #include "frame/LarguraTitulo.h"
@@ -32,6 +38,7 @@
 #include "tests/recipedb/RecipeDbFixture.h"
 #include "tests/support/Grab.h"
 #include "tests/support/OutroUsuario.h"
+#include "tests/windows/MeioLento.h"
 #include "tests/windows/TextosCortados.h"
 #include "tests/windows/TfrmMainFormFixture.h"
 #include "windows/DialogoArquivo.h"
@@ -89,6 +96,55 @@ class TextoCabe : public EditorFixture, public ::testing::WithParamInterface<int
       static_cast<QDialog&>(caixa).reject();
     });
     DialogMessageSink().show(mensagem);
+  }
+
+  // A message the program says of a file: in its language, none of the
+  // engine's English words, whole in the program's message box.
+  void VerificaRecusa(const platform::Message& mensagem, const QString& nome) {
+    for (const char* motor : {"file not found", "file is not a database", "no such table",
+                              "unable to open database file", "disk I/O error", "database is locked"})
+      EXPECT_FALSE(mensagem.text.contains(QLatin1String(motor), Qt::CaseInsensitive))
+          << nome.toStdString() << ": " << mensagem.text.toStdString();
+    VerificaMensagem(mensagem, nome);
+  }
+
+  // A copy of the program's database at `nome` in the temporary folder.
+  QString CopiaDoPrograma(const QString& nome) {
+    const QString caminho = dir.file(nome);
+    EXPECT_TRUE(QFile::copy(UdmNexilo->modelos->dados->Arquivo(), caminho));
+    return caminho;
+  }
+
+  // A copy of the program's database at `caminho` with the journal that a
+  // write cut inside its commit leaves beside it: copied in the middle of a
+  // transaction, the journal's header then marked as the commit's sync marks
+  // it. (ArquivoRecusado_test has a process of its own die in the commit; a
+  // fork of this process, whose device threads run, may hang.)
+  void ComGravacaoCortada(const QString& caminho) {
+    const QString origem = CopiaDoPrograma(QFileInfo(caminho).fileName() + QStringLiteral(".origem"));
+    RawDb raw(origem);
+    ASSERT_TRUE(raw.Exec(QStringLiteral("begin")));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("delete from receitas")));
+    ASSERT_TRUE(QFile::copy(origem, caminho));
+    ASSERT_TRUE(QFile::copy(origem + QStringLiteral("-journal"), caminho + QStringLiteral("-journal")));
+    ASSERT_TRUE(raw.Exec(QStringLiteral("rollback")));
+    QFile journal(caminho + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    const char magica[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+    ASSERT_EQ(journal.write(magica, sizeof magica), qint64{sizeof magica});
+  }
+
+  // A backup made by hard links of a copy of the program's database, in
+  // write-ahead-log mode, whose log is a symbolic link to a log in another
+  // folder that holds a commit: the file "ligado<n>.rec".
+  QString ComLogPorLink(int n) {
+    const QString caminho = dir.file(QStringLiteral("ligado%1.rec").arg(n));
+    const QString logs = dir.file(QStringLiteral("logs"));
+    EXPECT_TRUE(QDir().mkpath(logs));
+    EXPECT_TRUE(recipedb::test::ComOutroNomeELogPorLink(
+        CopiaDoPrograma(QStringLiteral("origem-ligado%1.rec").arg(n)), caminho,
+        logs + QStringLiteral("/ligado%1.log").arg(n), {QStringLiteral("delete from receitas")}));
+    return caminho;
   }
 
   // The device models whose catalogue names are the widest in the list's font.
@@ -272,16 +328,9 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
   const QString longo = QStringLiteral("Camara fria da linha de congelados numero 12 - WWW");
   ASSERT_EQ(longo.size(), TabelaImportacao::kLarguraNome);
   Store(kUmaTabela, 0, longo);
-  // A recipe file made as a copy of the program's database.
-  const QString programa = UdmNexilo->modelos->dados->Arquivo();
-  const auto copia = [&](const QString& nome) {
-    const QString caminho = dir.file(nome);
-    EXPECT_TRUE(QFile::copy(programa, caminho));
-    return caminho;
-  };
   // The file the import lists: the first and the third names are the
   // program's, the second is not.
-  const QString lista = copia(QStringLiteral("lista.rec"));
+  const QString lista = CopiaDoPrograma(QStringLiteral("lista.rec"));
   {
     RawDb raw(lista);
     ASSERT_TRUE(raw.Exec(
@@ -321,7 +370,7 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
     casos.push_back({"utf16", utf16});
   }
   {
-    const QString danificado = copia(QStringLiteral("danificado.rec"));
+    const QString danificado = CopiaDoPrograma(QStringLiteral("danificado.rec"));
     RawDb raw(danificado);
     for (const QString& comando :
          recipedb::test::RaizDeOutra(QStringLiteral("receitas_qm105"), QStringLiteral("receitas")))
@@ -329,7 +378,7 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
     casos.push_back({"danificado", danificado});
   }
   {
-    const QString gatilho = copia(QStringLiteral("gatilho.rec"));
+    const QString gatilho = CopiaDoPrograma(QStringLiteral("gatilho.rec"));
     RawDb raw(gatilho);
     ASSERT_TRUE(
         raw.Exec(QStringLiteral("create trigger conta after insert on receitas begin select 1; end")));
@@ -355,9 +404,19 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
     casos.push_back({"outro-banco", outro});
   }
   {
-    const QString usado = copia(QStringLiteral("usado.rec"));
+    const QString usado = CopiaDoPrograma(QStringLiteral("usado.rec"));
     casos.push_back({"em-uso", usado});
   }
+  // A write cut inside a transaction over several files, whose journal
+  // names the super-journal.
+  {
+    const QString emVarios = dir.file(QStringLiteral("emvarios.rec"));
+    ComGravacaoCortada(emVarios);
+    ASSERT_TRUE(recipedb::test::NomeiaSuperJournal(
+        emVarios, QFile::encodeName(dir.file(QStringLiteral("outro.rec-mj1")))));
+    casos.push_back({"em-varios", emVarios});
+  }
+  casos.push_back({"outros-nomes-link", ComLogPorLink(1)});
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     std::unique_ptr<RawDb> trava;
@@ -372,11 +431,7 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
       EXPECT_EQ(importar.cdsDados2->Quantidade(), 0);
     }
     ASSERT_EQ(sink.messages.size(), 1u);
-    const platform::Message mensagem = sink.messages[0];
-    // Said in the program's language: none of the engine's English words.
-    for (const char* motor : {"file not found", "file is not a database", "no such table"})
-      EXPECT_FALSE(mensagem.text.contains(QLatin1String(motor))) << mensagem.text.toStdString();
-    VerificaMensagem(mensagem, QStringLiteral("recusa-%1").arg(caso.nome));
+    VerificaRecusa(sink.messages[0], QStringLiteral("recusa-%1").arg(caso.nome));
   }
 
   // A write of the file cut short, which this user cannot finish.
@@ -384,24 +439,8 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
     const QString alheia = dir.file(QStringLiteral("alheia"));
     ASSERT_TRUE(QDir().mkpath(alheia));
     const QString cortado = alheia + QStringLiteral("/cortado.rec");
-    // The file and its journal as a write cut short inside its commit leaves
-    // them: copied in the middle of a transaction, the journal's header then
-    // marked as the commit's sync marks it. (ArquivoRecusado_test has a
-    // process of its own die in the commit; a fork of this process, whose
-    // device threads run, may hang.)
-    {
-      const QString origem = copia(QStringLiteral("origem-cortado.rec"));
-      RawDb raw(origem);
-      ASSERT_TRUE(raw.Exec(QStringLiteral("begin")));
-      ASSERT_TRUE(raw.Exec(QStringLiteral("delete from receitas")));
-      ASSERT_TRUE(QFile::copy(origem, cortado));
-      ASSERT_TRUE(QFile::copy(origem + QStringLiteral("-journal"), cortado + QStringLiteral("-journal")));
-      ASSERT_TRUE(raw.Exec(QStringLiteral("rollback")));
-      QFile journal(cortado + QStringLiteral("-journal"));
-      ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-      const char magica[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
-      ASSERT_EQ(journal.write(magica, sizeof magica), qint64{sizeof magica});
-    }
+    ComGravacaoCortada(cortado);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(DefineModo(cortado + QStringLiteral("-journal"), 0644));
     ASSERT_TRUE(DefineModo(dir.path(), 0755));
     ASSERT_TRUE(DefineModo(alheia, 0555));
@@ -421,7 +460,7 @@ TEST_P(TextoCabe, TheImportAndEveryRefusalOfAFileShowTheirTextsWhole) {
 
   // A recipe the file lists but cannot give: the import stops at its row.
   {
-    const QString semLinha = copia(QStringLiteral("semlinha.rec"));
+    const QString semLinha = CopiaDoPrograma(QStringLiteral("semlinha.rec"));
     {
       RawDb raw(semLinha);
       for (const QString& tabela : raw.Column(QStringLiteral(
@@ -515,8 +554,102 @@ TEST_P(TextoCabe, EveryMessageOfTheExportShowsItsTextWhole) {
     exporta(true);
   }
   guarda(QStringLiteral("exportar-cancelada"));
-  ASSERT_GE(mensagens.size(), 5u);
+  // Into a backup made by hard links whose log, a symbolic link, holds a
+  // commit: the words name the log and the copy that keeps it.
+  destino = ComLogPorLink(2);
+  exporta(true);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("ligado2.log")))
+      << sink.messages[0].text.toStdString();
+  guarda(QStringLiteral("exportar-link"));
+  ASSERT_GE(mensagens.size(), 6u);
   for (const auto& [nome, mensagem] : mensagens) VerificaMensagem(mensagem, nome);
+}
+
+// What another program's commit does to a file's header: it counts one more
+// change (big-endian, at byte 24). Whether it was written.
+bool ContaMudanca(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadWrite) || !arquivo.seek(24)) return false;
+  QByteArray contador = arquivo.read(4);
+  if (contador.size() != 4) return false;
+  qToBigEndian(qFromBigEndian<quint32>(contador.constData()) + 1, contador.data());
+  return arquivo.seek(24) && arquivo.write(contador) == 4;
+}
+
+// The words of a file that another program writes under every read, and
+// the copy's progress box over the import dialog while a file on a slow
+// medium is checked.
+TEST_P(TextoCabe, AFileChangedUnderEveryReadAndTheBoxOfASlowCheckShowTheirTextsWhole) {
+  StartWithDevice(Memory("Bancada", {}), Idioma());
+  // A recipe file with three recipes.
+  const auto comReceitas = [&](const QString& nome) {
+    ClManipulaDadosRec arquivo(dir.path() + QLatin1Char('/'), nome);
+    EXPECT_TRUE(arquivo.AbreBanco()) << arquivo.GetErro().toStdString();
+    DadosRec_qm101plus rec;
+    rec.modelo = 2;
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_TRUE(arquivo.Salva_qm101plus(QStringLiteral("Camara fria %1").arg(i), 0, rec))
+          << arquivo.GetErro().toStdString();
+    return dir.file(nome);
+  };
+  {
+    const QString modelo = comReceitas(QStringLiteral("mudado.modelo"));
+    ASSERT_TRUE(recipedb::test::EmPaginasPequenasSemLog(modelo));
+    const QString mudado = dir.file(QStringLiteral("mudado.rec"));
+    ASSERT_EQ(recipedb::test::ParaLerComoEsta(modelo, mudado, false), mudado);
+    const std::string proprio = QFile::encodeName(mudado).toStdString();
+    std::atomic<int> escritas{0};
+    // The other program writes in this process: a process forked here, whose
+    // device threads run, may hang.
+    ConfinedVfs::ReadHook anterior =
+        ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int) {
+          if (lido == nullptr || proprio != lido || posicao != 0) return;
+          ++escritas;
+          EXPECT_TRUE(ContaMudanca(mudado));
+        });
+    sink.messages.clear();
+    {
+      const auto restaura = qScopeGuard([&] { ConfinedVfs::SetReadHook(std::move(anterior)); });
+      TfrmImportar importar;
+      importar.SetArquivo(mudado);
+      EXPECT_EQ(importar.cdsDados2->Quantidade(), 0);
+    }
+    EXPECT_GT(escritas.load(), 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.toStdString(),
+              QString::fromUtf8(recipedb::test::kMudouNaLeitura[Idioma() - 1])
+                  .arg(QDir::toNativeSeparators(mudado))
+                  .toStdString());
+    VerificaRecusa(sink.messages[0], QStringLiteral("recusa-mudou"));
+  }
+  {
+    const QString lento = comReceitas(QStringLiteral("lento.rec"));
+    exchange::test::MeioLento meio("lento.rec");
+    int mostradas = 0;
+    const int esperaAntes = ProgressoCopia::DefineEspera(0);
+    const ProgressoCopia::AoMostrar aoMostrarAntes =
+        ProgressoCopia::DefineAoMostrar([&](QProgressDialog& caixa) {
+          ++mostradas;
+          Verifica(caixa, QStringLiteral("conferencia-lenta"));
+          VerificaTitulo(caixa, QStringLiteral("conferencia-lenta"));
+          meio.SoltaTodas();
+        });
+    // The box waits for a second of the check: each look at the clock
+    // passes a tenth of it.
+    clock.stepMs = 100;
+    const auto restaura = qScopeGuard([&] {
+      clock.stepMs = 0;
+      ProgressoCopia::DefineAoMostrar(aoMostrarAntes);
+      ProgressoCopia::DefineEspera(esperaAntes);
+    });
+    sink.messages.clear();
+    TfrmImportar importar;
+    importar.SetArquivo(lento);
+    EXPECT_EQ(mostradas, 1);
+    EXPECT_EQ(importar.cdsDados2->Quantidade(), 3);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextoCabe, ::testing::Values(1, 2, 3, 4));

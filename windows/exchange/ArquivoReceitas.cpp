@@ -104,6 +104,7 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
     case Tipo::GravacaoEmVarios:
     case Tipo::NaoProprio:
     case Tipo::CodigoDesconhecido:
+    case Tipo::Mudou:
       MostraErroArquivo(recusa.texto, recusa.detalhe.isEmpty() ? recusa.texto : recusa.detalhe);
       return;
     default:

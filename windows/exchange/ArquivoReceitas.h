@@ -36,7 +36,8 @@ void MostraArquivoInvalido(const QString& caminho, const QString& motivo, const 
 // that names the file (missing, in use by another program, a write of it cut
 // short, not a regular file, one this user may only read, a journal of a
 // transaction over several files, it or a file beside it no file of its
-// own, a code of the engine's that the program has no word for), otherwise
+// own, a code of the engine's that the program has no word for, another
+// program's writes under every read of a sound file), otherwise
 // as no recipe file, with the reason. The engine's own finding, where the text
 // is the program's word for it, goes to the error report.
 void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho);

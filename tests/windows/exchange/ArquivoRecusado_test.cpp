@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "tests/recipedb/ArquivosAlheios.h"
@@ -29,6 +31,7 @@
 namespace exchange::test {
 namespace {
 
+using recipedb::test::ComOutroNomeELogPorLink;
 using recipedb::test::CopiaComLog;
 using recipedb::test::CriaUtf16;
 using recipedb::test::Diferentes;
@@ -716,6 +719,75 @@ TEST_F(ArquivoRecusadoTest, AFileOfAHardLinkBackupIsImportedWhereNothingIsLeftTo
     EXPECT_EQ(Setpoint(*saido, QStringLiteral("b")), casos[i].setpoints.second);
     EXPECT_EQ(Setpoint(*saido, QStringLiteral("minha")), 77);
   }
+}
+
+// A backup made by hard links whose log is a symbolic link to a log in
+// another folder that holds a commit, imported as a person does: the import
+// refuses the file, in words that name the log the link leads to and the
+// name to give it; done as the words say (the file copied into another
+// folder keeping its name, that log beside the copy under that name), the
+// copy lists and imports the recipes as the commit left them. The backup's
+// names, the link and the log keep their bytes.
+TEST_F(ArquivoRecusadoTest, TheWayOutThatTheWordsTellForALogReachedThroughALinkImportsItsCommit) {
+  const QString caminho = Caminho(QStringLiteral("ligado.rec"));
+  ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("logs"))));
+  const QString log = Caminho(QStringLiteral("logs/ligado.log"));
+  ASSERT_TRUE(ComOutroNomeELogPorLink(
+      ArquivoAB(QStringLiteral("origem.rec")), caminho, log,
+      {QStringLiteral("update receitas_qm101plus set setpoint = setpoint + 10"),
+       QStringLiteral(
+           "delete from receitas_qm101plus where id in (select id from receitas where nome = 'b')"),
+       QStringLiteral("delete from receitas where nome = 'b'")}));
+  const QString nomes[] = {caminho, caminho + QStringLiteral("-wal"), caminho + QStringLiteral(".outro"),
+                           log};
+  std::map<QString, recipedb::test::Estado> antes;
+  for (const QString& nome : nomes) antes[nome] = recipedb::test::EstadoDe(nome);
+
+  respostas.push_back([](QDialog& d) {
+    auto& importar = static_cast<TfrmImportar&>(d);
+    EXPECT_EQ(importar.cdsDados2->Quantidade(), 0);
+    EXPECT_FALSE(importar.btnImportar->isEnabled());
+    return Clica([](QDialog& dialogo) { return static_cast<TfrmImportar&>(dialogo).btnCancelar; })(d);
+  });
+  EXPECT_FALSE(ExecutaImportacao(nullptr, caminho));
+  ASSERT_EQ(Mostrados().size(), 1);
+  // The quoted names of the words: the file, the link beside it, the log it
+  // leads to (twice: what it is, then what to copy) and the name to give it.
+  QStringList citados;
+  for (auto trecho = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).globalMatch(Mostrados().first());
+       trecho.hasNext();)
+    citados << trecho.next().captured(1);
+  const QString logReal = QDir::toNativeSeparators(QFileInfo(log).canonicalFilePath());
+  const QStringList esperados{QDir::toNativeSeparators(caminho),
+                              QDir::toNativeSeparators(caminho + QStringLiteral("-wal")), logReal, logReal,
+                              QStringLiteral("ligado.rec-wal")};
+  ASSERT_EQ(citados.join(QLatin1Char('|')).toStdString(), esperados.join(QLatin1Char('|')).toStdString())
+      << Mostrados().first().toStdString();
+
+  const QString pasta = Caminho(QStringLiteral("saida"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString copia = pasta + QLatin1Char('/') + QFileInfo(caminho).fileName();
+  ASSERT_TRUE(QFile::copy(caminho, copia));
+  ASSERT_TRUE(QFile::copy(QDir::fromNativeSeparators(citados[3]), pasta + QLatin1Char('/') + citados[4]));
+  sink.messages.clear();
+  respostas.push_back([](QDialog& d) {
+    auto& importar = static_cast<TfrmImportar&>(d);
+    QStringList listados;
+    for (int linha = 0; linha < importar.cdsDados2->Quantidade(); ++linha) {
+      listados << (*importar.cdsDados2)[linha].nome;
+      importar.cdsDados2->SetCheck(linha, true);
+    }
+    EXPECT_EQ(listados, QStringList{QStringLiteral("a")});
+    QTest::mouseClick(importar.btnImportar, Qt::LeftButton);
+    return d.result();
+  });
+  EXPECT_TRUE(ExecutaImportacao(nullptr, copia));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(Setpoint(Programa(), QStringLiteral("a")), 11);
+  EXPECT_EQ(Setpoint(Programa(), QStringLiteral("b")), -1000);
+  EXPECT_EQ(Setpoint(Programa(), QStringLiteral("minha")), 77);
+  for (const QString& nome : nomes)
+    EXPECT_EQ(recipedb::test::EstadoDe(nome), antes[nome]) << nome.toStdString();
 }
 
 // A cut write that this user cannot finish is told as such, in its own
