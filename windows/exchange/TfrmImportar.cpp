@@ -224,6 +224,14 @@ bool TfrmImportar::ReceitaExiste(const QString& nome) const {
   return nomesPrograma.contains(nome);
 }
 
+// What one read of the file found: why it is no recipe file, why its
+// listing is damaged, or its rows.
+struct TfrmImportar::Listagem {
+  recipedb::Falha problema;
+  QString danificado;
+  std::vector<TabelaImportacao::Registro> registros;
+};
+
 void TfrmImportar::CarregaArquivo() {
   btnImportar->setEnabled(false);
   if (!listaReceitas) listaReceitas = std::make_unique<LISTARECEITAS>();
@@ -260,17 +268,43 @@ void TfrmImportar::CarregaArquivo() {
       edArq->clear();
       return;
   }
-  if (const recipedb::Falha problema = ProblemaArquivoReceitas(*dadosOrigem)) {
-    MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
+  // The check and the listing are one read of the file: another program's
+  // commit on the way would otherwise list rows of two versions, or call a
+  // sound file damaged. A read that could not begin, or that never saw one
+  // version, has said so, and nothing is offered.
+  Listagem listagem;
+  if (!dadosOrigem->EmUmaLeitura([&] { return ListaArquivo(listagem); })) return;
+  if (listagem.problema) {
+    MostraArquivoInvalido(caminho, listagem.problema.texto, listagem.problema.detalhe);
     return;
   }
-  if (!dadosOrigem->AbreListaReceitas()) return;
+  if (!listagem.danificado.isEmpty()) {
+    MostraArquivoInvalido(caminho, listagem.danificado);
+    return;
+  }
+  // A file without recipes has nothing to import: only Fechar is left.
+  if (listagem.registros.empty()) {
+    TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("ARQUIVO_SEM_RECEITAS")) + QLatin1Char('\n') + caminho,
+                        QStringLiteral("Telvix"), platform::MessageKind::Information);
+    return;
+  }
+  cdsDados2->Preenche(std::move(listagem.registros));
+  btnImportar->setEnabled(true);
+}
+
+// Each read starts afresh: one done again lists the file anew. False when
+// the listing could not begin (its error shown by the file's object).
+bool TfrmImportar::ListaArquivo(Listagem& listagem) {
+  listagem = {};
+  listagem.problema = ProblemaArquivoReceitas(*dadosOrigem);
+  if (listagem.problema) return true;
+  if (!dadosOrigem->AbreListaReceitas()) return false;
 
   // The texts of every row, looked up once.
   const QString sobrescrever = Acao("SOBRESCREVER");
   const QString adicionar = Acao("ADICIONAR");
   const QString receitaExiste = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
-  std::vector<TabelaImportacao::Registro> registros;
+  Receita receita;
   while (dadosOrigem->ProximaReceita(receita)) {
     TabelaImportacao::Registro registro;
     registro.nome = NomeImportado(receita.nome);
@@ -281,22 +315,12 @@ void TfrmImportar::CarregaArquivo() {
     registro.id = receita.id;
     registro.modelo = receita.modelo;
     registro.versao = receita.versao;
-    registros.push_back(std::move(registro));
+    listagem.registros.push_back(std::move(registro));
   }
   // A header row that cannot be read ends or thins the listing: the file is
   // damaged, and none of it is offered.
-  if (!dadosOrigem->GetErro().isEmpty()) {
-    MostraArquivoInvalido(caminho, dadosOrigem->GetErro());
-    return;
-  }
-  // A file without recipes has nothing to import: only Fechar is left.
-  if (registros.empty()) {
-    TdmGlobal::Mensagem(idioma->Lookup(QStringLiteral("ARQUIVO_SEM_RECEITAS")) + QLatin1Char('\n') + caminho,
-                        QStringLiteral("Telvix"), platform::MessageKind::Information);
-    return;
-  }
-  cdsDados2->Preenche(std::move(registros));
-  btnImportar->setEnabled(true);
+  listagem.danificado = dadosOrigem->GetErro();
+  return true;
 }
 
 void TfrmImportar::btnImportarClick() {

@@ -68,6 +68,9 @@ class TfrmImportar : public QDialog {
   void reject() override;
 
  private:
+  struct Listagem;
+  // One read of the file's check and listing, into `listagem`.
+  bool ListaArquivo(Listagem& listagem);
   struct Pendente;
   bool LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);

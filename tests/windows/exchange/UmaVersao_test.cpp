@@ -12,11 +12,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "components/ConfinedVfs.h"
+#include "recipedb/LeituraSemTrava.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/ProgressoCopia.h"
@@ -52,6 +56,15 @@ class UmaVersaoTest : public ExchangeTest {
     const QString porOnde = ParaLerComoEsta(modelo, Caminho(nome), tipo.outroNome);
     EXPECT_FALSE(porOnde.isEmpty());
     return porOnde;
+  }
+
+  // What the program says of the file `nome` that changed under each of its
+  // reads, in each language.
+  QStringList MudouNaLeitura(const QString& nome) const {
+    QStringList textos;
+    for (const char* texto : kMudouNaLeitura)
+      textos << QString::fromUtf8(texto).arg(QDir::toNativeSeparators(Caminho(nome)));
+    return textos;
   }
 
   static QString Receita(const QString& arquivo, int i) { return arquivo + QLatin1Char('.') + QString::number(i); }
@@ -122,12 +135,185 @@ TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNo
     ConfinedVfs::SetReadHook(std::move(anterior));
     EXPECT_NE(resultado, TfrmImportar::kImportado);
     EXPECT_GT(escritas, 1);
-    QStringList textos;
-    for (const char* texto : kMudouNaLeitura)
-      textos << QString::fromUtf8(texto).arg(QDir::toNativeSeparators(Caminho(nome)));
     ASSERT_FALSE(Mostrados().isEmpty());
-    EXPECT_TRUE(textos.contains(Mostrados().first())) << Mostrados().join('\n').toStdString();
+    EXPECT_TRUE(MudouNaLeitura(nome).contains(Mostrados().first())) << Mostrados().join('\n').toStdString();
     for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), Receita(nome, i)), -1000) << i;
+  }
+}
+
+// The listing of a file read as it lies, with its check that the file is a
+// recipe file, under another program that commits and closes among its
+// reads: the dialog lists the version the commit left, whole, or says that
+// the file changed while it was read and offers nothing; it never lists
+// rows of two versions, nor calls a sound file damaged.
+class ListagemUmaVersaoTest : public UmaVersaoTest {
+ protected:
+  static constexpr int kListadas = 120;
+
+  // The opening's check of the structure reads the whole file, which the
+  // engine then keeps where it fits in its cache: without that check the
+  // listing reads the header table from the file, as it does that of a file
+  // larger than the cache, and the other program's commit falls among its
+  // reads.
+  ListagemUmaVersaoTest() : conferenciaDispensada(ClManipulaDadosRec::DispensaConferencia(true)) {}
+  ~ListagemUmaVersaoTest() override { ClManipulaDadosRec::DispensaConferencia(conferenciaDispensada); }
+
+  // The file `nome` of kListadas recipes "r<i>", to be read as it lies as
+  // `tipo` says, its header table on many pages; the name the other program
+  // writes through. The first recipe is stored by the program, the others
+  // copied from it by statements, once, into a model of the files.
+  QString PreparaLista(const QString& nome, const LidoComoEsta& tipo) {
+    const QString modelo = Caminho(QStringLiteral("lista.modelo"));
+    if (!QFile::exists(modelo)) {
+      Grava(*Arquivo(QStringLiteral("lista.modelo")), QStringLiteral("r0"), 0);
+      {
+        RawDb db(modelo);
+        EXPECT_TRUE(db.Exec(QStringLiteral("create temp table linha as select * from receitas_qm101plus")));
+        for (int i = 1; i < kListadas; ++i) {
+          EXPECT_TRUE(db.Exec(QStringLiteral("update linha set id = %1").arg(i + 1)));
+          EXPECT_TRUE(db.Exec(QStringLiteral("insert into receitas_qm101plus select * from linha")));
+          EXPECT_TRUE(db.Exec(QStringLiteral("insert into receitas select %1, 'r%2', modelo, tipo, versao from receitas "
+                                             "where id = 1")
+                                  .arg(i + 1)
+                                  .arg(i)));
+        }
+      }
+      EXPECT_TRUE(recipedb::test::EmPaginasPequenasSemLog(modelo));
+      raizDoCabecalho =
+          RawDb(modelo).Value(QStringLiteral("select rootpage as c from sqlite_master where name = 'receitas'")).toLongLong();
+      EXPECT_GT(raizDoCabecalho, 0);
+    }
+    const QString porOnde = ParaLerComoEsta(modelo, Caminho(nome), tipo.outroNome);
+    EXPECT_FALSE(porOnde.isEmpty());
+    return porOnde;
+  }
+
+  // The import dialog listing a new file `nome` (as PreparaLista) while
+  // another program commits `comandos` and closes the file: at the read
+  // after the header table's first page, in each of the first `vezes`
+  // connections that read it. `escritas` counts the commits; the messages
+  // shown before are forgotten.
+  std::unique_ptr<TfrmImportar> Lista(const QString& nome, const LidoComoEsta& tipo, const QStringList& comandos,
+                                      int vezes, int& escritas) {
+    sink.messages.clear();
+    const QString porOnde = PreparaLista(nome, tipo);
+    const std::string proprio = QFile::encodeName(Caminho(nome)).toStdString();
+    // Its pages are of 512 bytes.
+    const std::int64_t raiz = (raizDoCabecalho - 1) * 512;
+    // The opening reads the file on a thread of its own; the listing, on this one.
+    const std::thread::id listagem = std::this_thread::get_id();
+    bool raizLida = false;
+    escritas = 0;
+    auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int) {
+      if (lido == nullptr || proprio != lido || std::this_thread::get_id() != listagem) return;
+      const bool depoisDaRaiz = std::exchange(raizLida, posicao == raiz);
+      if (!depoisDaRaiz || escritas == vezes) return;
+      ++escritas;
+      EXPECT_TRUE(GravaEFecha(porOnde, comandos));
+    });
+    auto d = std::make_unique<TfrmImportar>();
+    d->SetArquivo(Caminho(nome));
+    ConfinedVfs::SetReadHook(std::move(anterior));
+    return d;
+  }
+
+  // The names of the listed rows, in order of name: a row missing or twice
+  // shows.
+  static std::string Listados(TfrmImportar& d) {
+    QStringList nomes;
+    for (int linha = 0; linha < d.cdsDados2->Quantidade(); ++linha) nomes << (*d.cdsDados2)[linha].nomeNoArquivo;
+    nomes.sort();
+    return nomes.join(QLatin1Char(',')).toStdString();
+  }
+
+  // The names of the file's headers as it lies now, in order of name, read
+  // from a copy: a connection to the file itself would leave a log beside it.
+  std::string NoArquivo(const QString& nome) {
+    const QString copia = Caminho(nome + QStringLiteral(".copia"));
+    EXPECT_TRUE(QFile::copy(Caminho(nome), copia));
+    QStringList nomes = RawDb(copia).Column(QStringLiteral("select nome as c from receitas"));
+    nomes.sort();
+    return nomes.join(QLatin1Char(',')).toStdString();
+  }
+
+  // What another program does to the header table, the file left sound.
+  struct EscritaNaLista {
+    const char* nome;
+    QStringList comandos;
+  };
+  static inline const QString kCopia = QStringLiteral("create temp table copia as select * from receitas");
+
+  bool conferenciaDispensada;
+  std::int64_t raizDoCabecalho = 0;
+};
+
+// The commit falls after the header table's first page: a read of the pages
+// the listing has not read yet takes them as the commit left them.
+TEST_F(ListagemUmaVersaoTest, AListingUnderWhichAnotherProgramCommittedAndClosedListsTheVersionItLeftWhole) {
+  const EscritaNaLista escritas[] = {
+      {"renames every recipe, deleting the headers and putting them back",
+       {kCopia, QStringLiteral("update copia set nome = nome || '+'"), QStringLiteral("delete from receitas"),
+        QStringLiteral("insert into receitas select * from copia")}},
+      {"puts the headers back in the other order",
+       {kCopia, QStringLiteral("delete from receitas"),
+        QStringLiteral("insert into receitas select * from copia order by id desc")}},
+      {"adds a recipe beside each",
+       {kCopia,
+        QStringLiteral("insert into receitas select id + 1000, nome || '+', modelo, tipo, versao from copia"),
+        QStringLiteral("create temp table linhas as select * from receitas_qm101plus"),
+        QStringLiteral("update linhas set id = id + 1000"),
+        QStringLiteral("insert into receitas_qm101plus select * from linhas")}},
+  };
+  int caso = 0;
+  for (const LidoComoEsta& tipo : kLidosComoEstao) {
+    for (const EscritaNaLista& escrita : escritas) {
+      SCOPED_TRACE(std::string(tipo.nome) + ", " + escrita.nome);
+      const QString nome = QStringLiteral("l%1.rec").arg(++caso);
+      int feitas = 0;
+      const auto d = Lista(nome, tipo, escrita.comandos, 1, feitas);
+      EXPECT_EQ(feitas, 1);
+      EXPECT_EQ(Listados(*d), NoArquivo(nome));
+      EXPECT_TRUE(d->btnImportar->isEnabled());
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    }
+  }
+}
+
+// The other program deletes every other recipe: pages of the header table
+// that the listing's first pages point to are freed and used anew, and a
+// listing that went on from those first pages would meet them as damage.
+TEST_F(ListagemUmaVersaoTest, ADamagedListingOfAReadThatProvesNothingSaysNoDamage) {
+  const QStringList apagaMetade{QStringLiteral("delete from receitas_qm101plus where id % 2 = 0"),
+                                QStringLiteral("delete from receitas where id % 2 = 0")};
+  int caso = 0;
+  for (const LidoComoEsta& tipo : kLidosComoEstao) {
+    SCOPED_TRACE(tipo.nome);
+    const QString nome = QStringLiteral("d%1.rec").arg(++caso);
+    int feitas = 0;
+    const auto d = Lista(nome, tipo, apagaMetade, 1, feitas);
+    EXPECT_EQ(feitas, 1);
+    const std::string deixados = NoArquivo(nome);
+    EXPECT_EQ(std::count(deixados.begin(), deixados.end(), ','), kListadas / 2 - 1);
+    EXPECT_EQ(Listados(*d), deixados);
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  }
+}
+
+// Here the commit falls inside the listing of every connection: after the
+// last read the dialog says once that the file changed while it was read,
+// and lists nothing.
+TEST_F(ListagemUmaVersaoTest, AListingOfAFileThatChangesUnderEveryReadSaysSoOnceAndListsNothing) {
+  int caso = 0;
+  for (const LidoComoEsta& tipo : kLidosComoEstao) {
+    SCOPED_TRACE(tipo.nome);
+    const QString nome = QStringLiteral("t%1.rec").arg(++caso);
+    int feitas = 0;
+    const auto d = Lista(nome, tipo, {QStringLiteral("update receitas set nome = nome || '+'")}, 1000, feitas);
+    EXPECT_EQ(feitas, recipedb::LeituraSemTrava::kLeituras);
+    EXPECT_EQ(d->cdsDados2->Quantidade(), 0);
+    EXPECT_FALSE(d->btnImportar->isEnabled());
+    ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
+    EXPECT_TRUE(MudouNaLeitura(nome).contains(Mostrados().first())) << Mostrados().first().toStdString();
   }
 }
 
