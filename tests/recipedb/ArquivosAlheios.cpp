@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "recipedb/EsquemaReceitas.h"
+#include "tests/support/ProcessoProprio.h"
 
 namespace recipedb::test {
 namespace {
@@ -80,27 +81,32 @@ bool CopiaLinhas(sqlite3* origem, sqlite3* destino, const QString& tabela) {
   return ok;
 }
 
+// The writer of MorreNaEscrita, in its own process: the file, the write
+// number, then the statements. Ends at that write with 0; any other end is
+// another code.
+int MorreNaEscritaNoProcesso(const QStringList& argumentos) {
+  if (argumentos.size() < 2) return 2;
+  ultimaEscrita = argumentos[1].toInt();
+  static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+  vfs.pAppData = sqlite3_vfs_find(nullptr);
+  vfs.zName = "morre_no_commit";
+  vfs.xOpen = AbreQueMorre;
+  sqlite3_vfs_register(&vfs, 1);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(argumentos[0]).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    _exit(2);
+  bool ok = Executa(db, QStringLiteral("begin"));
+  for (const QString& comando : argumentos.mid(2)) ok = ok && Executa(db, comando);
+  if (ok) Executa(db, QStringLiteral("commit"));
+  _exit(3);
+}
+
+[[maybe_unused]] const bool kMorreNaEscrita = RegistraPassoProprio("morre-na-escrita", &MorreNaEscritaNoProcesso);
+
 // Runs `comandos` in one transaction in a process of its own that ends at
 // the file's write number `escrita` of the commit.
 bool MorreNaEscrita(const QString& caminho, const QStringList& comandos, int escrita) {
-  const pid_t filho = fork();
-  if (filho == 0) {
-    ultimaEscrita = escrita;
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-    vfs.pAppData = sqlite3_vfs_find(nullptr);
-    vfs.zName = "morre_no_commit";
-    vfs.xOpen = AbreQueMorre;
-    sqlite3_vfs_register(&vfs, 1);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-      _exit(2);
-    bool ok = Executa(db, QStringLiteral("begin"));
-    for (const QString& comando : comandos) ok = ok && Executa(db, comando);
-    if (ok) Executa(db, QStringLiteral("commit"));
-    _exit(3);
-  }
-  int estado = 0;
-  return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0 &&
+  return RodaEmProcessoProprio("morre-na-escrita", QStringList{caminho, QString::number(escrita)} + comandos) == 0 &&
          QFile::exists(caminho + QStringLiteral("-journal"));
 }
 
@@ -185,24 +191,30 @@ QString ParaLerComoEsta(const QString& modelo, const QString& caminho, bool outr
   return link(QFile::encodeName(caminho).constData(), QFile::encodeName(outro).constData()) == 0 ? outro : QString();
 }
 
+namespace {
+
+// The writer of GravaEFecha, in its own process: the file, then the
+// statements. Exit 0 once it committed and closed with no log left.
+int GravaEFechaNoProcesso(const QStringList& argumentos) {
+  if (argumentos.isEmpty()) return 2;
+  const QByteArray nome = QFile::encodeName(argumentos.first());
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const QString& comando : argumentos.mid(1))
+    ok = ok && sqlite3_exec(db, comando.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  struct stat info {};
+  return ok && lstat((nome + "-wal").constData(), &info) != 0 ? 0 : 3;
+}
+
+[[maybe_unused]] const bool kGravaEFecha = RegistraPassoProprio("grava-e-fecha", &GravaEFechaNoProcesso);
+
+}  // namespace
+
 bool GravaEFecha(const QString& caminho, const QStringList& comandos) {
-  const QByteArray nome = QFile::encodeName(caminho);
-  const QByteArray log = nome + "-wal";
-  QByteArrayList textos;
-  for (const QString& comando : comandos) textos << comando.toUtf8();
-  const pid_t filho = fork();
-  if (filho == 0) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-              sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (const QByteArray& texto : textos) ok = ok && sqlite3_exec(db, texto.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = sqlite3_close(db) == SQLITE_OK && ok;
-    struct stat info {};
-    _exit(ok && lstat(log.constData(), &info) != 0 ? 0 : 3);
-  }
-  int estado = 0;
-  return filho > 0 && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+  return RodaEmProcessoProprio("grava-e-fecha", QStringList{caminho} + comandos) == 0;
 }
 
 // The record ends the journal: the page number past the lock page (which

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/CaseDeadline.h"
+#include "tests/support/ProcessoProprio.h"
 #include "tests/support/Skips.h"
 
 // Leaks inside system libraries that the tests do not own; the sanitizer asks
@@ -16,6 +17,7 @@ extern "C" const char* __lsan_default_suppressions() {
 // other, may wait for its turn far longer than the device would take to
 // answer: the HID device library's waits on it last this many times longer.
 int main(int argc, char** argv) {
+  if (const std::optional<int> codigo = PassoPedido(argc, argv)) return *codigo;
   qputenv("ONDREL_TIME_SCALE", qgetenv("ONDREL_TIME_SCALE").isEmpty() ? "10" : qgetenv("ONDREL_TIME_SCALE"));
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
