@@ -327,8 +327,20 @@ void ClManipulaDadosRec::MostraErro() {
     erroCalado = true;
     return;
   }
-  if (dmGlobal) dmGlobal->MostraErro(erro, erroDetalhe);
+  if (adiado) {
+    adiados.emplace_back(erro, erroDetalhe);
+  } else if (dmGlobal) {
+    dmGlobal->MostraErro(erro, erroDetalhe);
+  }
   erroDetalhe.clear();
+}
+
+void ClManipulaDadosRec::AdiaErros(bool adia, bool mostra) {
+  adiado = adia;
+  if (adia) return;
+  const auto guardados = std::exchange(adiados, {});
+  if (!mostra || !dmGlobal) return;
+  for (const auto& [texto, detalhe] : guardados) dmGlobal->MostraErro(texto, detalhe);
 }
 
 void ClManipulaDadosRec::CalaErros(bool cala) {

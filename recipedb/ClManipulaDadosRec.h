@@ -115,6 +115,11 @@ class ClManipulaDadosRec {
   // one was kept so since the last CalaErros(true).
   void CalaErros(bool cala);
   bool ErroCalado() const { return erroCalado; }
+  // From AdiaErros(true) to AdiaErros(false) an error that would be shown
+  // is kept, in order, with its detail: work on a thread of its own shows
+  // no window. AdiaErros(false) shows those kept when `mostra`, else drops
+  // them.
+  void AdiaErros(bool adia, bool mostra = true);
   // Each pause of a wait for another program's lock on the file, as
   // TvqSqliteServer::DefinePausaNaEspera says; answers the one before.
   using PausaNaEspera = std::function<bool(std::int64_t esperadoMs, int pausaMs)>;
@@ -461,6 +466,9 @@ class ClManipulaDadosRec {
   std::unique_ptr<recipedb::RegistroDeEscritas> registro;
   bool calado = false;
   bool erroCalado = false;
+  // See AdiaErros: whether errors are kept, and those kept (error, detail).
+  bool adiado = false;
+  std::vector<std::pair<QString, QString>> adiados;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
   // See GravouForaDoNome.

@@ -23,7 +23,10 @@ class MeioLento {
     anterior = ConfinedVfs::SetReadHook([this](const char* lido, std::int64_t posicao, int) {
       if (lido == nullptr || !std::string_view(lido).ends_with(nome)) return;
       std::unique_lock<std::mutex> lock(trava);
-      if (QThread::currentThread() == QCoreApplication::instance()->thread()) return;
+      if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        ++naJanela;
+        return;
+      }
       ++esperando;
       mudou.wait(lock, [this] { return livre || soltas > 0; });
       if (!livre) --soltas;
@@ -59,6 +62,11 @@ class MeioLento {
     const std::lock_guard<std::mutex> lock(trava);
     return lidas;
   }
+  // The reads on the windows' own thread, which are not held.
+  int LidasNaJanela() {
+    const std::lock_guard<std::mutex> lock(trava);
+    return naJanela;
+  }
   // The reads from the file's first byte, where a connection that opens
   // the file reads its header.
   int LidasDoInicio() {
@@ -75,6 +83,7 @@ class MeioLento {
   int soltas = 0;
   bool livre = false;
   int lidas = 0;
+  int naJanela = 0;
   int doInicio = 0;
 };
 

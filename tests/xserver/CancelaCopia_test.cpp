@@ -32,6 +32,7 @@
 
 #include <xcb/xcb.h>
 
+#include "components/visual/TvqSkinListView.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/MeioLento.h"
 #include "tests/xserver/XPerson.h"
@@ -41,6 +42,7 @@
 #include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
+#include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/xcb/ConexaoDoQt.h"
 
 namespace exchange::test {
@@ -370,6 +372,39 @@ class PessoaNaCopia : public ExchangeTest {
 
   static constexpr int kEsperaCaixaMs = 1000;
 
+  // The file "origem.rec" of kReceitas recipes on the slow medium, whose
+  // reads wait long (the clock passes the box's delays) until the box has
+  // taken the person's Cancel, while it lives.
+  class ArquivoLento {
+   public:
+    ArquivoLento(PessoaNaCopia& teste, MeioLento& meio) {
+      {
+        auto arquivo = teste.Arquivo("origem.rec");
+        for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
+      }
+      vigiaCaixa.setInterval(0);
+      QObject::connect(&vigiaCaixa, &QTimer::timeout, [this, &teste, &meio] {
+        if (meio.Esperando()) teste.fakeClock.now += kEsperaMs;
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+          auto* caixa = qobject_cast<QProgressDialog*>(janela);
+          if (caixa == nullptr || ligada) continue;
+          QObject::connect(caixa, &QProgressDialog::canceled, [&meio] { meio.SoltaTodas(); });
+          ligada = true;
+        }
+      });
+      vigiaCaixa.start();
+      // A Cancel that never reaches the box leaves no case waiting.
+      QTimer::singleShot(kEsperaMs, &vigiaCaixa, [this, &meio] {
+        ADD_FAILURE() << "the person's Cancel never reached the box" << (ligada ? "" : " (no box)");
+        meio.SoltaTodas();
+      });
+    }
+
+   private:
+    QTimer vigiaCaixa;
+    bool ligada = false;
+  };
+
   XPerson person;
   QTimer vigia;
   int mostradas = 0;
@@ -480,31 +515,8 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
       break;
     }
     case Copia::Conferencia: {
-      {
-        auto arquivo = Arquivo("origem.rec");
-        for (int i = 1; i <= kReceitas; ++i) Grava(*arquivo, Nome(i), i);
-      }
-      // A read of the file waits long (the clock passes the box's delays),
-      // until the box has taken the person's Cancel.
       MeioLento meio("origem.rec");
-      QTimer vigiaCaixa;
-      vigiaCaixa.setInterval(0);
-      bool ligada = false;
-      QObject::connect(&vigiaCaixa, &QTimer::timeout, [this, &meio, &ligada] {
-        if (meio.Esperando()) fakeClock.now += kEsperaMs;
-        for (QWidget* janela : QApplication::topLevelWidgets()) {
-          auto* caixa = qobject_cast<QProgressDialog*>(janela);
-          if (caixa == nullptr || ligada) continue;
-          QObject::connect(caixa, &QProgressDialog::canceled, [&meio] { meio.SoltaTodas(); });
-          ligada = true;
-        }
-      });
-      vigiaCaixa.start();
-      // A Cancel that never reaches the box leaves no case waiting.
-      QTimer::singleShot(kEsperaMs, &vigiaCaixa, [&meio, &ligada] {
-        ADD_FAILURE() << "the person's Cancel never reached the box" << (ligada ? "" : " (no box)");
-        meio.SoltaTodas();
-      });
+      ArquivoLento lento(*this, meio);
       CancelaAoMostrar(caso.gesto);
       TfrmImportar d;
       d.SetArquivo(Caminho("origem.rec"));
@@ -516,6 +528,87 @@ TEST_P(CancelaCopia, ThePersonsCancelStopsTheCopy) {
     }
   }
   EXPECT_EQ(mostradas, 1);
+}
+
+// The import's check of the file on the slow medium, started from the main
+// window: the import dialog shows only after it, and the box shows over the
+// main window meanwhile.
+class ConferenciaPelaPrincipal : public PessoaNaCopia {
+ protected:
+  ConferenciaPelaPrincipal() {
+    Grava(Programa(), "minha", 9);
+    principal.show();
+    principal.timerVexo->stop();  // no device read, and its message
+    // The import dialog, if it opens: how many rows it lists, closed at once.
+    SetExecutorModal([this](QDialog& dialogo) {
+      auto* importar = qobject_cast<TfrmImportar*>(&dialogo);
+      abertos.push_back(importar != nullptr ? importar->cdsDados2->Quantidade() : -1);
+      return TfrmImportar::kFechar;
+    });
+  }
+
+  // The import of the file chosen in the main window; once the box shows and
+  // has the keys, the person does `naCaixa`.
+  void Importa(const std::function<void(QProgressDialog&)>& naCaixa) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, kEsperaMs));
+    MeioLento meio("origem.rec");
+    ArquivoLento lento(*this, meio);
+    aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([this, &naCaixa, &meio](QProgressDialog& caixa) {
+      if (++mostradas > 1) return;
+      [&] {
+        ASSERT_NO_FATAL_FAILURE(EsperaCaixaAtiva(caixa));
+        naCaixa(caixa);
+      }();
+      // A case that failed there leaves nothing waiting.
+      if (HasFailure()) meio.SoltaTodas();
+    });
+    principal.ImportaArquivoEscolhido(Caminho("origem.rec"));
+  }
+
+  // Clicks the middle of a control of the main window.
+  void ClicaNaPrincipal(QWidget& controle) {
+    const QPoint onde =
+        person.OnScreen(*principal.windowHandle(), controle.mapTo(&principal, controle.rect().center()));
+    ASSERT_TRUE(person.Click(onde)) << person.error().toStdString();
+  }
+
+  TfrmNexilo principal;
+  std::vector<int> abertos;
+};
+
+// Clicks on the main window's list and on its Importar, which its window
+// manager answers by raising it, leave the box and its Cancel above it; the
+// Cancel clicked then stops the check, and the dialog opens as before the
+// file was chosen.
+TEST_F(ConferenciaPelaPrincipal, ClicksOnTheMainWindowLeaveTheBoxAndItsCancelInSight) {
+  Importa([this](QProgressDialog& caixa) {
+    const std::pair<const char*, QWidget*> controles[] = {{"the list", principal.gridReceitas->viewport()},
+                                                          {"Importar", principal.btnImportarArquivo}};
+    for (const auto& [nome, controle] : controles) {
+      ASSERT_NO_FATAL_FAILURE(ClicaNaPrincipal(*controle));
+      QPoint centro;
+      ASSERT_NO_FATAL_FAILURE(CentroDoCancelar(caixa, centro)) << "after a click on " << nome;
+    }
+    ASSERT_NO_FATAL_FAILURE(Cancela(caixa, Gesto::Clique));
+  });
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(abertos, std::vector<int>{0});
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// The window manager's close of the main window, which the box over it
+// would drop, cancels the check; no import dialog opens, and the main window
+// closes.
+TEST_F(ConferenciaPelaPrincipal, TheManagersCloseOfTheMainWindowCancelsTheCheckAndClosesIt) {
+  Importa([this](QProgressDialog&) {
+    ASSERT_TRUE(person.CloseWithManager(static_cast<xcb_window_t>(principal.winId())))
+        << person.error().toStdString();
+  });
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_TRUE(abertos.empty()) << "the import dialog opened";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !principal.isVisible(); }, kEsperaMs))
+      << "the main window stayed";
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
 }
 
 // The person's gesture as a name question is about to come, and when the

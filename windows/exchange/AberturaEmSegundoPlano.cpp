@@ -1,7 +1,9 @@
 #include "windows/exchange/AberturaEmSegundoPlano.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "components/ConfinedVfs.h"
 #include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/FechamentoSobModal.h"
 #include "windows/exchange/ProgressoCopia.h"
 
 namespace {
@@ -25,18 +28,34 @@ constexpr std::int64_t kAntesDaCaixaMs = 1000;
 
 }  // namespace
 
-Abertura AbreEmSegundoPlano(QWidget& dono, QProgressBar& barra, ClManipulaDadosRec& dados, bool gravar) {
+Abertura AbreEmSegundoPlano(QWidget& dono, QProgressBar& barra, ClManipulaDadosRec& dados,
+                            const std::function<bool()>& abre) {
   QEventLoop espera;
   const std::int64_t inicio = platform::clock().nowMs();
   // Made only for an opening that runs long: a quick one shows nothing.
   std::optional<ProgressoCopia> progresso;
+  // The window the box shows over, whose close the box's modality would
+  // drop: it is the box's Cancel, and the window closes afterwards.
+  QPointer<QWidget> janela;
+  std::optional<FechamentoSobModal> fechamento;
+  bool fechada = false;
+  bool cancelada = false;
+  const auto leCancel = [&] {
+    if (!progresso) {
+      progresso.emplace(dono, barra, 0, inicio);
+      janela = &ProgressoCopia::JanelaDaCaixa(dono);
+      fechamento.emplace(*janela, [&] {
+        fechada = true;
+        progresso->Cancela();
+      });
+    }
+    cancelada = cancelada || !progresso->Continua();
+  };
   QTimer volta;
   volta.setInterval(kVoltaMs);
-  bool cancelada = false;
   QObject::connect(&volta, &QTimer::timeout, [&] {
     if (platform::clock().nowMs() - inicio < kAntesDaCaixaMs) return;
-    if (!progresso) progresso.emplace(dono, barra, 0, inicio);
-    cancelada = cancelada || !progresso->Continua();
+    leCancel();
     // Asked again at each turn: one that came between two statements of the
     // checks was lost.
     if (cancelada) dados.Interrompe();
@@ -45,9 +64,11 @@ Abertura AbreEmSegundoPlano(QWidget& dono, QProgressBar& barra, ClManipulaDadosR
   bool aberta = false;
   // Nothing escapes the thread: what it raised is raised here.
   std::exception_ptr erro;
+  // The thread shows no window: what `dados` would show waits for its end.
+  dados.AdiaErros(true);
   std::thread trabalho([&] {
     try {
-      aberta = dados.AbreExistente(gravar);
+      aberta = abre();
     } catch (...) {
       erro = std::current_exception();
     }
@@ -58,10 +79,21 @@ Abertura AbreEmSegundoPlano(QWidget& dono, QProgressBar& barra, ClManipulaDadosR
   if (!terminou) espera.exec(QEventLoop::ExcludeUserInputEvents);
   trabalho.join();
   volta.stop();
+  // The end may overtake the turn that would have read a Cancel given on
+  // the box: it is read once more.
+  if (progresso && !cancelada) leCancel();
+  fechamento.reset();
+  progresso.reset();
+  dados.AdiaErros(false, !cancelada);
   // What the file layer refused on this thread before says nothing of the
   // file now open.
   ConfinedVfs::TakeRefusal();
+  if (fechada && janela) {
+    QMetaObject::invokeMethod(
+        janela.data(), [alvo = janela.data()] { alvo->close(); }, Qt::QueuedConnection);
+  }
   if (erro) std::rethrow_exception(erro);
+  if (fechada) return Abertura::Fechada;
   if (cancelada) return Abertura::Cancelada;
   return aberta ? Abertura::Aberta : Abertura::Recusada;
 }

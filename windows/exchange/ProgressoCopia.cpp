@@ -47,7 +47,7 @@ ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra, int passos)
     : ProgressoCopia(dono, barra, passos, platform::clock().nowMs()) {}
 
 ProgressoCopia::ProgressoCopia(QWidget& dono, QProgressBar& barra_, int passos, std::int64_t inicio_)
-    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&dono)), inicio(inicio_),
+    : barra(barra_), caixa(std::make_unique<QProgressDialog>(&JanelaDaCaixa(dono))), inicio(inicio_),
       pintadoEm(platform::clock().nowMs()) {
   barra.setRange(0, passos);
   barra.setValue(0);
@@ -92,6 +92,19 @@ bool ProgressoCopia::Avanca() {
   }
   desenhoDaBarra->Mostra(feitos);
   return Continua();
+}
+
+// As a click on the box's Cancel, which the box takes the same way.
+void ProgressoCopia::Cancela() {
+  emit caixa->canceled();
+}
+
+QWidget& ProgressoCopia::JanelaDaCaixa(QWidget& dono) {
+  for (QWidget* janela = &dono; janela != nullptr;
+       janela = janela->parentWidget() != nullptr ? janela->parentWidget()->window() : nullptr) {
+    if (janela->isVisible()) return *janela;
+  }
+  return dono;
 }
 
 void ProgressoCopia::MostraCaixa() {

@@ -15,9 +15,11 @@ class QWidget;
 
 // The progress of a copy of recipes that may take long (an import or an
 // export): the form's own bar, and, once the copy has run for a moment, a box
-// with Cancel over the form. Each step lets the program's events through, so
-// that the windows are drawn and the box answers meanwhile: a click on its
-// Cancel, or Esc on it, cancels the copy at the end of the step in hand.
+// with Cancel over the form (or, where the form does not show yet, over the
+// nearest window on screen that it belongs to: see JanelaDaCaixa). Each step
+// lets the program's events through, so that the windows are drawn and the
+// box answers meanwhile: a click on its Cancel, or Esc on it, cancels the
+// copy at the end of the step in hand.
 class ProgressoCopia {
  public:
   // Shows `barra` at 0 of `passos`; the box takes the title of `dono`. Its
@@ -32,6 +34,8 @@ class ProgressoCopia {
 
   // One step done; false once the user has cancelled.
   bool Avanca();
+  // The person's Cancel, given otherwise than on the box.
+  void Cancela();
   // A moment of the work that is no step (before the first, a check on the
   // way): the box shows once the work has run its delay, and the person's
   // Cancel is taken; false once the user has cancelled.
@@ -46,6 +50,12 @@ class ProgressoCopia {
   void Acompanha(ClManipulaDadosRec& dados);
   // Whether the person's Cancel ended a wait of the copy.
   bool EsperaCancelada() const { return esperaCancelada; }
+  // The window the box of a copy of `dono` shows over: `dono`, or where it
+  // does not show, the nearest window on screen that it belongs to. The
+  // window manager keeps a box above its window only while that shows, and
+  // a click on the windows below would otherwise hide the box and its
+  // Cancel.
+  static QWidget& JanelaDaCaixa(QWidget& dono);
   // The pauses of a wait outside a copy, which no box shows for: the wait
   // ends before it would reach the box's delay.
   static std::function<bool(std::int64_t esperadoMs, int pausaMs)> SemCaixa();

@@ -25,6 +25,7 @@
 #include "frame/TdmGlobal.h"
 #include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
+#include "windows/exchange/AberturaEmSegundoPlano.h"
 #include "windows/exchange/ArquivoReceitas.h"
 #include "windows/exchange/CopiaReceita.h"
 #include "windows/ExecucaoModal.h"
@@ -367,11 +368,19 @@ bool TfrmExportar::AbreDestino(const QString& caminho) {
     dados->MostraErro();
     return false;
   }
-  if (!destinoNovo && !dados->AbreExistente(true)) {
-    MostraArquivoRecusado(dados->UltimaFalha(), caminho);
-    return false;
+  // An existing file's checks read it whole, from a medium however slow: on
+  // a thread of their own, the windows drawn; a Cancel leaves the export as
+  // it was before the file was chosen.
+  recipedb::Falha problema;
+  if (!destinoNovo) {
+    const Abertura abertura = AbreEmSegundoPlano(*this, *pbProgresso, *dados, [&] {
+      if (!dados->AbreExistente(true)) return false;
+      problema = ProblemaArquivoReceitas(*dados);
+      return true;
+    });
+    if (abertura == Abertura::Recusada) MostraArquivoRecusado(dados->UltimaFalha(), caminho);
+    if (abertura != Abertura::Aberta) return false;
   }
-  const recipedb::Falha problema = destinoNovo ? recipedb::Falha{} : ProblemaArquivoReceitas(*dados);
   if (problema) {
     MostraArquivoInvalido(caminho, problema.texto, problema.detalhe);
     return false;

@@ -224,6 +224,13 @@ bool TfrmImportar::ReceitaExiste(const QString& nome) const {
   return nomesPrograma.contains(nome);
 }
 
+// The texts of every row, looked up once.
+struct TfrmImportar::Textos {
+  QString sobrescrever;
+  QString adicionar;
+  QString receitaExiste;
+};
+
 // What one read of the file found: why it is no recipe file, why its
 // listing is damaged, or its rows.
 struct TfrmImportar::Listagem {
@@ -250,30 +257,42 @@ void TfrmImportar::CarregaArquivo() {
 
   // The file is opened as it is, never created or completed; a file that is
   // no recipe file is said so before its listing fails. Its checks read it
-  // whole, from a medium however slow, with the windows drawn meanwhile;
-  // a Cancel leaves the dialog as before the file was chosen.
+  // whole, and its listing reads it all again, from a medium however slow,
+  // on a thread of their own with the windows drawn meanwhile; a Cancel
+  // leaves the dialog as before the file was chosen.
   const QString caminho = edArq->text();
   dadosOrigem = std::make_unique<ClManipulaDadosRec>(PastaDoArquivo(caminho), NomeDoArquivo(caminho));
   dadosOrigem->DefinePausaNaEspera(ProgressoCopia::SemCaixa());
   // The box takes the dialog's title, which it may not have shown yet.
   Traduz();
-  switch (AbreEmSegundoPlano(*this, *pbProgresso, *dadosOrigem)) {
+  const Textos textos{Acao("SOBRESCREVER"), Acao("ADICIONAR"),
+                      idioma->Lookup(QStringLiteral("RECEITA_EXISTE"))};
+  Listagem listagem;
+  bool listada = false;
+  const Abertura abertura = AbreEmSegundoPlano(*this, *pbProgresso, *dadosOrigem, [&] {
+    if (!dadosOrigem->AbreExistente()) return false;
+    // The check and the listing are one read of the file: another program's
+    // commit on the way would otherwise list rows of two versions, or call a
+    // sound file damaged. A read that could not begin, or that never saw one
+    // version, has said so, and nothing is offered.
+    listada = dadosOrigem->EmUmaLeitura([&] { return ListaArquivo(listagem, textos); });
+    return true;
+  });
+  switch (abertura) {
     case Abertura::Aberta:
       break;
     case Abertura::Recusada:
       MostraArquivoRecusado(dadosOrigem->UltimaFalha(), caminho);
       return;
+    case Abertura::Fechada:
+      janelaFechada = true;
+      [[fallthrough]];
     case Abertura::Cancelada:
       dadosOrigem.reset();
       edArq->clear();
       return;
   }
-  // The check and the listing are one read of the file: another program's
-  // commit on the way would otherwise list rows of two versions, or call a
-  // sound file damaged. A read that could not begin, or that never saw one
-  // version, has said so, and nothing is offered.
-  Listagem listagem;
-  if (!dadosOrigem->EmUmaLeitura([&] { return ListaArquivo(listagem); })) return;
+  if (!listada) return;
   if (listagem.problema) {
     MostraArquivoInvalido(caminho, listagem.problema.texto, listagem.problema.detalhe);
     return;
@@ -293,24 +312,21 @@ void TfrmImportar::CarregaArquivo() {
 }
 
 // Each read starts afresh: one done again lists the file anew. False when
-// the listing could not begin (its error shown by the file's object).
-bool TfrmImportar::ListaArquivo(Listagem& listagem) {
+// the listing could not begin (its error shown by the file's object). Runs
+// on the opening's thread: it reads only the file and what was set before.
+bool TfrmImportar::ListaArquivo(Listagem& listagem, const Textos& textos) {
   listagem = {};
   listagem.problema = ProblemaArquivoReceitas(*dadosOrigem);
   if (listagem.problema) return true;
   if (!dadosOrigem->AbreListaReceitas()) return false;
 
-  // The texts of every row, looked up once.
-  const QString sobrescrever = Acao("SOBRESCREVER");
-  const QString adicionar = Acao("ADICIONAR");
-  const QString receitaExiste = idioma->Lookup(QStringLiteral("RECEITA_EXISTE"));
   Receita receita;
   while (dadosOrigem->ProximaReceita(receita)) {
     TabelaImportacao::Registro registro;
     registro.nome = NomeImportado(receita.nome);
     const bool existe = ReceitaExiste(registro.nome);
-    registro.acao = existe ? sobrescrever : adicionar;
-    if (existe) registro.status = receitaExiste;
+    registro.acao = existe ? textos.sobrescrever : textos.adicionar;
+    if (existe) registro.status = textos.receitaExiste;
     registro.nomeNoArquivo = receita.nome;
     registro.id = receita.id;
     registro.modelo = receita.modelo;
@@ -502,6 +518,8 @@ bool ExecutaImportacao(QWidget* dono, const QString& caminho) {
   try {
     const auto importar = std::make_unique<TfrmImportar>(dono);
     importar->SetArquivo(caminho);
+    // The program's window was closed during the check: it closes now.
+    if (importar->JanelaFechada()) return false;
     return ExecutaModal(*importar) == TfrmImportar::kImportado;
   } catch (const std::exception& e) {
     TdmGlobal::ExibeExcecao(QString::fromLocal8Bit(e.what()));

@@ -38,6 +38,9 @@ class TfrmImportar : public QDialog {
   // Keeps the file's folder as "ImportPath", shows the path and lists the file.
   void SetArquivo(const QString& caminho);
   void CarregaArquivo();
+  // Whether the window manager closed the window the check's box showed
+  // over: the check was cancelled, and that window closes next.
+  bool JanelaFechada() const { return janelaFechada; }
   // Whether the program had a recipe of exactly this name when the file was listed.
   bool ReceitaExiste(const QString& nome) const;
   // The Import button: checks the ticked rows, then imports them.
@@ -68,9 +71,10 @@ class TfrmImportar : public QDialog {
   void reject() override;
 
  private:
+  struct Textos;
   struct Listagem;
   // One read of the file's check and listing, into `listagem`.
-  bool ListaArquivo(Listagem& listagem);
+  bool ListaArquivo(Listagem& listagem, const Textos& textos);
   struct Pendente;
   bool LeTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
   bool GravaTodas(std::vector<Pendente>& pendentes, ProgressoCopia& progresso);
@@ -93,6 +97,7 @@ class TfrmImportar : public QDialog {
   QSet<QString> nomesPrograma;
   QStringList acoes;
   bool copiando = false;
+  bool janelaFechada = false;
 };
 
 // The import dialog in use; set while a TfrmImportar exists.

@@ -1,6 +1,7 @@
-// The import's check of a file on a slow medium: the windows are drawn and
-// answer while the file is read, the copy's progress box shows with its
-// Cancel, and a Cancel leaves the dialog as before the file was chosen.
+// The import's check and listing of a file on a slow medium, and the
+// export's opening of an existing one: the windows are drawn and answer
+// while the file is read, the copy's progress box shows with its Cancel, and
+// a Cancel leaves the dialog as before the file was chosen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "tests/windows/ExchangeFixture.h"
 #include "tests/windows/MeioLento.h"
 #include "windows/exchange/TabelaImportacao.h"
+#include "windows/exchange/TfrmExportar.h"
 #include "windows/exchange/TfrmImportar.h"
 
 namespace exchange::test {
@@ -61,13 +64,16 @@ class VoltasDaEspera : public QObject {
   VoltasDaEspera& operator=(const VoltasDaEspera&) = delete;
 
   int Feitas() const { return feitas; }
+  // From now on the wait turns no more, as on a machine too busy to give
+  // it its next turn before the opening ends.
+  void Retem() { retidas = true; }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() != QEvent::Timer) return false;
     auto* timer = qobject_cast<QTimer*>(objeto);
-    if (timer == nullptr || timer == volta || timer->parent() != nullptr || timer->isSingleShot() ||
-        timer->interval() == 0)
+    if (timer != nullptr && timer == volta) return retidas;
+    if (timer == nullptr || timer->parent() != nullptr || timer->isSingleShot() || timer->interval() == 0)
       return false;
     volta = timer;
     connect(timer, &QTimer::timeout, this, [this] { ++feitas; });
@@ -77,6 +83,7 @@ class VoltasDaEspera : public QObject {
  private:
   QPointer<QTimer> volta;
   int feitas = 0;
+  bool retidas = false;
 };
 
 class ConferenciaLentaTest : public ExchangeTest {
@@ -94,12 +101,47 @@ class ConferenciaLentaTest : public ExchangeTest {
   }
   // Runs `passo` at each turn of the windows' thread while the dialog lists
   // the file, as ExecutaImportacao does before the dialog shows.
-  void Lista(std::function<void()> passo) {
+  void Lista(const std::function<void()>& passo) { Enquanto(passo, ListaOArquivo()); }
+  std::function<void()> ListaOArquivo() {
+    return [this] { dialogo->SetArquivo(Caminho("lento.rec")); };
+  }
+  // Runs `passo` at each turn of the windows' thread while `acao` runs.
+  static void Enquanto(const std::function<void()>& passo, const std::function<void()>& acao) {
     QTimer vez;
     vez.setInterval(0);
     QObject::connect(&vez, &QTimer::timeout, passo);
     vez.start();
-    dialogo->SetArquivo(Caminho("lento.rec"));
+    acao();
+  }
+  // While `acao` runs, lets each read go once the window was drawn with the
+  // box on screen: every read waits for a drawing.
+  void DesenhadaACadaLeitura(const std::function<void()>& acao) {
+    int desenhos = 0;
+    Enquanto(
+        [&] {
+          if (!JanelaDesenhadaNaLeitura()) return;
+          ++desenhos;
+          meio.Solta();
+        },
+        acao);
+    EXPECT_GT(desenhos, 0);
+    EXPECT_EQ(desenhos, meio.Lidas());
+    EXPECT_EQ(CaixaVisivel(), nullptr);
+  }
+  // While `acao` runs, clicks the box's Cancel once the window was drawn
+  // with the box on screen, then does `depois` and lets every read go.
+  void CancelaNaLeitura(const std::function<void()>& acao, const std::function<void()>& depois = {}) {
+    bool cancelada = false;
+    Enquanto(
+        [&] {
+          if (cancelada || !JanelaDesenhadaNaLeitura()) return;
+          ClicaCancelar();
+          cancelada = true;
+          if (depois) depois();
+          meio.SoltaTodas();
+        },
+        acao);
+    ASSERT_TRUE(cancelada);
   }
 
   // Whether the window was drawn anew while a read waits with the box on
@@ -145,19 +187,20 @@ class ConferenciaLentaTest : public ExchangeTest {
 };
 
 TEST_F(ConferenciaLentaTest, ACancelDuringTheCheckLeavesTheDialogAsBeforeTheFileWasChosen) {
-  bool cancelada = false;
-  Lista([&] {
-    if (cancelada || !JanelaDesenhadaNaLeitura()) return;
-    ClicaCancelar();
-    cancelada = true;
-    meio.SoltaTodas();
-  });
-  ASSERT_TRUE(cancelada);
+  ASSERT_NO_FATAL_FAILURE(CancelaNaLeitura(ListaOArquivo()));
   ComoAntesDoArquivo();
   // The same file listed again, whole.
   meio.SoltaTodas();
   dialogo->SetArquivo(Caminho("lento.rec"));
   EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 3);
+}
+
+// A Cancel given as the check's last read goes, which the check's end
+// overtakes before the wait's next turn, counts all the same.
+TEST_F(ConferenciaLentaTest, ACancelThatTheChecksEndOvertakesStillCounts) {
+  VoltasDaEspera voltas;
+  ASSERT_NO_FATAL_FAILURE(CancelaNaLeitura(ListaOArquivo(), [&voltas] { voltas.Retem(); }));
+  ComoAntesDoArquivo();
 }
 
 // Where the person cancels the check: at its first read, as the
@@ -239,22 +282,67 @@ TEST_P(CancelDaConferenciaTest, StopsTheChecksWithinAFewReads) {
 INSTANTIATE_TEST_SUITE_P(Casos, CancelDaConferenciaTest, ::testing::ValuesIn(kCasosDoCancel),
                          [](const ::testing::TestParamInfo<CasoDoCancel>& info) { return info.param.nome; });
 
-// Each read of the check waits for a drawing of the window with the box on
-// screen; then the file lists whole, no word said of it.
+// Each read of the check and of the listing waits for a drawing of the
+// window with the box on screen, none read on the windows' thread; then the
+// file lists whole, no word said of it.
 TEST_F(ConferenciaLentaTest, ASlowFileIsListedWithTheWindowDrawnAtEachRead) {
-  int desenhos = 0;
-  Lista([&] {
-    if (!JanelaDesenhadaNaLeitura()) return;
-    ++desenhos;
-    meio.Solta();
-  });
-  EXPECT_GT(desenhos, 0);
-  EXPECT_EQ(desenhos, meio.Lidas());
-  EXPECT_EQ(CaixaVisivel(), nullptr);
+  DesenhadaACadaLeitura(ListaOArquivo());
+  EXPECT_EQ(meio.LidasNaJanela(), 0);
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
   ASSERT_EQ(dialogo->cdsDados2->Quantidade(), 3);
   EXPECT_EQ((*dialogo->cdsDados2)[0].nome, "a");
   EXPECT_TRUE(dialogo->btnImportar->isEnabled());
+}
+
+// The export of the program's recipe "x" into the existing file on the
+// slow medium, from a dialog shown over the window.
+class AberturaLentaTest : public ConferenciaLentaTest {
+ protected:
+  AberturaLentaTest() {
+    Grava(Programa(), "x", 7);
+    exportar = std::make_unique<TfrmExportar>(&janela);
+    exportar->CarregaReceitas();
+    exportar->btTodasClick();
+    exportar->show();
+  }
+  // The export's click on Exportar, the file chosen.
+  std::function<void()> ExportaOArquivo() {
+    return [this] {
+      arquivos.push_back(Caminho("lento.rec"));
+      exportar->setResult(-1);
+      exportar->btExportarClick();
+    };
+  }
+  void ExpectExportada() {
+    EXPECT_EQ(exportar->result(), QDialog::Accepted);
+    EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    EXPECT_EQ(Cabecalhos(Caminho("lento.rec")).join(' ').toStdString(), "1:a:2 2:b:2 3:c:2 4:x:2");
+  }
+
+  std::unique_ptr<TfrmExportar> exportar;
+};
+
+// Each read of the opening's checks waits for a drawing of the window with
+// the box on screen; then the recipe goes into the file.
+TEST_F(AberturaLentaTest, AnExistingFileIsOpenedWithTheWindowDrawnAtEachRead) {
+  DesenhadaACadaLeitura(ExportaOArquivo());
+  ExpectExportada();
+}
+
+// The dialog stays as it was, the file too, nothing said; the same file
+// chosen again takes the recipe.
+TEST_F(AberturaLentaTest, ACancelDuringTheOpeningLeavesTheExportAsBefore) {
+  const auto antes = Linhas(Caminho("lento.rec"));
+  ASSERT_NO_FATAL_FAILURE(CancelaNaLeitura(ExportaOArquivo()));
+  EXPECT_EQ(CaixaVisivel(), nullptr);
+  EXPECT_EQ(exportar->result(), -1);
+  EXPECT_TRUE(exportar->isVisible());
+  EXPECT_TRUE(exportar->btExportar->isEnabled());
+  EXPECT_FALSE(exportar->pbProgresso->isVisible());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_TRUE(Linhas(Caminho("lento.rec")) == antes) << "the file was written";
+  ExportaOArquivo()();
+  ExpectExportada();
 }
 
 }  // namespace

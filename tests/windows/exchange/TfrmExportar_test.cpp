@@ -1121,6 +1121,9 @@ TEST_F(ExportarTest, TheBoxsDelayCountsFromTheStartOfTheWork) {
     };
     std::vector<int> mostradaEm;  // the steps done when the box showed
     auto aoMostrarAnterior = ProgressoCopia::DefineAoMostrar([&](QProgressDialog& caixa) {
+      // The opening's own box, of no steps, may show while the opening's
+      // thread ends: the copy's is the one that counts.
+      if (caixa.maximum() == 0) return;
       mostradaEm.push_back(caixa.value());
       if (c.cancela) QTest::mouseClick(caixa.findChild<QPushButton*>(), Qt::LeftButton);
     });

@@ -6,20 +6,23 @@
 // recipes of two versions, nor calls a sound file damaged.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "components/ConfinedVfs.h"
+#include "platform/MessageSink.h"
 #include "recipedb/LeituraSemTrava.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/windows/ExchangeFixture.h"
@@ -141,6 +144,27 @@ TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNo
   }
 }
 
+// Counts the messages shown off the windows' thread, where no box can
+// show, and passes each on, while it lives.
+class ForaDaJanela : public platform::MessageSink {
+ public:
+  explicit ForaDaJanela(platform::MessageSink& seguinte) : seguinte(seguinte) {
+    platform::setMessageSink(this);
+  }
+  ~ForaDaJanela() override { platform::setMessageSink(&seguinte); }
+  ForaDaJanela(const ForaDaJanela&) = delete;
+  ForaDaJanela& operator=(const ForaDaJanela&) = delete;
+
+  platform::MessageButton show(const platform::Message& message) override {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++mostradas;
+    return seguinte.show(message);
+  }
+  std::atomic<int> mostradas{0};
+
+ private:
+  platform::MessageSink& seguinte;
+};
+
 // The listing of a file read as it lies, with its check that the file is a
 // recipe file, under another program that commits and closes among its
 // reads: the dialog lists the version the commit left, whole, or says that
@@ -200,12 +224,10 @@ class ListagemUmaVersaoTest : public UmaVersaoTest {
     const std::string proprio = QFile::encodeName(Caminho(nome)).toStdString();
     // Its pages are of 512 bytes.
     const std::int64_t raiz = (raizDoCabecalho - 1) * 512;
-    // The opening reads the file on a thread of its own; the listing, on this one.
-    const std::thread::id listagem = std::this_thread::get_id();
     bool raizLida = false;
     escritas = 0;
     auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int) {
-      if (lido == nullptr || proprio != lido || std::this_thread::get_id() != listagem) return;
+      if (lido == nullptr || proprio != lido) return;
       const bool depoisDaRaiz = std::exchange(raizLida, posicao == raiz);
       if (!depoisDaRaiz || escritas == vezes) return;
       ++escritas;
@@ -301,8 +323,10 @@ TEST_F(ListagemUmaVersaoTest, ADamagedListingOfAReadThatProvesNothingSaysNoDamag
 
 // Here the commit falls inside the listing of every connection: after the
 // last read the dialog says once that the file changed while it was read,
-// and lists nothing.
+// and lists nothing. The listing reads on a thread of its own; the words
+// show on the windows' thread.
 TEST_F(ListagemUmaVersaoTest, AListingOfAFileThatChangesUnderEveryReadSaysSoOnceAndListsNothing) {
+  ForaDaJanela foraDaJanela(sink);
   int caso = 0;
   for (const LidoComoEsta& tipo : kLidosComoEstao) {
     SCOPED_TRACE(tipo.nome);
@@ -314,6 +338,7 @@ TEST_F(ListagemUmaVersaoTest, AListingOfAFileThatChangesUnderEveryReadSaysSoOnce
     EXPECT_FALSE(d->btnImportar->isEnabled());
     ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
     EXPECT_TRUE(MudouNaLeitura(nome).contains(Mostrados().first())) << Mostrados().first().toStdString();
+    EXPECT_EQ(foraDaJanela.mostradas.exchange(0), 0);
   }
 }
 

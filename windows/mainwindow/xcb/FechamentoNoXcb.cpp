@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "windows/mainwindow/xcb/FilaDoQt.h"
 #include "windows/xcb/ConexaoDoQt.h"
@@ -76,33 +77,48 @@ struct Procura {
   xcb_window_t janela;
 };
 
-class SoOFechamento : public QAbstractNativeEventFilter {
+// Watches the server's events, while it lives, for the window manager's
+// close of the window: `aoFechar` answers whether it goes no further. With
+// `semEntrada`, the person's input goes no further either.
+class VigiaDoFechamento : public QAbstractNativeEventFilter {
  public:
-  SoOFechamento(const Servidor& servidor, xcb_window_t janela) : servidor_(servidor), janela_(janela) {
+  VigiaDoFechamento(const Servidor& servidor, xcb_window_t janela, std::function<bool()> aoFechar,
+                    bool semEntrada)
+      : servidor_(servidor), janela_(janela), aoFechar_(std::move(aoFechar)), semEntrada_(semEntrada) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  ~SoOFechamento() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-  SoOFechamento(const SoOFechamento&) = delete;
-  SoOFechamento& operator=(const SoOFechamento&) = delete;
+  ~VigiaDoFechamento() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  VigiaDoFechamento(const VigiaDoFechamento&) = delete;
+  VigiaDoFechamento& operator=(const VigiaDoFechamento&) = delete;
 
   bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
     if (tipo != "xcb_generic_event_t") return false;
     const auto& e = *static_cast<const xcb_generic_event_t*>(mensagem);
-    if (FechamentoDe(e, servidor_, janela_)) {
-      tomado_ = true;
-      return false;
-    }
-    return Entrada(e, servidor_);
+    if (FechamentoDe(e, servidor_, janela_)) return aoFechar_();
+    return semEntrada_ && Entrada(e, servidor_);
   }
-  bool Tomado() const { return tomado_; }
 
  private:
   const Servidor& servidor_;
   xcb_window_t janela_;
-  bool tomado_ = false;
+  std::function<bool()> aoFechar_;
+  bool semEntrada_;
 };
 
 }  // namespace
+
+std::unique_ptr<QAbstractNativeEventFilter> DesviaFechamentoNoXcb(WId janela,
+                                                                  std::function<void()> aoFechar) {
+  xcb_connection_t* c = ConexaoDoQt();
+  if (c == nullptr) return nullptr;
+  return std::make_unique<VigiaDoFechamento>(
+      DoServidor(c), static_cast<xcb_window_t>(janela),
+      [aoFechar = std::move(aoFechar)] {
+        aoFechar();
+        return true;
+      },
+      false);
+}
 
 bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt) {
   const OlhaNaFila olha = OlharNaFilaDoQt(versaoDoQt);
@@ -120,9 +136,16 @@ bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt) {
 void TomaSoOFechamentoNoXcb(WId janela) {
   xcb_connection_t* c = ConexaoDoQt();
   if (c == nullptr) return;
-  SoOFechamento filtro(DoServidor(c), static_cast<xcb_window_t>(janela));
+  bool tomado = false;
+  const VigiaDoFechamento vigia(
+      DoServidor(c), static_cast<xcb_window_t>(janela),
+      [&tomado] {
+        tomado = true;
+        return false;
+      },
+      true);
   const QDeadlineTimer prazo(kTomadaMs);
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-  } while (!filtro.Tomado() && !prazo.hasExpired());
+  } while (!tomado && !prazo.hasExpired());
 }

@@ -2,6 +2,11 @@
 #include <QWindow>
 #include <QtGlobal>
 
+#include <functional>
+#include <memory>
+
+class QAbstractNativeEventFilter;
+
 // Whether the window manager's close of the window (WM_DELETE_WINDOW) waits
 // in Qt's queue of the X server's events, not yet taken. False where Qt does
 // not run on X, and where the look into that queue is absent: Qt of version
@@ -12,3 +17,9 @@ bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt = qVersion());
 // bound, dropping the person's input meanwhile: keys, buttons, the pointer's
 // moves and every other window's close.
 void TomaSoOFechamentoNoXcb(WId janela);
+
+// While the filter answered lives, the window manager's close of the window
+// runs `aoFechar` as Qt takes it from the server's events, and goes no
+// further: Qt would drop it while a modal window blocks the window. None
+// where Qt does not run on X.
+std::unique_ptr<QAbstractNativeEventFilter> DesviaFechamentoNoXcb(WId janela, std::function<void()> aoFechar);
