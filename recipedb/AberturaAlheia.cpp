@@ -371,14 +371,10 @@ std::optional<recipedb::LeituraSemTrava> AberturaAlheia::TomaLeituraSemTrava() {
 // of a file that changed under them, a sound one called damaged included,
 // says nothing of it.
 Falha AberturaAlheia::Abre(Uso uso) {
-  Falha falha = AbreUmaVez(uso);
-  for (int vez = 1; semTrava && semTrava->Mudou(); ++vez) {
-    if (vez == recipedb::LeituraSemTrava::kLeituras) {
-      falha = recipedb::LeituraSemTrava::MudouNaLeitura(caminho, idioma);
-      break;
-    }
-    falha = AbreUmaVez(uso);
-  }
+  Falha falha;
+  const auto fim = recipedb::LeituraSemTrava::Repete([&] { falha = AbreUmaVez(uso); },
+                                                     [&] { return semTrava && semTrava->Mudou(); });
+  if (fim == recipedb::LeituraSemTrava::Fim::Mudou) falha = recipedb::LeituraSemTrava::MudouNaLeitura(caminho, idioma);
   if (falha) {
     servidor.Disconnect();
   } else {

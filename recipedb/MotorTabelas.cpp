@@ -312,27 +312,35 @@ bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
 bool ClManipulaDadosRec::LeSemTrava(const std::function<bool()>& leituras) {
   const bool jaCalado = calado;
   const bool jaCalou = erroCalado;
-  for (int vez = 1; semTrava; ++vez) {
+  bool ok = false;
+  bool calou = false;
+  const auto le = [&] {
+    // A new connection that reads under a lock proves its read by itself.
+    if (!semTrava) {
+      ok = LeUmaVez(leituras);
+      calou = false;
+      return;
+    }
     CalaErros(true);
-    const bool ok = LeUmaVez(leituras);
-    const bool calou = erroCalado;
+    ok = LeUmaVez(leituras);
+    calou = erroCalado;
     calado = jaCalado;
     erroCalado = jaCalou;
-    if (!semTrava->Mudou()) {
+  };
+  using Fim = recipedb::LeituraSemTrava::Fim;
+  switch (recipedb::LeituraSemTrava::Repete(le, [&] { return semTrava && semTrava->Mudou(); },
+                                            [&] { return Reabre(); })) {
+    case Fim::Lida:
       if (calou) MostraErro();
       return ok;
-    }
-    if (vez == recipedb::LeituraSemTrava::kLeituras) {
+    case Fim::Mudou:
       GuardaDita(recipedb::LeituraSemTrava::MudouNaLeitura(arquivo, idioma->language()));
-      MostraErro();
-      return false;
-    }
-    if (!Reabre()) {
-      MostraErro();
-      return false;
-    }
+      break;
+    case Fim::NaoReaberta:
+      break;
   }
-  return LeUmaVez(leituras);
+  MostraErro();
+  return false;
 }
 
 // The statements of the old connection go before it closes.
