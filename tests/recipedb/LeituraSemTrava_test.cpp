@@ -183,26 +183,14 @@ TEST_F(LeituraSemTravaTest, AnOpeningWhoseChecksAnotherProgramWroteUnderIsDoneAg
   }
 }
 
-// While it lives, the opening's check of the structure is not run: it
-// reads the whole file, which the engine then keeps in its cache, and the
-// reads of the recipes would not go to the file.
-class SemConferencia {
- public:
-  SemConferencia() : anterior(ClManipulaDadosRec::DispensaConferencia(true)) {}
-  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
-  SemConferencia(const SemConferencia&) = delete;
-  SemConferencia& operator=(const SemConferencia&) = delete;
-
- private:
-  bool anterior;
-};
-
 // Another program overwrites the page that the read's first load reads
 // from the file, just before the read, and puts the page back at the
 // file's next read: the load fails on that page and the file has changed,
 // so the read is done again on a new connection, which reads the file as
 // it is again. Nothing of the failed read is said.
 TEST_F(LeituraSemTravaTest, AStatementThatFailsInAReadDoneAgainIsNotSaid) {
+  // The opening's check of the structure would read the whole file into
+  // the engine's cache: the load would then read nothing from the file.
   const SemConferencia semConferencia;
   const QString nome = QStringLiteral("falha.rec");
   Prepara(nome, kLidosComoEstao[0]);
@@ -257,6 +245,7 @@ TEST_F(LeituraSemTravaTest, AStatementThatFailsInAReadDoneAgainIsNotSaid) {
 // where another's was, and the next read is done again on a new
 // connection. A load after it finds each recipe's own row as it is now.
 TEST_F(LeituraSemTravaTest, WhatWasKeptOfTheFileDoesNotOutliveANewConnection) {
+  // As above: the loads read the file, not the cache of the opening.
   const SemConferencia semConferencia;
   const QString nome = QStringLiteral("refeito.rec");
   const QString porOnde = Prepara(nome, kLidosComoEstao[0]);
