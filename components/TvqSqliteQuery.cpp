@@ -19,6 +19,9 @@ namespace {
 constexpr int kPrepareRetryMs = 150;
 // Other phases retry at once in principle; a millisecond keeps them from spinning.
 constexpr int kStepRetryMs = 1;
+// A reader that keeps a checkpoint from the log is another program's: it
+// ends its read when it will, and is asked again only now and then.
+constexpr int kCheckpointRetryMs = 50;
 
 const QString kExecFailed = QStringLiteral("Não foi possível executar comando Sql.");
 const QString kNotAnError = QStringLiteral("not an error");
@@ -350,6 +353,23 @@ void TvqSqliteQuery::Rollback() {
 
 void TvqSqliteQuery::RenovaEspera() {
   if (transaction_ == Transaction::Open) waitLeftMs_ = server_->Espera();
+}
+
+// The checkpoint's statement answers a reader in its way as a row (its
+// "busy" column), not as the engine's wait code: that row is the wait here.
+bool TvqSqliteQuery::EsvaziaLog() {
+  bool vazio = false;
+  std::int64_t waited = 0;
+  retryWhileWaiting(
+      *server_,
+      [&] {
+        if (!Exec(QStringLiteral("pragma wal_checkpoint(truncate)"))) return lastErrorCode_;
+        vazio = FieldAsInteger(QStringLiteral("busy")) == 0;
+        return vazio ? code::Ok : code::Busy;
+      },
+      kCheckpointRetryMs, server_->Espera(), waited);
+  Finalize();
+  return vazio;
 }
 
 bool TvqSqliteQuery::BeginStep() {

@@ -71,6 +71,15 @@ class TvqSqliteQuery {
   // cannot be kept (the transaction is then rolled back).
   bool EndStep();
 
+  // Copies the connection's write-ahead log into the file and empties it
+  // (a checkpoint that truncates the log). Another connection's read that
+  // still needs the log keeps it from that: it is tried again, with the
+  // pauses and within the bound of a wait for a lock (see
+  // TvqSqliteServer::Espera and DefinePausaNaEspera). False when the log
+  // still holds what the file lacks at the end, or the checkpoint failed;
+  // true at once for a file with a rollback journal.
+  bool EsvaziaLog();
+
   void Finalize();
   bool Eof() const { return eof_; }
   // Steps to the next row. The rows end when there is none or the step fails;

@@ -371,14 +371,10 @@ std::optional<recipedb::LeituraSemTrava> AberturaAlheia::TomaLeituraSemTrava() {
 // of a file that changed under them, a sound one called damaged included,
 // says nothing of it.
 Falha AberturaAlheia::Abre(Uso uso) {
-  Falha falha = AbreUmaVez(uso);
-  for (int vez = 1; semTrava && semTrava->Mudou(); ++vez) {
-    if (vez == recipedb::LeituraSemTrava::kLeituras) {
-      falha = recipedb::LeituraSemTrava::MudouNaLeitura(caminho, idioma);
-      break;
-    }
-    falha = AbreUmaVez(uso);
-  }
+  Falha falha;
+  const auto fim = recipedb::LeituraSemTrava::Repete([&] { falha = AbreUmaVez(uso); },
+                                                     [&] { return semTrava && semTrava->Mudou(); });
+  if (fim == recipedb::LeituraSemTrava::Fim::Mudou) falha = recipedb::LeituraSemTrava::MudouNaLeitura(caminho, idioma);
   if (falha) {
     servidor.Disconnect();
   } else {
@@ -615,10 +611,14 @@ bool AberturaAlheia::PodeGravar() const {
 Falha AberturaAlheia::SemConexao(const QString& motivo, int codigo) const {
   if (Falha recusa = RecusaDaCamada(caminho, idioma, codigo)) return recusa;
   if (codigo == 0) return Recusa(Falha::Tipo::SemConexao, recipedb::TextoSemConexao(idioma, motivo, caminho));
-  return CodigoDesconhecido(codigo, motivo);
+  return FalhaDoCodigo(codigo, motivo);
 }
 
-Falha AberturaAlheia::CodigoDesconhecido(int codigo, const QString& motivo) const {
+// A full disk is said as a write into the file says it; any other code by
+// its number.
+Falha AberturaAlheia::FalhaDoCodigo(int codigo, const QString& motivo) const {
+  if (recipedb::DiscoCheio(codigo))
+    return Recusa(Falha::Tipo::DiscoCheio, recipedb::TextoDiscoCheio(idioma, caminho), codigo);
   Falha falha = Recusa(Falha::Tipo::CodigoDesconhecido,
                        Traduz("CODIGO_DESCONHECIDO").arg(QDir::toNativeSeparators(caminho)).arg(codigo), codigo);
   falha.detalhe = motivo;
@@ -646,7 +646,7 @@ Falha AberturaAlheia::FalhaDoComando(const TvqSqliteQuery& query) const {
   if (primario == TvqSqliteCode::ReadOnly)
     return Recusa(Falha::Tipo::SomenteLeitura,
                   recipedb::TextoGravacaoRecusada(idioma, caminho, servidor.SomenteLeitura()), codigo);
-  if (primario != kCorrompido) return CodigoDesconhecido(codigo, MotivoDoMotor(query));
+  if (primario != kCorrompido) return FalhaDoCodigo(codigo, MotivoDoMotor(query));
   Falha falha = Recusa(Falha::Tipo::Danificado, Traduz("ESTRUTURA_DANIFICADA"), codigo);
   falha.detalhe = MotivoDoMotor(query);
   return falha;

@@ -113,7 +113,7 @@ class AberturaAlheia {
   recipedb::Falha JournalPendente(int codigo) const;
   recipedb::Falha DeixadoAoLado(const SideFiles::Left& lado, Uso uso, int codigo = 0) const;
   recipedb::Falha SemConexao(const QString& motivo, int codigo = 0) const;
-  recipedb::Falha CodigoDesconhecido(int codigo, const QString& motivo) const;
+  recipedb::Falha FalhaDoCodigo(int codigo, const QString& motivo) const;
   recipedb::Falha FalhaDoComando(const TvqSqliteQuery& query) const;
   recipedb::Falha Recusa(recipedb::Falha::Tipo tipo, const QString& texto, int codigo = 0) const;
   QString Traduz(const char* chave) const;

@@ -206,6 +206,13 @@ class ClManipulaDadosRec {
   // file, not into the one of the name; the failure is kept (not shown).
   // False again from the next transaction's begin.
   bool GravouForaDoNome() const { return foraDoNome; }
+  // Whether the last commit of this object to a file from elsewhere lies
+  // only in the file's write-ahead log (SideFiles::LogOf): another
+  // program's read kept it from being copied into the file beyond the
+  // wait for a lock, or the person gave that wait up. The log holds it
+  // until that program closes the file; a copy or a move of the file alone
+  // lacks it. False again from the next transaction's begin.
+  bool GravouSoNoLog() const { return soNoLog; }
 
   // Runs `leituras` (loads and lookups of this object) in one read
   // transaction of the file: each reads the contents as they were when it
@@ -471,8 +478,9 @@ class ClManipulaDadosRec {
   std::vector<std::pair<QString, QString>> adiados;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
-  // See GravouForaDoNome.
+  // See GravouForaDoNome and GravouSoNoLog.
   bool foraDoNome = false;
+  bool soNoLog = false;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
   // The file as that opening left it.

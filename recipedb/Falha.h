@@ -17,6 +17,9 @@ struct Falha {
     NaoEArquivo,
     // Another program holds it locked beyond the wait.
     EmUso,
+    // The disk that holds it has no room for what a connection writes in
+    // it or beside it.
+    DiscoCheio,
     // Its last write was cut short and this user cannot finish it.
     GravacaoInterrompida,
     // Changes of its write-ahead log that this user cannot read.

@@ -36,4 +36,14 @@ Falha LeituraSemTrava::MudouNaLeitura(const QString& caminho, int idioma) {
   return Falha{Falha::Tipo::Mudou, 0, texto, {}};
 }
 
+LeituraSemTrava::Fim LeituraSemTrava::Repete(const std::function<void()>& le, const std::function<bool()>& mudou,
+                                             const std::function<bool()>& reabre) {
+  for (int vez = 1;; ++vez) {
+    le();
+    if (!mudou()) return Fim::Lida;
+    if (vez == kLeituras) return Fim::Mudou;
+    if (reabre && !reabre()) return Fim::NaoReaberta;
+  }
+}
+
 }  // namespace recipedb

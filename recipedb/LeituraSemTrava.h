@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 #include "components/FileVersion.h"
 #include "recipedb/Falha.h"
 
@@ -24,6 +26,17 @@ class LeituraSemTrava {
   static constexpr int kLeituras = 3;
   // The file changed under each of the reads: nothing of them is used.
   static Falha MudouNaLeitura(const QString& caminho, int idioma);
+
+  // The rule of such reads, for a read and for an opening's checks: `le`
+  // reads once; where `mudou` then tells that the file is no longer the
+  // version that its connection opened, `reabre` opens the file on a new
+  // connection (empty: `le` opens it anew itself) and `le` reads again,
+  // kLeituras times in all. Lida: the last read counts (the file stayed,
+  // or it is no longer read under no lock); Mudou: the file changed under
+  // each, which MudouNaLeitura says; NaoReaberta: `reabre` failed.
+  enum class Fim { Lida, Mudou, NaoReaberta };
+  static Fim Repete(const std::function<void()>& le, const std::function<bool()>& mudou,
+                    const std::function<bool()>& reabre = {});
 
  private:
   std::string caminho;

@@ -34,11 +34,12 @@ const QString kReceitas = QStringLiteral("receitas");
 // its name went, and the log emptied, the commit is in the file wherever
 // another program moves it next, and no log left at the name holds it for
 // the next file put there. A reader of another program that still needs
-// the log keeps it as the engine leaves it. Nothing with a rollback
-// journal.
-void EsvaziaLog(TvqSqliteServer& servidor) {
+// the log keeps the checkpoint from it: it is waited for as for a lock,
+// and where it reads on, the log keeps the commit as the engine leaves it
+// (false). True with a rollback journal.
+bool EsvaziaLog(TvqSqliteServer& servidor) {
   TvqSqliteQuery checkpoint(&servidor);
-  checkpoint.Exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
+  return checkpoint.EsvaziaLog();
 }
 
 template <typename T>
@@ -259,6 +260,7 @@ bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t i
 bool ClManipulaDadosRec::BeginSave() {
   if (emLote) return consulta->InTransaction();
   foraDoNome = false;
+  soNoLog = false;
   return consulta->BeginTransaction() || FailStatement();
 }
 
@@ -270,7 +272,7 @@ bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
   if (MudouDeLugar()) return FailKept();
   if (!consulta->Commit()) return FailStatement();
-  if (alheio) EsvaziaLog(*servidor);
+  soNoLog = alheio && !EsvaziaLog(*servidor);
   foraDoNome = ForaDoNome();
   return true;
 }
@@ -310,27 +312,35 @@ bool ClManipulaDadosRec::EmUmaLeitura(const std::function<bool()>& leituras) {
 bool ClManipulaDadosRec::LeSemTrava(const std::function<bool()>& leituras) {
   const bool jaCalado = calado;
   const bool jaCalou = erroCalado;
-  for (int vez = 1; semTrava; ++vez) {
+  bool ok = false;
+  bool calou = false;
+  const auto le = [&] {
+    // A new connection that reads under a lock proves its read by itself.
+    if (!semTrava) {
+      ok = LeUmaVez(leituras);
+      calou = false;
+      return;
+    }
     CalaErros(true);
-    const bool ok = LeUmaVez(leituras);
-    const bool calou = erroCalado;
+    ok = LeUmaVez(leituras);
+    calou = erroCalado;
     calado = jaCalado;
     erroCalado = jaCalou;
-    if (!semTrava->Mudou()) {
+  };
+  using Fim = recipedb::LeituraSemTrava::Fim;
+  switch (recipedb::LeituraSemTrava::Repete(le, [&] { return semTrava && semTrava->Mudou(); },
+                                            [&] { return Reabre(); })) {
+    case Fim::Lida:
       if (calou) MostraErro();
       return ok;
-    }
-    if (vez == recipedb::LeituraSemTrava::kLeituras) {
+    case Fim::Mudou:
       GuardaDita(recipedb::LeituraSemTrava::MudouNaLeitura(arquivo, idioma->language()));
-      MostraErro();
-      return false;
-    }
-    if (!Reabre()) {
-      MostraErro();
-      return false;
-    }
+      break;
+    case Fim::NaoReaberta:
+      break;
   }
-  return LeUmaVez(leituras);
+  MostraErro();
+  return false;
 }
 
 // The statements of the old connection go before it closes.

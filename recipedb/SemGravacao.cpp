@@ -92,9 +92,11 @@ const LinhaTraducao kTextos[] = {
      "Impossible d'établir la connexion avec la base de données."},
 };
 
-// The engine's codes this file tells apart: a full disk, and a hot journal
+// The engine's codes this file tells apart: a full disk (a write of the
+// file, one that grew the shared memory of its log), and a hot journal
 // that a read-only connection cannot roll back.
 constexpr int kDiscoCheio = 13;
+constexpr int kMemoriaNaoCresceu = TvqSqliteCode::IoErr | (19 << 8);
 constexpr int kJournalPendente = TvqSqliteCode::ReadOnly | (3 << 8);
 
 bool MontadoSomenteLeitura(const QString& caminho) {
@@ -152,6 +154,14 @@ QString recipedb::TextoBloqueado(int idioma, const QString& arquivo) {
 QString recipedb::TextoSemConexao(int idioma, const QString& motivo, const QString& arquivo) {
   return Language(kTextos, idioma).Lookup(QStringLiteral("SEM_CONEXAO")) + QLatin1Char('\n') + motivo +
          QLatin1Char('\n') + arquivo;
+}
+
+bool recipedb::DiscoCheio(int codigo) {
+  return TvqSqliteCode::primary(codigo) == kDiscoCheio || codigo == kMemoriaNaoCresceu;
+}
+
+QString recipedb::TextoDiscoCheio(int idioma, const QString& arquivo) {
+  return Language(kTextos, idioma).Lookup(QStringLiteral("DISCO_CHEIO")).arg(QDir::toNativeSeparators(arquivo));
 }
 
 recipedb::SondaGravacao recipedb::SondaEmUso() {
@@ -217,7 +227,8 @@ QString ClManipulaDadosRec::TextoDaFalha(const TvqSqliteQuery& query) const {
   const QString nome = QDir::toNativeSeparators(servidor->GetDatabaseName());
   if (query.GetLastErrorCode() == kJournalPendente)
     return textos.Lookup(QStringLiteral("GRAVACAO_INTERROMPIDA")).arg(nome, MotivoSemGravacao()).trimmed();
-  if (codigo == kDiscoCheio) return textos.Lookup(QStringLiteral("DISCO_CHEIO")).arg(nome);
+  if (recipedb::DiscoCheio(query.GetLastErrorCode()))
+    return recipedb::TextoDiscoCheio(idioma->language(), servidor->GetDatabaseName());
   if (codigo == TvqSqliteCode::ReadOnly)
     return recipedb::TextoGravacaoRecusada(idioma->language(), servidor->GetDatabaseName(),
                                            servidor->SomenteLeitura());

@@ -24,6 +24,12 @@ bool PastaAceitaArquivos(const QFileInfo& arquivo);
 // locked by another beyond the wait, and no connection (`motivo` the
 // engine's word).
 QString TextoBloqueado(int idioma, const QString& arquivo);
+// Whether the engine's code `codigo` tells a write that found no room on
+// the disk: the file's own, or the shared memory's beside a file in
+// write-ahead-log mode, which grows at the connection's first read. And
+// the text of it, naming the file.
+bool DiscoCheio(int codigo);
+QString TextoDiscoCheio(int idioma, const QString& arquivo);
 QString TextoSemConexao(int idioma, const QString& motivo, const QString& arquivo);
 // Why this user cannot write the database `arquivo`, as far as the file
 // system tells (`somenteLeitura`: the connection could open it for reading

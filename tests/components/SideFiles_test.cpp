@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <functional>
@@ -147,6 +148,38 @@ TEST_F(SideFilesTest, ALogThatIsALinkLeadsToALogWithCommitsTheFileLacks) {
     EXPECT_EQ(lado.refusal, ConfinedVfs::Refusal::SymbolicLink);
     EXPECT_EQ(lado.leadsTo.toStdString(), alvo.toStdString());
   }
+}
+
+// A log that a connection made beside a file goes only where it is an
+// empty regular file of its one name: one with bytes, one that another
+// name shares, a named pipe and a link to an empty file stay, as does what
+// they lead to.
+TEST(RemoveEmptyLogTest, RemovesOnlyAnEmptyLogOfItsOneName) {
+  TempDir dir;
+  const auto cria = [&](const QString& nome, const QByteArray& bytes) {
+    QFile arquivo(dir.file(nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    EXPECT_EQ(arquivo.write(bytes), bytes.size());
+    return dir.file(nome);
+  };
+  const QString vazio = cria("vazio.db-wal", {});
+  const QString comBytes = cria("com_bytes.db-wal", QByteArray(32, 'x'));
+  const QString comOutroNome = cria("outro_nome.db-wal", {});
+  ASSERT_EQ(link(QFile::encodeName(comOutroNome).constData(), QFile::encodeName(dir.file("outro")).constData()), 0);
+  const QString alvo = cria("alvo", {});
+  const QString porLink = dir.file("link.db-wal");
+  ASSERT_TRUE(QFile::link(alvo, porLink));
+  const QString fila = dir.file("fila.db-wal");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0644), 0);
+  const std::pair<QString, bool> casos[] = {
+      {vazio, true}, {comBytes, false}, {comOutroNome, false}, {fila, false}, {porLink, false}};
+  for (const auto& [log, removido] : casos) {
+    SCOPED_TRACE(log.toStdString());
+    SideFiles::RemoveEmptyLog(log);
+    EXPECT_EQ(SideFiles::Absent(log), removido);
+  }
+  EXPECT_TRUE(QFile::exists(dir.file("outro")));
+  EXPECT_TRUE(QFile::exists(alvo));
 }
 
 }  // namespace

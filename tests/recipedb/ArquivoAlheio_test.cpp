@@ -320,13 +320,6 @@ TEST_F(ArquivoAlheioTest, ACatalogueOfMoreObjectsThanARecipeFileHoldsIsRefused) 
   }
 }
 
-// While it lives, a file's catalogue is read but not compared: what the
-// connection itself runs of the file shows.
-struct SemConferencia {
-  bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
-  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
-};
-
 // A view under the header table's name could list any recipe; the
 // connection reads no view.
 TEST_F(ArquivoAlheioTest, WithTheCheckSetAsideAViewInPlaceOfTheHeaderTableIsNotRead) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <chrono>
 #include <cstdint>
@@ -215,6 +217,56 @@ int GravaEFechaNoProcesso(const QStringList& argumentos) {
 
 bool GravaEFecha(const QString& caminho, const QStringList& comandos) {
   return RodaEmProcessoProprio("grava-e-fecha", QStringList{caminho} + comandos) == 0;
+}
+
+namespace {
+
+// The reader of LeitorAlheio, in its own process: the file. It says
+// "lendo" once its read holds, "solto" once the read ended at the line
+// "solta", and closes at the end of its input; exit 0 when all went well.
+int LeAteSoltarNoProcesso(const QStringList& argumentos) {
+  if (argumentos.isEmpty()) return 2;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* leitura = nullptr;
+  bool ok = sqlite3_open_v2(QFile::encodeName(argumentos.first()).constData(), &db, SQLITE_OPEN_READWRITE,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "select count(*) from receitas", -1, &leitura, nullptr) == SQLITE_OK &&
+            sqlite3_step(leitura) == SQLITE_ROW;
+  sqlite3_finalize(leitura);
+  const auto diz = [](const char* linha) {
+    std::fputs(linha, stdout);
+    std::fflush(stdout);
+  };
+  if (ok) diz("lendo\n");
+  char linha[64];
+  while (ok && std::fgets(linha, sizeof linha, stdin) != nullptr) {
+    if (std::strcmp(linha, "solta\n") != 0) continue;
+    ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) diz("solto\n");
+  }
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  return ok ? 0 : 3;
+}
+
+[[maybe_unused]] const bool kLeAteSoltar = RegistraPassoProprio("le-ate-soltar", &LeAteSoltarNoProcesso);
+
+}  // namespace
+
+LeitorAlheio::LeitorAlheio(const QString& caminho)
+    : passo(std::make_unique<PassoEmCurso>("le-ate-soltar", QStringList{caminho})), lendo(passo->Ouve() == "lendo") {}
+
+LeitorAlheio::~LeitorAlheio() = default;
+
+bool LeitorAlheio::Solta() {
+  if (!lendo || !passo->Diz("solta") || passo->Ouve() != "solto") return false;
+  lendo = false;
+  return true;
+}
+
+bool LeitorAlheio::Fecha() {
+  lendo = false;
+  return passo->Fim() == 0;
 }
 
 // The record ends the journal: the page number past the lock page (which

@@ -7,8 +7,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+class PassoEmCurso;
 
 // Recipe files as other programs, a cut power or a damaged disk leave them,
 // made with the engine library itself.
@@ -76,6 +79,27 @@ extern const char* const kMudouNaLeitura[4];
 // connection in write-ahead-log mode, its close writes its log into the
 // file and takes the log away: true when all of that went so.
 bool GravaEFecha(const QString& caminho, const QStringList& comandos);
+
+// Another program, in a process of its own, that holds a read transaction
+// on the file `caminho` from its construction, which ends once it holds
+// it, until Solta; its connection stays open until the object goes.
+class LeitorAlheio {
+ public:
+  explicit LeitorAlheio(const QString& caminho);
+  ~LeitorAlheio();
+  LeitorAlheio(const LeitorAlheio&) = delete;
+  LeitorAlheio& operator=(const LeitorAlheio&) = delete;
+  // Whether it holds the read.
+  bool Lendo() const { return lendo; }
+  // Ends the read, keeping the connection: true once it ended.
+  bool Solta();
+  // Closes the connection and ends: true when all of that went well.
+  bool Fecha();
+
+ private:
+  std::unique_ptr<PassoEmCurso> passo;
+  bool lendo = false;
+};
 
 // Appends to the rollback journal of the file `caminho` the record that
 // names a super-journal, `nome`, as the engine writes it for a transaction

@@ -1,8 +1,11 @@
 // A statement of the checks of a file from elsewhere that the engine fails
 // with a code the program has no word for: it is said in the program's
 // words, naming the file and the code, as a refused opening is; the
-// engine's own finding goes to the error report.
+// engine's own finding goes to the error report. A code that tells a full
+// disk is said as a write into the file says it.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -13,6 +16,7 @@
 #include <fcntl.h>
 
 #include "tests/recipedb/RecipeDbFixture.h"
+#include "tests/support/DiscoPequeno.h"
 
 namespace recipedb::test {
 namespace {
@@ -81,6 +85,41 @@ TEST_F(CodigoSemPalavraTest, ACheckStatementsCodeWithoutAWordIsToldInThePrograms
     EXPECT_EQ(db->GetErro().toStdString(),
               QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(Caminho(nome))).toStdString());
     EXPECT_EQ(db->GetErroDetalhe(), QStringLiteral("disk I/O error"));
+  }
+  global->idioma = 1;
+}
+
+// A file in write-ahead-log mode with nothing beside it, on a disk that
+// has room for no more than empty files: the connection that writes it
+// cannot grow the shared memory of its log, and the opening says that the
+// disk is full, naming the file, in the program's language.
+TEST_F(CodigoSemPalavraTest, AFileInLogModeOnAFullDiskIsRefusedSayingTheDiskIsFull) {
+  const char* const textos[] = {
+      "Não foi possível gravar no banco de dados \"%1\": o disco está cheio.",
+      "Could not write to the database \"%1\": the disk is full.",
+      "No se pudo escribir en la base de datos \"%1\": el disco está lleno.",
+      "Impossible d'écrire dans la base de données \"%1\" : le disque est plein.",
+  };
+  const QString nome = QStringLiteral("cheio.rec");
+  {
+    ClManipulaDadosRec feito(Pasta(), nome);
+    ASSERT_TRUE(feito.AbreBanco()) << feito.GetErro().toStdString();
+  }
+  ASSERT_TRUE(RawDb(Caminho(nome)).Exec(QStringLiteral("pragma journal_mode = wal")));
+  const QString pasta = Caminho(QStringLiteral("disco"));
+  DiscoPequeno disco(pasta, static_cast<int>(QFileInfo(Caminho(nome)).size() / 1024) + 64);
+  if (!disco.Montado()) GTEST_SKIP() << "no file system can be mounted here";
+  const QString arquivo = pasta + QLatin1Char('/') + nome;
+  ASSERT_TRUE(QFile::copy(Caminho(nome), arquivo));
+  disco.Enche();
+  for (int idioma = 1; idioma <= 4; ++idioma) {
+    SCOPED_TRACE(idioma);
+    global->idioma = idioma;
+    auto db = std::make_unique<ClManipulaDadosRec>(pasta + QLatin1Char('/'), nome);
+    EXPECT_FALSE(db->AbreExistente(true));
+    EXPECT_EQ(db->UltimaFalha().tipo, Falha::Tipo::DiscoCheio);
+    EXPECT_EQ(db->GetErro().toStdString(),
+              QString::fromUtf8(textos[idioma - 1]).arg(QDir::toNativeSeparators(arquivo)).toStdString());
   }
   global->idioma = 1;
 }

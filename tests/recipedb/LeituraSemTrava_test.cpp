@@ -183,5 +183,94 @@ TEST_F(LeituraSemTravaTest, AnOpeningWhoseChecksAnotherProgramWroteUnderIsDoneAg
   }
 }
 
+// Another program overwrites the page that the read's first load reads
+// from the file, just before the read, and puts the page back at the
+// file's next read: the load fails on that page and the file has changed,
+// so the read is done again on a new connection, which reads the file as
+// it is again. Nothing of the failed read is said.
+TEST_F(LeituraSemTravaTest, AStatementThatFailsInAReadDoneAgainIsNotSaid) {
+  // The opening's check of the structure would read the whole file into
+  // the engine's cache: the load would then read nothing from the file.
+  const SemConferencia semConferencia;
+  const QString nome = QStringLiteral("falha.rec");
+  Prepara(nome, kLidosComoEstao[0]);
+  auto db = Alheio(nome);
+  const std::vector<std::int32_t> ids = Ids(*db);
+  const std::string proprio = QFile::encodeName(Caminho(nome)).toStdString();
+  int leituras = 0;
+  bool estragada = false;
+  bool reposta = false;
+  std::int64_t onde = 0;
+  QByteArray pagina;
+  const auto escreve = [&](std::int64_t posicao, const QByteArray& bytes) {
+    QFile arquivo(Caminho(nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(arquivo.seek(posicao));
+    EXPECT_EQ(arquivo.write(bytes), bytes.size());
+  };
+  auto anterior = ConfinedVfs::SetReadHook([&](const char* lido, std::int64_t posicao, int bytes) {
+    if (lido == nullptr || proprio != lido) return;
+    if (estragada && !reposta) {
+      reposta = true;
+      escreve(onde, pagina);
+    } else if (leituras == 1 && !estragada) {
+      estragada = true;
+      onde = posicao;
+      QFile arquivo(Caminho(nome));
+      EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(arquivo.seek(posicao));
+      pagina = arquivo.read(bytes);
+      escreve(posicao, QByteArray(bytes, '\xff'));
+    }
+  });
+  std::vector<int> lidos;
+  bool falhou = false;
+  const bool ok = db->EmUmaLeitura([&] {
+    ++leituras;
+    lidos = Setpoints(*db, ids);
+    if (lidos.empty()) falhou = true;
+    return !lidos.empty();
+  });
+  ConfinedVfs::SetReadHook(std::move(anterior));
+  EXPECT_TRUE(estragada && reposta);
+  EXPECT_TRUE(falhou) << "the first read did not fail";
+  EXPECT_TRUE(ok) << db->GetErro().toStdString();
+  EXPECT_EQ(leituras, 2);
+  EXPECT_EQ(lidos, Versao(0));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// The recipes are listed and loaded, so that the object keeps where their
+// rows lie; another program then writes every row anew, each recipe's
+// where another's was, and the next read is done again on a new
+// connection. A load after it finds each recipe's own row as it is now.
+TEST_F(LeituraSemTravaTest, WhatWasKeptOfTheFileDoesNotOutliveANewConnection) {
+  // As above: the loads read the file, not the cache of the opening.
+  const SemConferencia semConferencia;
+  const QString nome = QStringLiteral("refeito.rec");
+  const QString porOnde = Prepara(nome, kLidosComoEstao[0]);
+  auto db = Alheio(nome);
+  ASSERT_TRUE(db->AbreListaReceitas());
+  Receita receita;
+  int listadas = 0;
+  while (db->ProximaReceita(receita)) ++listadas;
+  EXPECT_EQ(listadas, kReceitas);
+  const std::vector<std::int32_t> ids = Ids(*db);
+  ASSERT_EQ(Setpoints(*db, ids), Versao(0));
+  ASSERT_EQ(Setpoints(*db, ids), Versao(0));
+  ASSERT_TRUE(GravaEFecha(porOnde, {QStringLiteral("create temp table copia as select * from receitas_qm101plus"),
+                                    QStringLiteral("update copia set setpoint = setpoint + 100"),
+                                    QStringLiteral("delete from receitas_qm101plus"),
+                                    QStringLiteral("insert into receitas_qm101plus select * from copia order by id desc")}));
+  int leituras = 0;
+  EXPECT_TRUE(db->EmUmaLeitura([&] {
+    ++leituras;
+    return true;
+  })) << db->GetErro().toStdString();
+  EXPECT_EQ(leituras, 2);
+  EXPECT_EQ(Setpoints(*db, ids), Versao(100));
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace recipedb::test

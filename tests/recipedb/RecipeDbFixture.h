@@ -75,4 +75,14 @@ class RecipeDbTest : public ::testing::Test {
   FakeClock fakeClock;
 };
 
+// While it lives, the catalogue of a file from elsewhere is read but not
+// compared, and its structure is not checked (see
+// ClManipulaDadosRec::DispensaConferencia): what the connection itself runs
+// of the file shows, and the opening leaves in the engine's cache only the
+// pages it read for that.
+struct SemConferencia {
+  bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
+  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
+};
+
 }  // namespace recipedb::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,34 @@ bool RegistraPassoProprio(const char* nome, PassoProprio passo);
 // waiting for its end: its exit code, -1 where it could not start or did not
 // exit by itself.
 int RodaEmProcessoProprio(const char* nome, const QStringList& argumentos);
+
+// A step started as RodaEmProcessoProprio starts it that runs alongside
+// the test, which talks with it in lines: the step reads the test's on its
+// standard input and writes its own on its standard output.
+class PassoEmCurso {
+ public:
+  PassoEmCurso(const char* nome, const QStringList& argumentos);
+  // Closes the step's input and waits for its end.
+  ~PassoEmCurso();
+  PassoEmCurso(const PassoEmCurso&) = delete;
+  PassoEmCurso& operator=(const PassoEmCurso&) = delete;
+
+  // A line to the step; false where it could not be written.
+  bool Diz(const QByteArray& linha);
+  // Waits for the step's next line, answered without its end; empty once
+  // the step closed its output.
+  QByteArray Ouve();
+  // Closes the step's input and waits for its end: its exit code, -1 where
+  // it did not start or did not exit by itself.
+  int Fim();
+
+ private:
+  int pid = -1;
+  int entrada = -1;
+  int saida = -1;
+  QByteArray lido;
+  int codigo = -1;
+};
 
 // In main, first of all: where this process was started for a step, runs it
 // and answers its exit code.

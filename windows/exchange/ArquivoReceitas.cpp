@@ -98,6 +98,7 @@ void MostraArquivoRecusado(const recipedb::Falha& recusa, const QString& caminho
   switch (recusa.tipo) {
     case Tipo::Ausente:
     case Tipo::EmUso:
+    case Tipo::DiscoCheio:
     case Tipo::GravacaoInterrompida:
     case Tipo::NaoEArquivo:
     case Tipo::SomenteLeitura:

@@ -1,6 +1,7 @@
 #include "windows/exchange/TfrmExportar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/Modelos.h"
+#include "components/SideFiles.h"
 #include "frame/SkinData.h"
 #include "frame/TdmGlobal.h"
 #include "platform/Clock.h"
@@ -71,6 +73,17 @@ const LinhaTraducao kTraducao[] = {
      "%1 recettes sur %2 ont été exportées, mais elles peuvent ne pas être dans le fichier\n%3"},
     {"ARQUIVO_NAO_CRIADO", "O arquivo não foi criado.", "The file was not created.",
      "El archivo no fue creado.", "Le fichier n'a pas été créé."},
+    {"RECEITAS_NO_LOG",
+     "Outro programa está lendo o arquivo \"%1\": as receitas exportadas estão no arquivo de log \"%2\", ao lado "
+     "dele, até que esse programa feche o arquivo. Até lá, não mova, copie nem apague o arquivo sem o log.",
+     "Another program is reading the file \"%1\": the exported presets are in the log file \"%2\" beside it "
+     "until that program closes the file. Until then, do not move, copy or delete the file without the log.",
+     "Otro programa está leyendo el archivo \"%1\": las recetas exportadas están en el archivo de registro \"%2\", "
+     "junto a él, hasta que ese programa cierre el archivo. Hasta entonces, no mueva, copie ni borre el archivo "
+     "sin el registro.",
+     "Un autre programme lit le fichier \"%1\" : les recettes exportées sont dans le fichier journal \"%2\", à "
+     "côté de lui, jusqu'à ce que ce programme ferme le fichier. D'ici là, ne déplacez, ne copiez ni ne "
+     "supprimez le fichier sans le journal."},
 };
 
 // Shows an error that escaped a handler; nothing crosses the event loop.
@@ -262,6 +275,10 @@ void TfrmExportar::Exporta() {
   // went, or nowhere, and the file of the name may not hold them.
   const bool foraDoNome = gravada && dadosDestino->GravouForaDoNome();
   if (foraDoNome) falhaArquivo = MotivoDaFalha(*dadosDestino);
+  // Another program reads the file on: the commit lies in the file's log
+  // until it closes the file, and the person must know not to take the file
+  // away from it.
+  soNoLog = gravada && !foraDoNome && dadosDestino->GravouSoNoLog();
   // A new file appears at its path only now, whole, and only with a recipe.
   if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
     falhaArquivo = MotivoDaFalha(*dadosDestino);
@@ -285,6 +302,8 @@ void TfrmExportar::Exporta() {
     MostraResumo(exportadas == 0 ? "EXPORTACAO_FALHOU" : "EXPORTACAO_INCOMPLETA",
                  exportadas == 0 ? platform::MessageKind::Error : platform::MessageKind::Warning, exportadas, total,
                  caminho);
+  } else if (soNoLog) {
+    TdmGlobal::Mensagem(ReceitasNoLog(caminho), windowTitle(), platform::MessageKind::Warning);
   }
   done(QDialog::Accepted);
 }
@@ -349,11 +368,17 @@ void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, i
   QString texto = idioma->Lookup(QString::fromLatin1(chave))
                       .arg(QString::number(exportadas), QString::number(total), caminho);
   if (!falhaArquivo.isEmpty()) texto += QLatin1Char('\n') + falhaArquivo;
+  if (soNoLog) texto += QLatin1Char('\n') + ReceitasNoLog(caminho);
   // A new file that took no recipe was never written: say so, lest the
   // technician look for it.
   if (destinoNovo && !QFileInfo::exists(caminho))
     texto += QLatin1Char('\n') + idioma->Lookup(QStringLiteral("ARQUIVO_NAO_CRIADO"));
   TdmGlobal::Mensagem(texto, windowTitle(), tipo);
+}
+
+QString TfrmExportar::ReceitasNoLog(const QString& caminho) const {
+  return idioma->Lookup(QStringLiteral("RECEITAS_NO_LOG"))
+      .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(SideFiles::LogOf(caminho)));
 }
 
 // An existing file must already be a recipe file, and is left as it is

@@ -79,6 +79,9 @@ class TfrmExportar : public QDialog {
   // after.
   void MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
                     const QString& caminho);
+  // Where the commit lies only in the file's log: in it until the program
+  // that reads the file closes it.
+  QString ReceitasNoLog(const QString& caminho) const;
   // A recipe that cannot go into any file (its load failed, its model has no
   // table) is kept to be said at the end; false.
   bool RecusaReceita(const QString& motivo);
@@ -106,6 +109,9 @@ class TfrmExportar : public QDialog {
   QString falhaArquivo;
   // The target file did not exist: it is written when the export ends.
   bool destinoNovo = false;
+  // The export's commit lies only in the file's log (see
+  // ClManipulaDadosRec::GravouSoNoLog).
+  bool soNoLog = false;
 };
 
 // The export dialog in use; set while a TfrmExportar exists.

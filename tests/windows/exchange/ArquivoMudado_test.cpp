@@ -1,6 +1,7 @@
-// A recipe file that another program changes while the export or the import
-// has it open: the export writes the file it checked, or says that the file
-// changed place; the import names the file and says what became of it.
+// A recipe file that another program changes, or reads, while the export or
+// the import has it open: the export writes the file it checked, or says
+// that the file changed place or that its recipes wait in the file's log;
+// the import names the file and says what became of it.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -610,6 +611,138 @@ TEST_F(ArquivoMudadoTest, AnOverwriteWhoseRecipeLeftTheFileSaysSo) {
     ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join('\n').toStdString();
     EXPECT_EQ(Mostrados()[0].section('\n', 2).toStdString(), semReceita[idioma - 1]);
     EXPECT_EQ(Cabecalhos(Caminho("alvo.rec")), (QStringList{"1:antiga:2", "2:nova:2"}));
+  }
+}
+
+// What the export says of recipes that lie only in the file's log, in each
+// language: %1 the file, %2 the log.
+const char* const kNoLog[] = {
+    "Outro programa está lendo o arquivo \"%1\": as receitas exportadas estão no arquivo de log \"%2\", ao lado "
+    "dele, até que esse programa feche o arquivo. Até lá, não mova, copie nem apague o arquivo sem o log.",
+    "Another program is reading the file \"%1\": the exported presets are in the log file \"%2\" beside it until "
+    "that program closes the file. Until then, do not move, copy or delete the file without the log.",
+    "Otro programa está leyendo el archivo \"%1\": las recetas exportadas están en el archivo de registro \"%2\", "
+    "junto a él, hasta que ese programa cierre el archivo. Hasta entonces, no mueva, copie ni borre el archivo sin "
+    "el registro.",
+    "Un autre programme lit le fichier \"%1\" : les recettes exportées sont dans le fichier journal \"%2\", à côté "
+    "de lui, jusqu'à ce que ce programme ferme le fichier. D'ici là, ne déplacez, ne copiez ni ne supprimez le "
+    "fichier sans le journal.",
+};
+
+// A whole export, and one whose progress box is cancelled after its first
+// recipe: how many recipes the commit holds.
+const struct {
+  const char* nome;
+  bool parcial;
+  int exportadas;
+} kExportacoesLidas[] = {{"whole", false, 2}, {"cancelled after its first recipe", true, 1}};
+
+// Another program holds a read transaction on a recipe file in
+// write-ahead-log mode from before the export: the checkpoint after the
+// export's commit cannot copy the commit into the file while that read
+// lasts.
+class OutroLeitorTest : public ArquivoMudadoTest {
+ protected:
+  // alvo.rec in write-ahead-log mode with nothing beside it, holding
+  // "antiga"; the program's "nova" and "segunda" to export into it.
+  QString Prepara() {
+    const QString alvo = Caminho("alvo.rec");
+    for (const QString& resto : {alvo + "-wal", alvo + "-shm", alvo + ".movido"}) QFile::remove(resto);
+    AlvoENova();
+    if (Programa().GetIdPorNome("segunda") <= 0) Grava(Programa(), "segunda", 43);
+    EXPECT_TRUE(RawDb(alvo).Exec("pragma journal_mode = wal"));
+    EXPECT_FALSE(QFile::exists(alvo + "-wal"));
+    sink.messages.clear();
+    return alvo;
+  }
+
+  // Exports both recipes into alvo.rec, the progress box cancelled after
+  // the first where `parcial`; answers the dialog's result.
+  int ExportaAmbas(bool parcial) {
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    std::optional<VigiaCaixa> cancela;
+    if (parcial) cancela.emplace([](QProgressDialog& caixa, int vez) {
+      if (vez == 0) caixa.cancel();
+    }, 1);
+    const int resultado = ExportaVarias({"nova", "segunda"}, "alvo.rec");
+    cancela.reset();
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    return resultado;
+  }
+
+  // The headers of a copy of the file alone, as one who takes the file
+  // away without its log has them.
+  QStringList CabecalhosDaCopia(const QString& arquivo) {
+    const QString copia = Caminho("copia.rec");
+    for (const QString& nome : {copia, copia + "-wal", copia + "-shm"}) QFile::remove(nome);
+    EXPECT_TRUE(QFile::copy(arquivo, copia));
+    return Cabecalhos(copia);
+  }
+};
+
+// The other program ends its read at the first pause of the wait: the
+// checkpoint is tried again and copies the commit into the file, whose
+// copy alone then holds the recipes, and no log holds anything.
+TEST_F(OutroLeitorTest, AReadThatEndsWithinTheWaitLetsTheCommitIntoTheFile) {
+  for (const auto& exportacao : kExportacoesLidas) {
+    SCOPED_TRACE(exportacao.nome);
+    const QString alvo = Prepara();
+    recipedb::test::LeitorAlheio leitor(alvo);
+    ASSERT_TRUE(leitor.Lendo());
+    int pausas = 0;
+    fakeClock.onSleep = [&](std::int64_t) {
+      if (pausas++ == 0) {
+        EXPECT_TRUE(LogComQuadros(alvo + "-wal")) << "the wait came before the commit";
+        EXPECT_TRUE(leitor.Solta());
+      }
+    };
+    EXPECT_EQ(ExportaAmbas(exportacao.parcial), QDialog::Accepted);
+    fakeClock.onSleep = nullptr;
+    EXPECT_EQ(pausas, 1);
+    EXPECT_EQ(CabecalhosDaCopia(alvo).size(), 1 + exportacao.exportadas);
+    EXPECT_EQ(QFileInfo(alvo + "-wal").size(), 0) << "the log holds the commit";
+    if (!exportacao.parcial) {
+      EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+    }
+    EXPECT_TRUE(leitor.Fecha());
+  }
+}
+
+// The other program reads on past the wait, and the file is moved while
+// the summary shows: the summary has said, in the program's language, that
+// the recipes lie in the log beside the file, naming it, until the other
+// program closes the file. A whole export says only that, as a warning.
+TEST_F(OutroLeitorTest, AReadBeyondTheWaitIsSaidWithTheLogThatHoldsTheRecipes) {
+  for (const auto& exportacao : kExportacoesLidas) {
+    for (int idioma = 1; idioma <= 4; ++idioma) {
+      SCOPED_TRACE(exportacao.nome);
+      SCOPED_TRACE(idioma);
+      const QString alvo = Prepara();
+      const QString movido = alvo + ".movido";
+      recipedb::test::LeitorAlheio leitor(alvo);
+      ASSERT_TRUE(leitor.Lendo());
+      global->idioma = static_cast<std::uint8_t>(idioma);
+      int movidos = 0;
+      std::optional<AoPrimeiroAviso> aoResumo;
+      aoResumo.emplace(sink, [&] {
+        ++movidos;
+        EXPECT_EQ(::rename(QFile::encodeName(alvo), QFile::encodeName(movido)), 0);
+      });
+      EXPECT_EQ(ExportaAmbas(exportacao.parcial), QDialog::Accepted);
+      aoResumo.reset();
+      global->idioma = 1;
+      EXPECT_EQ(movidos, 1);
+      EXPECT_EQ(CabecalhosDaCopia(movido).size(), 1u) << "the commit was in the file after all";
+      const QString palavras = QString::fromUtf8(kNoLog[idioma - 1]).arg(alvo, alvo + "-wal");
+      ASSERT_EQ(Mostrados().size(), 1) << Mostrados().join("\n--\n").toStdString();
+      if (exportacao.parcial) {
+        EXPECT_TRUE(Mostrados()[0].endsWith('\n' + palavras)) << Mostrados()[0].toStdString();
+      } else {
+        EXPECT_EQ(Mostrados()[0].toStdString(), palavras.toStdString());
+        EXPECT_EQ(sink.messages[0].kind, platform::MessageKind::Warning);
+      }
+      EXPECT_TRUE(leitor.Fecha());
+    }
   }
 }
 

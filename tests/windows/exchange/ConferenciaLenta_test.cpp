@@ -282,6 +282,31 @@ TEST_P(CancelDaConferenciaTest, StopsTheChecksWithinAFewReads) {
 INSTANTIATE_TEST_SUITE_P(Casos, CancelDaConferenciaTest, ::testing::ValuesIn(kCasosDoCancel),
                          [](const ::testing::TestParamInfo<CasoDoCancel>& info) { return info.param.nome; });
 
+// The check's first read waits while the clock stands in the second before
+// the box, through a turn of the wait, then the file is read: neither the
+// box nor the dialog's bar showed at any turn, and the file lists whole.
+TEST_F(ConferenciaLentaTest, ACheckThatEndsWithinASecondShowsNoBox) {
+  constexpr std::int64_t kAntesDaCaixaMs = 1000;
+  VoltasDaEspera voltas;
+  const std::int64_t inicio = fakeClock.now;
+  int vistaEm = -1;
+  bool mostrou = false;
+  Lista([&] {
+    mostrou = mostrou || CaixaVisivel() != nullptr || !dialogo->pbProgresso->isHidden();
+    if (!meio.Esperando()) return;
+    if (vistaEm < 0) {
+      fakeClock.now = inicio + kAntesDaCaixaMs - 1;
+      vistaEm = voltas.Feitas();
+      return;
+    }
+    if (voltas.Feitas() > vistaEm) meio.SoltaTodas();
+  });
+  EXPECT_GE(vistaEm, 0);
+  EXPECT_FALSE(mostrou);
+  EXPECT_EQ(dialogo->cdsDados2->Quantidade(), 3);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
 // Each read of the check and of the listing waits for a drawing of the
 // window with the box on screen, none read on the windows' thread; then the
 // file lists whole, no word said of it.

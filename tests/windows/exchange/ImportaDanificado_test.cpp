@@ -139,10 +139,7 @@ TEST_F(ImportaDanificadoTest, AStepBeyondItsTimeRefusesTheImport) {
         << Mostrados().join('\n').toStdString();
     ASSERT_EQ(Conteudo(CaminhoPrograma()), original);
     // With the checks of the opening set aside, the load is the step.
-    struct SemConferencia {
-      bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
-      ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
-    } semConferencia;
+    const recipedb::test::SemConferencia semConferencia;
     sink.messages.clear();
     EXPECT_FALSE(ImportaTudo(caminho));
     EXPECT_FALSE(Mostrados().isEmpty());

@@ -176,11 +176,7 @@ TEST_F(ObjetosAlheiosTest, ObjectsStoredAsBlobsAreRefusedByAnExport) {
       ObjetosEmBlob());
 }
 
-// While it lives, a file's catalogue is read but not compared.
-struct SemConferencia {
-  bool anterior = ClManipulaDadosRec::DispensaConferencia(true);
-  ~SemConferencia() { ClManipulaDadosRec::DispensaConferencia(anterior); }
-};
+using recipedb::test::SemConferencia;
 
 // With the comparison set aside, the connection itself runs none of the
 // file's code: an export either writes the recipe as it is or fails and

@@ -18,9 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <sched.h>
-#include <sys/mount.h>
-
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +26,7 @@
 #include "components/TvqRegistryStorage.h"
 #include "recipedb/EsquemaReceitas.h"
 #include "tests/support/ComoPendrive.h"
+#include "tests/support/DiscoPequeno.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TfrmEditarNome.h"
@@ -688,38 +686,6 @@ TEST_F(ExportarTest, AFileThatRefusesEveryRecipeIsToldOnceAndTheFileIsLeftAsItWa
   EXPECT_EQ(Mostrados(), QStringList{"A exportação falhou: 0 de 3 receitas foram exportadas para o arquivo\n" +
                                      Caminho("alvo.rec") + "\nUNIQUE constraint failed: receitas.modelo"});
 }
-
-// A small file system of its own at `pasta`, for as long as it lives, seen
-// by this thread only (which runs the export): a full disk without filling
-// the machine's. Not Montado() where this user may not mount.
-class DiscoPequeno {
- public:
-  DiscoPequeno(const QString& pasta, int kib) : pasta_(pasta) {
-    QDir().mkpath(pasta);
-    static const bool separado =
-        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    const QByteArray opcoes = "size=" + QByteArray::number(kib) + "k";
-    montado_ = separado && mount("nexilo", QFile::encodeName(pasta).constData(), "tmpfs", 0, opcoes.constData()) == 0;
-  }
-  ~DiscoPequeno() {
-    if (montado_) umount2(QFile::encodeName(pasta_).constData(), MNT_DETACH);
-  }
-  DiscoPequeno(const DiscoPequeno&) = delete;
-  DiscoPequeno& operator=(const DiscoPequeno&) = delete;
-  bool Montado() const { return montado_; }
-  // Fills what is left of it with one file.
-  void Enche() const {
-    QFile lastro(pasta_ + QStringLiteral("/lastro"));
-    ASSERT_TRUE(lastro.open(QIODevice::WriteOnly));
-    const QByteArray bloco(4096, 'x');
-    while (lastro.write(bloco) == bloco.size() && lastro.flush()) {
-    }
-  }
-
- private:
-  QString pasta_;
-  bool montado_ = false;
-};
 
 struct CasoIdiomaDiscoCheio {
   int idioma;
