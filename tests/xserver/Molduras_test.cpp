@@ -179,18 +179,23 @@ class FramesOnX {
     std::optional<QRect> moldura;
     if (p && xcb_get_property_value_length(p) == 16) {
       const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));
-      xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, janela), nullptr);
-      xcb_translate_coordinates_reply_t* t =
-          xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, janela, root_, 0, 0), nullptr);
-      if (g && t) {
-        const QRect cliente(t->dst_x, t->dst_y, g->width, g->height);
-        moldura = cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
-      }
-      std::free(g);
-      std::free(t);
+      if (const std::optional<QRect> cliente = Cliente(janela))
+        moldura = cliente->adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
     }
     std::free(p);
     return moldura;
+  }
+
+  // The window's client area on the root.
+  std::optional<QRect> Cliente(xcb_window_t janela) const {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, janela), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, janela, root_, 0, 0), nullptr);
+    std::optional<QRect> cliente;
+    if (g && t) cliente = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(t);
+    return cliente;
   }
 
  private:
@@ -852,6 +857,80 @@ TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
     EXPECT_EQ(Inteira(janela, "after a late report at the origin"), antes);
     janela.hide();
   }
+}
+
+// As the window manager's exposure of the window it framed reaches the
+// program, before Qt takes it in (and so before the follower's fit): from
+// then on the manager gets no time, as on a busy machine, and the program
+// takes a late report at the origin, sizes the window twice after it (as a
+// message box does after each report: narrower, then back to its width),
+// then the manager's report of the place it framed the window at. Qt's
+// requests of those sizes reach the manager after the fit.
+class RedimensionadaAposRelatoTardio : public QAbstractNativeEventFilter {
+ public:
+  RedimensionadaAposRelatoTardio(QWidget& janela, const FramesOnX& x) : janela_(janela), x_(x) {
+    qApp->installNativeEventFilter(this);
+  }
+  ~RedimensionadaAposRelatoTardio() override {
+    qApp->removeNativeEventFilter(this);
+    SoltaOGerente();
+  }
+  RedimensionadaAposRelatoTardio(const RedimensionadaAposRelatoTardio&) = delete;
+  RedimensionadaAposRelatoTardio& operator=(const RedimensionadaAposRelatoTardio&) = delete;
+
+  // Where the manager framed the window, once the program has taken it all.
+  const std::optional<QRect>& Moldura() const { return moldura_; }
+  // The manager let go, and back once it has handled the requests.
+  bool SoltaOGerente() {
+    XServer* servidor = XServer::Running();
+    return servidor && servidor->LetWindowManagerGo();
+  }
+
+  bool nativeEventFilter(const QByteArray&, void* mensagem, qintptr*) override {
+    const auto* e = static_cast<const xcb_expose_event_t*>(mensagem);
+    if (moldura_ || (e->response_type & 0x7f) != XCB_EXPOSE || e->window != janela_.internalWinId()) return false;
+    const std::optional<QRect> moldura = x_.Frame(e->window);
+    const std::optional<QRect> cliente = x_.Cliente(e->window);
+    if (!moldura || !cliente) return false;
+    XServer* servidor = XServer::Running();
+    if (!servidor || !servidor->HoldWindowManager()) {
+      ADD_FAILURE() << "the window manager is not held: " << (servidor ? servidor->error().toStdString() : "");
+      return false;
+    }
+    QWindow& nativa = *janela_.windowHandle();
+    QtReportGeometry(nativa, QRect({0, 0}, cliente->size()));
+    janela_.resize(cliente->width() - 10, cliente->height());
+    janela_.resize(cliente->size());
+    QtReportGeometry(nativa, *cliente);
+    moldura_ = moldura;
+    return false;
+  }
+
+ private:
+  QWidget& janela_;
+  const FramesOnX& x_;
+  std::optional<QRect> moldura_;
+};
+
+// The program sizes a window after a late report at the origin, before the
+// window manager's report of its framing comes and before the fit; the
+// manager takes Qt's requests only after the fit. The window stays where
+// the manager framed it, whole.
+TEST_F(Molduras, AResizeAfterALateReportAtTheOriginBeforeTheFitLeavesTheWindowWhole) {
+  Start();
+  QDialog janela;
+  janela.setWindowTitle(QStringLiteral("resized after a late report"));
+  janela.resize(400, 300);
+  janela.move(Livre().topLeft() + QPoint(150, 100));
+  RedimensionadaAposRelatoTardio tardio(janela, x_);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tardio.Moldura().has_value(); }, kEsperaMs)) << "never framed";
+  ASSERT_TRUE(tardio.SoltaOGerente()) << XServer::Running()->error().toStdString();
+  // The manager has handled Qt's requests, the program not yet the reports
+  // of them: the window never went elsewhere, not even for a moment.
+  const std::optional<QRect> tomadas = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
+  EXPECT_EQ(Texto(tomadas.value_or(QRect())), Texto(*tardio.Moldura())) << "the window went elsewhere";
+  EXPECT_EQ(Inteira(janela, "after the window manager took the requests"), *tardio.Moldura());
 }
 
 // A size stored larger than the free area, and the window resized by the

@@ -164,6 +164,7 @@ bool XServer::Start(QSize screen, XPanel panel) {
     Stop();
     return false;
   }
+  running_ = this;
   return true;
 }
 
@@ -226,17 +227,25 @@ bool XServer::WaitForWindowManager() {
   client_ = xcb_connect(display_.constData(), nullptr);
   if (xcb_connection_has_error(client_)) return Fail("cannot connect to " + QString::fromLatin1(display_));
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(client_)).data->root;
-  const xcb_window_t probe = xcb_generate_id(client_);
+  probe_ = xcb_generate_id(client_);
+  xcb_create_window(client_, XCB_COPY_FROM_PARENT, probe_, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  return WindowManagerAnswers(kStartMs) ||
+         Fail(QStringLiteral("openbox never answered from its event loop:\n") + Log());
+}
+
+// Asks the frame of the window that never maps until the answer comes.
+bool XServer::WindowManagerAnswers(int ms) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(client_)).data->root;
   uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_create_window(client_, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &watch);
+  xcb_change_window_attributes(client_, probe_, XCB_CW_EVENT_MASK, &watch);
   const xcb_atom_t extents = Atom(client_, "_NET_FRAME_EXTENTS");
   xcb_client_message_event_t ask{};
   ask.response_type = XCB_CLIENT_MESSAGE;
   ask.format = 32;
-  ask.window = probe;
+  ask.window = probe_;
   ask.type = Atom(client_, "_NET_REQUEST_FRAME_EXTENTS");
-  const QDeadlineTimer deadline(kStartMs);
+  const QDeadlineTimer deadline(ms);
   bool up = false;
   while (!up && !deadline.hasExpired()) {
     if (Exited(windowManager_)) {
@@ -250,16 +259,16 @@ bool XServer::WaitForWindowManager() {
     poll(&p, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), kAskMs)));
     while (xcb_generic_event_t* e = xcb_poll_for_event(client_)) {
       const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(e);
-      up = up || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe &&
+      up = up || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe_ &&
                   change->atom == extents);
       std::free(e);
     }
   }
   // The later answers are not wanted.
   watch = XCB_EVENT_MASK_NO_EVENT;
-  xcb_change_window_attributes(client_, probe, XCB_CW_EVENT_MASK, &watch);
+  xcb_change_window_attributes(client_, probe_, XCB_CW_EVENT_MASK, &watch);
   xcb_flush(client_);
-  return up || Fail(QStringLiteral("openbox never answered from its event loop:\n") + Log());
+  return up;
 }
 
 // A panel as a desktop has one: a dock along an edge that reserves its
@@ -379,7 +388,29 @@ QString XServer::Log() const {
   return log;
 }
 
+// Stopped by a signal, and known to be stopped before the call returns: the
+// manager is a child of the test program, which waits for the stop.
+bool XServer::HoldWindowManager() {
+  if (windowManager_ <= 0) return Fail(QStringLiteral("no window manager to hold"));
+  if (held_) return true;
+  int status = 0;
+  if (kill(windowManager_, SIGSTOP) != 0 || waitpid(windowManager_, &status, WUNTRACED) != windowManager_ ||
+      !WIFSTOPPED(status))
+    return Fail(QStringLiteral("the window manager could not be held"));
+  held_ = true;
+  return true;
+}
+
+bool XServer::LetWindowManagerGo() {
+  if (!held_) return true;
+  held_ = false;
+  if (windowManager_ <= 0 || kill(windowManager_, SIGCONT) != 0) return Fail(QStringLiteral("no window manager"));
+  return WindowManagerAnswers(kStartMs) || Fail(QStringLiteral("the window manager never answered once let go"));
+}
+
 void XServer::Stop() {
+  LetWindowManagerGo();
+  if (running_ == this) running_ = nullptr;
   if (client_ != nullptr) xcb_disconnect(client_);
   client_ = nullptr;
   End(windowManager_);

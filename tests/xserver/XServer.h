@@ -49,6 +49,16 @@ class XServer {
   // what is announced goes without the answer. False, with the reason in
   // error(), when the server cannot be asked.
   bool WithholdFrameRequest();
+  // While held, the window manager gets no time at all, as on a machine so
+  // busy that it is the last to run: the requests and reports it answers
+  // wait until it is let go, in the order they came. Let go, it is back
+  // once it has answered a request sent after them, so that it has handled
+  // them all. False, with the reason in error(), when there is no manager
+  // to hold or it does not answer.
+  bool HoldWindowManager();
+  bool LetWindowManagerGo();
+  // The server the test program runs on, while it runs; none before.
+  static XServer* Running() { return running_; }
   // The display name, as DISPLAY takes it (":N").
   QByteArray display() const { return display_; }
   QString error() const { return error_; }
@@ -59,19 +69,24 @@ class XServer {
   bool StartServer(QSize screen);
   bool StartWindowManager();
   bool WaitForWindowManager();
+  bool WindowManagerAnswers(int ms);
   bool StartPanel(QSize screen, const XPanel& panel);
   bool Fail(const QString& why);
   QString Log() const;
   void Stop();
+
+  static inline XServer* running_ = nullptr;
 
   QTemporaryDir dir_;
   QByteArray display_;
   QString error_;
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
+  bool held_ = false;
   // The harness's own client of the server: the window the manager is
   // asked about and the dock live as long as it.
   xcb_connection_t* client_ = nullptr;
+  xcb_window_t probe_ = 0;
 };
 
 // The screen size NEXILO_XSERVER_SCREEN names ("WxH"), 1600x1000 when unset;

@@ -190,11 +190,14 @@ class MolduraDaJanela : public QObject {
       Aplica(*resposta);
   }
 
-  // The program resized the window: see Redimensiona.
+  // The program resized the window: see Redimensiona. Qt asked for the new
+  // size where its window thinks it is, which a late report may have left
+  // elsewhere than the widget.
   void Redimensionada() {
     TomaTamanhoPedido(janela_);
     if (seguimento_.aEnquadrar) redimensionadaAntes_ = true;
-    const std::optional<QRect> real = Redimensiona(seguimento_, Visto(janela_.geometry()));
+    const std::optional<QRect> real =
+        Redimensiona(seguimento_, Visto(QRect(nativa_.geometry().topLeft(), janela_.size())));
     if (!real) return;
     aplicando_ = true;
     janela_.setGeometry(*real);

@@ -68,6 +68,12 @@ std::optional<QRect> Responde(Seguimento& s, const Relato& r) {
 }
 
 std::optional<QRect> Redimensiona(const Seguimento& s, const Relato& r) {
+  if (!r.normal) return std::nullopt;
+  if (s.aEnquadrar) {
+    const QRect pedido(s.pretendida + QPoint(r.margens.left(), r.margens.top()), r.cliente.size());
+    if (pedido.topLeft() == r.cliente.topLeft()) return std::nullopt;
+    return pedido;
+  }
   const std::optional<QRect> real = Alcancavel(s, r);
   if (!real || real->topLeft() == r.cliente.topLeft()) return std::nullopt;
   return QRect(real->topLeft(), r.cliente.size());

@@ -50,8 +50,10 @@ void PedeLugar(Seguimento& s, const QRect& cliente);
 // A maximised, full-screen or minimised window is the manager's.
 std::optional<QRect> Responde(Seguimento& s, const Relato& r);
 
-// The program resized the shown window where the widget thinks it is
-// (`r.cliente`): a late report may have left the widget elsewhere than the
-// window, and Qt's request would take the window there. The client area it
-// gets instead, where the server really has it, if any.
+// The program resized the shown window where Qt thinks it is (`r.cliente`,
+// the client area Qt asked for): a late report may have left Qt's idea of
+// the place elsewhere than the window, and Qt's request would take the
+// window there. The client area it gets instead, if any: before the fit, at
+// the program's placement inside the frame `r.margens`; after it, where the
+// server really has it.
 std::optional<QRect> Redimensiona(const Seguimento& s, const Relato& r);

@@ -25,7 +25,7 @@ struct Caso {
   const char* nome;
   Seguimento antes;
   Evento evento;
-  QRect cliente;                  // the report's client area, or the widget's on a resize
+  QRect cliente;                  // the report's client area, or the one Qt asked for on a resize
   std::optional<QRect> servidor;  // where the server has the client area
   std::optional<QRect> resposta;  // the frame (client area on a resize) the follower asks for
   std::optional<QRect> idaDepois; // the placement still on its way after it
@@ -127,6 +127,18 @@ const Caso kCasos[] = {
      Evento::Relato, kAoLado, kCliente, kMoldura, std::nullopt, true, true},
     {"shown again after a used repeat: a report at the origin is asked again", MostradaDeNovo(),
      Evento::Relato, kNaOrigem, kCliente, kMoldura, std::nullopt, true, true},
+    {"a program resize before the fit at a late report's origin: at the program's place", AntesDoEncaixe(),
+     Evento::ProgramaRedimensiona, QRect(kNaOrigem.topLeft(), QSize(500, 300)), kCliente,
+     QRect(kCliente.topLeft(), QSize(500, 300)), std::nullopt},
+    {"a program resize before the fit at the program's place: nothing to mend", AntesDoEncaixe(),
+     Evento::ProgramaRedimensiona, QRect(kCliente.topLeft(), QSize(500, 300)), kCliente, std::nullopt,
+     std::nullopt},
+    {"a program resize before the frame shows, at the frame's place: inside the frame", AntesDoEncaixe(),
+     Evento::ProgramaRedimensiona, QRect(kMoldura.topLeft(), QSize(500, 300)), std::nullopt,
+     QRect(kCliente.topLeft(), QSize(500, 300)), std::nullopt, true, false, false},
+    {"a program resize before the fit while maximised: the manager's", AntesDoEncaixe(),
+     Evento::ProgramaRedimensiona, QRect(kNaOrigem.topLeft(), QSize(500, 300)), kCliente, std::nullopt,
+     std::nullopt, false},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
