@@ -70,7 +70,6 @@ void TComUSB::Open() {
 
 void TComUSB::Abre() {
   primeiroQuadro = true;
-  ressincroniza = false;
   handle = -1;
   if (encerrado) return;
   if (!biblioteca.isLoaded()) biblioteca.load(nomeBiblioteca);
@@ -209,6 +208,16 @@ bool TComUSB::AguardaNaLeitura() {
   return *aindaVivo && !encerrado;
 }
 
+bool TComUSB::ReadWaiting(std::int16_t length, std::uint8_t* destino, std::int32_t* count,
+                          std::int32_t esperaExtraMs) {
+  const std::int32_t antes = intervaloExtra;
+  intervaloExtra = antes + esperaExtraMs;
+  const auto aindaVivo = vivo;
+  const bool lido = Read(0, length, destino, count);
+  if (*aindaVivo) intervaloExtra = antes;
+  return lido;
+}
+
 bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int32_t* count) {
   if (falhou) return false;
   std::uint32_t recebidos = 0;
@@ -220,7 +229,6 @@ bool TComUSB::ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int
 
 std::int32_t TComUSB::Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) {
   if (!f.VQUSBWrite || length < 0 || encerrado) return -1;
-  if (ressincroniza) Reabre();
   for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
     std::uint32_t escritos = 0;
     if (f.VQUSBWrite(handle, dados, static_cast<std::uint32_t>(length), &escritos, final) == 1)
@@ -229,26 +237,14 @@ std::int32_t TComUSB::Write(const std::uint8_t* dados, std::int32_t length, std:
   return -1;
 }
 
-// A connection that is not open stays as it is: its write fails as before.
-void TComUSB::Reabre() {
-  ressincroniza = false;
-  if (handle == 0 || handle == -1) return;
-  Close();
-  AbrePrimeiro();
-  ativo = handle != 0 && handle != -1;
-}
-
-// The library asks again while the reply is late, and takes the first 5
-// bytes that come alone: another try's reply may still be on its way, and
-// nothing tells which try was answered. The connection is opened anew at
-// once, so that it hears none of them; an open waits for nothing of the
-// device, and a device gone meanwhile fails the connect, not a later command.
-std::int32_t TComUSB::GetParams() {
+// The record's values are the reply's bytes: r0 r1 the first, r2 r3 the
+// second, high byte first, and r4.
+std::int32_t TComUSB::GetParams(int* devidas, std::vector<std::uint8_t>* resposta) {
   if (!f.VQUSBGetParams) return -1;
   std::uint8_t registro[kTamanhoParametros] = {};
-  const bool lido = f.VQUSBGetParams(handle, registro, sizeof registro) == 1;
-  Reabre();
-  if (!lido || handle == 0 || handle == -1) return -1;
+  if (f.VQUSBGetParams(handle, registro, sizeof registro) != 1) return -1;
+  if (devidas) *devidas = registro[ondrel::kParamsOwedOffset];
+  if (resposta) *resposta = {registro[1], registro[0], registro[5], registro[4], registro[8]};
   return static_cast<std::int32_t>(LittleEndian32(registro));
 }
 

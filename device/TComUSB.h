@@ -46,15 +46,14 @@ class TComUSB : public TUArt {
             std::int32_t* count) override;
   bool ReadAvailable(std::int16_t length, std::uint8_t* destino, std::int32_t* count) override;
   std::int32_t Write(const std::uint8_t* dados, std::int32_t length, std::uint8_t final) override;
-  // The device's firmware version as the library reports it, or -1; the
-  // connection is then opened anew, and -1 when that failed.
-  std::int32_t GetParams();
-  // The last reply did not come whole (nothing of it, or part), or its
-  // command gave up on it: the device may still send it, or its rest, after
-  // the read that gave up. The next write goes out on the connection opened
-  // anew, which hears nothing of that reply, so that no reply is taken for
-  // the one that follows it.
-  void Ressincroniza() { ressincroniza = true; }
+  // The device's firmware version as the library reports it, or -1. The
+  // library asks again while the reply is late, and the device answers
+  // every ask: `devidas`, when given, takes how many replies are still to
+  // come, and `resposta` the reply's 5 bytes.
+  std::int32_t GetParams(int* devidas = nullptr, std::vector<std::uint8_t>* resposta = nullptr);
+  // Read, with the quiet time that ends it longer by `esperaExtraMs`.
+  bool ReadWaiting(std::int16_t length, std::uint8_t* destino, std::int32_t* count,
+                   std::int32_t esperaExtraMs);
   std::int32_t SendFrame6(std::uint8_t endereco, std::uint8_t parametro, std::uint16_t palavra,
                           std::uint8_t comando) override;
   std::int32_t SendFrame7(std::uint8_t endereco, std::uint8_t parametro, std::uint8_t extra,
@@ -96,8 +95,6 @@ class TComUSB : public TUArt {
   std::int32_t SendSeveral(const RegistroValores& r, std::uint8_t comando, std::vector<std::uint8_t> inicio);
   bool LeBytes(std::uint8_t* destino, std::uint32_t length, std::uint32_t& count);
   bool AguardaNaLeitura();
-  // Closes and opens the connection without the device wait (no window events run).
-  void Reabre();
 
   std::string nomeBiblioteca;
   platform::DynamicLibrary biblioteca;
@@ -105,7 +102,6 @@ class TComUSB : public TUArt {
   std::int32_t idDispositivo = 0;
   bool primeiroQuadro = false;  // set by every open, for the framed commands
   bool aberto = false;          // set by a successful open
-  bool ressincroniza = false;   // the next write opens the connection anew
 };
 
 // The system's text for the last error of the calling thread.

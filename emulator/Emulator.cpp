@@ -139,23 +139,77 @@ void Emulator::run() {
 int Emulator::pollTimeoutMs() const {
   int timeout = -1;
   const auto now = Clock::now();
-  for (const auto& [fd, c] : clients_) {
-    if (c->queue.empty() || c->queue.front().held) continue;
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(c->due - now).count();
-    const int ms = static_cast<int>(std::max<long long>(0, wait));
+  const auto wake = [&](Clock::time_point at) {
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(at - now).count();
+    const int ms = static_cast<int>(std::clamp<long long>(wait + 1, 0, 1000));
     timeout = timeout < 0 ? ms : std::min(timeout, ms);
+  };
+  for (const auto& [fd, c] : clients_) {
+    if (!c->opened) wake(c->opening);
+    if (!c->backlog.empty()) wake(now);  // room looked for again a millisecond later
   }
+  if (clients_.empty() || stream_.empty() || stream_.front().held) return timeout;
+  // A gap waits for the hosts to take what came before it: looked at again a millisecond later.
+  wake(stream_.front().delayMs > 0 ? now : due_);
   return timeout;
 }
 
+// The first open while none was open drops what the device sends in its
+// first milliseconds; the device, which kept its stream, sends again from now.
 void Emulator::acceptClients() {
   for (;;) {
     const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) return;
     auto client = std::make_shared<Client>();
     client->fd = fd;
+    const auto now = Clock::now();
+    client->opening = now;
+    if (clients_.empty()) {
+      client->opening += std::chrono::milliseconds(options_.openDropMs);
+      due_ = std::max(due_, now);
+    }
     clients_[fd] = std::move(client);
   }
+  finishOpens(Clock::now());
+}
+
+void Emulator::finishOpens(Clock::time_point time) {
+  std::vector<int> broken;
+  for (auto& [fd, c] : clients_) {
+    if (c->opened || c->opening > time) continue;
+    c->opened = true;
+    if (send(fd, &kOpenedMessage, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) broken.push_back(fd);
+  }
+  for (int fd : broken) dropClient(fd);
+}
+
+void Emulator::broadcast(const Report& report, Clock::time_point time) {
+  for (auto& [fd, c] : clients_)
+    if (c->opening <= time) c->backlog.push_back(report);  // else dropped in an open's first milliseconds
+  flushBacklogs();
+}
+
+// A host's socket that is full takes the rest once its reader has read, so
+// that a busy machine loses no report.
+void Emulator::flushBacklogs() {
+  std::vector<int> broken;
+  for (auto& [fd, c] : clients_) {
+    while (!c->backlog.empty()) {
+      const Report& r = c->backlog.front();
+      if (send(fd, r.data(), r.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+        if (errno != EAGAIN) broken.push_back(fd);
+        break;
+      }
+      c->backlog.pop_front();
+    }
+  }
+  for (int fd : broken) dropClient(fd);
+}
+
+bool Emulator::anyUntaken() const {
+  for (const auto& [fd, c] : clients_)
+    if (!c->backlog.empty() || untaken(fd) > 0) return true;
+  return false;
 }
 
 void Emulator::dropClient(int fd) {
@@ -193,12 +247,12 @@ void Emulator::handleReport(Client& client, const std::uint8_t* report, std::siz
   HostPacket packet;
   if (!PacketAssembler::parse(report, size, packet)) return;
   logPacket(packet);
-  handleEvent(client, client.assembler.add(packet));
+  handleEvent(client.assembler.add(packet));
 }
 
-void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
+void Emulator::handleEvent(PacketAssembler::Event event) {
   using Kind = PacketAssembler::Kind;
-  if (event.kind == Kind::ParamQuery || event.kind == Kind::Message) releaseHeld(client);
+  if (event.kind == Kind::ParamQuery || event.kind == Kind::Message) releaseHeld();
   switch (event.kind) {
     case Kind::ParamQuery: {
       const Firmware f = options_.memory.firmware();
@@ -206,12 +260,12 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
                                      static_cast<std::uint8_t>(options_.memory.secondParam >> 8),
                                      static_cast<std::uint8_t>(options_.memory.secondParam & 0xFF),
                                      options_.memory.lastParam};
-      queueReply(client, {dataReport(reply, 5)}, std::nullopt);
+      queueReply({dataReport(reply, 5)}, std::nullopt);
       break;
     }
     case Kind::SpeedMode:
       speedMode_ = event.value;
-      client.queue.push_back({statusReport(kSpeedModeAnswer)});
+      enqueue({Scheduled{statusReport(kSpeedModeAnswer)}});
       break;
     case Kind::Timeout:
       timeoutValue_ = event.value;
@@ -222,7 +276,7 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
       messages_.push_back(event.message);
       DeviceCommands::Outcome outcome = commands_.handle(event.message);
       if (outcome.changed && !options_.memoryFile.empty()) options_.memory.save(options_.memoryFile);
-      if (!outcome.reply.empty()) queueReply(client, replyReports(padded(outcome.reply)), event.message[0]);
+      if (!outcome.reply.empty()) queueReply(replyReports(padded(outcome.reply)), event.message[0]);
       break;
     }
     case Kind::None:
@@ -230,9 +284,9 @@ void Emulator::handleEvent(Client& client, PacketAssembler::Event event) {
   }
 }
 
-void Emulator::releaseHeld(Client& client) {
-  if (!client.queue.empty() && client.queue.front().held) client.due = Clock::now();
-  for (Scheduled& item : client.queue) item.held = false;
+void Emulator::releaseHeld() {
+  if (!stream_.empty() && stream_.front().held) due_ = std::max(due_, Clock::now());
+  for (Scheduled& item : stream_) item.held = false;
 }
 
 // Changes a reply's reports as the fault asks. The result says whether the
@@ -270,57 +324,62 @@ bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
   return false;
 }
 
-void Emulator::queueReply(Client& client, const std::vector<Report>& reports,
-                          std::optional<std::uint8_t> command) {
+Fault Emulator::takeFault(std::optional<std::uint8_t> command) {
+  for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+    if (!it->appliesTo(command)) continue;
+    const Fault f = *it;
+    faults_.erase(it);
+    return f;
+  }
   const bool applies = fault_.appliesTo(command);
   const Fault fault = applies ? fault_ : Fault{};
   if (applies && !fault.persistent) fault_ = {};
-  std::vector<Scheduled> items(reports.begin(), reports.end());
-  if (applyFault(fault, items)) return unplugNow();
-  if (items.empty()) return;
-  if (client.queue.empty()) client.due = Clock::now();
-  client.queue.insert(client.queue.end(), items.begin(), items.end());
+  return fault;
 }
 
+void Emulator::queueReply(const std::vector<Report>& reports, std::optional<std::uint8_t> command) {
+  std::vector<Scheduled> items(reports.begin(), reports.end());
+  if (applyFault(takeFault(command), items)) return unplugNow();
+  enqueue(items);
+}
+
+void Emulator::enqueue(const std::vector<Scheduled>& items) {
+  if (items.empty()) return;
+  if (stream_.empty()) due_ = std::max(due_, Clock::now());
+  stream_.insert(stream_.end(), items.begin(), items.end());
+}
+
+// One stream, sent while a connection is open: a turn that a busy machine
+// gave this thread late sends every report due by now at once, the device
+// keeping its pace from the reply's start, whatever the PC does.
 void Emulator::sendDue() {
-  std::vector<ClientPtr> all;
-  for (const auto& [fd, c] : clients_) all.push_back(c);
-  for (const ClientPtr& c : all) {
-    while (!c->queue.empty()) {
-      Scheduled& item = c->queue.front();
-      if (item.held) break;
-      if (item.delayMs > 0) {
-        // A gap begins when the host has everything before it, however
-        // late its reader takes the reports on a busy machine.
-        if (untaken(c->fd) > 0) {
-          c->due = Clock::now() + std::chrono::milliseconds(1);
-          break;
-        }
-        c->due = Clock::now() + std::chrono::milliseconds(item.delayMs);
-        item.delayMs = 0;
-      }
-      if (Clock::now() < c->due) break;
-      if (send(c->fd, item.report.data(), item.report.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
-        if (errno != EAGAIN)
-          dropClient(c->fd);
-        else
-          c->due = Clock::now() + std::chrono::milliseconds(1);
-        break;
-      }
-      const bool unplugAfter = item.unplugAfter;
-      c->queue.pop_front();
-      if (unplugAfter) return unplugNow();
-      // The device keeps its pace from the reply's start, whatever the PC
-      // does, and its reports wait in the host's queue: a turn that a busy
-      // machine gave this thread late sends every report due by now at once.
-      c->due += std::chrono::milliseconds(options_.reportIntervalMs);
+  flushBacklogs();
+  while (!stream_.empty() && !clients_.empty()) {
+    Scheduled& item = stream_.front();
+    if (item.held) break;
+    if (item.delayMs > 0) {
+      // A gap begins when the hosts have everything before it, however late
+      // their readers take the reports on a busy machine.
+      if (anyUntaken()) break;
+      due_ = std::max(due_, Clock::now()) + std::chrono::milliseconds(item.delayMs);
+      item.delayMs = 0;
     }
+    if (Clock::now() < due_) break;
+    finishOpens(due_);
+    broadcast(item.report, due_);
+    const bool unplugAfter = item.unplugAfter;
+    stream_.pop_front();
+    if (unplugAfter) return unplugNow();
+    due_ += std::chrono::milliseconds(options_.reportIntervalMs);
   }
+  finishOpens(Clock::now());
 }
 
 void Emulator::unplugNow() {
   for (auto& [fd, client] : clients_) ::close(fd);
   clients_.clear();
+  stream_.clear();
+  due_ = {};
   closeListener();
   plugged_ = false;
 }
@@ -365,15 +424,17 @@ bool Emulator::plugged() const {
 void Emulator::setFault(const Fault& fault) {
   std::lock_guard guard(lock_);
   fault_ = fault;
+  faults_.clear();
+}
+
+void Emulator::setFaults(const std::vector<Fault>& faults) {
+  std::lock_guard guard(lock_);
+  fault_ = {};
+  faults_.assign(faults.begin(), faults.end());
 }
 
 void Emulator::inject(const std::vector<Report>& reports) {
-  post([&] {
-    for (auto& [fd, c] : clients_) {
-      if (c->queue.empty()) c->due = Clock::now();
-      for (const Report& r : reports) c->queue.push_back({r});
-    }
-  });
+  post([&] { enqueue(std::vector<Scheduled>(reports.begin(), reports.end())); });
 }
 
 DeviceMemory Emulator::memory() const {
@@ -425,10 +486,11 @@ Clock::time_point Emulator::busyFrom() const {
   if (listenFd_ >= 0 && poll(&waiting, 1, 0) > 0) return now;  // a host to take in
   auto from = Clock::time_point::max();
   for (const auto& [fd, c] : clients_) {
-    if (unread(fd) > 0 || untaken(fd) > 0) return now;
-    if (c->queue.empty() || c->queue.front().held) continue;
-    from = std::min(from, c->queue.front().delayMs > 0 ? now : c->due);
+    if (unread(fd) > 0 || untaken(fd) > 0 || !c->backlog.empty()) return now;
+    if (!c->opened) from = std::min(from, c->opening);
   }
+  if (!clients_.empty() && !stream_.empty() && !stream_.front().held)
+    from = std::min(from, stream_.front().delayMs > 0 ? now : due_);
   return from;
 }
 

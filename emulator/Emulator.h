@@ -1,9 +1,15 @@
 #pragma once
 // The emulated programming device on a local socket. Each connection to the
-// socket is one opened device; a message is one report, in the form hidraw
-// gives: 9 bytes towards the device, 8 bytes back. One service thread
-// accepts connections, runs the commands and sends the replies report by
-// report at the configured pace.
+// socket is one opened device file; a message is one report, in the form
+// hidraw gives: 9 bytes towards the device, 8 bytes back. One service thread
+// accepts connections and runs the commands of every one of them. As the
+// kernel presents the device, the device has one output stream, its replies
+// in the order it answers, sent report by report at the configured pace;
+// each report goes to every connection open when it is sent. While no
+// connection is open nothing is sent: the device keeps its stream. The
+// first connection opened while none was open drops what the device sends
+// in its first kOpenDropMs, and its open is done only after them: the
+// emulator then sends it kOpenedMessage, ahead of any report.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +30,9 @@
 namespace emulator {
 
 inline constexpr std::size_t kReplyBlock = 512;
+inline constexpr int kOpenDropMs = 50;
+// The one-byte message that tells a connection its open is done.
+inline constexpr std::uint8_t kOpenedMessage = 0x00;
 
 struct Options {
   std::string socketPath;
@@ -36,6 +45,8 @@ struct Options {
   // When set, the name replies carry this byte ahead of the name instead of
   // repeating the command and slot.
   std::optional<std::uint8_t> leadByte;
+  // What a first open drops, in milliseconds of the device's stream.
+  int openDropMs = kOpenDropMs;
 };
 
 class Emulator {
@@ -56,6 +67,8 @@ class Emulator {
   bool plugged() const;
 
   void setFault(const Fault& fault);
+  // Faults for the next replies they apply to, one each, in this order.
+  void setFaults(const std::vector<Fault>& faults);
   // Sends these input reports to every connected host, as they are.
   void inject(const std::vector<Report>& reports);
 
@@ -69,7 +82,7 @@ class Emulator {
   std::vector<Bytes> messages() const;
   void clearLog();
   // Bounded waits, for tests: true once so many packets came, or once
-  // exactly so many hosts are connected.
+  // exactly so many hosts are connected (an open not yet done counts).
   bool waitForPackets(std::size_t count, int timeoutMs) const;
   bool waitForConnections(int count, int timeoutMs) const;
   // For tests: the device's thread stands still for that long, as when a
@@ -82,8 +95,9 @@ class Emulator {
   // taken in, a host's report waits to be read, a report sent waits to be
   // taken by its host, or a report is
   // due; the end of a gap while the device holds the rest of a reply back on
-  // purpose; never (time_point::max()) when it has nothing to do or holds a
-  // reply until the host asks something more.
+  // purpose, or of an open's first milliseconds; never (time_point::max())
+  // when it has nothing to do, holds a reply until the host asks something
+  // more, or keeps its stream while no host is connected.
   std::chrono::steady_clock::time_point busyFrom() const;
 
  private:
@@ -94,13 +108,16 @@ class Emulator {
     // host has taken every report before it. 0 once started.
     int delayMs = 0;
     bool unplugAfter = false;
-    bool held = false;  // waits until the host asks something more
+    bool held = false;  // waits until a host asks something more
   };
   struct Client {
     int fd = -1;
     PacketAssembler assembler;
-    std::deque<Scheduled> queue;
-    std::chrono::steady_clock::time_point due{};
+    // Reports sent before this time are dropped; the open is done once
+    // the stream has passed it.
+    std::chrono::steady_clock::time_point opening{};
+    bool opened = false;
+    std::deque<Report> backlog;  // sent while its socket was full
   };
   using ClientPtr = std::shared_ptr<Client>;
 
@@ -111,11 +128,20 @@ class Emulator {
   void acceptClients();
   void receive(ClientPtr client);
   void handleReport(Client& client, const std::uint8_t* report, std::size_t size);
-  void handleEvent(Client& client, PacketAssembler::Event event);
-  // The host asks something more: what its connection held back goes first.
-  static void releaseHeld(Client& client);
+  void handleEvent(PacketAssembler::Event event);
+  // A host asks something more: what the device held back goes first.
+  void releaseHeld();
   // The reply to a message starting with `command`, or to the parameter query.
-  void queueReply(Client& client, const std::vector<Report>& reports, std::optional<std::uint8_t> command);
+  void queueReply(const std::vector<Report>& reports, std::optional<std::uint8_t> command);
+  void enqueue(const std::vector<Scheduled>& items);
+  // The fault that takes the reply to `command`, if any.
+  Fault takeFault(std::optional<std::uint8_t> command);
+  // Opens whose first milliseconds have passed by `time` are done.
+  void finishOpens(std::chrono::steady_clock::time_point time);
+  // Sends a report to every connection whose open is done by `time`.
+  void broadcast(const Report& report, std::chrono::steady_clock::time_point time);
+  void flushBacklogs();
+  bool anyUntaken() const;
   // A command's reply as the device sends it: filled up to its block.
   Bytes padded(Bytes reply) const;
   static bool applyFault(const Fault& fault, std::vector<Scheduled>& items);
@@ -136,7 +162,11 @@ class Emulator {
   bool stopping_ = false;
   std::map<int, ClientPtr> clients_;
   std::deque<std::function<void()>> tasks_;
+  // The device's output stream and when its front report is due.
+  std::deque<Scheduled> stream_;
+  std::chrono::steady_clock::time_point due_{};
   Fault fault_;
+  std::deque<Fault> faults_;
   std::uint16_t timeoutValue_ = 0;
   int speedMode_ = -1;
   std::vector<HostPacket> packets_;

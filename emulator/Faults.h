@@ -16,7 +16,7 @@ enum class FaultKind {
   Junk,     // junk reports before report atReport
   Status,   // a status packet before report atReport
   Unplug,   // the device is unplugged after atReport reports
-  Hold,     // the reply waits for the host's next ask on its connection, ahead of that ask's reply
+  Hold,     // the reply waits for a host's next ask, on any connection, ahead of that ask's reply
 };
 
 // Stands in the command bytes of a fault for the parameter query's replies.

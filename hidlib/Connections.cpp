@@ -91,19 +91,25 @@ void closeHandles(std::int32_t readHandle, std::int32_t writeHandle) {
 
 // Repeats the parameter query until a reply of exactly 5 bytes came or the
 // retry window has passed. Everything waiting is taken: 5 bytes cut from a
-// longer run (the rest of an earlier reply) are no parameter record.
-bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply) {
+// longer run (the rest of an earlier reply) are no parameter record. The
+// device answers every query it got, in order: `owed` counts the replies
+// that may still come, those of the queries asked after the first; a try
+// that took more than one reply makes it count one that came.
+bool queryParams(Conexao& c, std::array<std::uint8_t, kParamReplySize>& reply, std::uint32_t& owed) {
   c.buffer.flush();
   const auto start = Clock::now();
   std::array<std::uint8_t, ReceiveBuffer::kCapacity> taken{};
+  std::uint32_t asked = 0;
   while (within(start, retryWindow(c))) {
     const std::optional<bool> sent =
         whileOpen(c, [&] { return sendPacket(c, packet::kParamQuery, nullptr, 0, ioTimeout(c)); });
     if (!sent) return false;
     if (*sent) {
+      ++asked;
       awaitParamReply(c);
       if (RetiraRecebidos(c, taken.data(), static_cast<std::uint32_t>(taken.size())) == kParamReplySize) {
         std::copy_n(taken.begin(), kParamReplySize, reply.begin());
+        owed = asked - 1;
         return true;
       }
     }
@@ -230,7 +236,8 @@ std::uint32_t getChipParams(std::int32_t connection, std::uint32_t* first, std::
   const ConexaoPtr c = lookup(connection);
   if (!c) return 0;
   std::array<std::uint8_t, kParamReplySize> r{};
-  if (!queryParams(*c, r)) return 0;
+  std::uint32_t owed = 0;
+  if (!queryParams(*c, r, owed)) return 0;
   if (first) *first = word(r[0], r[1]);
   if (second) *second = word(r[2], r[3]);
   return 1;
@@ -244,12 +251,15 @@ std::uint32_t getParams(std::int32_t connection, void* record, std::uint32_t siz
   const ConexaoPtr c = lookup(connection);
   if (!c) return 0;
   std::array<std::uint8_t, kParamReplySize> r{};
-  if (!queryParams(*c, r)) return 0;
+  std::uint32_t owed = 0;
+  if (!queryParams(*c, r, owed)) return 0;
   auto* out = static_cast<std::uint8_t*>(record);
   putLittleEndian(out, word(r[0], r[1]));
   putLittleEndian(out + 4, word(r[2], r[3]));
   out[8] = r[4];
   putLittleEndian(out + 9, 0);
+  if (size > kParamsOwedOffset)
+    out[kParamsOwedOffset] = static_cast<std::uint8_t>(std::min<std::uint32_t>(owed, 255));
   return 1;
 }
 

@@ -35,6 +35,22 @@ int openDeviceFile(const std::string& path, int mode) {
   return keepAboveStandard(::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK));
 }
 
+// Waits for the emulator's word that the open is done, as a device file's
+// open returns once the device is ready; false with errno when it did not come.
+bool awaitOpened(int fd, int boundMs) {
+  pollfd p{fd, POLLIN, 0};
+  const int r = poll(&p, 1, boundMs);
+  if (r <= 0) {
+    errno = r == 0 ? ETIMEDOUT : errno;
+    return false;
+  }
+  std::uint8_t message[kReportSize] = {};
+  const ssize_t n = recv(fd, message, sizeof message, MSG_DONTWAIT);
+  if (n == 1 && message[0] == kEmulatorOpened) return true;
+  errno = n < 0 ? errno : ECONNRESET;
+  return false;
+}
+
 // The emulator is one connection; its two handles are two names for it.
 void connectEmulator(const std::string& path, int boundMs, int& readHandle, int& writeHandle) {
   sockaddr_un addr{};
@@ -53,7 +69,7 @@ void connectEmulator(const std::string& path, int boundMs, int& readHandle, int&
   const timeval bound{boundMs / 1000, (boundMs % 1000) * 1000};
   if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) != 0 ||
       connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0 || !awaitOpened(fd, boundMs)) {
     const int error = errno;
     ::close(fd);
     errno = error;

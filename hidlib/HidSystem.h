@@ -23,6 +23,8 @@ struct DeviceInterface {
 };
 
 inline constexpr int kReportSize = 9;  // report identifier and an 8-byte packet
+// The emulator's one-byte message that ends a connection's open.
+inline constexpr std::uint8_t kEmulatorOpened = 0x00;
 inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFFu;
 
 // Every present interface: hidraw devices in number order, then the emulator.

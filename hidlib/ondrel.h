@@ -80,5 +80,10 @@ inline const char* errorText(int code) {
 }
 
 inline constexpr std::uint32_t kParamsRecordSize = 13;
+// Behind the record, when the caller's place holds it: how many replies to
+// the query the device still owes. The query is asked again while its reply
+// is late, and the device answers every ask, in order, ahead of the replies
+// to what the caller asks next.
+inline constexpr std::uint32_t kParamsOwedOffset = 13;
 
 }  // namespace ondrel

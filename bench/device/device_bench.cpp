@@ -3,7 +3,8 @@
 // largest recipes. bound_ms counts the reports the device must send, the floor of
 // each figure. Argument 0: the device's 512-byte replies, each read ending
 // at the reply's last byte; 1: replies at their natural length, each read
-// ending 170 ms after its last byte.
+// ending at the reply's own length once the first reply told how the device
+// answers.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -159,6 +160,17 @@ void BM_ReceiveRecipe(benchmark::State& state) {
   setBound(state, reports);
 }
 
+// The connect as the main window's Refresh runs it: the device opened anew
+// and its firmware read. Its floor is the open's first 50 ms, which the
+// kernel drops, and the library's 50 ms wait for the firmware's reply.
+void BM_Connect(benchmark::State& state) {
+  Device d(false);
+  if (!d.ok()) return state.SkipWithError("no emulated device");
+  for (auto _ : state)
+    if (!d.vexo.Conecta()) return state.SkipWithError("the connect failed");
+  state.counters["bound_ms"] = emulator::kOpenDropMs + 50;
+}
+
 const TabelaFuncoes* tableNamed(const char* name) {
   for (const TabelaFuncoes* t : TabelasFuncoesEmUso())
     if (std::strcmp(t->nome, name) == 0) return t;
@@ -209,6 +221,7 @@ void BM_SendRecipe(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListNineSlots)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ListNineSlotsWaitingForQuiet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ReceiveRecipe)
     ->ArgsProduct({{0, 1}, {113, 67}})

@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "                       [--interval MS] [--fault KIND[:REPORT[:MS]]] [--fault-on COMMAND]\n"
     "                       [--persistent] [--natural-replies] [--lead-byte BYTE]\n"
     "  KIND: silence, gap, short, junk, status, unplug, hold; a gap lasts MS (400 unless\n"
-    "  given); a held reply waits until the host asks something more on its connection.\n"
+    "  given); a held reply waits until a host asks something more, on any connection.\n"
     "  --fault-on keeps the fault for the replies to one COMMAND: name, slot-name,\n"
     "  header, block (the recipe's data blocks) or params (the parameter query);\n"
     "  without it the next reply takes it.\n"

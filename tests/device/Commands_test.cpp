@@ -558,9 +558,11 @@ TEST_P(LeadTest, TheListingReadsTheNamesWhateverLeadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(EitherLead, LeadTest, ::testing::ValuesIn(kLeadBytes), LeadName);
 
+// The names go unanswered; the parameter query, by which the transport
+// tells that no reply of a read that gave up is still to come, is answered.
 TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
   Connect();
-  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "*+"});
   QString name;
   {
     ManipulaDadosVexo::AvisoUnico outer(vexo);

@@ -78,6 +78,7 @@ void DeviceFixture::Plug(const emulator::DeviceMemory& memory, Replies replies) 
   options.memory = memory;
   options.replyBlock = replies == Replies::Blocks ? emulator::kReplyBlock : 0;
   options.leadByte = leadByte;
+  options.reportIntervalMs = reportIntervalMs;
   clock.Follow({});
   device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);

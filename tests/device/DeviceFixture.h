@@ -85,6 +85,8 @@ class DeviceFixture : public ::testing::Test {
   // Set before Plug: what the device's name replies carry ahead of the
   // name in place of the command they repeat.
   std::optional<std::uint8_t> leadByte;
+  // Set before Plug: the pause between two reports (1: the device's pace).
+  int reportIntervalMs = 0;
   TempDir dir;
   SkippingClock clock;
   platform::ScopedRecordingSink sink;

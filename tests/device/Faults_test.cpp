@@ -17,16 +17,19 @@ struct FaultCase {
   Fault fault;
   bool whole;  // the reply still comes whole
   const char* what;
+  bool late = false;  // its rest comes later than the tries wait for it
 };
 
 // Every reply has at least two reports, so each fault falls inside it.
-// Damaged packets carry nothing, so a reply around them is whole. The long
-// gap is far beyond the quiet time: a host that takes the first report late
-// on a busy machine still meets it.
+// Damaged packets carry nothing, so a reply around them is whole. The gaps
+// are far beyond the quiet time: a host that takes the first report late on
+// a busy machine still meets them. A reply's rest that comes while the next
+// try waits for it is that try's reply: the device answers in order.
 const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
-    {{FaultKind::Gap, 1, 3000}, false, "a gap longer than the quiet time"},
+    {{FaultKind::Gap, 1, 600}, false, "a gap longer than the quiet time"},
+    {{FaultKind::Gap, 1, 6000}, false, "a gap longer than the tries wait", true},
     {{FaultKind::Gap, 1, 20}, true, "a gap well inside the quiet time"},
     {{FaultKind::Short, 1}, false, "short"},
     {{FaultKind::Junk, 0}, true, "damaged packets first"},
@@ -58,20 +61,20 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
     Plug(memory, replies);
   }
   void SetUp() override { PlugAnswering(GetParam()); }
-  // Connects anew, so that nothing a fault left behind reaches the next case.
+  // Connects anew to a device that owes nothing, so that nothing a fault
+  // left behind reaches the next case: the device keeps its stream across
+  // a new open, and drops it when unplugged.
   void Reconnect() {
     Device().setFault({});
-    if (!Device().plugged()) {
-      ASSERT_TRUE(Device().plug());
-    }
+    Device().unplug();
+    ASSERT_TRUE(Device().plug());
     ASSERT_TRUE(vexo.Conecta());
     sink.messages.clear();
   }
   // Runs the read under each fault, of one reply and of every reply: a
-  // reply that did not come whole is asked for again on the connection
-  // opened anew, at most three times in all, and a read that gives up says
-  // so once. `ready` runs before the fault is set; `read` answers whether
-  // the read succeeded and checks what it read.
+  // reply that did not come whole is asked for again, at most three times
+  // in all, and a read that gives up says so once. `ready` runs before the fault is set; `read` answers
+  // whether the read succeeded and checks what it read.
   template <typename Ready, typename Read>
   void RunEveryFault(std::uint8_t command, Ready ready, Read read, bool anyByte = false) {
     for (const bool every : {false, true}) {
@@ -98,11 +101,14 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
       EXPECT_EQ(sink.messages[0].text, kFalha) << what;
     }
   }
-  // The alive check takes a reply of which any byte came.
+  // The alive check takes a reply of which any byte came. A reply later
+  // than the tries wait for it fails the read, however many are late.
   static Expected Expect(const FaultCase& c, bool every, bool anyByte) {
     const bool taken = c.whole || (anyByte && c.fault.kind != FaultKind::Silence);
     if (taken) return {true, 1};
-    return every ? Expected{false, ManipulaDadosVexo::kTentativas} : Expected{true, 2};
+    if (c.late) return {false, ManipulaDadosVexo::kTentativas};
+    const bool restComes = c.fault.kind == FaultKind::Gap;
+    return every && !restComes ? Expected{false, ManipulaDadosVexo::kTentativas} : Expected{true, 2};
   }
 
   ManipulaDadosVexo vexo;

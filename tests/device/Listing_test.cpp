@@ -37,14 +37,24 @@ class ListingTest : public DeviceFixture {
     ASSERT_TRUE(vexo.Conecta());
   }
   bool ShowsFailureOnce() const { return sink.messages.size() == 1 && sink.messages[0].text == kFalha; }
-  // The device's name, then its listing, as the main window reads them.
-  void ReadTheDevice(const std::string& what) {
-    QString nome;
-    EXPECT_TRUE(vexo.LeNome(nome)) << what;
-    EXPECT_EQ(nome, "Loja") << what;
+  // The device's name, then its listing, as the main window reads them, or
+  // the other way round.
+  void ReadTheDevice(const std::string& what, bool nameFirst = true) {
+    if (nameFirst) ExpectTheName(what);
     std::vector<SlotLido> lidos;
     EXPECT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
     ExpectTheDevicesListing(lidos, what);
+    if (!nameFirst) ExpectTheName(what);
+  }
+  void ExpectTheName(const std::string& what) {
+    QString nome;
+    EXPECT_TRUE(vexo.LeNome(nome)) << what;
+    EXPECT_EQ(nome, "Loja") << what;
+  }
+  // No message, and none left for the next case.
+  void ExpectNoMessage(const std::string& what) {
+    EXPECT_TRUE(sink.messages.empty()) << what;
+    sink.messages.clear();
   }
   static void ExpectTheDevicesListing(const std::vector<SlotLido>& lidos, const std::string& what) {
     ASSERT_EQ(lidos.size(), 9u) << what;
@@ -100,35 +110,46 @@ TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
   }
 }
 
-// A device that answers late, its reply held back 3 s: far past the read's
-// quiet time, however late a busy machine gives the host its turn. A read
-// whose reply did not come is asked again on the connection opened anew, at
-// most three times; a listing that gives up says so once and asks nothing
-// more. The late replies are heard by no one.
-TEST_F(ListingTest, AReplyThatComesLateIsAskedForAgainAndEveryReplyLateFailsTheListing) {
+// A device that answers late. A reply later than the read's quiet time is
+// waited for while the read is asked again: the device answers in order, so
+// the late reply is the first try's and the retry's, and the listing is the
+// device's. A reply later than the tries wait for fails the listing, which
+// says so once and asks nothing more; so does a device that never answers.
+// Either way no late reply is read as another command's: the device's name
+// read next is its own, and so is the listing after it.
+TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneTooLateFailsTheListing) {
+  struct Case {
+    emulator::Fault fault;
+    bool listed;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{FaultKind::Gap, 0, 600}, true, "one reply 600 ms late"},
+      {{FaultKind::Gap, 0, 4500}, false, "one reply 4.5 s late"},
+      {{FaultKind::Silence, 0, 0, true, "+"}, false, "no slot name answered"},
+  };
   for (const Replies replies : kBothReplies) {
-    for (const bool every : {false, true}) {
-      const std::string what =
-          std::string(every ? "every reply late, " : "one reply late, ") + Describe(replies);
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + ", " + Describe(replies);
       Connect(UmaReceita(), replies);
       Device().clearLog();
-      Device().setFault({FaultKind::Gap, 0, 3000, every});
+      Device().setFault(c.fault);
       std::vector<SlotLido> lidos;
-      EXPECT_EQ(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos), !every) << what;
-      if (every) {
+      EXPECT_EQ(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos), c.listed) << what;
+      if (!c.listed) {
         EXPECT_TRUE(ShowsFailureOnce()) << what;
         EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas}) << what;
         EXPECT_TRUE(Sent(',').empty()) << what;
       } else {
         EXPECT_TRUE(sink.messages.empty()) << what;
         ExpectTheDevicesListing(lidos, what);
-        EXPECT_EQ(Sent('+').size(), 9u + 1u) << what << ": the first slot's name asked again";
+        EXPECT_LE(Sent('+').size(), 9u + 1u) << what << ": the first slot's name asked again at most once";
       }
       Device().setFault({});
       sink.messages.clear();
-      QString nome;
-      EXPECT_TRUE(vexo.LeNome(nome)) << what;
-      EXPECT_EQ(nome, "Loja") << what;
+      ReadTheDevice(what);
+      EXPECT_TRUE(sink.messages.empty()) << what;
+      sink.messages.clear();
     }
   }
 }
@@ -192,6 +213,78 @@ TEST_F(ListingTest, AReplyHeldUntilTheNextAskIsHeardByNoLaterCommand) {
       EXPECT_EQ(Sent('*').size() + Sent('+').size() + Sent(',').size(), 2u + 9u + 1u + 1u) << what;
       EXPECT_TRUE(sink.messages.empty()) << what;
       sink.messages.clear();
+    }
+  }
+}
+
+// The parameter query answered twice: the first reply comes only when the
+// query is asked again, the second 200 or 300 ms after it, into whatever the
+// host asks next. The device's name and its listing, in either order, are
+// the device's, with no message.
+TEST_F(ListingTest, AParameterQueryAnsweredTwiceLeavesNoReplyForTheNamesOrTheListing) {
+  const std::string params(1, emulator::kParamQueryReplies);
+  for (const Replies replies : kBothReplies) {
+    for (const int laterMs : {200, 300}) {
+      for (const bool nameFirst : {true, false}) {
+        const std::string what = std::string(Describe(replies)) + ", the second reply " +
+                                 std::to_string(laterMs) + " ms later" +
+                                 (nameFirst ? ", the name first" : ", the listing first");
+        Plug(UmaReceita(), replies);
+        Device().setFaults(
+            {{FaultKind::Hold, 0, 0, false, params}, {FaultKind::Gap, 0, laterMs, false, params}});
+        ASSERT_TRUE(vexo.Conecta()) << what;
+        EXPECT_EQ(vexo.VersaoMaior(), 4) << what;
+        EXPECT_EQ(vexo.VersaoMenor(), 4) << what;
+        ReadTheDevice(what, nameFirst);
+        ExpectNoMessage(what);
+      }
+    }
+  }
+}
+
+// After a send, the slot name read back to check it answered 260 ms late,
+// past the read's quiet time, at the device's pace: the name is the one
+// written, and the listing and the device's name read after it are the
+// device's.
+TEST_F(ListingTest, ASendsNameCheckAnsweredLateReadsTheNameWritten) {
+  reportIntervalMs = 1;
+  for (const Replies replies : kBothReplies) {
+    const std::string what = Describe(replies);
+    Connect(UmaReceita(), replies);
+    const QString nova = QString::fromUtf8("Câmara fria");
+    ASSERT_TRUE(vexo.GravaNomeReceita(nova, static_cast<int>(nova.size()), 3)) << what;
+    Device().setFault({FaultKind::Gap, 0, 260, false, "+"});
+    QString lido;
+    EXPECT_TRUE(vexo.LeNomeReceita(3, lido)) << what;
+    EXPECT_EQ(lido, nova) << what << ": a written send is told written";
+    std::vector<SlotLido> lidos;
+    EXPECT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+    ASSERT_EQ(lidos.size(), 9u) << what;
+    for (std::size_t i = 0; i < lidos.size(); ++i)
+      EXPECT_EQ(lidos[i].nome, i == 0 ? kNome : i == 3 ? nova : QString()) << what << ", slot " << i;
+    EXPECT_EQ(lidos[0].cabecalho.bytes, kLido) << what;
+    ExpectTheName(what);
+    ExpectNoMessage(what);
+  }
+}
+
+// The check that the device answers, before a delete, answered 300 ms late
+// (or its rest, after the first report): the delete erases its own slot, and
+// the device's name and listing read after it are the device's.
+TEST_F(ListingTest, ADeletesCheckAnsweredLateDeletesItsOwnSlot) {
+  for (const Replies replies : kBothReplies) {
+    for (const int atReport : {0, 1}) {
+      const std::string what =
+          std::string(Describe(replies)) + ", late from report " + std::to_string(atReport);
+      DeviceMemory memory = UmaReceita();
+      memory.recipeSlots[2] = MakeSlot("Vitrine", kGuardado);
+      Connect(memory, replies);
+      Device().setFault({FaultKind::Gap, atReport, 300, false, ","});
+      EXPECT_TRUE(vexo.VerificaComunicacao()) << what;
+      EXPECT_TRUE(vexo.ApagaSlot(2)) << what;
+      ReadTheDevice(what);  // answered after the delete: slot 2 is listed empty
+      EXPECT_EQ(Device().memory().recipeSlots[0].header, kGuardado) << what << ": the other slot is kept";
+      ExpectNoMessage(what);
     }
   }
 }

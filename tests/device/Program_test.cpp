@@ -81,13 +81,13 @@ TEST_F(ProgramTest, ASilentDeviceFailsTheConnectAndEveryCommand) {
 }
 
 // A fault from the command line kept for the device name's replies, each
-// held back far past the quiet time, or well inside it: the other commands
-// are answered as ever.
+// never given, or held back well inside the quiet time: the
+// other commands are answered as ever.
 TEST_F(ProgramTest, AFaultKeptForTheNameRepliesLeavesTheOthersAlone) {
   const struct {
     const char* fault;
     bool read;
-  } cases[] = {{"gap:0:3000", false}, {"gap:0:20", true}};
+  } cases[] = {{"silence", false}, {"gap:0:20", true}};
   for (const auto& c : cases) {
     Start({"--fault", c.fault, "--fault-on", "name", "--persistent"});
     ManipulaDadosVexo vexo;

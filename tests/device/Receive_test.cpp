@@ -227,23 +227,27 @@ TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
 }
 
 // A device slow to give a data block: one block reply, or every one, held
-// back past the read's quiet time (250 ms: into the next command's read once
-// the last try gave up; 600 ms: just past the three tries' reads, into the
-// next command's). The receive asks again on the connection opened anew, or
-// gives up and says so; the late reply, the last try's too, is heard by no
-// one: the device's name read after it is the device's, asked once, and so is
-// the listing.
+// back past the read's quiet time (190 to 600 ms: the retry waits for it,
+// and takes it, as the device answers in order), or until it is asked
+// again (the retry brings it out), or later than the tries
+// wait for (4.5 s), or never given. The receive takes the late block, or
+// gives up and says so; no block reply, the late ones and those of the tries
+// given up included, is read as another command's: the device's name read
+// after it is the device's, asked once, and so is the listing.
 TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
   const struct {
-    int heldMs;
-    bool every;
-    std::size_t asked;  // 0: as the host's turn falls (each try may still take its reply)
+    emulator::Fault fault;
+    bool received;
     const char* what;
   } cases[] = {
-      {250, true, 0, "every block reply 250 ms late"},
-      {600, false, 0, "one block reply 600 ms late"},
-      {3000, false, 2, "one block reply 3 s late"},
-      {3000, true, ManipulaDadosVexo::kTentativas, "every block reply 3 s late"},
+      {{emulator::FaultKind::Gap, 0, 190, false, "<L"}, true, "one block reply 190 ms late"},
+      {{emulator::FaultKind::Gap, 0, 240, false, "<L"}, true, "one block reply 240 ms late"},
+      {{emulator::FaultKind::Gap, 0, 400, false, "<L"}, true, "one block reply 400 ms late"},
+      {{emulator::FaultKind::Hold, 0, 0, false, "<L"}, true, "a block reply sent when next asked"},
+      {{emulator::FaultKind::Gap, 0, 250, true, "<L"}, true, "every block reply 250 ms late"},
+      {{emulator::FaultKind::Gap, 0, 600, false, "<L"}, true, "one block reply 600 ms late"},
+      {{emulator::FaultKind::Gap, 0, 4500, false, "<L"}, false, "one block reply 4.5 s late"},
+      {{emulator::FaultKind::Silence, 0, 0, true, "<L"}, false, "no block reply"},
   };
   const std::vector<Stored> recipes = {RecipeFor(118, 1, 1, 8), RecipeFor(53, 5, 0, 9)};
   for (const auto& c : cases) {
@@ -254,17 +258,16 @@ TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
     CabecalhoSlot header;
     ASSERT_TRUE(vexo.LeCabecalho(header)) << what;
     Device().clearLog();
-    Device().setFault({emulator::FaultKind::Gap, 0, c.heldMs, c.every, "<L"});
+    Device().setFault(c.fault);
     auto image = std::make_unique<ImagemReceita>();
     const bool received = vexo.RecebeReceita(header, *image, 0);
-    if (c.asked || !c.every) {
-      EXPECT_EQ(received, !c.every) << what;
-    }
-    if (c.asked) {
-      EXPECT_EQ(Sent('<').size(), c.asked) << what;
+    EXPECT_EQ(received, c.received) << what;
+    if (c.received) {
+      EXPECT_LE(Sent('<').size(), 2u) << what;
     } else {
-      EXPECT_LE(Sent('<').size(), c.every ? std::size_t{ManipulaDadosVexo::kTentativas} : 2u) << what;
+      EXPECT_EQ(Sent('<').size(), std::size_t{ManipulaDadosVexo::kTentativas}) << what;
     }
+    Device().setFault({});
     if (!received) {
       ASSERT_EQ(Shown(), std::vector<QString>{QString::fromUtf8("Não foi possível comunicar com a Nexilo.")})
           << what;

@@ -15,11 +15,14 @@ constexpr int kWait = 5000;  // bound of every wait; never reached when things w
 
 class EmulatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(kOpenDropMs); }
+  void Start(int openDropMs) {
     Options o;
     o.socketPath = socketPath;
     o.memoryFile = memoryFile;
     o.replyBlock = 0;  // these tests follow each reply to its last byte
+    o.openDropMs = openDropMs;
+    device.reset();
     device = std::make_unique<Emulator>(o);
     ASSERT_TRUE(device->start()) << device->error();
   }
@@ -238,6 +241,49 @@ TEST_F(EmulatorTest, StopsWithHostsConnectedAndRemovesItsSocket) {
 
 // Without the option, every command's reply comes as the device sends it:
 // a 512-byte block, the reply followed by erased memory.
+// The device has one stream, as the kernel presents it: each report goes to
+// every open connection, and a reply held back comes out at the next ask,
+// whichever connection asks.
+TEST_F(EmulatorTest, EveryConnectionHearsTheOneStreamInTheOrderTheDeviceAnswers) {
+  RawHost a(socketPath), b(socketPath);
+  ASSERT_TRUE(a.opened());
+  ASSERT_TRUE(b.opened());
+  Fault hold{FaultKind::Hold};
+  hold.commands = *faultCommandsFromName("name");
+  device->setFault(hold);
+  a.sendMessage({'*'});
+  ASSERT_TRUE(device->waitForPackets(1, kWait));
+  b.sendMessage({'+', 0});
+  for (RawHost* host : {&a, &b}) {
+    const Bytes both = host->replyData(52 + 6, kWait);
+    ASSERT_EQ(both.size(), 58u);
+    EXPECT_EQ(both[0], '*') << "the held reply first";
+    EXPECT_EQ(both[52], '+') << "then the reply to the ask that released it";
+  }
+}
+
+// While no connection is open the device keeps its stream; the first open
+// then drops what the device sends in its first milliseconds, and is done
+// only after them.
+TEST_F(EmulatorTest, TheFirstOpenDropsWhatComesInItsFirstMillisecondsAndIsDoneAfterThem) {
+  Start(1500);  // far longer than a busy machine's turn
+  device->setFault({FaultKind::Hold, 1});
+  {
+    RawHost first(socketPath);
+    ASSERT_TRUE(first.opened());
+    first.sendMessage({'*'});
+    EXPECT_EQ(first.replyData(6, kWait).size(), 6u) << "the reply's first report, the rest held";
+  }
+  ASSERT_TRUE(device->waitForConnections(0, kWait));
+  RawHost next(socketPath, false);
+  next.sendMessage({'+', 0});  // releases the held rest, and is answered, inside the open
+  EXPECT_EQ(next.nextReport(kWait), Bytes{kOpenedMessage}) << "the open is done after what it dropped";
+  next.sendMessage({'*'});
+  const Bytes name = next.replyData(52, kWait);
+  ASSERT_EQ(name.size(), 52u);
+  EXPECT_EQ(name[0], '*') << "nothing of the replies sent during the open came";
+}
+
 TEST(EmulatorReplies, CommandsAreAnsweredIn512ByteBlocks) {
   TempDir dir;
   Options o;

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "emulator/Emulator.h"
+
 namespace emulator::test {
 
-RawHost::RawHost(const std::string& socketPath) {
+RawHost::RawHost(const std::string& socketPath, bool awaitOpen) {
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
@@ -20,6 +22,8 @@ RawHost::RawHost(const std::string& socketPath) {
     ::close(fd_);
     fd_ = -1;
   }
+  // The open is done once the device says so, ahead of any report.
+  if (fd_ >= 0 && awaitOpen) opened_ = nextReport(5000) == Bytes{kOpenedMessage};
 }
 
 RawHost::~RawHost() {

@@ -11,9 +11,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 class RawHost {
  public:
-  explicit RawHost(const std::string& socketPath);
+  // Connects, and waits for the device to say the open is done unless told not to.
+  explicit RawHost(const std::string& socketPath, bool awaitOpen = true);
   ~RawHost();
   bool connected() const { return fd_ >= 0; }
+  // The device said the open is done.
+  bool opened() const { return opened_; }
 
   void sendPacket(std::uint8_t type, const Bytes& data);
   // Cuts a message into write packets with the final flag set.
@@ -27,6 +30,7 @@ class RawHost {
 
  private:
   int fd_ = -1;
+  bool opened_ = false;
 };
 
 }  // namespace emulator::test

@@ -65,13 +65,31 @@ TEST_F(ControlTest, ChipParamsGiveTheFirmwareVersionAndTheSecondValue) {
   EXPECT_EQ(second, 0x0A0Bu);
 }
 
+// Behind the thirteen bytes, in a place that holds it, the replies the
+// device still owes: none when the first query was answered.
 TEST_F(ControlTest, ParamsRecordIsFilledInItsThirteenBytes) {
   ASSERT_EQ(setTimeout(), 1u);
   std::uint8_t record[16];
   std::memset(record, 0xAA, sizeof record);
   ASSERT_EQ(ondrel().VQUSBGetParams(handle, record, sizeof record), 1u);
-  const std::uint8_t expected[16] = {0x06, 0x04, 0, 0, 0x0B, 0x0A, 0, 0, 0x5C, 0, 0, 0, 0, 0xAA, 0xAA, 0xAA};
+  const std::uint8_t expected[16] = {0x06, 0x04, 0, 0, 0x0B, 0x0A, 0, 0, 0x5C, 0, 0, 0, 0, 0, 0xAA, 0xAA};
   EXPECT_EQ(std::memcmp(record, expected, sizeof record), 0);
+  std::memset(record, 0xAA, sizeof record);
+  ASSERT_EQ(ondrel().VQUSBGetParams(handle, record, ondrel::kParamsRecordSize), 1u);
+  EXPECT_EQ(record[ondrel::kParamsOwedOffset], 0xAA) << "nothing beyond a place of thirteen bytes";
+}
+
+// A device one reply behind: the first reply comes only when the query is
+// asked again, and the second waits for the next ask. The caller learns
+// that one reply is still to come.
+TEST_F(ControlTest, TheRecordTellsTheRepliesAQueryAskedAgainStillOwes) {
+  ASSERT_EQ(setTimeout(), 1u);
+  devices[0].setFault({FaultKind::Hold, 0, 0, true});
+  std::uint8_t record[16];
+  std::memset(record, 0xAA, sizeof record);
+  ASSERT_EQ(ondrel().VQUSBGetParams(handle, record, sizeof record), 1u);
+  EXPECT_EQ(record[0], 0x06);
+  EXPECT_EQ(record[ondrel::kParamsOwedOffset], 1);
 }
 
 TEST_F(ControlTest, ParamsRecordMissingOrTooSmallIsRefusedBeforeTheLookup) {
