@@ -154,6 +154,10 @@ const Caso kCasos[] = {
     {"a program resize at Qt's origin the server confirms: at the program's place", ExtraviadaNaOrigem(),
      Evento::ProgramaRedimensiona, QRect(kNaOrigem.topLeft(), QSize(500, 300)), kNaOrigem,
      QRect(kCliente.topLeft(), QSize(500, 300)), std::nullopt},
+    {"Qt's request of the origin in an unframed report: not weighed", ExtraviadaNaOrigem(), Evento::Relato,
+     kNaOrigem, kNaOrigem, std::nullopt, std::nullopt, true, false, false},
+    {"a program resize of an unframed window at Qt's origin: nothing to mend", ExtraviadaNaOrigem(),
+     Evento::ProgramaRedimensiona, kNaOrigem, kNaOrigem, std::nullopt, std::nullopt, true, false, false},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -206,6 +210,10 @@ TEST(RespostaAoRelatoExtraviada, BackOnceForEachOfQtsRequests) {
   const Relato tomado{kNaOrigem, kMargens, true, true, kNaOrigem, kTela};
   EXPECT_EQ(Texto(Responde(s, tomado)), Texto(kMoldura)) << "Qt's request taken last";
   EXPECT_EQ(Texto(Responde(s, tomado)), "none") << "a pager's move after it";
+  Redimensiona(s, programa);
+  Mostra(s);
+  s.aCaminho = false;
+  EXPECT_EQ(Texto(Responde(s, tomado)), "none") << "a pager's move once shown again";
 }
 
 }  // namespace
