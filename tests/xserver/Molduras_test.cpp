@@ -85,6 +85,14 @@ class FramesOnX {
          {kEstatica | kXY | kPager, static_cast<uint32_t>(onde.x()), static_cast<uint32_t>(onde.y())});
   }
 
+  // As the program asks the window manager: the client area moved to
+  // `onde`, its size kept.
+  void PedeComoOPrograma(xcb_window_t janela, const QPoint& onde) const {
+    const uint32_t xy[] = {static_cast<uint32_t>(onde.x()), static_cast<uint32_t>(onde.y())};
+    xcb_configure_window(c_, janela, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+    xcb_flush(c_);
+  }
+
   // The window's state on the server normal, as the window manager writes
   // it, while the manager keeps the window as it is.
   void EstadoNormal(xcb_window_t janela) const {
@@ -878,6 +886,13 @@ class RedimensionadaAposRelatoTardio : public QAbstractNativeEventFilter {
   RedimensionadaAposRelatoTardio(const RedimensionadaAposRelatoTardio&) = delete;
   RedimensionadaAposRelatoTardio& operator=(const RedimensionadaAposRelatoTardio&) = delete;
 
+  // Shows the window, 400x300 well inside the free area.
+  void Mostra(const QString& titulo) {
+    janela_.setWindowTitle(titulo);
+    janela_.resize(400, 300);
+    janela_.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(150, 100));
+    janela_.show();
+  }
   // Where the manager framed the window, once the program has taken it all.
   const std::optional<QRect>& Moldura() const { return moldura_; }
   // The manager let go, and back once it has handled the requests.
@@ -919,11 +934,8 @@ class RedimensionadaAposRelatoTardio : public QAbstractNativeEventFilter {
 TEST_F(Molduras, AResizeAfterALateReportAtTheOriginBeforeTheFitLeavesTheWindowWhole) {
   Start();
   QDialog janela;
-  janela.setWindowTitle(QStringLiteral("resized after a late report"));
-  janela.resize(400, 300);
-  janela.move(Livre().topLeft() + QPoint(150, 100));
   RedimensionadaAposRelatoTardio tardio(janela, x_);
-  janela.show();
+  tardio.Mostra(QStringLiteral("resized after a late report"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return tardio.Moldura().has_value(); }, kEsperaMs)) << "never framed";
   ASSERT_TRUE(tardio.SoltaOGerente()) << XServer::Running()->error().toStdString();
   // The manager has handled Qt's requests, the program not yet the reports
@@ -931,6 +943,31 @@ TEST_F(Molduras, AResizeAfterALateReportAtTheOriginBeforeTheFitLeavesTheWindowWh
   const std::optional<QRect> tomadas = x_.Frame(static_cast<xcb_window_t>(janela.winId()));
   EXPECT_EQ(Texto(tomadas.value_or(QRect())), Texto(*tardio.Moldura())) << "the window went elsewhere";
   EXPECT_EQ(Inteira(janela, "after the window manager took the requests"), *tardio.Moldura());
+}
+
+// The program sizes a window after a late report at the origin, before the
+// fit; the follower's request of its place follows Qt's of the origin. A
+// busy manager takes the program's requests, then one at the origin last
+// (Qt's, as it was seen to do), after the reports of the window's place have
+// told the follower it is there. The window comes back to its place, whole.
+TEST_F(Molduras, AResizeAtALateReportsOriginTakenLastByTheManagerComesBackWhole) {
+  Start();
+  QDialog janela;
+  RedimensionadaAposRelatoTardio tardio(janela, x_);
+  tardio.Mostra(QStringLiteral("taken to the origin last"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tardio.Moldura().has_value() && !MolduraPedida(janela); }, kEsperaMs))
+      << "never fitted";
+  // The reports of the program's requests of its place come first.
+  QWindow& nativa = *janela.windowHandle();
+  const QRect cliente = nativa.geometry();
+  QtReportGeometry(nativa, QRect(cliente.topLeft(), cliente.size() - QSize(10, 0)));
+  QtReportGeometry(nativa, cliente);
+  const auto id = static_cast<xcb_window_t>(janela.winId());
+  x_.PedeComoOPrograma(id, {0, 0});
+  ASSERT_TRUE(tardio.SoltaOGerente()) << XServer::Running()->error().toStdString();
+  const std::optional<QRect> naOrigem = x_.Cliente(id);
+  ASSERT_EQ(Texto(naOrigem.value_or(QRect())), Texto(QRect({0, 0}, cliente.size()))) << "not taken to the origin";
+  EXPECT_EQ(Inteira(janela, "after the manager took the origin last"), *tardio.Moldura());
 }
 
 // A size stored larger than the free area, and the window resized by the

@@ -27,9 +27,25 @@ std::optional<QRect> Alcancavel(const Seguimento& s, const Relato& r) {
   return r.servidor;
 }
 
+// The program's placement when a request of Qt's own took the window to a
+// place the follower had taken it away from: that place counts once less.
+std::optional<QRect> DeVoltaDoExtravio(Seguimento& s, const Relato& r) {
+  if (!r.emoldurada || !s.extraviados.removeOne(r.cliente.topLeft())) return std::nullopt;
+  return QRect(s.pretendida, r.cliente.marginsAdded(r.margens).size());
+}
+
+// The client area `real` for a request of Qt's at `r.cliente`, noting the
+// place Qt asked for as one taken away from.
+std::optional<QRect> Desvia(Seguimento& s, const Relato& r, const QRect& real) {
+  if (real.topLeft() == r.cliente.topLeft()) return std::nullopt;
+  s.extraviados.append(r.cliente.topLeft());
+  return QRect(real.topLeft(), r.cliente.size());
+}
+
 }  // namespace
 
 void Mostra(Seguimento& s) {
+  s.extraviados.clear();
   s.ida.reset();
   s.aCaminho = true;
   s.repetida = false;
@@ -63,18 +79,16 @@ std::optional<QRect> Responde(Seguimento& s, const Relato& r) {
     return DeNovo(s, moldura, s.ida->marginsAdded(r.margens));
   }
   const std::optional<QRect> real = Alcancavel(s, r);
+  if (!real && r.servidor == r.cliente && !s.aEnquadrar) return DeVoltaDoExtravio(s, r);
   if (!real || *real == r.cliente) return std::nullopt;
   return real->marginsAdded(r.margens);
 }
 
-std::optional<QRect> Redimensiona(const Seguimento& s, const Relato& r) {
+std::optional<QRect> Redimensiona(Seguimento& s, const Relato& r) {
   if (!r.normal) return std::nullopt;
-  if (s.aEnquadrar) {
-    const QRect pedido(s.pretendida + QPoint(r.margens.left(), r.margens.top()), r.cliente.size());
-    if (pedido.topLeft() == r.cliente.topLeft()) return std::nullopt;
-    return pedido;
-  }
-  const std::optional<QRect> real = Alcancavel(s, r);
-  if (!real || real->topLeft() == r.cliente.topLeft()) return std::nullopt;
-  return QRect(real->topLeft(), r.cliente.size());
+  const QRect programa(s.pretendida + QPoint(r.margens.left(), r.margens.top()), r.cliente.size());
+  if (s.aEnquadrar) return Desvia(s, r, programa);
+  if (const std::optional<QRect> real = Alcancavel(s, r)) return Desvia(s, r, *real);
+  if (!r.emoldurada || !s.extraviados.contains(r.cliente.topLeft())) return std::nullopt;
+  return Desvia(s, r, programa);
 }

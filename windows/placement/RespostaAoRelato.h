@@ -16,6 +16,9 @@ struct Seguimento {
   bool repetida = false;       // the one repeat of the program's placement is made
   std::optional<QRect> ida;    // the client area of the program's placement on its way
   QPoint pretendida;           // where the program put the frame
+  // The client places Qt asked for that the follower took the window away
+  // from, once for each such request: the manager may still take it there.
+  QList<QPoint> extraviados;
 };
 
 // One report, and what there is to weigh it against.
@@ -46,7 +49,11 @@ void PedeLugar(Seguimento& s, const QRect& cliente);
 // and the window's place from then on.
 // After that, a report the server does not confirm is answered with the
 // place the window really has, as long as a person can take it from there;
-// one it confirms (the person's move, the manager's, a pager's) stands.
+// one it confirms (the person's move, the manager's, a pager's) stands,
+// unless it hides the title bar at a place Qt asked for and the follower
+// took the window away from: the manager took Qt's request after the
+// follower's, and the window goes back to the program's place, once for
+// each such request.
 // A maximised, full-screen or minimised window is the manager's.
 std::optional<QRect> Responde(Seguimento& s, const Relato& r);
 
@@ -55,5 +62,7 @@ std::optional<QRect> Responde(Seguimento& s, const Relato& r);
 // the place elsewhere than the window, and Qt's request would take the
 // window there. The client area it gets instead, if any: before the fit, at
 // the program's placement inside the frame `r.margens`; after it, where the
-// server really has it.
-std::optional<QRect> Redimensiona(const Seguimento& s, const Relato& r);
+// server really has it, or at the program's placement when Qt's place is
+// one it asked for and was taken away from before and the server's place
+// hides the title bar. Qt's place is then noted as one taken away from.
+std::optional<QRect> Redimensiona(Seguimento& s, const Relato& r);

@@ -61,6 +61,14 @@ Seguimento AntesDoEncaixe() {
   return s;
 }
 
+// Settled after Qt asked for the origin before the fit, and the follower
+// took the window to its place.
+Seguimento ExtraviadaNaOrigem() {
+  Seguimento s = Assentada();
+  s.extraviados = {QPoint(0, 0)};
+  return s;
+}
+
 // Shown again after a showing whose placement used its one repeat.
 Seguimento MostradaDeNovo() {
   Seguimento s = Assentada();
@@ -139,6 +147,17 @@ const Caso kCasos[] = {
     {"a program resize before the fit while maximised: the manager's", AntesDoEncaixe(),
      Evento::ProgramaRedimensiona, QRect(kNaOrigem.topLeft(), QSize(500, 300)), kCliente, std::nullopt,
      std::nullopt, false},
+    {"Qt's request of the origin taken last, which the server confirms: back at the program's place",
+     ExtraviadaNaOrigem(), Evento::Relato, kNaOrigem, kNaOrigem, kMoldura, std::nullopt},
+    {"Qt's request of the origin taken last, while maximised: the manager's", ExtraviadaNaOrigem(),
+     Evento::Relato, kNaOrigem, kNaOrigem, std::nullopt, std::nullopt, false},
+    {"a program resize at Qt's origin the server confirms: at the program's place", ExtraviadaNaOrigem(),
+     Evento::ProgramaRedimensiona, QRect(kNaOrigem.topLeft(), QSize(500, 300)), kNaOrigem,
+     QRect(kCliente.topLeft(), QSize(500, 300)), std::nullopt},
+    {"Qt's request of the origin in an unframed report: not weighed", ExtraviadaNaOrigem(), Evento::Relato,
+     kNaOrigem, kNaOrigem, std::nullopt, std::nullopt, true, false, false},
+    {"a program resize of an unframed window at Qt's origin: nothing to mend", ExtraviadaNaOrigem(),
+     Evento::ProgramaRedimensiona, kNaOrigem, kNaOrigem, std::nullopt, std::nullopt, true, false, false},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -180,6 +199,21 @@ TEST(RespostaAoRelatoIdaEVolta, EndsAfterOneRepeat) {
   EXPECT_EQ(s.pretendida, kIncrementos.marginsAdded(kMargens).topLeft());
   const Relato arrasto{kAoLado, kMargens, true, true, kAoLado, kTela};
   EXPECT_EQ(Texto(Responde(s, arrasto)), "none") << "a drag after it is pulled back";
+}
+
+// Each request of Qt's that the follower took the window away from brings
+// the window back once: a pager's move to that place after it stands.
+TEST(RespostaAoRelatoExtraviada, BackOnceForEachOfQtsRequests) {
+  Seguimento s = Assentada();
+  const Relato programa{kNaOrigem, kMargens, true, true, kCliente, kTela};
+  EXPECT_EQ(Texto(Redimensiona(s, programa)), Texto(kCliente)) << "the program's resize at Qt's origin";
+  const Relato tomado{kNaOrigem, kMargens, true, true, kNaOrigem, kTela};
+  EXPECT_EQ(Texto(Responde(s, tomado)), Texto(kMoldura)) << "Qt's request taken last";
+  EXPECT_EQ(Texto(Responde(s, tomado)), "none") << "a pager's move after it";
+  Redimensiona(s, programa);
+  Mostra(s);
+  s.aCaminho = false;
+  EXPECT_EQ(Texto(Responde(s, tomado)), "none") << "a pager's move once shown again";
 }
 
 }  // namespace
