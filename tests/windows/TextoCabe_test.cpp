@@ -33,6 +33,7 @@
 #include "frame/DialogMessageSink.h"
 #include "frame/LarguraTitulo.h"
 #include "grid/StringGridModel.h"
+#include "platform/Clock.h"
 #include "recipedb/ClManipulaDadosRec.h"
 #include "tests/recipedb/ArquivosAlheios.h"
 #include "tests/recipedb/RecipeDbFixture.h"
@@ -562,7 +563,30 @@ TEST_P(TextoCabe, EveryMessageOfTheExportShowsItsTextWhole) {
   EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("ligado2.log")))
       << sink.messages[0].text.toStdString();
   guarda(QStringLiteral("exportar-link"));
-  ASSERT_GE(mensagens.size(), 6u);
+  // Into the first export's file in write-ahead-log mode, which another
+  // program reads beyond the checkpoint's wait (a clock that moves only at
+  // the wait's pauses): the words name the log that holds the recipes.
+  destino = dir.file(QStringLiteral("exportadas.rec"));
+  ASSERT_TRUE(RawDb(destino).Exec(QStringLiteral("pragma journal_mode = wal")));
+  {
+    recipedb::test::LeitorAlheio leitor(destino);
+    ASSERT_TRUE(leitor.Lendo());
+    recipedb::test::FakeClock relogio;
+    platform::setClock(&relogio);
+    const auto restauraRelogio = qScopeGuard([] { platform::setClock(nullptr); });
+    const ExecutorModal executorAntes = SetExecutorModal([](QDialog& pergunta) {
+      static_cast<TfrmSobreRenomear&>(pergunta).btSobrescrever->click();
+      return pergunta.result();
+    });
+    const auto restauraExecutor = qScopeGuard([&] { SetExecutorModal(executorAntes); });
+    exporta(true);
+    EXPECT_TRUE(leitor.Fecha());
+  }
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_TRUE(sink.messages.back().text.contains(QStringLiteral("exportadas.rec-wal")))
+      << sink.messages.back().text.toStdString();
+  guarda(QStringLiteral("exportar-no-log"));
+  ASSERT_GE(mensagens.size(), 7u);
   for (const auto& [nome, mensagem] : mensagens) VerificaMensagem(mensagem, nome);
 }
 
