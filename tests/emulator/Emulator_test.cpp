@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "RawHost.h"
 #include "emulator/Emulator.h"
@@ -40,8 +42,10 @@ class EmulatorTest : public ::testing::Test {
 TEST_F(EmulatorTest, AnswersAMessageReportByReportAndSavesWhatWasWritten) {
   RawHost host(socketPath);
   ASSERT_TRUE(host.connected());
-  Bytes name = {'*', 'C', 'a', 'm', 'a', 'r', 'a', ' ', '1'};
-  name.resize(51, 0);
+  // The name message at its full length, padded with zeros.
+  const std::string_view texto = "*Camara 1";
+  Bytes name(51, 0);
+  std::copy(texto.begin(), texto.end(), name.begin());
   host.sendMessage(name);
   Bytes expected = name;
   expected.push_back(0);
