@@ -1,5 +1,6 @@
 #include "windows/exchange/AberturaEmSegundoPlano.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -55,6 +56,12 @@ Abertura AbreEmSegundoPlano(QWidget& dono, QProgressBar& barra, ClManipulaDadosR
   volta.setInterval(kVoltaMs);
   QObject::connect(&volta, &QTimer::timeout, [&] {
     if (platform::clock().nowMs() - inicio < kAntesDaCaixaMs) return;
+    // The wait's turns hold the person's input back, the window manager's
+    // close with it, and Qt's loop on X takes what they held only at a turn
+    // with input that something has woken (the server's next event, an
+    // event posted): the box's drawing left that to chance, for seconds at
+    // times. Woken now, the box's turn below takes it.
+    if (QAbstractEventDispatcher* laco = QAbstractEventDispatcher::instance()) laco->wakeUp();
     leCancel();
     // Asked again at each turn: one that came between two statements of the
     // checks was lost.
