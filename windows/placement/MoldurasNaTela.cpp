@@ -28,7 +28,8 @@ namespace {
 // from before the placement, the window put back on the root when it was
 // hidden, a size from before the fit) and Qt takes each into the widget:
 // Responde weighs each one before the widget takes it in (Qt's next request
-// would put the window there).
+// would put the window there): the rule and its exceptions are stated once,
+// in RespostaAoRelato.cpp.
 class MolduraDaJanela : public QObject {
  public:
   static constexpr const char* kNome = "molduraDaJanela";

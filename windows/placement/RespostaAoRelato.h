@@ -39,30 +39,13 @@ void Mostra(Seguimento& s);
 void PedeLugar(Seguimento& s, const QRect& cliente);
 
 // The frame to put the window at in answer to the report, if any; the
-// state moves on with the report.
-//
-// Until the window shows at the program's place, a report of another place
-// that hides the title bar (the origin Qt makes a window at, taken back to
-// by a request of Qt's own from a late report), and one that differs from
-// the program's fit on its way, come from before it: the placement is asked
-// once more. A second answer of another place is the window manager's own,
-// and the window's place from then on.
-// After that, a report the server does not confirm is answered with the
-// place the window really has, as long as a person can take it from there;
-// one it confirms (the person's move, the manager's, a pager's) stands,
-// unless it hides the title bar at a place Qt asked for and the follower
-// took the window away from: the manager took Qt's request after the
-// follower's, and the window goes back to the program's place, once for
-// each such request.
-// A maximised, full-screen or minimised window is the manager's.
+// state moves on with the report. The follower's rule is stated at the head
+// of RespostaAoRelato.cpp, its exceptions are the rows of a table there, each
+// beside the case that needs it.
 std::optional<QRect> Responde(Seguimento& s, const Relato& r);
 
 // The program resized the shown window where Qt thinks it is (`r.cliente`,
-// the client area Qt asked for): a late report may have left Qt's idea of
-// the place elsewhere than the window, and Qt's request would take the
-// window there. The client area it gets instead, if any: before the fit, at
-// the program's placement inside the frame `r.margens`; after it, where the
-// server really has it, or at the program's placement when Qt's place is
-// one it asked for and was taken away from before and the server's place
-// hides the title bar. Qt's place is then noted as one taken away from.
+// the client area Qt asked for): the client area it gets instead, if any, as
+// the table of resizes there says; Qt's place is then noted as one taken
+// away from.
 std::optional<QRect> Redimensiona(Seguimento& s, const Relato& r);
