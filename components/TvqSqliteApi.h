@@ -157,6 +157,7 @@ inline constexpr int Locked = 6;
 inline constexpr int ReadOnly = 8;
 inline constexpr int Interrupt = 9;
 inline constexpr int IoErr = 10;
+inline constexpr int Full = 13;
 inline constexpr int TooBig = 18;
 inline constexpr int CantOpen = 14;
 inline constexpr int Misuse = 21;
@@ -205,6 +206,13 @@ inline constexpr int TypeNull = 5;
 // The primary code is the low 8 bits of an extended result code.
 inline constexpr int primary(int code) {
   return code & 0xFF;
+}
+// Codes of a write that found no room on the disk: the file's own, or the
+// shared memory's beside a file in write-ahead-log mode, which grows with
+// its log.
+inline constexpr int IoErrShmSize = IoErr | (19 << 8);
+inline constexpr bool isDiskFull(int code) {
+  return primary(code) == Full || code == IoErrShmSize;
 }
 // Codes that mean "another connection holds the database: try again".
 inline constexpr bool isWait(int code) {

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "components/ConfinedVfs.h"
+#include "components/EspacoDoCheckpoint.h"
 #include "components/TvqSqliteServer.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -357,19 +359,60 @@ void TvqSqliteQuery::RenovaEspera() {
 
 // The checkpoint's statement answers a reader in its way as a row (its
 // "busy" column), not as the engine's wait code: that row is the wait here.
-bool TvqSqliteQuery::EsvaziaLog() {
-  bool vazio = false;
+// A failed statement's own code tells the rest: a lock is another
+// connection's as well, and a full disk is said apart.
+TvqSqliteQuery::FimDoLog TvqSqliteQuery::EsvaziaLog() {
+  FimDoLog fim = FimDoLog::Falhou;
   std::int64_t waited = 0;
   retryWhileWaiting(
       *server_,
       [&] {
-        if (!Exec(QStringLiteral("pragma wal_checkpoint(truncate)"))) return lastErrorCode_;
-        vazio = FieldAsInteger(QStringLiteral("busy")) == 0;
+        const std::optional<bool> cabe = cabeNoDisco();
+        if (!cabe) {
+          fim = codeOfLog(lastErrorCode_);
+          return lastErrorCode_;
+        }
+        if (!*cabe) {
+          fim = FimDoLog::SemEspaco;
+          return code::Full;
+        }
+        if (!Exec(QStringLiteral("pragma wal_checkpoint(truncate)"))) {
+          fim = codeOfLog(lastErrorCode_);
+          return lastErrorCode_;
+        }
+        const bool vazio = FieldAsInteger(QStringLiteral("busy")) == 0;
+        fim = vazio ? FimDoLog::Vazio : FimDoLog::Lido;
         return vazio ? code::Ok : code::Busy;
       },
       kCheckpointRetryMs, server_->Espera(), waited);
   Finalize();
-  return vazio;
+  return fim;
+}
+
+TvqSqliteQuery::FimDoLog TvqSqliteQuery::codeOfLog(int rc) {
+  if (code::isDiskFull(rc)) return FimDoLog::SemEspaco;
+  if (code::primary(rc) == code::Busy || code::primary(rc) == code::Locked) return FimDoLog::Lido;
+  return FimDoLog::Falhou;
+}
+
+// The checkpoint copies the log's pages up to the size of its last commit:
+// the file grows by what that size passes its end. None, with the error
+// kept, where a statement that tells it failed.
+std::optional<bool> TvqSqliteQuery::cabeNoDisco() {
+  const auto le = [this](const QString& pragma, const QString& coluna) -> std::optional<std::int64_t> {
+    std::int64_t valor = 0;
+    if (!Exec(pragma)) return std::nullopt;
+    if (FieldAsStoredInteger(coluna, valor) != Inteiro::Valor) valor = 0;
+    return valor;
+  };
+  const std::optional<std::int64_t> paginas = le(QStringLiteral("pragma page_count"), QStringLiteral("page_count"));
+  const std::optional<std::int64_t> tamanhoDaPagina =
+      paginas ? le(QStringLiteral("pragma page_size"), QStringLiteral("page_size")) : std::nullopt;
+  if (!tamanhoDaPagina) return std::nullopt;
+  Finalize();
+  const std::optional<std::int64_t> tamanho = EspacoDoCheckpoint::TamanhoDoArquivo(api_, db_);
+  if (!tamanho) return true;
+  return EspacoDoCheckpoint::Cabe(server_->GetDatabaseName(), *paginas * *tamanhoDaPagina - *tamanho);
 }
 
 bool TvqSqliteQuery::BeginStep() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "components/TvqSqliteApi.h"
@@ -71,14 +72,23 @@ class TvqSqliteQuery {
   // cannot be kept (the transaction is then rolled back).
   bool EndStep();
 
+  // How a checkpoint left the log: emptied into the file; kept by another
+  // connection's read (or writer) that still needs it, beyond the wait or
+  // the wait given up; kept because the disk lacks the room the file would
+  // grow by (not begun), or filled on the way; kept by any other failure.
+  // Only Vazio leaves the file whole by itself with every commit.
+  enum class FimDoLog { Vazio, Lido, SemEspaco, Falhou };
   // Copies the connection's write-ahead log into the file and empties it
   // (a checkpoint that truncates the log). Another connection's read that
   // still needs the log keeps it from that: it is tried again, with the
   // pauses and within the bound of a wait for a lock (see
-  // TvqSqliteServer::Espera and DefinePausaNaEspera). False when the log
-  // still holds what the file lacks at the end, or the checkpoint failed;
-  // true at once for a file with a rollback journal.
-  bool EsvaziaLog();
+  // TvqSqliteServer::Espera and DefinePausaNaEspera). Each try is begun
+  // only where the disk has room for what the file grows by up to the
+  // last commit: a disk that fills while the log's pages are copied would
+  // leave the file alone damaged, while the file and its log together stay
+  // whole. Vazio at once for a file with a rollback journal. The error of a
+  // failed try is kept.
+  FimDoLog EsvaziaLog();
 
   void Finalize();
   bool Eof() const { return eof_; }
@@ -131,6 +141,9 @@ class TvqSqliteQuery {
   QString shownText(sqlite3_value* value, int type);
   bool bindParams(const TvqStreamList& params);
   bool failStatement(int code);
+  static FimDoLog codeOfLog(int code);
+  // Whether the disk has room for what a checkpoint makes the file grow by.
+  std::optional<bool> cabeNoDisco();
   void failWith(int code);
   void discardFailedStatement();
   void abortTransaction();

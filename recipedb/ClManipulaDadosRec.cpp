@@ -143,6 +143,7 @@ ClManipulaDadosRec::~ClManipulaDadosRec() {
   consulta.reset();
   consultaLista.reset();
   consultaLinhas.reset();
+  DeixaLogNaoEsvaziado();
   if (servidor->IsConnected()) servidor->Disconnect();
 }
 
@@ -170,6 +171,8 @@ bool ClManipulaDadosRec::DispensaConferencia(bool dispensa) {
 }
 
 bool ClManipulaDadosRec::AbreExistente(bool gravar) {
+  DeixaLogNaoEsvaziado();
+  logDaConexao.reset();
   alheio = true;
   semTrava.reset();
   AberturaAlheia abertura(*servidor, arquivo, idioma->language());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/TvqSqliteQuery.h"
 #include "recipedb/Falha.h"
 #include "recipedb/LeituraSemTrava.h"
 #include "recipedb/Receita.h"
@@ -24,7 +25,6 @@ class TvqCreateSql;
 namespace ConfinedVfs {
 class KeepOut;
 }
-class TvqSqliteQuery;
 class TvqSqliteServer;
 
 // One recipe database file: the program's own database or a `*.rec` file. Opens
@@ -206,13 +206,26 @@ class ClManipulaDadosRec {
   // file, not into the one of the name; the failure is kept (not shown).
   // False again from the next transaction's begin.
   bool GravouForaDoNome() const { return foraDoNome; }
-  // Whether the last commit of this object to a file from elsewhere lies
-  // only in the file's write-ahead log (SideFiles::LogOf): another
-  // program's read kept it from being copied into the file beyond the
-  // wait for a lock, or the person gave that wait up. The log holds it
-  // until that program closes the file; a copy or a move of the file alone
-  // lacks it. False again from the next transaction's begin.
-  bool GravouSoNoLog() const { return soNoLog; }
+  // Where the last commit of this object to a file from elsewhere lies
+  // (SideFiles::LogOf): Vazio where it is in the file; otherwise it lies
+  // only in the file's write-ahead log, and why: another program's read kept
+  // it from the file beyond the wait for a lock, or the person gave that
+  // wait up (Lido); the disk lacks the room the file would grow by
+  // (SemEspaco: the copy was not begun, or the disk filled on the way);
+  // another failure (Falhou, its text in TextoDoLog). A copy or a move of
+  // the file alone lacks it. Vazio again from the next transaction's begin.
+  TvqSqliteQuery::FimDoLog LogRetido() const { return logRetido; }
+  bool GravouSoNoLog() const { return logRetido != TvqSqliteQuery::FimDoLog::Vazio; }
+  // The engine's error where the log was kept by a failure.
+  QString TextoDoLog() const { return textoDoLog; }
+  // A file from elsewhere opened to write: copies what its write-ahead log
+  // holds into the file and empties the log, as after a commit (an open
+  // transaction of the opening, which wrote nothing, ends first), and
+  // answers as LogRetido does. Where the log is emptied, the file's close
+  // takes it away; where it is not, the close leaves the log as it is, with
+  // the file whole as it was: the engine's own copy at the close would not
+  // ask the disk for room.
+  TvqSqliteQuery::FimDoLog PassaLogAoArquivo();
 
   // Runs `leituras` (loads and lookups of this object) in one read
   // transaction of the file: each reads the contents as they were when it
@@ -324,6 +337,11 @@ class ClManipulaDadosRec {
   bool ReadHeader(const recipedb::TableDescription& table, std::int32_t id, void* rec, bool* lida = nullptr);
   // Keeps the main query's error, rolls back, shows it; false.
   bool FailStatement();
+  // The checkpoint of a file from elsewhere (see LogRetido), noted for the
+  // close; and the close's part of it: where this connection has not
+  // emptied the log, the engine's close leaves it.
+  TvqSqliteQuery::FimDoLog EsvaziaLog();
+  void DeixaLogNaoEsvaziado();
   // The same with the error already kept (a header insert that failed).
   bool FailKept();
   // Inserts the header of a new recipe in the save's transaction. A refused
@@ -478,9 +496,13 @@ class ClManipulaDadosRec {
   std::vector<std::pair<QString, QString>> adiados;
   // Inside EmUmaTransacao: the saves and deletes neither begin nor commit.
   bool emLote = false;
-  // See GravouForaDoNome and GravouSoNoLog.
+  // See GravouForaDoNome, LogRetido and TextoDoLog.
   bool foraDoNome = false;
-  bool soNoLog = false;
+  TvqSqliteQuery::FimDoLog logRetido = TvqSqliteQuery::FimDoLog::Vazio;
+  QString textoDoLog;
+  // Whether this connection emptied the file's log at its last try; none
+  // before a try.
+  std::optional<TvqSqliteQuery::FimDoLog> logDaConexao;
   // The file came from elsewhere (AbreExistente): its statements run bounded.
   bool alheio = false;
   // The file as that opening left it.

@@ -27,21 +27,6 @@ namespace {
 const QString kId = QStringLiteral("id");
 const QString kReceitas = QStringLiteral("receitas");
 
-// After a commit to a file from elsewhere: in write-ahead-log mode the
-// commit lies in the log at the file's name until a checkpoint copies it
-// into the file, and the engine's close does that only while the name
-// still leads to the file. Copied at once through the open file, wherever
-// its name went, and the log emptied, the commit is in the file wherever
-// another program moves it next, and no log left at the name holds it for
-// the next file put there. A reader of another program that still needs
-// the log keeps the checkpoint from it: it is waited for as for a lock,
-// and where it reads on, the log keeps the commit as the engine leaves it
-// (false). True with a rollback journal.
-bool EsvaziaLog(TvqSqliteServer& servidor) {
-  TvqSqliteQuery checkpoint(&servidor);
-  return checkpoint.EsvaziaLog();
-}
-
 template <typename T>
 T ReadMember(const void* rec, std::int32_t offset) {
   T value;
@@ -260,7 +245,7 @@ bool ClManipulaDadosRec::LoadTable(const TableDescription& table, std::int32_t i
 bool ClManipulaDadosRec::BeginSave() {
   if (emLote) return consulta->InTransaction();
   foraDoNome = false;
-  soNoLog = false;
+  logRetido = TvqSqliteQuery::FimDoLog::Vazio;
   return consulta->BeginTransaction() || FailStatement();
 }
 
@@ -272,9 +257,40 @@ bool ClManipulaDadosRec::CommitSave() {
   if (emLote) return consulta->InTransaction();
   if (MudouDeLugar()) return FailKept();
   if (!consulta->Commit()) return FailStatement();
-  soNoLog = alheio && !EsvaziaLog(*servidor);
+  if (alheio) logRetido = EsvaziaLog();
   foraDoNome = ForaDoNome();
   return true;
+}
+
+// After a commit to a file from elsewhere: in write-ahead-log mode the
+// commit lies in the log at the file's name until a checkpoint copies it
+// into the file, and the engine's close does that only while the name
+// still leads to the file, and only for a connection that may write: a
+// reader of another program that opened the file to read only leaves the
+// log as it is at its close. Copied at once through the open file,
+// wherever its name went, and the log emptied, the commit is in the file
+// wherever another program moves it next, and no log left at the name
+// holds it for the next file put there. A reader that still needs the log
+// keeps the checkpoint from it: it is waited for as for a lock, and where
+// it reads on, the log keeps the commit as the engine leaves it.
+TvqSqliteQuery::FimDoLog ClManipulaDadosRec::EsvaziaLog() {
+  TvqSqliteQuery checkpoint(servidor.get());
+  const TvqSqliteQuery::FimDoLog fim = checkpoint.EsvaziaLog();
+  textoDoLog = fim == TvqSqliteQuery::FimDoLog::Falhou ? TextoDaFalha(checkpoint) : QString();
+  logDaConexao = fim;
+  return fim;
+}
+
+TvqSqliteQuery::FimDoLog ClManipulaDadosRec::PassaLogAoArquivo() {
+  if (!Aberto() || !alheio) return TvqSqliteQuery::FimDoLog::Vazio;
+  if (consulta->InTransaction()) consulta->Rollback();
+  logRetido = EsvaziaLog();
+  return logRetido;
+}
+
+void ClManipulaDadosRec::DeixaLogNaoEsvaziado() {
+  if (alheio && servidor->IsConnected() && logDaConexao != TvqSqliteQuery::FimDoLog::Vazio)
+    servidor->DeixaLogAoFechar();
 }
 
 bool ClManipulaDadosRec::EmUmaTransacao(const std::function<bool()>& passos) {

@@ -92,11 +92,8 @@ const LinhaTraducao kTextos[] = {
      "Impossible d'établir la connexion avec la base de données."},
 };
 
-// The engine's codes this file tells apart: a full disk (a write of the
-// file, one that grew the shared memory of its log), and a hot journal
-// that a read-only connection cannot roll back.
-constexpr int kDiscoCheio = 13;
-constexpr int kMemoriaNaoCresceu = TvqSqliteCode::IoErr | (19 << 8);
+// The engine's code of a hot journal that a read-only connection cannot
+// roll back.
 constexpr int kJournalPendente = TvqSqliteCode::ReadOnly | (3 << 8);
 
 bool MontadoSomenteLeitura(const QString& caminho) {
@@ -157,7 +154,7 @@ QString recipedb::TextoSemConexao(int idioma, const QString& motivo, const QStri
 }
 
 bool recipedb::DiscoCheio(int codigo) {
-  return TvqSqliteCode::primary(codigo) == kDiscoCheio || codigo == kMemoriaNaoCresceu;
+  return TvqSqliteCode::isDiskFull(codigo);
 }
 
 QString recipedb::TextoDiscoCheio(int idioma, const QString& arquivo) {

@@ -17,6 +17,13 @@ class FechamentoSobModal {
   FechamentoSobModal(const FechamentoSobModal&) = delete;
   FechamentoSobModal& operator=(const FechamentoSobModal&) = delete;
 
+  // Takes now a window manager's close of the window that Qt held back
+  // with the person's input (events taken without input), running
+  // `aoFechar`; the person's input held back is dropped. Nothing where Qt
+  // does not run on X.
+  void TomaRetido();
+
  private:
+  QWidget& janela;
   std::unique_ptr<QAbstractNativeEventFilter> desvio;
 };

@@ -221,15 +221,17 @@ bool GravaEFecha(const QString& caminho, const QStringList& comandos) {
 
 namespace {
 
-// The reader of LeitorAlheio, in its own process: the file. It says
+// The reader of LeitorAlheio, in its own process: the file, and
+// "somente-leitura" for a connection that may only read. It says
 // "lendo" once its read holds, "solto" once the read ended at the line
 // "solta", and closes at the end of its input; exit 0 when all went well.
 int LeAteSoltarNoProcesso(const QStringList& argumentos) {
   if (argumentos.isEmpty()) return 2;
   sqlite3* db = nullptr;
   sqlite3_stmt* leitura = nullptr;
-  bool ok = sqlite3_open_v2(QFile::encodeName(argumentos.first()).constData(), &db, SQLITE_OPEN_READWRITE,
-                            nullptr) == SQLITE_OK &&
+  const int modo = argumentos.value(1) == QStringLiteral("somente-leitura") ? SQLITE_OPEN_READONLY
+                                                                           : SQLITE_OPEN_READWRITE;
+  bool ok = sqlite3_open_v2(QFile::encodeName(argumentos.first()).constData(), &db, modo, nullptr) == SQLITE_OK &&
             sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK &&
             sqlite3_prepare_v2(db, "select count(*) from receitas", -1, &leitura, nullptr) == SQLITE_OK &&
             sqlite3_step(leitura) == SQLITE_ROW;
@@ -253,8 +255,10 @@ int LeAteSoltarNoProcesso(const QStringList& argumentos) {
 
 }  // namespace
 
-LeitorAlheio::LeitorAlheio(const QString& caminho)
-    : passo(std::make_unique<PassoEmCurso>("le-ate-soltar", QStringList{caminho})), lendo(passo->Ouve() == "lendo") {}
+LeitorAlheio::LeitorAlheio(const QString& caminho, bool somenteLeitura)
+    : passo(std::make_unique<PassoEmCurso>(
+          "le-ate-soltar", somenteLeitura ? QStringList{caminho, QStringLiteral("somente-leitura")} : QStringList{caminho})),
+      lendo(passo->Ouve() == "lendo") {}
 
 LeitorAlheio::~LeitorAlheio() = default;
 

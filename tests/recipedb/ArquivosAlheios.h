@@ -82,10 +82,13 @@ bool GravaEFecha(const QString& caminho, const QStringList& comandos);
 
 // Another program, in a process of its own, that holds a read transaction
 // on the file `caminho` from its construction, which ends once it holds
-// it, until Solta; its connection stays open until the object goes.
+// it, until Solta; its connection stays open until the object goes. With
+// `somenteLeitura` it opens the file to read only (a viewer, a backup
+// agent, a user who may not write there): the engine's close of such a
+// connection leaves a log as it is.
 class LeitorAlheio {
  public:
-  explicit LeitorAlheio(const QString& caminho);
+  explicit LeitorAlheio(const QString& caminho, bool somenteLeitura = false);
   ~LeitorAlheio();
   LeitorAlheio(const LeitorAlheio&) = delete;
   LeitorAlheio& operator=(const LeitorAlheio&) = delete;

@@ -8,6 +8,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 
 DiscoPequeno::DiscoPequeno(const QString& pasta, int kib) : pasta_(pasta) {
   QDir().mkpath(pasta);
@@ -22,9 +23,27 @@ DiscoPequeno::~DiscoPequeno() {
 }
 
 void DiscoPequeno::Enche() const {
+  DeixaLivres(0);
+}
+
+void DiscoPequeno::DeixaLivres(qint64 bytes) const {
   QFile lastro(pasta_ + QStringLiteral("/lastro"));
-  ASSERT_TRUE(lastro.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(lastro.open(QIODevice::Append));
   const QByteArray bloco(4096, 'x');
-  while (lastro.write(bloco) == bloco.size() && lastro.flush()) {
+  while (Livres() - bloco.size() >= bytes && lastro.write(bloco) == bloco.size() && lastro.flush()) {
   }
+  if (bytes == 0) {
+    while (lastro.write(bloco) == bloco.size() && lastro.flush()) {
+    }
+  }
+}
+
+qint64 DiscoPequeno::Livres() const {
+  struct statvfs sistema {};
+  if (statvfs(QFile::encodeName(pasta_).constData(), &sistema) != 0) return 0;
+  return static_cast<qint64>(sistema.f_bavail) * static_cast<qint64>(sistema.f_frsize);
+}
+
+void DiscoPequeno::Esvazia() const {
+  QFile::remove(pasta_ + QStringLiteral("/lastro"));
 }

@@ -13,6 +13,12 @@ class DiscoPequeno {
   bool Montado() const { return montado_; }
   // Fills what is left of it with one file.
   void Enche() const;
+  // Fills it with that file until at most `bytes` are left (in its blocks).
+  void DeixaLivres(qint64 bytes) const;
+  // What is left of it, in bytes.
+  qint64 Livres() const;
+  // Takes that file away again: room made.
+  void Esvazia() const;
 
  private:
   QString pasta_;

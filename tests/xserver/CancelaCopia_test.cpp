@@ -43,6 +43,7 @@
 #include "windows/exchange/TfrmImportar.h"
 #include "windows/exchange/TfrmSobreRenomear.h"
 #include "windows/mainwindow/TfrmNexilo.h"
+#include "windows/mainwindow/xcb/FechamentoNoXcb.h"
 #include "windows/xcb/ConexaoDoQt.h"
 
 namespace exchange::test {
@@ -609,6 +610,81 @@ TEST_F(ConferenciaPelaPrincipal, TheManagersCloseOfTheMainWindowCancelsTheCheckA
   EXPECT_TRUE(QTest::qWaitFor([this] { return !principal.isVisible(); }, kEsperaMs))
       << "the main window stayed";
   EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+}
+
+// Sees the window manager's close of a window as the program takes it from
+// the server, and lets it go on; installed after the program's own watch,
+// it sees it first.
+class VeFechamento : public QAbstractNativeEventFilter {
+ public:
+  explicit VeFechamento(QWidget& janela_) : janela(static_cast<xcb_window_t>(janela_.winId())) {
+    qApp->installNativeEventFilter(this);
+  }
+  ~VeFechamento() override { qApp->removeNativeEventFilter(this); }
+  VeFechamento(const VeFechamento&) = delete;
+  VeFechamento& operator=(const VeFechamento&) = delete;
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+    if (tipo != "xcb_generic_event_t" || (evento->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    visto = visto || static_cast<const xcb_client_message_event_t*>(mensagem)->window == janela;
+    return false;
+  }
+
+  const xcb_window_t janela;
+  bool visto = false;
+};
+
+// The window manager's close of the export dialog while the opening of an
+// existing file on a slow medium reads it, before the opening's box shows
+// (the clock stands): the opening's Cancel, whether the program takes the
+// close at once or only once the opening's reads are done (Qt holds it back
+// with the person's input). The dialog closes, nothing is written into the
+// file, and no box is left.
+TEST_F(PessoaNaCopia, TheManagersCloseOfTheExportBeforeTheOpeningsBoxCancelsTheOpening) {
+  Grava(Programa(), "minha", 9);
+  Grava(*Arquivo("alvo.rec"), "antiga", 1);
+  const auto antes = Linhas(Caminho("alvo.rec"));
+  TfrmExportar d;
+  d.CarregaReceitas();
+  d.btTodasClick();
+  arquivos.push_back(Caminho("alvo.rec"));
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  MeioLento meio("alvo.rec");
+  std::optional<VeFechamento> ve;
+  bool pedido = false;
+  bool caixaAntes = false;
+  QTimer vez;
+  vez.setInterval(0);
+  QObject::connect(&vez, &QTimer::timeout, [&] {
+    if (!meio.Esperando()) return;
+    if (!pedido) {
+      caixaAntes = CaixaVisivel();
+      ve.emplace(d);
+      pedido = true;
+      EXPECT_TRUE(person.CloseWithManager(static_cast<xcb_window_t>(d.winId()))) << person.error().toStdString();
+      return;
+    }
+    if (ve->visto || FechamentoPedidoNoXcb(d.winId())) meio.SoltaTodas();
+  });
+  vez.start();
+  // A close that never reaches the program leaves no case waiting.
+  QTimer::singleShot(kEsperaMs, &vez, [&meio] {
+    ADD_FAILURE() << "the manager's close never reached the program";
+    meio.SoltaTodas();
+  });
+  d.setResult(-1);
+  d.btExportarClick();
+  vez.stop();
+  ve.reset();
+  EXPECT_TRUE(pedido);
+  EXPECT_FALSE(caixaAntes) << "the box showed before the close";
+  EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, kEsperaMs)) << "the dialog stayed";
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_FALSE(CaixaVisivel());
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_TRUE(Linhas(Caminho("alvo.rec")) == antes) << "the file was written";
 }
 
 // The person's gesture as a name question is about to come, and when the

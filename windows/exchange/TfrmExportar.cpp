@@ -73,17 +73,53 @@ const LinhaTraducao kTraducao[] = {
      "%1 recettes sur %2 ont été exportées, mais elles peuvent ne pas être dans le fichier\n%3"},
     {"ARQUIVO_NAO_CRIADO", "O arquivo não foi criado.", "The file was not created.",
      "El archivo no fue creado.", "Le fichier n'a pas été créé."},
-    {"RECEITAS_NO_LOG",
-     "Outro programa está lendo o arquivo \"%1\": as receitas exportadas estão no arquivo de log \"%2\", ao lado "
-     "dele, até que esse programa feche o arquivo. Até lá, não mova, copie nem apague o arquivo sem o log.",
-     "Another program is reading the file \"%1\": the exported presets are in the log file \"%2\" beside it "
-     "until that program closes the file. Until then, do not move, copy or delete the file without the log.",
-     "Otro programa está leyendo el archivo \"%1\": las recetas exportadas están en el archivo de registro \"%2\", "
-     "junto a él, hasta que ese programa cierre el archivo. Hasta entonces, no mueva, copie ni borre el archivo "
-     "sin el registro.",
-     "Un autre programme lit le fichier \"%1\" : les recettes exportées sont dans le fichier journal \"%2\", à "
-     "côté de lui, jusqu'à ce que ce programme ferme le fichier. D'ici là, ne déplacez, ne copiez ni ne "
-     "supprimez le fichier sans le journal."},
+    // Why the exported recipes lie only in the file's log (%1 the file),
+    // where they lie (%1 the log), and how the technician has them put
+    // into the file.
+    {"LOG_LIDO", "Outro programa está lendo o arquivo \"%1\".", "Another program is reading the file \"%1\".",
+     "Otro programa está leyendo el archivo \"%1\".", "Un autre programme lit le fichier \"%1\"."},
+    {"LOG_SEM_ESPACO", "O disco do arquivo \"%1\" está cheio.", "The disk of the file \"%1\" is full.",
+     "El disco del archivo \"%1\" está lleno.", "Le disque du fichier \"%1\" est plein."},
+    {"LOG_FALHOU", "As receitas exportadas não puderam ser passadas para o arquivo \"%1\".",
+     "The exported presets could not be moved into the file \"%1\".",
+     "Las recetas exportadas no pudieron ser pasadas al archivo \"%1\".",
+     "Les recettes exportées n'ont pas pu être passées dans le fichier \"%1\"."},
+    {"LOG_RETIDO",
+     "As receitas exportadas estão no arquivo de log \"%1\", ao lado dele, e não no arquivo sozinho: não mova, "
+     "copie nem apague o arquivo sem o log.",
+     "The exported presets are in the log file \"%1\" beside it, not in the file alone: do not move, copy or "
+     "delete the file without the log.",
+     "Las recetas exportadas están en el archivo de registro \"%1\", junto a él, y no en el archivo solo: no "
+     "mueva, copie ni borre el archivo sin el registro.",
+     "Les recettes exportées sont dans le fichier journal \"%1\", à côté de lui, et non dans le fichier seul : ne "
+     "déplacez, ne copiez ni ne supprimez le fichier sans le journal."},
+    {"LOG_LIDO_DEPOIS",
+     "Quando esse programa tiver fechado o arquivo, exporte de novo para ele: ao fim da exportação, o programa "
+     "passa as receitas do log para o arquivo e apaga o log.",
+     "Once that program has closed the file, export into it again: at the end of the export, the program moves "
+     "the presets from the log into the file and deletes the log.",
+     "Cuando ese programa haya cerrado el archivo, exporte de nuevo a él: al final de la exportación, el programa "
+     "pasa las recetas del registro al archivo y borra el registro.",
+     "Quand ce programme aura fermé le fichier, exportez de nouveau vers lui : à la fin de l'exportation, le "
+     "programme passe les recettes du journal dans le fichier et supprime le journal."},
+    {"LOG_SEM_ESPACO_DEPOIS",
+     "Depois de liberar espaço nesse disco, exporte de novo para o arquivo: ao fim da exportação, o programa "
+     "passa as receitas do log para o arquivo e apaga o log.",
+     "Once room has been made on that disk, export into the file again: at the end of the export, the program "
+     "moves the presets from the log into the file and deletes the log.",
+     "Después de liberar espacio en ese disco, exporte de nuevo al archivo: al final de la exportación, el "
+     "programa pasa las recetas del registro al archivo y borra el registro.",
+     "Après avoir libéré de la place sur ce disque, exportez de nouveau vers le fichier : à la fin de "
+     "l'exportation, le programme passe les recettes du journal dans le fichier et supprime le journal."},
+    {"LOG_FALHOU_DEPOIS",
+     "Exporte de novo para o arquivo: ao fim da exportação, o programa tenta outra vez passar as receitas do log "
+     "para o arquivo e apagar o log.",
+     "Export into the file again: at the end of the export, the program tries again to move the presets from the "
+     "log into the file and to delete the log.",
+     "Exporte de nuevo al archivo: al final de la exportación, el programa intenta otra vez pasar las recetas del "
+     "registro al archivo y borrar el registro.",
+     "Exportez de nouveau vers le fichier : à la fin de l'exportation, le programme essaie de nouveau de passer "
+     "les recettes du journal dans le fichier et de supprimer le journal."},
 };
 
 // Shows an error that escaped a handler; nothing crosses the event loop.
@@ -275,10 +311,15 @@ void TfrmExportar::Exporta() {
   // went, or nowhere, and the file of the name may not hold them.
   const bool foraDoNome = gravada && dadosDestino->GravouForaDoNome();
   if (foraDoNome) falhaArquivo = MotivoDaFalha(*dadosDestino);
-  // Another program reads the file on: the commit lies in the file's log
-  // until it closes the file, and the person must know not to take the file
-  // away from it.
-  soNoLog = gravada && !foraDoNome && dadosDestino->GravouSoNoLog();
+  // The commit lies in the file's log where another program reads on, the
+  // disk lacks room or the copy failed: the person must know not to take
+  // the file away from its log, and how to have the log put into the file.
+  // An export into an existing file that committed nothing puts there what
+  // an export before left in the log.
+  logRetido = TvqSqliteQuery::FimDoLog::Vazio;
+  if (!destinoNovo && !foraDoNome)
+    logRetido = gravada ? dadosDestino->LogRetido() : dadosDestino->PassaLogAoArquivo();
+  textoDoLog = dadosDestino->TextoDoLog();
   // A new file appears at its path only now, whole, and only with a recipe.
   if (gravada && destinoNovo && exportadas > 0 && !dadosDestino->GravaArquivoNovo()) {
     falhaArquivo = MotivoDaFalha(*dadosDestino);
@@ -302,7 +343,7 @@ void TfrmExportar::Exporta() {
     MostraResumo(exportadas == 0 ? "EXPORTACAO_FALHOU" : "EXPORTACAO_INCOMPLETA",
                  exportadas == 0 ? platform::MessageKind::Error : platform::MessageKind::Warning, exportadas, total,
                  caminho);
-  } else if (soNoLog) {
+  } else if (logRetido != TvqSqliteQuery::FimDoLog::Vazio) {
     TdmGlobal::Mensagem(ReceitasNoLog(caminho), windowTitle(), platform::MessageKind::Warning);
   }
   done(QDialog::Accepted);
@@ -368,7 +409,7 @@ void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, i
   QString texto = idioma->Lookup(QString::fromLatin1(chave))
                       .arg(QString::number(exportadas), QString::number(total), caminho);
   if (!falhaArquivo.isEmpty()) texto += QLatin1Char('\n') + falhaArquivo;
-  if (soNoLog) texto += QLatin1Char('\n') + ReceitasNoLog(caminho);
+  if (logRetido != TvqSqliteQuery::FimDoLog::Vazio) texto += QLatin1Char('\n') + ReceitasNoLog(caminho);
   // A new file that took no recipe was never written: say so, lest the
   // technician look for it.
   if (destinoNovo && !QFileInfo::exists(caminho))
@@ -376,9 +417,18 @@ void TfrmExportar::MostraResumo(const char* chave, platform::MessageKind tipo, i
   TdmGlobal::Mensagem(texto, windowTitle(), tipo);
 }
 
+// Why, where, and the way: each in the program's language.
 QString TfrmExportar::ReceitasNoLog(const QString& caminho) const {
-  return idioma->Lookup(QStringLiteral("RECEITAS_NO_LOG"))
-      .arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(SideFiles::LogOf(caminho)));
+  const char* porque = "LOG_FALHOU";
+  if (logRetido == TvqSqliteQuery::FimDoLog::Lido) porque = "LOG_LIDO";
+  if (logRetido == TvqSqliteQuery::FimDoLog::SemEspaco) porque = "LOG_SEM_ESPACO";
+  const QString chave = QString::fromLatin1(porque);
+  const QString arquivo = QDir::toNativeSeparators(caminho);
+  QString texto = idioma->Lookup(chave).arg(arquivo) + QLatin1Char(' ') +
+                  idioma->Lookup(QStringLiteral("LOG_RETIDO")).arg(QDir::toNativeSeparators(SideFiles::LogOf(caminho))) +
+                  QLatin1Char(' ') + idioma->Lookup(chave + QStringLiteral("_DEPOIS"));
+  if (logRetido == TvqSqliteQuery::FimDoLog::Falhou && !textoDoLog.isEmpty()) texto += QLatin1Char('\n') + textoDoLog;
+  return texto;
 }
 
 // An existing file must already be a recipe file, and is left as it is

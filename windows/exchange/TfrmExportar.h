@@ -9,6 +9,7 @@
 
 #include "frame/Language.h"
 #include "platform/MessageSink.h"
+#include "components/TvqSqliteQuery.h"
 #include "recipedb/Receita.h"
 #include "windows/DialogoArquivo.h"
 
@@ -79,8 +80,8 @@ class TfrmExportar : public QDialog {
   // after.
   void MostraResumo(const char* chave, platform::MessageKind tipo, int exportadas, std::size_t total,
                     const QString& caminho);
-  // Where the commit lies only in the file's log: in it until the program
-  // that reads the file closes it.
+  // Where the commit lies only in the file's log: why, that the file must
+  // not go without it, and how to have it put into the file.
   QString ReceitasNoLog(const QString& caminho) const;
   // A recipe that cannot go into any file (its load failed, its model has no
   // table) is kept to be said at the end; false.
@@ -109,9 +110,10 @@ class TfrmExportar : public QDialog {
   QString falhaArquivo;
   // The target file did not exist: it is written when the export ends.
   bool destinoNovo = false;
-  // The export's commit lies only in the file's log (see
-  // ClManipulaDadosRec::GravouSoNoLog).
-  bool soNoLog = false;
+  // The export's commit lies only in the file's log, and why (see
+  // ClManipulaDadosRec::LogRetido), with the engine's word of a failure.
+  TvqSqliteQuery::FimDoLog logRetido = TvqSqliteQuery::FimDoLog::Vazio;
+  QString textoDoLog;
 };
 
 // The export dialog in use; set while a TfrmExportar exists.

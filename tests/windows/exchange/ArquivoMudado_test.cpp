@@ -4,6 +4,7 @@
 // the import names the file and says what became of it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -16,11 +17,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "components/ConfinedVfs.h"
 #include "tests/recipedb/ArquivosAlheios.h"
+#include "tests/support/DiscoPequeno.h"
 #include "tests/windows/ExchangeFixture.h"
 #include "windows/exchange/ProgressoCopia.h"
 #include "windows/exchange/TabelaImportacao.h"
@@ -614,19 +617,47 @@ TEST_F(ArquivoMudadoTest, AnOverwriteWhoseRecipeLeftTheFileSaysSo) {
   }
 }
 
-// What the export says of recipes that lie only in the file's log, in each
-// language: %1 the file, %2 the log.
+// What the export says of recipes that lie only in the file's log while
+// another program reads it, in each language: %1 the file, %2 the log. No
+// word promises that the other program's close puts them into the file: a
+// program that may only read leaves the log as it is.
 const char* const kNoLog[] = {
-    "Outro programa está lendo o arquivo \"%1\": as receitas exportadas estão no arquivo de log \"%2\", ao lado "
-    "dele, até que esse programa feche o arquivo. Até lá, não mova, copie nem apague o arquivo sem o log.",
-    "Another program is reading the file \"%1\": the exported presets are in the log file \"%2\" beside it until "
-    "that program closes the file. Until then, do not move, copy or delete the file without the log.",
-    "Otro programa está leyendo el archivo \"%1\": las recetas exportadas están en el archivo de registro \"%2\", "
-    "junto a él, hasta que ese programa cierre el archivo. Hasta entonces, no mueva, copie ni borre el archivo sin "
-    "el registro.",
-    "Un autre programme lit le fichier \"%1\" : les recettes exportées sont dans le fichier journal \"%2\", à côté "
-    "de lui, jusqu'à ce que ce programme ferme le fichier. D'ici là, ne déplacez, ne copiez ni ne supprimez le "
-    "fichier sans le journal.",
+    "Outro programa está lendo o arquivo \"%1\". As receitas exportadas estão no arquivo de log \"%2\", ao lado "
+    "dele, e não no arquivo sozinho: não mova, copie nem apague o arquivo sem o log. Quando esse programa tiver "
+    "fechado o arquivo, exporte de novo para ele: ao fim da exportação, o programa passa as receitas do log para o "
+    "arquivo e apaga o log.",
+    "Another program is reading the file \"%1\". The exported presets are in the log file \"%2\" beside it, not in "
+    "the file alone: do not move, copy or delete the file without the log. Once that program has closed the file, "
+    "export into it again: at the end of the export, the program moves the presets from the log into the file and "
+    "deletes the log.",
+    "Otro programa está leyendo el archivo \"%1\". Las recetas exportadas están en el archivo de registro \"%2\", "
+    "junto a él, y no en el archivo solo: no mueva, copie ni borre el archivo sin el registro. Cuando ese programa "
+    "haya cerrado el archivo, exporte de nuevo a él: al final de la exportación, el programa pasa las recetas del "
+    "registro al archivo y borra el registro.",
+    "Un autre programme lit le fichier \"%1\". Les recettes exportées sont dans le fichier journal \"%2\", à côté "
+    "de lui, et non dans le fichier seul : ne déplacez, ne copiez ni ne supprimez le fichier sans le journal. Quand "
+    "ce programme aura fermé le fichier, exportez de nouveau vers lui : à la fin de l'exportation, le programme "
+    "passe les recettes du journal dans le fichier et supprime le journal.",
+};
+
+// The same where the disk lacks the room the file would grow by.
+const char* const kDiscoCheioNoLog[] = {
+    "O disco do arquivo \"%1\" está cheio. As receitas exportadas estão no arquivo de log \"%2\", ao lado dele, e "
+    "não no arquivo sozinho: não mova, copie nem apague o arquivo sem o log. Depois de liberar espaço nesse disco, "
+    "exporte de novo para o arquivo: ao fim da exportação, o programa passa as receitas do log para o arquivo e "
+    "apaga o log.",
+    "The disk of the file \"%1\" is full. The exported presets are in the log file \"%2\" beside it, not in the file "
+    "alone: do not move, copy or delete the file without the log. Once room has been made on that disk, export "
+    "into the file again: at the end of the export, the program moves the presets from the log into the file and "
+    "deletes the log.",
+    "El disco del archivo \"%1\" está lleno. Las recetas exportadas están en el archivo de registro \"%2\", junto a "
+    "él, y no en el archivo solo: no mueva, copie ni borre el archivo sin el registro. Después de liberar espacio "
+    "en ese disco, exporte de nuevo al archivo: al final de la exportación, el programa pasa las recetas del "
+    "registro al archivo y borra el registro.",
+    "Le disque du fichier \"%1\" est plein. Les recettes exportées sont dans le fichier journal \"%2\", à côté de "
+    "lui, et non dans le fichier seul : ne déplacez, ne copiez ni ne supprimez le fichier sans le journal. Après "
+    "avoir libéré de la place sur ce disque, exportez de nouveau vers le fichier : à la fin de l'exportation, le "
+    "programme passe les recettes du journal dans le fichier et supprime le journal.",
 };
 
 // A whole export, and one whose progress box is cancelled after its first
@@ -658,13 +689,13 @@ class OutroLeitorTest : public ArquivoMudadoTest {
 
   // Exports both recipes into alvo.rec, the progress box cancelled after
   // the first where `parcial`; answers the dialog's result.
-  int ExportaAmbas(bool parcial) {
+  int ExportaAmbas(bool parcial, const QString& arquivo = QStringLiteral("alvo.rec")) {
     const int esperaAnterior = ProgressoCopia::DefineEspera(0);
     std::optional<VigiaCaixa> cancela;
     if (parcial) cancela.emplace([](QProgressDialog& caixa, int vez) {
       if (vez == 0) caixa.cancel();
     }, 1);
-    const int resultado = ExportaVarias({"nova", "segunda"}, "alvo.rec");
+    const int resultado = ExportaVarias({"nova", "segunda"}, arquivo);
     cancela.reset();
     ProgressoCopia::DefineEspera(esperaAnterior);
     return resultado;
@@ -744,6 +775,150 @@ TEST_F(OutroLeitorTest, AReadBeyondTheWaitIsSaidWithTheLogThatHoldsTheRecipes) {
       EXPECT_TRUE(leitor.Fecha());
     }
   }
+}
+
+// The progress box that shows, if any.
+QProgressDialog* CaixaVisivel() {
+  for (QWidget* janela : QApplication::topLevelWidgets()) {
+    auto* caixa = qobject_cast<QProgressDialog*>(janela);
+    if (caixa != nullptr && caixa->isVisible()) return caixa;
+  }
+  return nullptr;
+}
+
+// A Cancel on the box while the export waits for another program's read to
+// let its checkpoint through ends the wait at once: no pause follows, the
+// box goes, and the summary says that the export was cancelled with every
+// recipe in the log beside the file.
+TEST_F(OutroLeitorTest, ACancelOfTheCheckpointsWaitEndsItAtOnceAndTheSummarySaysWhatWasDone) {
+  const QString alvo = Prepara();
+  recipedb::test::LeitorAlheio leitor(alvo);
+  ASSERT_TRUE(leitor.Lendo());
+  int pausas = 0;
+  int depoisDoCancel = 0;
+  bool cancelada = false;
+  fakeClock.onSleep = [&](std::int64_t) {
+    ++pausas;
+    if (cancelada) {
+      ++depoisDoCancel;
+      return;
+    }
+    QProgressDialog* caixa = CaixaVisivel();
+    ASSERT_NE(caixa, nullptr) << "the wait shows no box";
+    EXPECT_TRUE(LogComQuadros(alvo + "-wal")) << "the wait came before the commit";
+    caixa->cancel();
+    cancelada = true;
+  };
+  EXPECT_EQ(ExportaAmbas(false), QDialog::Accepted);
+  fakeClock.onSleep = nullptr;
+  EXPECT_TRUE(cancelada);
+  EXPECT_EQ(depoisDoCancel, 0) << "the wait went on after the Cancel: " << pausas << " pauses";
+  EXPECT_EQ(CaixaVisivel(), nullptr);
+  EXPECT_EQ(Mostrados(), QStringList{"Exportação cancelada: 2 de 2 receitas foram exportadas para o arquivo\n" + alvo +
+                                     '\n' + QString::fromUtf8(kNoLog[0]).arg(alvo, alvo + "-wal")});
+  EXPECT_TRUE(leitor.Fecha());
+}
+
+// Another program that may only read the file holds it past the wait, then
+// closes it: its close leaves the commit in the log, as the words never
+// promised otherwise, and the way they give (an export into the file
+// again) puts every recipe into the file alone and leaves no log.
+TEST_F(OutroLeitorTest, AReaderThatMayOnlyReadLeavesTheLogAndTheWayTheWordsGivePutsItIntoTheFile) {
+  const QString alvo = Prepara();
+  {
+    recipedb::test::LeitorAlheio leitor(alvo, true);
+    ASSERT_TRUE(leitor.Lendo());
+    EXPECT_EQ(ExportaAmbas(false), QDialog::Accepted);
+    EXPECT_EQ(Mostrados().join("\n--\n").toStdString(),
+              QString::fromUtf8(kNoLog[0]).arg(alvo, alvo + "-wal").toStdString());
+    EXPECT_TRUE(leitor.Fecha());
+  }
+  EXPECT_EQ(CabecalhosDaCopia(alvo).size(), 1) << "the reader's close put the log into the file";
+  EXPECT_TRUE(LogComQuadros(alvo + "-wal"));
+  sink.messages.clear();
+  Grava(Programa(), "terceira", 44);
+  EXPECT_EQ(ExportaUma("terceira", "alvo.rec"), QDialog::Accepted);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(CabecalhosDaCopia(alvo).size(), 4);
+  EXPECT_FALSE(QFile::exists(alvo + "-wal"));
+}
+
+// The engine's quick check of the file alone, as its first row says it.
+std::string VerificacaoRapida(const QString& caminho) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* verifica = nullptr;
+  std::string achado = "(no answer)";
+  if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "pragma quick_check", -1, &verifica, nullptr) == SQLITE_OK &&
+      sqlite3_step(verifica) == SQLITE_ROW)
+    achado = reinterpret_cast<const char*>(sqlite3_column_text(verifica, 0));
+  else if (db != nullptr)
+    achado = sqlite3_errmsg(db);
+  sqlite3_finalize(verifica);
+  sqlite3_close(db);
+  return achado;
+}
+
+// The disk fills between the export's commit and its checkpoint: the
+// commit fits into the log, the pages the file would grow by do not. The
+// checkpoint is not begun: the file alone is whole as before the export,
+// the words name the full disk and the log (and no other program), and
+// once room is made the way they give puts the recipes into the file and
+// leaves no log. The room each takes is measured on a copy beside a reader
+// that keeps the checkpoint from the log (its close puts it in). The
+// recipes are many, so that the file grows by pages.
+TEST_F(OutroLeitorTest, AFullDiskBetweenTheCommitAndTheCheckpointLeavesTheFileWholeAndIsSaid) {
+  constexpr int kLote = 300;
+  const QString modelo = Prepara();
+  QStringList lote;
+  for (int i = 0; i < kLote; ++i) {
+    lote << QStringLiteral("lote.%1").arg(i);
+    Grava(Programa(), lote.back(), i);
+  }
+  const QString pasta = Caminho("disco");
+  DiscoPequeno disco(pasta, static_cast<int>(QFileInfo(modelo).size() / 1024) + 4096);
+  if (!disco.Montado()) GTEST_SKIP() << "no file system can be mounted here";
+  const QString alvo = pasta + "/alvo.rec";
+  const auto copiaOModelo = [&] {
+    for (const QString& nome : {alvo, alvo + "-wal", alvo + "-shm"}) QFile::remove(nome);
+    return QFile::copy(modelo, alvo);
+  };
+  const auto exporta = [&](const QStringList& nomes) {
+    const int esperaAnterior = ProgressoCopia::DefineEspera(0);
+    const int resultado = ExportaVarias(nomes, QStringLiteral("disco/alvo.rec"));
+    ProgressoCopia::DefineEspera(esperaAnterior);
+    return resultado;
+  };
+  ASSERT_TRUE(copiaOModelo());
+  qint64 commit = 0;
+  qint64 crescimento = 0;
+  {
+    const qint64 livres = disco.Livres();
+    recipedb::test::LeitorAlheio leitor(alvo);
+    ASSERT_TRUE(leitor.Lendo());
+    EXPECT_EQ(exporta(lote), QDialog::Accepted);
+    commit = livres - disco.Livres();
+    const qint64 antes = QFileInfo(alvo).size();
+    EXPECT_TRUE(leitor.Fecha());
+    crescimento = QFileInfo(alvo).size() - antes;
+  }
+  ASSERT_GE(crescimento, 4 * 4096);
+  ASSERT_TRUE(copiaOModelo());
+  disco.DeixaLivres(commit + crescimento / 2);
+  sink.messages.clear();
+  EXPECT_EQ(exporta(lote), QDialog::Accepted);
+  EXPECT_EQ(CabecalhosDaCopia(alvo).size(), 1);
+  const QString copia = Caminho("copia.rec");
+  EXPECT_EQ(VerificacaoRapida(copia), "ok");
+  EXPECT_EQ(Mostrados().join("\n--\n").toStdString(),
+            QString::fromUtf8(kDiscoCheioNoLog[0]).arg(alvo, alvo + "-wal").toStdString());
+  disco.Esvazia();
+  sink.messages.clear();
+  EXPECT_EQ(exporta({"nova"}), QDialog::Accepted);
+  EXPECT_TRUE(Mostrados().isEmpty()) << Mostrados().join('\n').toStdString();
+  EXPECT_EQ(CabecalhosDaCopia(alvo).size(), 2 + kLote);
+  EXPECT_EQ(VerificacaoRapida(copia), "ok");
+  EXPECT_FALSE(QFile::exists(alvo + "-wal"));
 }
 
 }  // namespace

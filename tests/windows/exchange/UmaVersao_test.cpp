@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -142,6 +143,37 @@ TEST_F(UmaVersaoTest, AnImportOfAFileThatChangesUnderEveryReadSaysSoAndImportsNo
     EXPECT_TRUE(MudouNaLeitura(nome).contains(Mostrados().first())) << Mostrados().join('\n').toStdString();
     for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), Receita(nome, i)), -1000) << i;
   }
+}
+
+// Another program commits and closes inside the import's first read, then
+// puts at the file's name a file that is no recipe file: the file cannot be
+// opened again to read it anew. The read is not done again on the old
+// connection: the import says why the file could not be opened, and
+// imports nothing.
+TEST_F(UmaVersaoTest, AReadWhoseFileCannotBeOpenedAgainSaysWhyAndImportsNothing) {
+  const LidoComoEsta& tipo = kLidosComoEstao[0];
+  const QString nome = QStringLiteral("r.rec");
+  const QString porOnde = Prepara(nome, tipo);
+  const QString outro = Caminho(QStringLiteral("outro.txt"));
+  {
+    QFile texto(outro);
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write(QByteArray(4096, 'x'));
+  }
+  int vezes = 0;
+  const int resultado = Importa(nome, [&] {
+    ++vezes;
+    EXPECT_TRUE(GravaEFecha(porOnde, {kSomaCem}));
+    EXPECT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(Caminho(nome)).constData()), 0);
+  });
+  EXPECT_EQ(vezes, 1);
+  EXPECT_NE(resultado, TfrmImportar::kImportado);
+  ASSERT_FALSE(Mostrados().isEmpty());
+  EXPECT_EQ(Mostrados().first().toStdString(),
+            "O conteúdo do arquivo não é um banco de dados SQLite, o formato dos arquivos de receitas.")
+      << Mostrados().join("\n--\n").toStdString();
+  for (const QString& mostrado : Mostrados()) EXPECT_FALSE(MudouNaLeitura(nome).contains(mostrado));
+  for (int i = 0; i < kReceitas; ++i) EXPECT_EQ(Setpoint(Programa(), Receita(nome, i)), -1000) << i;
 }
 
 // Counts the messages shown off the windows' thread, where no box can

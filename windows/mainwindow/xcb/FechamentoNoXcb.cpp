@@ -72,6 +72,33 @@ bool Entrada(const xcb_generic_event_t& e, const Servidor& s) {
   }
 }
 
+// Sees, while it lives, the server's answer to an empty append to a
+// property of the window: the events the server sent before it have all
+// been taken by then.
+class VoltaDoServidor : public QAbstractNativeEventFilter {
+ public:
+  VoltaDoServidor(xcb_connection_t* c, xcb_window_t janela_) : janela(janela_), marca(Atomo(c, "_NEXILO_VOLTA")) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, janela, marca, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+  }
+  ~VoltaDoServidor() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  VoltaDoServidor(const VoltaDoServidor&) = delete;
+  VoltaDoServidor& operator=(const VoltaDoServidor&) = delete;
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    const auto& e = *static_cast<const xcb_generic_event_t*>(mensagem);
+    if (tipo != "xcb_generic_event_t" || (e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto& mudanca = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+    if (mudanca.window == janela && mudanca.atom == marca) voltou = true;
+    return false;
+  }
+
+  const xcb_window_t janela;
+  const xcb_atom_t marca;
+  bool voltou = false;
+};
+
 struct Procura {
   const Servidor* servidor;
   xcb_window_t janela;
@@ -131,6 +158,20 @@ bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt) {
         return FechamentoDe(*e, *p->servidor, p->janela);
       },
       &procura);
+}
+
+// The server's answer comes after whatever it sent before; taking it with
+// the input let through takes what a turn without input held back too.
+void TomaEntradaRetidaNoXcb(WId janela) {
+  xcb_connection_t* c = ConexaoDoQt();
+  if (c == nullptr || janela == 0) return;
+  const VigiaDoFechamento vigia(
+      DoServidor(c), static_cast<xcb_window_t>(janela), [] { return false; }, true);
+  const VoltaDoServidor volta(c, static_cast<xcb_window_t>(janela));
+  const QDeadlineTimer prazo(kTomadaMs);
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (!volta.voltou && !prazo.hasExpired());
 }
 
 void TomaSoOFechamentoNoXcb(WId janela) {

@@ -18,6 +18,14 @@ bool FechamentoPedidoNoXcb(WId janela, const char* versaoDoQt = qVersion());
 // moves and every other window's close.
 void TomaSoOFechamentoNoXcb(WId janela);
 
+// Runs the events waiting, those that turns without the person's input held
+// back included (which the look of FechamentoPedidoNoXcb does not see),
+// dropping the person's input, until the server has answered a request
+// sent now, within a bound: the window manager's close of the window goes
+// on to the filters installed before (see DesviaFechamentoNoXcb), every
+// other window's close is dropped.
+void TomaEntradaRetidaNoXcb(WId janela);
+
 // While the filter answered lives, the window manager's close of the window
 // runs `aoFechar` as Qt takes it from the server's events, and goes no
 // further: Qt would drop it while a modal window blocks the window. None
