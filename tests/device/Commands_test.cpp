@@ -342,7 +342,7 @@ TEST_F(BlocksTest, ABlockThatIsNotTheOneAskedForFailsTheTransfer) {
 
 TEST_F(BlocksTest, ThreeFailedRequestsEndTheTransfer) {
   Store(0x82, {Frame('L', {1}), Frame('L', {2})});
-  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "L"});
   EXPECT_FALSE(Receive());
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(Sent('L').size(), 3u);
@@ -573,7 +573,7 @@ TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
     EXPECT_TRUE(sink.messages.empty());
     Device().clearLog();
     EXPECT_FALSE(vexo.LeNomeReceita(0, name));
-    EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas})
+    EXPECT_EQ(Asked({'+', 0}), std::size_t{ManipulaDadosVexo::kTentativas})
         << "one message is no rule to stop asking: that is the listing's own";
   }
   EXPECT_TRUE(ShowsFailureOnce());

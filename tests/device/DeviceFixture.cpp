@@ -94,6 +94,11 @@ std::vector<Bytes> DeviceFixture::Sent(std::uint8_t first) const {
   return out;
 }
 
+std::size_t DeviceFixture::Asked(const Bytes& message) const {
+  const std::vector<Bytes> all = device_->messages();
+  return static_cast<std::size_t>(std::count(all.begin(), all.end(), message));
+}
+
 std::vector<QString> DeviceFixture::Shown() const {
   std::vector<QString> texts;
   for (const auto& m : sink.messages) texts.push_back(m.text);

@@ -80,6 +80,8 @@ class DeviceFixture : public ::testing::Test {
   emulator::Emulator& Device() { return *device_; }
   // The messages the host sent that start with the byte.
   std::vector<Bytes> Sent(std::uint8_t first) const;
+  // How many times the host sent exactly this message.
+  std::size_t Asked(const Bytes& message) const;
   std::vector<QString> Shown() const;
 
   // Set before Plug: what the device's name replies carry ahead of the

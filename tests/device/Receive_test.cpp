@@ -227,13 +227,14 @@ TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
 }
 
 // A device slow to give a data block: one block reply, or every one, held
-// back past the read's quiet time (190 to 600 ms: the retry waits for it,
-// and takes it, as the device answers in order), or until it is asked
-// again (the retry brings it out), or later than the tries
-// wait for (4.5 s), or never given. The receive takes the late block, or
-// gives up and says so; no block reply, the late ones and those of the tries
-// given up included, is read as another command's: the device's name read
-// after it is the device's, asked once, and so is the listing.
+// back past the read's quiet time (190 to 600 ms: a reply not begun is
+// waited for, as nothing else can come first), or until the host asks
+// something more (the probe that follows the read's give-up brings it out
+// ahead of its own reply), or later than the read waits (2.5 s: the probe
+// waits it out), or never given. The receive takes the late block, or gives
+// up and says so; no block reply, the late ones and those of the tries given
+// up included, is read as another command's: the device's name read after
+// it is the device's, asked once, and so is the listing.
 TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
   const struct {
     emulator::Fault fault;
@@ -246,7 +247,7 @@ TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
       {{emulator::FaultKind::Hold, 0, 0, false, "<L"}, true, "a block reply sent when next asked"},
       {{emulator::FaultKind::Gap, 0, 250, true, "<L"}, true, "every block reply 250 ms late"},
       {{emulator::FaultKind::Gap, 0, 600, false, "<L"}, true, "one block reply 600 ms late"},
-      {{emulator::FaultKind::Gap, 0, 4500, false, "<L"}, false, "one block reply 4.5 s late"},
+      {{emulator::FaultKind::Gap, 0, 2500, false, "<L"}, true, "one block reply 2.5 s late"},
       {{emulator::FaultKind::Silence, 0, 0, true, "<L"}, false, "no block reply"},
   };
   const std::vector<Stored> recipes = {RecipeFor(118, 1, 1, 8), RecipeFor(53, 5, 0, 9)};
