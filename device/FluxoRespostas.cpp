@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::uint8_t kApagado = 0xFF;
+// The bytes of a reply that each of the device's reports carries.
+constexpr std::size_t kBytesPorRelatorio = 6;
 // What a probe reads at most ahead of its reply: the rest of the replies
 // still owed, which are few.
 constexpr std::size_t kLimiteSonda = 8 * BlocoTransferencia::kTamanho;
@@ -71,8 +73,13 @@ FluxoRespostas::Leitura FluxoRespostas::LeResposta(const Pedido& pedido, BlocoTr
   // A reply not yet begun is waited for longer: nothing else can come first.
   std::size_t tem = 0;
   if (!LeBytes(destino.data(), 1, tem, kEsperaDevidaMs)) return Leitura::Falhou;
-  for (std::size_t faltam = tem == 0 ? 0 : Faltam(pedido, destino, tem); faltam > 0;
-       faltam = Faltam(pedido, destino, tem)) {
+  while (tem > 0) {
+    const std::size_t faltam = Faltam(pedido, destino, tem);
+    if (faltam == 0) {
+      if (respostas_ != Respostas::Desconhecidas) break;
+      if (!Aprende(destino, tem)) return Leitura::Falhou;
+      continue;
+    }
     std::size_t vieram = 0;
     if (!LeBytes(destino.data() + tem, faltam, vieram, 0)) return Leitura::Falhou;
     tem += vieram;
@@ -87,18 +94,39 @@ FluxoRespostas::Leitura FluxoRespostas::LeResposta(const Pedido& pedido, BlocoTr
   return parte ? Leitura::Tomada : Leitura::ForaDePasso;
 }
 
+// Before the device's way of answering is known, a reply is read up to its
+// own length first.
 std::size_t FluxoRespostas::Faltam(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem) const {
   std::size_t total = BlocoTransferencia::kTamanho;
-  if (respostas_ == Respostas::Proprias)
+  if (respostas_ != Respostas::Blocos)
     total = std::clamp<std::size_t>(pedido.propria(lido, static_cast<int>(tem)), 1, BlocoTransferencia::kTamanho);
   return total > tem ? total - tem : 0;
 }
 
-// Before the device's way of answering is known, a reply is whole at 512
-// bytes, or at its own length where the device then stayed quiet. Bytes
-// behind a reply's own length are erased memory behind a block cut short,
-// or bytes nothing owed: neither is a whole reply.
-bool FluxoRespostas::Inteira(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem) {
+// The first reply that came to its own length tells how the device answers:
+// a 512-byte reply goes on with erased memory, in the same report where its
+// own length ends inside one, and a reply at its own length ends with its
+// report. Where its own length fills its last report, the device's quiet
+// tells.
+bool FluxoRespostas::Aprende(BlocoTransferencia& lido, std::size_t& tem) {
+  const std::size_t resto = BlocoTransferencia::kTamanho - tem;
+  std::size_t vieram = 0;
+  if (tem % kBytesPorRelatorio != 0) {
+    std::int32_t n = 0;
+    if (resto > 0 && !usb_.ReadAvailable(static_cast<std::int16_t>(resto), lido.data() + tem, &n)) {
+      Limpo(0);
+      return false;
+    }
+    vieram = static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(resto)));
+  } else if (!LeBytes(lido.data() + tem, resto, vieram, 0)) {
+    return false;
+  }
+  tem += vieram;
+  respostas_ = vieram == 0 && tem < BlocoTransferencia::kTamanho ? Respostas::Proprias : Respostas::Blocos;
+  return true;
+}
+
+bool FluxoRespostas::Inteira(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem) const {
   switch (respostas_) {
     case Respostas::Blocos:
       return tem == BlocoTransferencia::kTamanho;
@@ -107,13 +135,7 @@ bool FluxoRespostas::Inteira(const Pedido& pedido, const BlocoTransferencia& lid
     case Respostas::Desconhecidas:
       break;
   }
-  if (tem == BlocoTransferencia::kTamanho) {
-    respostas_ = Respostas::Blocos;
-    return true;
-  }
-  if (tem == 0 || pedido.propria(lido, static_cast<int>(tem)) != tem) return false;
-  respostas_ = Respostas::Proprias;
-  return true;
+  return false;
 }
 
 // The first whole name reply tells whether the device repeats the command

@@ -80,9 +80,11 @@ class FluxoRespostas {
   Leitura LeResposta(const Pedido& pedido, BlocoTransferencia& destino, int& bytes);
   // Bytes still to come of a reply of which `tem` came, once they can be told.
   std::size_t Faltam(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem) const;
-  // Whether `tem` bytes are the whole reply; the first whole reply tells
-  // how the device answers.
-  bool Inteira(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem);
+  // Tells how the device answers from a reply that came to its own length,
+  // and takes what came of it beyond; false when the transport failed.
+  bool Aprende(BlocoTransferencia& lido, std::size_t& tem);
+  // Whether `tem` bytes are the whole reply.
+  bool Inteira(const Pedido& pedido, const BlocoTransferencia& lido, std::size_t tem) const;
   bool ComecaComoPedido(const Pedido& pedido, const BlocoTransferencia& lido);
   // The parameter query's copies owed ahead of the reply, each its known bytes.
   Leitura LeCopiasParametros();
