@@ -86,10 +86,12 @@ FluxoRespostas::Leitura FluxoRespostas::LeResposta(const Pedido& pedido, BlocoTr
     if (vieram < faltam) break;
   }
   bytes = static_cast<int>(tem);
-  if (Inteira(pedido, destino, tem) && ComecaComoPedido(pedido, destino))
-    return !pedido.aceita || pedido.aceita(destino, bytes, true) ? Leitura::Tomada : Leitura::Recusada;
-  // Its rest may still come, cut or whole: nothing tells it from the next reply.
+  const bool inteira = Inteira(pedido, destino, tem) && ComecaComoPedido(pedido, destino);
+  if (inteira && (!pedido.aceita || pedido.aceita(destino, bytes, true))) return Leitura::Tomada;
+  // Its rest may still come, cut or whole, and nothing tells it from the
+  // next reply; a whole one the command refuses says as little of the step.
   ForaDePasso(pedido.comando);
+  if (inteira) return Leitura::ForaDePasso;
   const bool parte = tem > 0 && pedido.aceita && pedido.aceita(destino, bytes, false);
   return parte ? Leitura::Tomada : Leitura::ForaDePasso;
 }

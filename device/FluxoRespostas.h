@@ -75,7 +75,7 @@ class FluxoRespostas {
  private:
   enum class Respostas { Desconhecidas, Blocos, Proprias };
   enum class Repete { Desconhecido, Sim, Nao };
-  enum class Leitura { Tomada, Recusada, ForaDePasso, Falhou };
+  enum class Leitura { Tomada, ForaDePasso, Falhou };
 
   Leitura LeResposta(const Pedido& pedido, BlocoTransferencia& destino, int& bytes);
   // Bytes still to come of a reply of which `tem` came, once they can be told.

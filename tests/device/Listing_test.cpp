@@ -184,6 +184,43 @@ TEST_F(ListingTest, AfterAProbeThatFailedNothingIsReadUntilTheDeviceIsBackInStep
   }
 }
 
+// A device whose name replies do not repeat their command, so that only the
+// parameter query can put it back in step, and which answers it in order
+// with its commands. A block's reply of five bytes, held until the host asks
+// something more, comes out ahead of the query's own reply, which comes
+// late: the library takes those five bytes alone as the query's reply. They
+// are not the connect's, so nothing is proven: the block is not asked again,
+// the receive says it failed, and the device's name and listing read after
+// it are the device's.
+TEST_F(ListingTest, AParameterQueryReplyThatIsNotTheConnectsProvesNothing) {
+  leadByte = 0x00;
+  DeviceMemory memory = UmaReceita();
+  const Bytes block = NumberedFrame(0, {0x1234});
+  ASSERT_EQ(block.size(), 5u);
+  memory.recipeSlots[1] = MakeSlot("Tres", {',', 1, 67, 68, 4, 0, 8, 0, 0x83}, {block, block, block});
+  Connect(memory, Replies::Natural);
+  QString nome;
+  ASSERT_TRUE(vexo.LeNomeReceita(1, nome));
+  CabecalhoSlot cabecalho;
+  ASSERT_TRUE(vexo.LeCabecalho(cabecalho));
+  Device().clearLog();
+  const std::string params(1, emulator::kParamQueryReplies);
+  Device().setFaults({{FaultKind::Hold, 0, 0, false, "L"}, {FaultKind::Gap, 0, 150, false, params}});
+  EXPECT_FALSE(vexo.RecebeBlocos(cabecalho, 1, [](const BlocoTransferencia&, int, int) { return true; }));
+  EXPECT_EQ(Asked({'L', 0, 1}), 1u) << "not asked again";
+  EXPECT_TRUE(ShowsFailureOnce());
+  sink.messages.clear();
+  ExpectTheName("after the receive");
+  std::vector<SlotLido> lidos;
+  ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  ASSERT_EQ(lidos.size(), 9u);
+  for (std::size_t i = 0; i < lidos.size(); ++i)
+    EXPECT_EQ(lidos[i].nome, i == 0 ? kNome : i == 1 ? QString("Tres") : QString()) << "slot " << i;
+  EXPECT_EQ(lidos[0].cabecalho.bytes, kLido);
+  EXPECT_EQ(lidos[1].cabecalho.bytes, cabecalho.bytes);
+  ExpectNoMessage("after the receive");
+}
+
 // The parameter queries the host sent since the log was cleared.
 std::size_t ParamQueries(const emulator::Emulator& device) {
   const auto packets = device.packets();
