@@ -248,8 +248,8 @@ std::size_t Emulator::unreadReports(Client& client) const {
     client.inSocketWeight -= client.inSocket.front().weight;
     client.inSocket.pop_front();
   }
-  return static_cast<std::size_t>(
-      std::count_if(client.inSocket.begin(), client.inSocket.end(), [](const InSocket& m) { return m.report; }));
+  return static_cast<std::size_t>(std::count_if(client.inSocket.begin(), client.inSocket.end(),
+                                                [](const InSocket& m) { return m.report; }));
 }
 
 bool Emulator::readerBehind() const {
@@ -400,7 +400,8 @@ bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items, int ask
       break;
     case FaultKind::Reader:
     case FaultKind::Stop:
-      if (at < items.size()) items[at].holdReading = ReadingHold{f.kind == FaultKind::Stop, f.gapMs, f.reports, asker};
+      if (at < items.size())
+        items[at].holdReading = ReadingHold{f.kind == FaultKind::Stop, f.gapMs, f.reports, asker};
       break;
     case FaultKind::None:
       break;

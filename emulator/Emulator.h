@@ -144,7 +144,7 @@ class Emulator {
     // host has taken every report before it. 0 once started.
     int delayMs = 0;
     bool unplugAfter = false;
-    bool held = false;  // waits until a host asks something more
+    bool held = false;                       // waits until a host asks something more
     std::optional<ReadingHold> holdReading;  // begins before this report
   };
   // A message in a connection's socket that its reader has not read.

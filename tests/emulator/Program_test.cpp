@@ -114,7 +114,8 @@ TEST(EmulatorProgram, HoldsAReaderAndAnswersTheParameterQueryApartWhenTold) {
   ASSERT_EQ(whole.size(), kReplyBlock);
   EXPECT_EQ(whole[0], '*') << "nothing more of the cut reply came";
 
-  Program apart({"--socket", dir.file("a.sock"), "--fault", "gap:0:60000", "--fault-on", "name", "--params-apart"});
+  Program apart(
+      {"--socket", dir.file("a.sock"), "--fault", "gap:0:60000", "--fault-on", "name", "--params-apart"});
   ASSERT_TRUE(apart.ready());
   RawHost other(dir.file("a.sock").toStdString());
   other.sendMessage({'*'});
