@@ -175,15 +175,16 @@ void FluxoRespostas::ForaDePasso(const std::vector<std::uint8_t>& comando) {
 }
 
 // On a device that repeats its name commands, the probe proves the step
-// whichever way the parameter query is answered; on one that does not, only
+// whichever way the parameter query is answered; on one known not to, only
 // the query can, where the device answers it in order with its commands.
+// Until the device is known, a probe that did not come proves nothing.
 bool FluxoRespostas::Ressincroniza() {
   if (repete_ != Repete::Nao && Sonda()) {
     repete_ = Repete::Sim;
     Limpo(0);
     return true;
   }
-  return repete_ != Repete::Sim && ConsultaParametros();
+  return repete_ == Repete::Nao && ConsultaParametros();
 }
 
 // The device sends nothing of the probe's reply before the replies still
@@ -210,7 +211,11 @@ bool FluxoRespostas::Sonda() {
       std::size_t vieram = 0;
       const bool lido = LeBytes(vistos.data() + antes, c.faltam, vieram, kEsperaSondaMs);
       vistos.resize(antes + vieram);
-      if (!lido || vieram == 0) return false;
+      if (!lido) return false;
+      if (vieram == 0) {
+        if (repete_ == Repete::Desconhecido && RespostaSemRepetir(*sonda, vistos)) repete_ = Repete::Nao;
+        return false;
+      }
     } else if (respostas_ == Respostas::Desconhecidas && tem == propria) {
       // At its own length: whole if the device then stays quiet, else a block goes on.
       vistos.resize(antes + BlocoTransferencia::kTamanho - propria);
@@ -242,6 +247,21 @@ std::optional<std::vector<std::uint8_t>> FluxoRespostas::ComandoDaSonda() const 
     if (livre(slot(s))) return slot(s);
   if (livre({kCmdNome})) return std::vector<std::uint8_t>{kCmdNome};
   return std::nullopt;
+}
+
+// The device went quiet after a reply of the probe's length and form that
+// does not start with the probe's bytes: a device whose name replies do not
+// repeat their command. A probe with nothing of the kind at the end may
+// only be late.
+bool FluxoRespostas::RespostaSemRepetir(const std::vector<std::uint8_t>& sonda,
+                                        const std::vector<std::uint8_t>& vistos) const {
+  const std::size_t propria = TamanhoSonda(sonda);
+  const std::size_t total = respostas_ == Respostas::Blocos ? BlocoTransferencia::kTamanho : propria;
+  if (vistos.size() < total) return false;
+  const std::uint8_t* inicio = vistos.data() + (vistos.size() - total);
+  const bool apagado = std::all_of(inicio + propria, inicio + total, [](std::uint8_t b) { return b == kApagado; });
+  return apagado && CampoDeTexto(inicio + sonda.size(), propria - sonda.size()) &&
+         !std::equal(sonda.begin(), sonda.end(), inicio);
 }
 
 std::size_t FluxoRespostas::TamanhoSonda(const std::vector<std::uint8_t>& sonda) const {

@@ -102,6 +102,7 @@ class FluxoRespostas {
   };
   Candidata AvaliaSonda(const std::vector<std::uint8_t>& sonda, const std::uint8_t* inicio, std::size_t tem) const;
   std::size_t TamanhoSonda(const std::vector<std::uint8_t>& sonda) const;
+  bool RespostaSemRepetir(const std::vector<std::uint8_t>& sonda, const std::vector<std::uint8_t>& vistos) const;
   bool ConsultaParametros();
   void Limpo(int copiasParametros);
   bool Escreve(const std::vector<std::uint8_t>& dados);

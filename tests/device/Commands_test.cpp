@@ -558,11 +558,11 @@ TEST_P(LeadTest, TheListingReadsTheNamesWhateverLeadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(EitherLead, LeadTest, ::testing::ValuesIn(kLeadBytes), LeadName);
 
-// The names go unanswered; the parameter query, by which the transport
-// tells that no reply of a read that gave up is still to come, is answered.
+// The device's name goes unanswered; the probe after each try, a slot's
+// name, is answered.
 TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
   Connect();
-  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "*+"});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "*"});
   QString name;
   {
     ManipulaDadosVexo::AvisoUnico outer(vexo);
@@ -572,8 +572,8 @@ TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
     }
     EXPECT_TRUE(sink.messages.empty());
     Device().clearLog();
-    EXPECT_FALSE(vexo.LeNomeReceita(0, name));
-    EXPECT_EQ(Asked({'+', 0}), std::size_t{ManipulaDadosVexo::kTentativas})
+    EXPECT_FALSE(vexo.LeNome(name));
+    EXPECT_EQ(Asked({'*'}), std::size_t{ManipulaDadosVexo::kTentativas})
         << "one message is no rule to stop asking: that is the listing's own";
   }
   EXPECT_TRUE(ShowsFailureOnce());

@@ -81,9 +81,9 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
   // is counted, not the probes. `ready` runs before the fault is set; `read` answers
   // whether the read succeeded and checks what it read.
   template <typename Ready, typename Read>
-  void RunEveryFault(const Bytes& command, Ready ready, Read read, bool anyByte = false, bool repeats = false) {
+  void RunEveryFault(const Bytes& command, Ready ready, Read read, bool anyByte = false) {
     for (const bool every : {false, true}) {
-      for (const FaultCase& c : kFaults) Run(c, every, command, ready, read, Expect(c, every, anyByte, repeats));
+      for (const FaultCase& c : kFaults) Run(c, every, command, ready, read, Expect(c, every, anyByte));
     }
     for (const FaultCase& c : kUnplugs) Run(c, false, command, ready, read, {false, 1});
   }
@@ -112,22 +112,14 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
   // the one cut, came whole with nothing behind it. A reply later than the
   // probe waits for fails the read at once. When every reply is faulted the
   // probe's is too: a pause inside it is waited out, but the command's own
-  // reply pauses again at each try; a probe cut short leaves only the
-  // parameter query, which a device that is not known to repeat its name
-  // commands is asked in its place (`repeats`: it is known to).
-  static Expected Expect(const FaultCase& c, bool every, bool anyByte, bool repeats) {
+  // reply pauses again at each try; a probe cut short, or not answered,
+  // proves nothing.
+  static Expected Expect(const FaultCase& c, bool every, bool anyByte) {
     const bool taken = c.whole || (anyByte && c.fault.kind != FaultKind::Silence);
     if (taken) return {true, 1};
     if (c.late) return {false, 1};
     if (!every) return {true, 2};
-    switch (c.fault.kind) {
-      case FaultKind::Gap:
-        return {false, ManipulaDadosVexo::kTentativas};
-      case FaultKind::Short:
-        return {false, repeats ? 1u : std::size_t{ManipulaDadosVexo::kTentativas}};
-      default:
-        return {false, 1};
-    }
+    return {false, c.fault.kind == FaultKind::Gap ? std::size_t{ManipulaDadosVexo::kTentativas} : 1u};
   }
 
   std::unique_ptr<ManipulaDadosVexo> vexo = std::make_unique<ManipulaDadosVexo>();
@@ -167,8 +159,7 @@ TEST_P(FaultsTest, TheSlotHeader) {
         const bool ok = vexo->LeCabecalho(header);
         EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << what;
         return ok;
-      },
-      false, true);
+      });
 }
 
 TEST_P(FaultsTest, TheAliveCheckNeedsOnlyOneByte) {

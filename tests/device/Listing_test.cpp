@@ -113,8 +113,9 @@ TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
 // A device that answers late. A reply not yet begun is waited for beyond the
 // read's quiet time: nothing else can come first. One later than that is
 // asked again once a probe, whose reply the device sends after it, has come
-// whole: the listing is the device's. A device that never answers fails the
-// listing, which says so once and asks nothing more. Either way no late reply
+// whole: the listing is the device's. A device that never answers its slot
+// names fails the listing, which says so once and asks nothing more: not
+// even the read, as the probe was not answered either. Either way no late reply
 // is read as another command's: the device's name read next is its own, and
 // so is the listing after it.
 TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneThatNeverComesFailsTheListing) {
@@ -127,7 +128,7 @@ TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneThatNeverComesFailsTheLi
   const Case cases[] = {
       {{FaultKind::Gap, 0, 600}, true, 1, "one reply 600 ms late"},
       {{FaultKind::Gap, 0, 2500}, true, 2, "one reply 2.5 s late"},
-      {{FaultKind::Silence, 0, 0, true, "+"}, false, ManipulaDadosVexo::kTentativas, "no slot name answered"},
+      {{FaultKind::Silence, 0, 0, true, "+"}, false, 1, "no slot name answered"},
   };
   for (const Replies replies : kBothReplies) {
     for (const Case& c : cases) {
