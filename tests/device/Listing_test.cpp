@@ -159,10 +159,14 @@ TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneThatNeverComesFailsTheLi
 // that failed leaves the device out of step. Each command after it asks
 // nothing until a probe of its own has come whole: the device's name and
 // its listing are each the device's, or the words, and never a late reply
-// read in place of their own.
+// read in place of their own, whether the device answers the parameter
+// query in order with its commands or apart from them.
 TEST_F(ListingTest, AfterAProbeThatFailedNothingIsReadUntilTheDeviceIsBackInStep) {
-  for (const Replies replies : kBothReplies) {
-    const std::string what = Describe(replies);
+  for (const auto& [replies, apart] :
+       {std::pair{Replies::Blocks, false}, std::pair{Replies::Natural, false}, std::pair{Replies::Blocks, true},
+        std::pair{Replies::Natural, true}}) {
+    const std::string what = std::string(Describe(replies)) + (apart ? ", the query answered apart" : "");
+    paramsApart = apart;
     Connect(UmaReceita(), replies);
     Device().setFault({FaultKind::Gap, 0, 6000});
     std::vector<SlotLido> lidos;
