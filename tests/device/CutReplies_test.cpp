@@ -292,6 +292,28 @@ TEST_P(CutRepliesTest, AReadCutOrLateIsReadAsTheDeviceHoldsOrFails) {
   }
 }
 
+// While the device plays the program stopped, the host's time stands still:
+// a stop far longer than the read's quiet time, inside the device's name,
+// is no quiet to the host, which reads the name once; the stop's time
+// passes at once after it.
+TEST_F(DeviceFixture, AStoppedProgramsClockStandsStillAndJumpsAfter) {
+  emulator::DeviceMemory memory;
+  memory.name.fill(0);
+  std::copy_n("Loja", 4, memory.name.begin());
+  Plug(memory, Replies::Natural);
+  ManipulaDadosVexo vexo;
+  ASSERT_TRUE(vexo.Conecta());
+  Device().clearLog();
+  constexpr int kStopMs = 600;
+  Device().setFault({FaultKind::Stop, 1, kStopMs, false, "*"});
+  const std::int64_t before = clock.nowMs();
+  QString nome;
+  EXPECT_TRUE(vexo.LeNome(nome));
+  EXPECT_EQ(nome, "Loja");
+  EXPECT_EQ(Sent('*').size(), 1u) << "the host saw no quiet";
+  EXPECT_GE(clock.nowMs() - before, kStopMs * 9 / 10) << "the stop's time passed";
+}
+
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, DeviceFixture::Replies>>& info) {
   return "Case" + std::to_string(std::get<0>(info.param)) +
          (std::get<1>(info.param) == DeviceFixture::Replies::Blocks ? "Blocks" : "Natural");
