@@ -21,11 +21,16 @@ std::vector<std::uint8_t> Assinatura(const std::vector<std::uint8_t>& comando) {
 }
 
 // A name field as the device keeps it: erased memory, or a text up to its
-// first zero byte and zeros after it.
+// first zero byte and, after it, zeros or erased memory.
 bool CampoDeTexto(const std::uint8_t* campo, std::size_t tamanho) {
   const std::uint8_t* fim = campo + tamanho;
   if (std::all_of(campo, fim, [](std::uint8_t b) { return b == kApagado; })) return true;
-  return std::all_of(std::find(campo, fim, 0), fim, [](std::uint8_t b) { return b == 0; });
+  const std::uint8_t* zero = std::find(campo, fim, 0);
+  if (zero == fim) return true;
+  const auto depois = [zero, fim](std::uint8_t v) {
+    return std::all_of(zero + 1, fim, [v](std::uint8_t b) { return b == v; });
+  };
+  return depois(0) || depois(kApagado);
 }
 
 }  // namespace
@@ -189,8 +194,14 @@ bool FluxoRespostas::Ressincroniza() {
 
 // The device sends nothing of the probe's reply before the replies still
 // owed: once it came whole, with nothing behind it, nothing else is to come.
+// Where every probe is owed already, the oldest reply owed is taken as
+// lost: it had every probe's wait to come.
 bool FluxoRespostas::Sonda() {
-  const std::optional<std::vector<std::uint8_t>> sonda = ComandoDaSonda();
+  std::optional<std::vector<std::uint8_t>> sonda = ComandoDaSonda();
+  while (!sonda && !pendentes_.empty()) {
+    pendentes_.erase(pendentes_.begin());
+    sonda = ComandoDaSonda();
+  }
   if (!sonda) return false;
   usb_.Flush();
   if (!Escreve(*sonda)) return false;
@@ -289,11 +300,17 @@ FluxoRespostas::Candidata FluxoRespostas::AvaliaSonda(const std::vector<std::uin
 
 // The library asks until the reply comes alone; on a device that answers in
 // order, it comes after every reply owed.
+// Where another reply came alone in its place, the query's own is still to
+// come, and may come alone in place of the next query's.
 bool FluxoRespostas::ConsultaParametros() {
   int copias = 0;
   std::vector<std::uint8_t> resposta;
-  if (usb_.GetParams(&copias, &resposta) == -1 || resposta != parametros_) return false;
-  Limpo(copias);
+  if (usb_.GetParams(&copias, &resposta) == -1) return false;
+  if (resposta != parametros_) {
+    ++parametrosAtrasados_;
+    return false;
+  }
+  Limpo(copias + parametrosAtrasados_);
   return true;
 }
 
@@ -301,6 +318,7 @@ void FluxoRespostas::Limpo(int copiasParametros) {
   emPasso_ = true;
   pendentes_.clear();
   copiasParametros_ = copiasParametros;
+  parametrosAtrasados_ = 0;
 }
 
 bool FluxoRespostas::Escreve(const std::vector<std::uint8_t>& dados) {

@@ -118,6 +118,7 @@ class FluxoRespostas {
   std::vector<std::vector<std::uint8_t>> pendentes_;
   std::vector<std::uint8_t> parametros_;  // the parameter query's reply at the connect
   int copiasParametros_ = 0;              // its copies still to come ahead of the next reply
+  int parametrosAtrasados_ = 0;           // its replies that other bytes took the place of
   Respostas respostas_ = Respostas::Desconhecidas;
   Repete repete_ = Repete::Desconhecido;
   Memoria memoria_;

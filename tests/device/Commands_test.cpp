@@ -587,5 +587,24 @@ TEST_F(RepliesTest, AOneSlotDeviceListsOneSlot) {
   EXPECT_EQ(vexo.QuantidadeSlots(), 1);
 }
 
+// A one-slot device has two probes, its slot's name and its own. Silent for
+// more reads than that, each read failing, it answers again: the oldest
+// reply still owed is taken as lost, and its probe puts the device back in
+// step. The device's name reads again.
+TEST_F(RepliesTest, ADeviceSilentForLongerThanItsProbesIsReadAgainOnceItAnswers) {
+  DeviceMemory memory({3, 1});
+  std::copy_n("Loja", 5, memory.name.begin());
+  Connect(memory);
+  QString name;
+  ASSERT_TRUE(vexo.LeNome(name));
+  Device().setFault({emulator::FaultKind::Silence, 0, 0, true});
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(vexo.LeNome(name)) << i;
+  Device().setFault({});
+  sink.messages.clear();
+  EXPECT_TRUE(vexo.LeNome(name));
+  EXPECT_EQ(name, "Loja");
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 }  // namespace
 }  // namespace devicetest
