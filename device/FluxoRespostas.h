@@ -51,7 +51,8 @@ class FluxoRespostas {
   // How long a reply not yet begun, or a copy owed ahead of it, is waited
   // for beyond the read's quiet time.
   static constexpr int kEsperaDevidaMs = 500;
-  // How long a probe's reply, behind the rest of the replies owed, is.
+  // How long a probe's reply, behind the rest of the replies owed, is waited
+  // for beyond the read's quiet time.
   static constexpr int kEsperaSondaMs = 2000;
 
   explicit FluxoRespostas(TComUSB& usb) : usb_(usb) {}
