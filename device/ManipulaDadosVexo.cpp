@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::uint8_t kCmdNome = '*';
-constexpr std::uint8_t kCmdNomeSlot = '+';
+constexpr std::uint8_t kCmdNome = FluxoRespostas::kCmdNome;
+constexpr std::uint8_t kCmdNomeSlot = FluxoRespostas::kCmdNomeSlot;
 constexpr std::uint8_t kCmdCabecalho = ',';
 constexpr std::uint8_t kCmdBlocoUnico = codec::kCmdBlocoUnico;
 constexpr std::uint8_t kCmdBloco = codec::kCmdBloco;
@@ -81,7 +81,7 @@ bool MostraFalhaComunicacao() {
   return false;
 }
 
-ManipulaDadosVexo::ManipulaDadosVexo() : usb(std::make_unique<TComUSB>()) {}
+ManipulaDadosVexo::ManipulaDadosVexo() : usb(std::make_unique<TComUSB>()), fluxo(*usb) {}
 
 ManipulaDadosVexo::~ManipulaDadosVexo() = default;
 
@@ -93,232 +93,52 @@ int ManipulaDadosVexo::TamanhoNomeSlot() const {
   return Firmware44() ? 200 : 50;
 }
 
-// The parameter query's reply comes after every reply the device owed
-// before it: the library took it alone, so nothing older is still to come
-// but the replies to its own asks, which are the reply taken.
+// The reply stream learns the device anew; whether it is in step is not the
+// connect's to say.
 bool ManipulaDadosVexo::Conecta() {
   usb->SetActive(false);
   usb->SetDeviceId(kIdDispositivo);
   usb->SetActive(true);
   if (usb->Handle() == -1) return false;
-  respostas = Respostas::Desconhecidas;  // another device may answer now
-  int devidasParametros = 0;
-  parametros.clear();
-  const std::int32_t v = usb->GetParams(&devidasParametros, &parametros);
+  int copiasParametros = 0;
+  std::vector<std::uint8_t> parametros;
+  const std::int32_t v = usb->GetParams(&copiasParametros, &parametros);
   if (v == -1) return Falha();
-  Limpo(devidasParametros);
   versaoMaior = (v >> 8) & 0xFF;
   versaoMenor = v & 0xFF;
+  const FluxoRespostas::Memoria memoria{QuantidadeSlots(), static_cast<std::size_t>(TamanhoNomeSlot()),
+                                        static_cast<std::size_t>(kTamanhoNome)};
+  fluxo.Conectado(std::move(parametros), copiasParametros, memoria);
   return true;
 }
 
-void ManipulaDadosVexo::Limpo(int devidasParametros) {
-  devidas.clear();
-  sobra.clear();
-  incerto = false;
-  const std::size_t tamanho = parametros.size();
-  const MedidaResposta propria = [tamanho](const BlocoTransferencia&, int) { return tamanho; };
-  for (int i = 0; i < devidasParametros; ++i) devidas.push_back({{}, propria, {}, parametros});
-}
-
-// A reply owed that did not come may come later, and nothing tells it from
-// the next: the parameter query, whose reply the device sends after it, is
-// asked until it comes alone, as known from the connect.
-bool ManipulaDadosVexo::Ressincroniza() {
-  int devidasParametros = 0;
-  std::vector<std::uint8_t> resposta;
-  if (usb->GetParams(&devidasParametros, &resposta) == -1 || resposta != parametros) return false;
-  Limpo(devidasParametros);
-  return true;
-}
-
-// Bytes still waiting are dropped before a command, unless the device owes
-// them: those are told from the next reply by counting.
 bool ManipulaDadosVexo::Envia(const std::vector<std::uint8_t>& dados, bool limpa) {
-  if (!incerto) AguardaDevidas(dados);
-  if (incerto && !Ressincroniza()) return false;
-  if (limpa && devidas.empty()) {
-    usb->Flush();
-    sobra.clear();
-  }
-  const auto n = static_cast<std::int32_t>(dados.size());
-  return usb->Write(dados.data(), n, 1) == n;
+  return fluxo.Envia(dados, limpa);
 }
 
-int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
-                                const MedidaResposta& propria, const AceitaResposta& aceita) {
-  for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-    if (!Envia(comando)) return -1;
-    devidas.push_back({comando, propria, {}, {}});
-    buffer.Limpa();
-    destino.Limpa();
-    const int bytes = LeResposta(comando, destino, aceita);
-    if (bytes >= 0) return bytes;
-  }
-  return -1;
+int ManipulaDadosVexo::Consulta(const FluxoRespostas::Pedido& pedido, BlocoTransferencia& destino) {
+  buffer.Limpa();
+  return fluxo.Consulta(pedido, destino);
 }
 
-int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria) {
-  return Consulta(comando, buffer, [propria](const BlocoTransferencia&, int) { return propria; });
-}
-
-// The replies ahead of the last try's are waited for beyond the quiet time:
-// the device sends nothing of that try's before them.
-int ManipulaDadosVexo::LeResposta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
-                                  const AceitaResposta& aceita) {
-  while (!devidas.empty()) {
-    Devida& devida = devidas.front();
-    const Chegada chegada = LeDevida(devida, devidas.size() == 1 ? 0 : kEsperaDevidaMs);
-    if (chegada == Chegada::Falhou) return -1;
-    if (chegada == Chegada::Divergente) {
-      devidas.pop_front();
-      continue;
-    }
-    const bool minha = devida.comando == comando;
-    const std::size_t n = std::min(devida.recebidos.size(), destino.bytes.size());
-    if (minha) std::copy_n(devida.recebidos.begin(), n, destino.bytes.begin());
-    const int bytes = static_cast<int>(n);
-    if (chegada == Chegada::Incompleta) {
-      // Taken as it came only where the command takes part of a reply; the rest is still owed.
-      return minha && aceita && bytes > 0 && aceita(destino, bytes, false) ? bytes : -1;
-    }
-    const std::vector<std::uint8_t> recebidos = std::move(devida.recebidos);
-    devidas.pop_front();
-    if (!minha || (aceita && !aceita(destino, bytes, true))) {
-      destino.Limpa();
-      continue;
-    }
-    Tomada(comando, recebidos);
-    return bytes;
-  }
-  return -1;
-}
-
-void ManipulaDadosVexo::Tomada(const std::vector<std::uint8_t>& comando,
-                               const std::vector<std::uint8_t>& bytes) {
-  for (Devida& d : devidas) {
-    if (d.comando != comando || !d.esperada.empty()) continue;
-    if (std::equal(d.recebidos.begin(), d.recebidos.end(), bytes.begin(), bytes.end()) ||
-        (d.recebidos.size() <= bytes.size() &&
-         std::equal(d.recebidos.begin(), d.recebidos.end(), bytes.begin())))
-      d.esperada = bytes;
-  }
-}
-
-void ManipulaDadosVexo::AguardaDevidas(const std::vector<std::uint8_t>& comando) {
-  while (!devidas.empty() && devidas.front().esperada.empty() && devidas.front().comando != comando) {
-    const Chegada chegada = LeDevida(devidas.front(), kEsperaDevidaMs);
-    if (chegada == Chegada::Falhou) return;
-    // Those after it come after it: none is waited for once one did not come.
-    incerto = chegada == Chegada::Incompleta;
-    if (incerto) return;
-    devidas.pop_front();
-  }
-}
-
-std::size_t ManipulaDadosVexo::Faltam(const Devida& devida) const {
-  const std::size_t tem = devida.recebidos.size();
-  std::size_t total = BlocoTransferencia::kTamanho;
-  if (!devida.esperada.empty()) {
-    total = devida.esperada.size();
-  } else if (respostas == Respostas::Proprias) {
-    BlocoTransferencia lido;
-    std::copy_n(devida.recebidos.begin(), std::min(tem, lido.bytes.size()), lido.bytes.begin());
-    total = std::max<std::size_t>(devida.propria(lido, static_cast<int>(tem)), 1);
-  }
-  return total > tem ? total - tem : 0;
-}
-
-// Reads until the reply is whole or the device has been quiet for the read's
-// time and `esperaExtraMs`. Before the device's way of answering is known,
-// a reply is whole at 512 bytes, or at its own length where the device then
-// stays quiet; the first whole reply tells it.
-ManipulaDadosVexo::Chegada ManipulaDadosVexo::LeDevida(Devida& devida, int esperaExtraMs) {
-  for (std::size_t faltam = Faltam(devida); faltam > 0; faltam = Faltam(devida)) {
-    const std::size_t antes = devida.recebidos.size();
-    devida.recebidos.resize(antes + faltam);
-    std::size_t vieram = 0;
-    const bool lido = LeBytes(devida.recebidos.data() + antes, faltam, vieram, esperaExtraMs);
-    devida.recebidos.resize(antes + vieram);
-    if (!lido) {
-      devidas.clear();
-      sobra.clear();
-      return Chegada::Falhou;
-    }
-    if ((devida.parada || !devida.esperada.empty()) && !Continua(devida, antes)) {
-      const auto novos = devida.recebidos.begin() + static_cast<std::ptrdiff_t>(antes);
-      sobra.insert(sobra.begin(), novos, devida.recebidos.end());
-      devida.recebidos.erase(novos, devida.recebidos.end());
-      return Chegada::Divergente;
-    }
-    devida.parada = vieram < faltam;
-    if (devida.parada) break;
-  }
-  const std::size_t tem = devida.recebidos.size();
-  if (Faltam(devida) == 0) {
-    return respostas == Respostas::Desconhecidas && devida.esperada.empty() ? Aprende(Respostas::Blocos)
-                                                                            : Chegada::Inteira;
-  }
-  if (respostas != Respostas::Desconhecidas || !devida.esperada.empty() || tem == 0)
-    return Chegada::Incompleta;
-  // A block goes on with erased memory behind the reply; other bytes are the next reply's.
-  BlocoTransferencia lido;
-  std::copy_n(devida.recebidos.begin(), std::min(tem, lido.bytes.size()), lido.bytes.begin());
-  const std::size_t propria = devida.propria(lido, static_cast<int>(tem));
-  const auto fim = devida.recebidos.begin() + static_cast<std::ptrdiff_t>(std::min(propria, tem));
-  if (propria > tem || std::all_of(fim, devida.recebidos.end(), [](std::uint8_t b) { return b == kApagado; }))
-    return propria == tem ? Aprende(Respostas::Proprias) : Chegada::Incompleta;
-  sobra.insert(sobra.begin(), fim, devida.recebidos.end());
-  devida.recebidos.erase(fim, devida.recebidos.end());
-  return Aprende(Respostas::Proprias);
-}
-
-ManipulaDadosVexo::Chegada ManipulaDadosVexo::Aprende(Respostas comoResponde) {
-  respostas = comoResponde;
-  return Chegada::Inteira;
-}
-
-// Whether the bytes from `antes` on, after the device went quiet inside the
-// reply, go on it: they are its known bytes, or, for a reply known only in
-// part, they do not start it over (a reply cut short, the next one coming
-// whole). A start of one byte repeated cannot tell the two apart, and is
-// taken to go on.
-bool ManipulaDadosVexo::Continua(const Devida& devida, std::size_t antes) {
-  const auto& r = devida.recebidos;
-  const auto novos = r.begin() + static_cast<std::ptrdiff_t>(antes);
-  if (!devida.esperada.empty())
-    return std::equal(novos, r.end(), devida.esperada.begin() + static_cast<std::ptrdiff_t>(antes));
-  const auto n = static_cast<std::ptrdiff_t>(std::min(antes, r.size() - antes));
-  const bool repetido = std::all_of(r.begin(), novos, [&](std::uint8_t b) { return b == r.front(); });
-  return n < 2 || repetido || !std::equal(novos, novos + n, r.begin());
-}
-
-// What an earlier read left over comes first; false when the transport failed.
-bool ManipulaDadosVexo::LeBytes(std::uint8_t* destino, std::size_t length, std::size_t& count,
-                                int esperaExtraMs) {
-  count = std::min(length, sobra.size());
-  std::copy_n(sobra.begin(), count, destino);
-  sobra.erase(sobra.begin(), sobra.begin() + static_cast<std::ptrdiff_t>(count));
-  if (count == length) return true;
-  std::int32_t vieram = 0;
-  usb->ReadWaiting(static_cast<std::int16_t>(length - count), destino + count, &vieram, esperaExtraMs);
-  if (usb->Falhou() || usb->Encerrado()) return false;
-  count += static_cast<std::size_t>(std::max(vieram, 0));
-  return true;
+int ManipulaDadosVexo::Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria,
+                                std::size_t repetidos) {
+  const auto medida = [propria](const BlocoTransferencia&, int) { return propria; };
+  return Consulta({comando, medida, {}, repetidos}, buffer);
 }
 
 // Any byte of the header's reply says that the device answers.
 bool ManipulaDadosVexo::VerificaComunicacao() {
   BlocoTransferencia resposta;
   const auto algum = [](const BlocoTransferencia&, int bytes, bool) { return bytes > 0; };
-  return Consulta({kCmdCabecalho}, resposta, TamanhoCabecalho, algum) > 0 || Falha();
+  return Consulta({{kCmdCabecalho}, TamanhoCabecalho, algum}, resposta) > 0 || Falha();
 }
 
-// Only where the name starts is known of its reply: the bytes ahead of the
-// name are not looked at.
+// Where the name starts is known of its reply; the bytes ahead of it repeat
+// the command on a device that repeats its commands.
 bool ManipulaDadosVexo::LeNome(QString& nome) {
   nome.clear();
-  if (Consulta({kCmdNome}, 1 + kTamanhoNome) < 0) return Falha();
+  if (Consulta({kCmdNome}, 1 + kTamanhoNome, 1) < 0) return Falha();
   nome = TextoDispositivo(buffer.data() + 1, kTamanhoNome);
   return true;
 }
@@ -332,7 +152,7 @@ bool ManipulaDadosVexo::GravaNome(const QString& texto, int length) {
 bool ManipulaDadosVexo::LeNomeReceita(std::uint8_t slot, QString& nome) {
   nome.clear();
   const int tamanho = TamanhoNomeSlot();
-  if (Consulta({kCmdNomeSlot, slot}, static_cast<std::size_t>(2 + tamanho)) < 0) return Falha();
+  if (Consulta({kCmdNomeSlot, slot}, static_cast<std::size_t>(2 + tamanho), 2) < 0) return Falha();
   nome = TextoDispositivo(buffer.data() + 2, static_cast<std::size_t>(tamanho));
   return true;
 }
@@ -349,13 +169,9 @@ bool ManipulaDadosVexo::LeCabecalho(CabecalhoSlot& cabecalho) {
   const auto doSlot = [&cabecalho](const BlocoTransferencia& resposta, int bytes, bool inteira) {
     return inteira && CabecalhoDaResposta(resposta, bytes, cabecalho);
   };
-  if (Consulta({kCmdCabecalho}, buffer, TamanhoCabecalho, doSlot) >= 0) return true;
+  if (Consulta({{kCmdCabecalho}, TamanhoCabecalho, doSlot}, buffer) >= 0) return true;
   cabecalho.Limpa();
   return Falha();
-}
-
-bool ManipulaDadosVexo::SolicitaBloco(std::uint8_t slot, int bloco) {
-  return Envia(PedidoBloco(slot, bloco));
 }
 
 int ManipulaDadosVexo::RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i) {
@@ -366,7 +182,7 @@ int ManipulaDadosVexo::RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t 
   const auto pedido = [&cabecalho, i](const BlocoTransferencia& bloco, int bytes, bool inteira) {
     return inteira && codec::BlocoInteiro(bloco, cabecalho, i, bytes);
   };
-  return Consulta(PedidoBloco(slot, cabecalho.VariosBlocos() ? i : kBlocoUnico), buffer, declarado, pedido);
+  return Consulta({PedidoBloco(slot, cabecalho.VariosBlocos() ? i : kBlocoUnico), declarado, pedido}, buffer);
 }
 
 bool ManipulaDadosVexo::RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot,

@@ -2,7 +2,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "device/BlocoTransferencia.h"
 #include "device/CabecalhoSlot.h"
 #include "device/ErroDispositivo.h"
+#include "device/FluxoRespostas.h"
 #include "device/TComUSB.h"
 
 namespace codec {
@@ -34,10 +34,7 @@ class ManipulaDadosVexo {
   static constexpr int kBlocoUnico = 999;
   // Tries of a command that changes nothing on the device (a name, a
   // header, a data block) before it fails.
-  static constexpr int kTentativas = 3;
-  // How long a reply the device still owes is waited for, beyond the
-  // read's quiet time, before it is taken as lost.
-  static constexpr int kEsperaDevidaMs = 500;
+  static constexpr int kTentativas = FluxoRespostas::kTentativas;
   static constexpr std::uint8_t kApagaTudo = 0x8E;
 
   // Takes a received block from the transfer block: its index and byte count.
@@ -79,8 +76,6 @@ class ManipulaDadosVexo {
   bool LeNomeReceita(std::uint8_t slot, QString& nome);
   bool GravaNomeReceita(const QString& texto, int length, std::uint8_t slot);
   bool LeCabecalho(CabecalhoSlot& cabecalho);
-  // Block kBlocoUnico asks for the only block of the slot.
-  bool SolicitaBloco(std::uint8_t slot, int bloco);
   // Requests every data block of the slot that the header announces and hands
   // each, once whole, to the decoder; false at the first that fails.
   bool RecebeBlocos(const CabecalhoSlot& cabecalho, std::uint8_t slot, const Decodificador& decodifica);
@@ -144,55 +139,11 @@ class ManipulaDadosVexo {
   bool Envia(const std::vector<std::uint8_t>& dados, bool limpa = true);
   // Puts a built data block into the transfer block and sends it: 0, or -2.
   int EscreveBloco(const codec::BlocoEnvio& bloco);
-  // A reply's own length, judged from what came of it.
-  using MedidaResposta = std::function<std::size_t(const BlocoTransferencia&, int bytes)>;
-  // Whether a command takes its reply; `inteira`: it came whole, as a
-  // 512-byte block or at its own length.
-  using AceitaResposta = std::function<bool(const BlocoTransferencia&, int bytes, bool inteira)>;
   // Sends a command that changes nothing on the device and reads its reply
-  // into `destino` (the transfer block cleared all the same), until a reply
-  // is taken, at most kTentativas times: its byte count, or -1. The device
-  // answers every ask in order, so a try's reply that came late is as good
-  // as the next try's, and the replies of the tries not taken are still
-  // owed. Without `aceita`, a reply is taken when it came whole.
-  int Consulta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
-               const MedidaResposta& propria, const AceitaResposta& aceita = {});
-  int Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria);
-
-  // A reply the device still owes. The device answers every command that
-  // has a reply, in the order asked, on one stream that the connection
-  // hears whole: what comes ahead of a command's reply is the rest of these.
-  struct Devida {
-    std::vector<std::uint8_t> comando;    // what it answers; empty for the parameter query
-    MedidaResposta propria;               // its own length, judged from what came of it
-    std::vector<std::uint8_t> recebidos;  // what came of it so far
-    std::vector<std::uint8_t> esperada;   // its bytes, when known: another ask's reply was taken
-    bool parada = false;                  // the device went quiet inside it
-  };
-  enum class Chegada { Inteira, Incompleta, Divergente, Falhou };
-  // Reads what is still to come of the reply: Divergente when what came is
-  // not the reply known for it (lost: the bytes read go back for the next).
-  Chegada LeDevida(Devida& devida, int esperaExtraMs);
-  static bool Continua(const Devida& devida, std::size_t antes);
-  enum class Respostas { Desconhecidas, Blocos, Proprias };
-  Chegada Aprende(Respostas comoResponde);
-  // Bytes of the reply still to come, once they can be told; 0 before.
-  std::size_t Faltam(const Devida& devida) const;
-  bool LeBytes(std::uint8_t* destino, std::size_t length, std::size_t& count, int esperaExtraMs);
-  // Before a command other than `comando`: the replies owed whose bytes are
-  // not known are waited for and dropped; one that does not come within
-  // the wait leaves the stream uncertain.
-  void AguardaDevidas(const std::vector<std::uint8_t>& comando);
-  bool Ressincroniza();
-  // Nothing is owed but the parameter query's replies still to come.
-  void Limpo(int devidasParametros);
-  // Reads the replies owed ahead of the last one asked, dropping those of
-  // other commands: the first whole reply to `comando`, its byte count into
-  // `destino`; -1 when the read gave up.
-  int LeResposta(const std::vector<std::uint8_t>& comando, BlocoTransferencia& destino,
-                 const AceitaResposta& aceita);
-  // The reply to `comando` was taken: the others owed to it are the same bytes.
-  void Tomada(const std::vector<std::uint8_t>& comando, const std::vector<std::uint8_t>& bytes);
+  // into `destino` (the transfer block cleared all the same): its byte
+  // count, or -1.
+  int Consulta(const FluxoRespostas::Pedido& pedido, BlocoTransferencia& destino);
+  int Consulta(const std::vector<std::uint8_t>& comando, std::size_t propria, std::size_t repetidos);
   // Requests block i until a whole one came: its byte count, or -1.
   int RecebeBloco(const CabecalhoSlot& cabecalho, std::uint8_t slot, int i);
   // Reads one slot of a listing: its name, and its header when named.
@@ -207,18 +158,12 @@ class ManipulaDadosVexo {
   // AvisoUnico lives); answers false.
   bool Falha();
 
-  std::deque<Devida> devidas;
-  std::vector<std::uint8_t> sobra;       // read, and no part of a reply owed: the next reply's
-  bool incerto = false;                  // a reply owed may still come, unknown
-  std::vector<std::uint8_t> parametros;  // the parameter query's reply at the connect
-  // Whether the device answers in 512-byte blocks or at each reply's own
-  // length; learnt from the first whole reply.
-  Respostas respostas = Respostas::Desconhecidas;
   int avisosUnicos = 0;       // AvisoUnico objects alive
   bool falhaAvisada = false;  // a command failed while one lived
   int versaoMaior = 0;
   int versaoMenor = 0;
   std::unique_ptr<TComUSB> usb;
+  FluxoRespostas fluxo;
   BlocoTransferencia buffer;
 };
 

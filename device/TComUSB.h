@@ -26,7 +26,9 @@ class TComUSB : public TUArt {
  public:
   static constexpr const char* kBiblioteca = "libondrel.so";
   static constexpr int kEsperaDispositivoMs = 2000;
-  static constexpr int kPausaLeituraMs = 5;
+  // Between two looks of a read that found nothing: within a report of the
+  // device's pace, so that a reply's end is taken as it comes.
+  static constexpr int kPausaLeituraMs = 1;
   static constexpr int kTentativasEscrita = 3;
   static constexpr int kPausaFalhaMs = 3000;
 

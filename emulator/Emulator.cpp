@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace emulator {
 
@@ -40,6 +42,28 @@ int unread(int fd) {
 int untaken(int fd) {
   int n = 0;
   return ioctl(fd, SIOCOUTQ, &n) == 0 ? n : 0;
+}
+
+// What a socket of this kind counts for a message of each size until its
+// peer has read it, learnt once from a pair of them: the count of a socket
+// then tells exactly which of the messages sent are still unread.
+int weightOf(std::size_t size) {
+  static std::array<int, kMaxMessage + 1> weights{};
+  static std::once_flag learnt;
+  std::call_once(learnt, [] {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return;
+    const std::uint8_t zeros[kMaxMessage] = {};
+    for (std::size_t n = 0; n <= kMaxMessage; ++n) {
+      std::uint8_t taken[kMaxMessage];
+      if (send(pair[0], zeros, n, MSG_DONTWAIT) != static_cast<ssize_t>(n)) break;
+      weights[n] = untaken(pair[0]);
+      [[maybe_unused]] const ssize_t r = recv(pair[1], taken, sizeof taken, MSG_DONTWAIT);
+    }
+    ::close(pair[0]);
+    ::close(pair[1]);
+  });
+  return weights[std::min(size, kMaxMessage)];
 }
 
 void removeSocketFile(const std::string& path) {
@@ -146,11 +170,12 @@ int Emulator::pollTimeoutMs() const {
   };
   for (const auto& [fd, c] : clients_) {
     if (!c->opened) wake(c->opening);
-    if (!c->backlog.empty()) wake(now);  // room looked for again a millisecond later
+    if (c->held && c->held->until != Clock::time_point::max()) wake(c->held->until);
   }
   if (clients_.empty() || stream_.empty() || stream_.front().held) return timeout;
-  // A gap waits for the hosts to take what came before it: looked at again a millisecond later.
-  wake(stream_.front().delayMs > 0 ? now : due_);
+  // A gap waits for the hosts to take what came before it, and the device
+  // for a reader a queue behind: looked at again a millisecond later.
+  wake(stream_.front().delayMs > 0 || readerBehind() ? now : due_);
   return timeout;
 }
 
@@ -178,38 +203,93 @@ void Emulator::finishOpens(Clock::time_point time) {
   for (auto& [fd, c] : clients_) {
     if (c->opened || c->opening > time) continue;
     c->opened = true;
-    if (send(fd, &kOpenedMessage, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) broken.push_back(fd);
+    if (!sendTo(*c, &kOpenedMessage, 1, false)) broken.push_back(fd);
   }
   for (int fd : broken) dropClient(fd);
 }
 
+// A connection whose reading stands still keeps what its queue holds and
+// loses the rest; an open's first milliseconds lose everything.
 void Emulator::broadcast(const Report& report, Clock::time_point time) {
-  for (auto& [fd, c] : clients_)
-    if (c->opening <= time) c->backlog.push_back(report);  // else dropped in an open's first milliseconds
-  flushBacklogs();
-}
-
-// A host's socket that is full takes the rest once its reader has read, so
-// that a busy machine loses no report.
-void Emulator::flushBacklogs() {
   std::vector<int> broken;
   for (auto& [fd, c] : clients_) {
-    while (!c->backlog.empty()) {
-      const Report& r = c->backlog.front();
-      if (send(fd, r.data(), r.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
-        if (errno != EAGAIN) broken.push_back(fd);
+    if (c->opening > time) continue;
+    if (!c->held) {
+      if (!sendTo(*c, report.data(), report.size(), true)) broken.push_back(fd);
+      continue;
+    }
+    if (c->held->kept.size() < kReadQueue)
+      c->held->kept.push_back(report);
+    else
+      ++dropped_;
+    if (c->held->reportsLeft > 0 && --c->held->reportsLeft == 0) c->held->until = time;
+  }
+  for (int fd : broken) dropClient(fd);
+}
+
+// The device never lets an unheld reader fall a queue behind, so a socket
+// holds far less than its buffer takes; a message it still refuses is lost.
+bool Emulator::sendTo(Client& client, const std::uint8_t* data, std::size_t size, bool report) {
+  if (send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+    if (errno != EAGAIN) return false;
+    ++dropped_;
+    return true;
+  }
+  client.inSocket.push_back({weightOf(size), report});
+  client.inSocketWeight += client.inSocket.back().weight;
+  return true;
+}
+
+// The reader takes the messages in order: those the socket no longer counts
+// are read.
+std::size_t Emulator::unreadReports(Client& client) const {
+  const int left = untaken(client.fd);
+  while (!client.inSocket.empty() && client.inSocketWeight > left) {
+    client.inSocketWeight -= client.inSocket.front().weight;
+    client.inSocket.pop_front();
+  }
+  return static_cast<std::size_t>(std::count_if(client.inSocket.begin(), client.inSocket.end(),
+                                                [](const InSocket& m) { return m.report; }));
+}
+
+bool Emulator::readerBehind() const {
+  return std::any_of(clients_.begin(), clients_.end(), [this](const auto& entry) {
+    Client& c = *entry.second;
+    return c.opened && !c.held && unreadReports(c) >= kReadQueue;
+  });
+}
+
+// What a held reader keeps is not waited for: it has stopped taking.
+bool Emulator::anyUntaken() const {
+  for (const auto& [fd, c] : clients_)
+    if (untaken(fd) > 0) return true;
+  return false;
+}
+
+void Emulator::holdReading(const ReadingHold& hold, Clock::time_point from) {
+  for (auto& [fd, c] : clients_) {
+    if (!hold.everyReader && fd != hold.asker) continue;
+    if (!c->held) c->held.emplace();
+    c->held->program = hold.everyReader;
+    c->held->until = hold.ms > 0 ? from + std::chrono::milliseconds(hold.ms) : Clock::time_point::max();
+    c->held->reportsLeft = std::max(hold.reports, 0);
+  }
+}
+
+void Emulator::releaseReadingBy(Clock::time_point time) {
+  std::vector<int> broken;
+  for (auto& [fd, c] : clients_) {
+    if (!c->held || c->held->until > time) continue;
+    const std::deque<Report> kept = std::move(c->held->kept);
+    c->held.reset();
+    for (const Report& r : kept) {
+      if (!sendTo(*c, r.data(), r.size(), true)) {
+        broken.push_back(fd);
         break;
       }
-      c->backlog.pop_front();
     }
   }
   for (int fd : broken) dropClient(fd);
-}
-
-bool Emulator::anyUntaken() const {
-  for (const auto& [fd, c] : clients_)
-    if (!c->backlog.empty() || untaken(fd) > 0) return true;
-  return false;
 }
 
 void Emulator::dropClient(int fd) {
@@ -247,10 +327,10 @@ void Emulator::handleReport(Client& client, const std::uint8_t* report, std::siz
   HostPacket packet;
   if (!PacketAssembler::parse(report, size, packet)) return;
   logPacket(packet);
-  handleEvent(client.assembler.add(packet));
+  handleEvent(client.assembler.add(packet), client.fd);
 }
 
-void Emulator::handleEvent(PacketAssembler::Event event) {
+void Emulator::handleEvent(PacketAssembler::Event event, int asker) {
   using Kind = PacketAssembler::Kind;
   if (event.kind == Kind::ParamQuery || event.kind == Kind::Message) releaseHeld();
   switch (event.kind) {
@@ -260,7 +340,7 @@ void Emulator::handleEvent(PacketAssembler::Event event) {
                                      static_cast<std::uint8_t>(options_.memory.secondParam >> 8),
                                      static_cast<std::uint8_t>(options_.memory.secondParam & 0xFF),
                                      options_.memory.lastParam};
-      queueReply({dataReport(reply, 5)}, std::nullopt);
+      queueReply({dataReport(reply, 5)}, std::nullopt, asker, options_.paramsApart);
       break;
     }
     case Kind::SpeedMode:
@@ -276,7 +356,7 @@ void Emulator::handleEvent(PacketAssembler::Event event) {
       messages_.push_back(event.message);
       DeviceCommands::Outcome outcome = commands_.handle(event.message);
       if (outcome.changed && !options_.memoryFile.empty()) options_.memory.save(options_.memoryFile);
-      if (!outcome.reply.empty()) queueReply(replyReports(padded(outcome.reply)), event.message[0]);
+      if (!outcome.reply.empty()) queueReply(replyReports(padded(outcome.reply)), event.message[0], asker);
       break;
     }
     case Kind::None:
@@ -291,7 +371,7 @@ void Emulator::releaseHeld() {
 
 // Changes a reply's reports as the fault asks. The result says whether the
 // device is unplugged at once, before any report.
-bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
+bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items, int asker) {
   const auto at = static_cast<std::size_t>(std::clamp<int>(f.atReport, 0, static_cast<int>(items.size())));
   const auto position = items.begin() + static_cast<long>(at);
   switch (f.kind) {
@@ -318,6 +398,11 @@ bool Emulator::applyFault(const Fault& f, std::vector<Scheduled>& items) {
     case FaultKind::Hold:
       if (at < items.size()) items[at].held = true;
       break;
+    case FaultKind::Reader:
+    case FaultKind::Stop:
+      if (at < items.size())
+        items[at].holdReading = ReadingHold{f.kind == FaultKind::Stop, f.gapMs, f.reports, asker};
+      break;
     case FaultKind::None:
       break;
   }
@@ -337,10 +422,17 @@ Fault Emulator::takeFault(std::optional<std::uint8_t> command) {
   return fault;
 }
 
-void Emulator::queueReply(const std::vector<Report>& reports, std::optional<std::uint8_t> command) {
+void Emulator::queueReply(const std::vector<Report>& reports, std::optional<std::uint8_t> command, int asker,
+                          bool apart) {
   std::vector<Scheduled> items(reports.begin(), reports.end());
-  if (applyFault(takeFault(command), items)) return unplugNow();
-  enqueue(items);
+  if (applyFault(takeFault(command), items, asker)) return unplugNow();
+  if (!apart) return enqueue(items);
+  const auto now = Clock::now();
+  finishOpens(now);
+  for (const Scheduled& item : items) {
+    if (item.holdReading) holdReading(*item.holdReading, now);
+    broadcast(item.report, now);
+  }
 }
 
 void Emulator::enqueue(const std::vector<Scheduled>& items) {
@@ -353,7 +445,6 @@ void Emulator::enqueue(const std::vector<Scheduled>& items) {
 // gave this thread late sends every report due by now at once, the device
 // keeping its pace from the reply's start, whatever the PC does.
 void Emulator::sendDue() {
-  flushBacklogs();
   while (!stream_.empty() && !clients_.empty()) {
     Scheduled& item = stream_.front();
     if (item.held) break;
@@ -365,6 +456,12 @@ void Emulator::sendDue() {
       item.delayMs = 0;
     }
     if (Clock::now() < due_) break;
+    releaseReadingBy(due_);
+    if (item.holdReading) {
+      holdReading(*item.holdReading, due_);
+      item.holdReading.reset();
+    }
+    if (readerBehind()) break;
     finishOpens(due_);
     broadcast(item.report, due_);
     const bool unplugAfter = item.unplugAfter;
@@ -372,6 +469,7 @@ void Emulator::sendDue() {
     if (unplugAfter) return unplugNow();
     due_ += std::chrono::milliseconds(options_.reportIntervalMs);
   }
+  releaseReadingBy(Clock::now());
   finishOpens(Clock::now());
 }
 
@@ -437,6 +535,26 @@ void Emulator::inject(const std::vector<Report>& reports) {
   post([&] { enqueue(std::vector<Scheduled>(reports.begin(), reports.end())); });
 }
 
+void Emulator::releaseReading() {
+  post([this] { releaseReadingBy(Clock::time_point::max()); });
+}
+
+bool Emulator::programStopped() const {
+  std::lock_guard guard(lock_);
+  return std::any_of(clients_.begin(), clients_.end(),
+                     [](const auto& entry) { return entry.second->held && entry.second->held->program; });
+}
+
+std::size_t Emulator::dropped() const {
+  std::lock_guard guard(lock_);
+  return dropped_;
+}
+
+bool Emulator::waitForDropped(std::size_t count, int timeoutMs) const {
+  std::unique_lock guard(lock_);
+  return changed_.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return dropped_ >= count; });
+}
+
 DeviceMemory Emulator::memory() const {
   std::lock_guard guard(lock_);
   return options_.memory;
@@ -471,6 +589,7 @@ void Emulator::clearLog() {
   std::lock_guard guard(lock_);
   packets_.clear();
   messages_.clear();
+  dropped_ = 0;
 }
 
 bool Emulator::waitForPackets(std::size_t count, int timeoutMs) const {
@@ -486,8 +605,9 @@ Clock::time_point Emulator::busyFrom() const {
   if (listenFd_ >= 0 && poll(&waiting, 1, 0) > 0) return now;  // a host to take in
   auto from = Clock::time_point::max();
   for (const auto& [fd, c] : clients_) {
-    if (unread(fd) > 0 || untaken(fd) > 0 || !c->backlog.empty()) return now;
+    if (unread(fd) > 0 || untaken(fd) > 0) return now;
     if (!c->opened) from = std::min(from, c->opening);
+    if (c->held) from = std::min(from, c->held->until);
   }
   if (!clients_.empty() && !stream_.empty() && !stream_.front().held)
     from = std::min(from, stream_.front().delayMs > 0 ? now : due_);

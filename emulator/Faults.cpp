@@ -16,7 +16,7 @@ FaultKind faultKindFromName(const char* name) {
     FaultKind kind;
   } names[] = {{"silence", FaultKind::Silence}, {"gap", FaultKind::Gap},       {"short", FaultKind::Short},
                {"junk", FaultKind::Junk},       {"status", FaultKind::Status}, {"unplug", FaultKind::Unplug},
-               {"hold", FaultKind::Hold}};
+               {"hold", FaultKind::Hold},       {"reader", FaultKind::Reader}, {"stop", FaultKind::Stop}};
   for (const auto& n : names)
     if (std::strcmp(n.name, name) == 0) return n.kind;
   return FaultKind::None;

@@ -3,8 +3,8 @@
 // largest recipes. bound_ms counts the reports the device must send, the floor of
 // each figure. Argument 0: the device's 512-byte replies, each read ending
 // at the reply's last byte; 1: replies at their natural length, each read
-// ending at the reply's own length once the first reply told how the device
-// answers.
+// ending at the reply's own length, the first included: its last report,
+// ending there, tells how the device answers.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

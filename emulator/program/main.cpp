@@ -19,15 +19,20 @@ constexpr const char* kUsage =
     "usage: nexilo-emulator --socket PATH [--memory FILE] [--firmware MAJOR.MINOR]\n"
     "                       [--interval MS] [--fault KIND[:REPORT[:MS]]] [--fault-on COMMAND]\n"
     "                       [--persistent] [--natural-replies] [--lead-byte BYTE]\n"
-    "  KIND: silence, gap, short, junk, status, unplug, hold; a gap lasts MS (400 unless\n"
-    "  given); a held reply waits until a host asks something more, on any connection.\n"
+    "                       [--params-apart]\n"
+    "  KIND: silence, gap, short, junk, status, unplug, hold, reader, stop; a gap lasts MS\n"
+    "  (400 unless given); a held reply waits until a host asks something more, on any\n"
+    "  connection. reader holds the asking connection's reading MS from REPORT on, stop\n"
+    "  every connection's (a stopped program): each keeps 64 reports, the rest is lost.\n"
     "  --fault-on keeps the fault for the replies to one COMMAND: name, slot-name,\n"
     "  header, block (the recipe's data blocks) or params (the parameter query);\n"
     "  without it the next reply takes it.\n"
     "  Replies come in 512-byte blocks, as from the device; --natural-replies sends\n"
     "  each at its own length.\n"
     "  The name replies repeat the command (and slot) ahead of the name; --lead-byte\n"
-    "  puts BYTE (0 to 255, 0x.. for hexadecimal) there instead.\n";
+    "  puts BYTE (0 to 255, 0x.. for hexadecimal) there instead.\n"
+    "  --params-apart answers the parameter query at once, ahead of the replies still\n"
+    "  to go, as a chip that answers it apart from the device's commands.\n";
 
 struct Arguments {
   emulator::Options options;
@@ -56,7 +61,7 @@ bool parseCount(const std::string& text, int& count) {
   return true;
 }
 
-// KIND, KIND:REPORT or, for a gap, KIND:REPORT:MS.
+// KIND, KIND:REPORT or, for a gap or a held reading, KIND:REPORT:MS.
 bool parseFault(const char* text, emulator::Fault& fault) {
   std::vector<std::string> parts(1);
   for (const char* c = text; *c; ++c) {
@@ -68,7 +73,9 @@ bool parseFault(const char* text, emulator::Fault& fault) {
   fault.kind = emulator::faultKindFromName(parts[0].c_str());
   if (fault.kind == emulator::FaultKind::None || parts.size() > 3) return false;
   if (parts.size() > 1 && !parseCount(parts[1], fault.atReport)) return false;
-  return parts.size() < 3 || (fault.kind == emulator::FaultKind::Gap && parseCount(parts[2], fault.gapMs));
+  const bool lasts = fault.kind == emulator::FaultKind::Gap || fault.kind == emulator::FaultKind::Reader ||
+                     fault.kind == emulator::FaultKind::Stop;
+  return parts.size() < 3 || (lasts && parseCount(parts[2], fault.gapMs));
 }
 
 bool parseFaultCommands(const char* text, emulator::Fault& fault) {
@@ -107,6 +114,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
     }
     if (name == "--natural-replies") {
       a.options.replyBlock = 0;
+      continue;
+    }
+    if (name == "--params-apart") {
+      a.options.paramsApart = true;
       continue;
     }
     if (i + 1 >= argc || !parseOption(name, argv[++i], a)) return std::nullopt;

@@ -342,7 +342,7 @@ TEST_F(BlocksTest, ABlockThatIsNotTheOneAskedForFailsTheTransfer) {
 
 TEST_F(BlocksTest, ThreeFailedRequestsEndTheTransfer) {
   Store(0x82, {Frame('L', {1}), Frame('L', {2})});
-  Device().setFault({emulator::FaultKind::Silence, 0, 400, true});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "L"});
   EXPECT_FALSE(Receive());
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(Sent('L').size(), 3u);
@@ -558,11 +558,11 @@ TEST_P(LeadTest, TheListingReadsTheNamesWhateverLeadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(EitherLead, LeadTest, ::testing::ValuesIn(kLeadBytes), LeadName);
 
-// The names go unanswered; the parameter query, by which the transport
-// tells that no reply of a read that gave up is still to come, is answered.
+// The device's name goes unanswered; the probe after each try, a slot's
+// name, is answered.
 TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
   Connect();
-  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "*+"});
+  Device().setFault({emulator::FaultKind::Silence, 0, 400, true, "*"});
   QString name;
   {
     ManipulaDadosVexo::AvisoUnico outer(vexo);
@@ -572,8 +572,8 @@ TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
     }
     EXPECT_TRUE(sink.messages.empty());
     Device().clearLog();
-    EXPECT_FALSE(vexo.LeNomeReceita(0, name));
-    EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas})
+    EXPECT_FALSE(vexo.LeNome(name));
+    EXPECT_EQ(Asked({'*'}), std::size_t{ManipulaDadosVexo::kTentativas})
         << "one message is no rule to stop asking: that is the listing's own";
   }
   EXPECT_TRUE(ShowsFailureOnce());
@@ -585,6 +585,25 @@ TEST_F(RepliesTest, OneMessageWaitsForTheOutermostScope) {
 TEST_F(RepliesTest, AOneSlotDeviceListsOneSlot) {
   Connect(DeviceMemory({3, 1}));
   EXPECT_EQ(vexo.QuantidadeSlots(), 1);
+}
+
+// A one-slot device has two probes, its slot's name and its own. Silent for
+// more reads than that, each read failing, it answers again: the oldest
+// reply still owed is taken as lost, and its probe puts the device back in
+// step. The device's name reads again.
+TEST_F(RepliesTest, ADeviceSilentForLongerThanItsProbesIsReadAgainOnceItAnswers) {
+  DeviceMemory memory({3, 1});
+  std::copy_n("Loja", 5, memory.name.begin());
+  Connect(memory);
+  QString name;
+  ASSERT_TRUE(vexo.LeNome(name));
+  Device().setFault({emulator::FaultKind::Silence, 0, 0, true});
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(vexo.LeNome(name)) << i;
+  Device().setFault({});
+  sink.messages.clear();
+  EXPECT_TRUE(vexo.LeNome(name));
+  EXPECT_EQ(name, "Loja");
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

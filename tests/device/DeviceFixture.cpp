@@ -21,6 +21,7 @@ std::int64_t SkippingClock::nowMs() {
   std::lock_guard guard(lock_);
   // Asked first: the device may keep the answer waiting, and its "now" must not lie ahead of ours.
   const TimePoint busyFrom = busyFrom_ ? busyFrom_() : TimePoint::max();
+  const bool stopped = stopped_ && stopped_();
   const TimePoint now = steady_clock::now();
   const TimePoint slowFrom = busyFromThen_ == TimePoint::max() ? (busyFrom <= now ? last_ : now)
                                                                : std::clamp(busyFromThen_, last_, now);
@@ -28,12 +29,17 @@ std::int64_t SkippingClock::nowMs() {
       duration_cast<microseconds>(slowFrom - last_) + duration_cast<microseconds>(now - slowFrom) / slowdown_;
   last_ = now;
   busyFromThen_ = busyFrom;
-  return duration_cast<milliseconds>(elapsed_).count() + (offset_ += stepMs.load());
+  const std::int64_t ms = duration_cast<milliseconds>(elapsed_).count() + (offset_ += stepMs.load());
+  if (!stopped) stoppedAt_.reset();
+  if (stopped && !stoppedAt_) stoppedAt_ = ms;
+  return stopped ? *stoppedAt_ : ms;
 }
 
-void SkippingClock::Follow(BusyFrom busyFrom, int slowdown) {
+void SkippingClock::Follow(BusyFrom busyFrom, int slowdown, std::function<bool()> stopped) {
   std::lock_guard guard(lock_);
   busyFrom_ = std::move(busyFrom);
+  stopped_ = std::move(stopped);
+  stoppedAt_.reset();
   slowdown_ = std::max(slowdown, 1);
   busyFromThen_ = TimePoint::max();
 }
@@ -79,11 +85,13 @@ void DeviceFixture::Plug(const emulator::DeviceMemory& memory, Replies replies) 
   options.replyBlock = replies == Replies::Blocks ? emulator::kReplyBlock : 0;
   options.leadByte = leadByte;
   options.reportIntervalMs = reportIntervalMs;
+  options.paramsApart = paramsApart;
   clock.Follow({});
   device_.reset();  // one device at a time on the socket
   device_ = std::make_unique<emulator::Emulator>(options);
   ASSERT_TRUE(device_->start()) << device_->error();
-  clock.Follow([device = device_.get()] { return device->busyFrom(); });
+  clock.Follow([device = device_.get()] { return device->busyFrom(); }, SkippingClock::kSlowdown,
+               [device = device_.get()] { return device->programStopped(); });
   setenv("ONDREL_EMULATOR", options.socketPath.c_str(), 1);
 }
 
@@ -92,6 +100,11 @@ std::vector<Bytes> DeviceFixture::Sent(std::uint8_t first) const {
   for (const Bytes& m : device_->messages())
     if (!m.empty() && m[0] == first) out.push_back(m);
   return out;
+}
+
+std::size_t DeviceFixture::Asked(const Bytes& message) const {
+  const std::vector<Bytes> all = device_->messages();
+  return static_cast<std::size_t>(std::count(all.begin(), all.end(), message));
 }
 
 std::vector<QString> DeviceFixture::Shown() const {

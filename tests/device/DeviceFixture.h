@@ -30,7 +30,9 @@ using Bytes = std::vector<std::uint8_t>;
 // device it follows has work in hand, time runs slower (kSlowdown times by
 // default): the transport's waits for a reply then do not run out because a
 // busy machine lets the device or the host's reader wait for their turn.
-// A gap that the device keeps on purpose passes in real time.
+// A gap that the device keeps on purpose passes in real time. While the
+// device says the program is stopped, the time stands still, and all of it
+// passes at once when the program goes on, as a stopped program sees it.
 class SkippingClock : public platform::Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -42,8 +44,9 @@ class SkippingClock : public platform::Clock {
   ~SkippingClock() override { platform::setClock(nullptr); }
   std::int64_t nowMs() override;
   void sleepMs(int ms) override;
-  // Follows a device; an empty function follows none.
-  void Follow(BusyFrom busyFrom, int slowdown = kSlowdown);
+  // Follows a device; an empty function follows none. `stopped` tells
+  // whether the device holds the program stopped.
+  void Follow(BusyFrom busyFrom, int slowdown = kSlowdown, std::function<bool()> stopped = {});
   std::atomic<std::int64_t> stepMs{0};
   std::atomic<int> skippedSleeps{0};
   // When set, a short sleep begun while the device has work in hand ends
@@ -60,6 +63,8 @@ class SkippingClock : public platform::Clock {
   std::atomic<std::int64_t> offset_{0};
   std::mutex lock_;
   BusyFrom busyFrom_;
+  std::function<bool()> stopped_;
+  std::optional<std::int64_t> stoppedAt_;  // the time shown while stopped
   int slowdown_ = kSlowdown;
   TimePoint last_;                             // the last query
   TimePoint busyFromThen_ = TimePoint::max();  // what the device said then
@@ -80,6 +85,8 @@ class DeviceFixture : public ::testing::Test {
   emulator::Emulator& Device() { return *device_; }
   // The messages the host sent that start with the byte.
   std::vector<Bytes> Sent(std::uint8_t first) const;
+  // How many times the host sent exactly this message.
+  std::size_t Asked(const Bytes& message) const;
   std::vector<QString> Shown() const;
 
   // Set before Plug: what the device's name replies carry ahead of the
@@ -87,6 +94,8 @@ class DeviceFixture : public ::testing::Test {
   std::optional<std::uint8_t> leadByte;
   // Set before Plug: the pause between two reports (1: the device's pace).
   int reportIntervalMs = 0;
+  // Set before Plug: the parameter query is answered apart from the commands.
+  bool paramsApart = false;
   TempDir dir;
   SkippingClock clock;
   platform::ScopedRecordingSink sink;

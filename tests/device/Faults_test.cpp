@@ -1,5 +1,7 @@
 #include <QString>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "DeviceFixture.h"
@@ -23,8 +25,9 @@ struct FaultCase {
 // Every reply has at least two reports, so each fault falls inside it.
 // Damaged packets carry nothing, so a reply around them is whole. The gaps
 // are far beyond the quiet time: a host that takes the first report late on
-// a busy machine still meets them. A reply's rest that comes while the next
-// try waits for it is that try's reply: the device answers in order.
+// a busy machine still meets them. A reply's rest that comes after a pause
+// longer than the quiet time cannot be told from the next reply: the read
+// gives it up.
 const FaultCase kFaults[] = {
     {{FaultKind::None}, true, "no fault"},
     {{FaultKind::Silence}, false, "silence"},
@@ -68,22 +71,24 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
     Device().setFault({});
     Device().unplug();
     ASSERT_TRUE(Device().plug());
-    ASSERT_TRUE(vexo.Conecta());
+    vexo = std::make_unique<ManipulaDadosVexo>();
+    ASSERT_TRUE(vexo->Conecta());
     sink.messages.clear();
   }
   // Runs the read under each fault, of one reply and of every reply: a
   // reply that did not come whole is asked for again, at most three times
-  // in all, and a read that gives up says so once. `ready` runs before the fault is set; `read` answers
+  // in all, and a read that gives up says so once. Only the command itself
+  // is counted, not the probes. `ready` runs before the fault is set; `read` answers
   // whether the read succeeded and checks what it read.
   template <typename Ready, typename Read>
-  void RunEveryFault(std::uint8_t command, Ready ready, Read read, bool anyByte = false) {
+  void RunEveryFault(const Bytes& command, Ready ready, Read read, bool anyByte = false) {
     for (const bool every : {false, true}) {
       for (const FaultCase& c : kFaults) Run(c, every, command, ready, read, Expect(c, every, anyByte));
     }
     for (const FaultCase& c : kUnplugs) Run(c, false, command, ready, read, {false, 1});
   }
   template <typename Ready, typename Read>
-  void Run(const FaultCase& c, bool every, std::uint8_t command, Ready ready, Read read, Expected e) {
+  void Run(const FaultCase& c, bool every, const Bytes& command, Ready ready, Read read, Expected e) {
     const std::string what =
         std::string(c.what) + (every ? " in every reply, " : " in one reply, ") + Describe(GetParam());
     Reconnect();
@@ -93,7 +98,7 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
     fault.persistent = every;
     Device().setFault(fault);
     EXPECT_EQ(read(what), e.succeeds) << what;
-    EXPECT_EQ(Sent(command).size(), e.asked) << what;
+    EXPECT_EQ(Asked(command), e.asked) << what;
     if (e.succeeds) {
       EXPECT_TRUE(sink.messages.empty()) << what;
     } else {
@@ -101,25 +106,31 @@ class FaultsTest : public DeviceFixture, public ::testing::WithParamInterface<De
       EXPECT_EQ(sink.messages[0].text, kFalha) << what;
     }
   }
-  // The alive check takes a reply of which any byte came. A reply later
-  // than the tries wait for it fails the read, however many are late.
+  // The alive check takes a reply of which any byte came. A reply that did
+  // not come whole is asked again only once the device is back in step: a
+  // probe of a slot's name, whose reply the device sends after the rest of
+  // the one cut, came whole with nothing behind it. A reply later than the
+  // probe waits for fails the read at once. When every reply is faulted the
+  // probe's is too: a pause inside it is waited out, but the command's own
+  // reply pauses again at each try; a probe cut short, or not answered,
+  // proves nothing.
   static Expected Expect(const FaultCase& c, bool every, bool anyByte) {
     const bool taken = c.whole || (anyByte && c.fault.kind != FaultKind::Silence);
     if (taken) return {true, 1};
-    if (c.late) return {false, ManipulaDadosVexo::kTentativas};
-    const bool restComes = c.fault.kind == FaultKind::Gap;
-    return every && !restComes ? Expected{false, ManipulaDadosVexo::kTentativas} : Expected{true, 2};
+    if (c.late) return {false, 1};
+    if (!every) return {true, 2};
+    return {false, c.fault.kind == FaultKind::Gap ? std::size_t{ManipulaDadosVexo::kTentativas} : 1u};
   }
 
-  ManipulaDadosVexo vexo;
+  std::unique_ptr<ManipulaDadosVexo> vexo = std::make_unique<ManipulaDadosVexo>();
 };
 
 TEST_P(FaultsTest, TheDeviceName) {
   RunEveryFault(
-      '*', [] {},
+      {'*'}, [] {},
       [this](const std::string& what) {
         QString name = "unread";
-        const bool ok = vexo.LeNome(name);
+        const bool ok = vexo->LeNome(name);
         EXPECT_EQ(name, ok ? "Nexilo 7" : "") << what;
         return ok;
       });
@@ -127,10 +138,10 @@ TEST_P(FaultsTest, TheDeviceName) {
 
 TEST_P(FaultsTest, TheSlotName) {
   RunEveryFault(
-      '+', [] {},
+      {'+', 5}, [] {},
       [this](const std::string& what) {
         QString name = "unread";
-        const bool ok = vexo.LeNomeReceita(5, name);
+        const bool ok = vexo->LeNomeReceita(5, name);
         EXPECT_EQ(name, ok ? QString::fromUtf8("Câmara 5") : "") << what;
         return ok;
       });
@@ -139,32 +150,34 @@ TEST_P(FaultsTest, TheSlotName) {
 TEST_P(FaultsTest, TheSlotHeader) {
   const auto addressSlot = [this] {
     QString name;
-    ASSERT_TRUE(vexo.LeNomeReceita(5, name));
+    ASSERT_TRUE(vexo->LeNomeReceita(5, name));
   };
-  RunEveryFault(',', addressSlot, [this](const std::string& what) {
-    CabecalhoSlot header;
-    const bool ok = vexo.LeCabecalho(header);
-    EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << what;
-    return ok;
-  });
+  RunEveryFault(
+      {','}, addressSlot,
+      [this](const std::string& what) {
+        CabecalhoSlot header;
+        const bool ok = vexo->LeCabecalho(header);
+        EXPECT_EQ(header[CabecalhoSlot::Modelo], ok ? 113 : 0) << what;
+        return ok;
+      });
 }
 
 TEST_P(FaultsTest, TheAliveCheckNeedsOnlyOneByte) {
   RunEveryFault(
-      ',', [] {}, [this](const std::string&) { return vexo.VerificaComunicacao(); }, true);
+      {','}, [] {}, [this](const std::string&) { return vexo->VerificaComunicacao(); }, true);
 }
 
 TEST_P(FaultsTest, AfterAnUnplugTheDeviceIsReachedAgainByConnecting) {
   Reconnect();
   Device().setFault({FaultKind::Unplug, 2});
   QString name;
-  EXPECT_FALSE(vexo.LeNome(name));
-  EXPECT_TRUE(vexo.GetComUSB()->Falhou());
+  EXPECT_FALSE(vexo->LeNome(name));
+  EXPECT_TRUE(vexo->GetComUSB()->Falhou());
   EXPECT_EQ(clock.skippedSleeps, 1) << "the failure reaction pauses once";
-  EXPECT_FALSE(vexo.LeNome(name)) << "reads fail at once until the next open";
+  EXPECT_FALSE(vexo->LeNome(name)) << "reads fail at once until the next open";
   EXPECT_EQ(clock.skippedSleeps, 1);
   Reconnect();
-  EXPECT_TRUE(vexo.LeNome(name));
+  EXPECT_TRUE(vexo->LeNome(name));
   EXPECT_EQ(name, "Nexilo 7");
 }
 

@@ -110,23 +110,25 @@ TEST_F(ListingTest, TheRestOfAReplyThatCameAfterItsReadEndedIsNotTheNextReply) {
   }
 }
 
-// A device that answers late. A reply later than the read's quiet time is
-// waited for while the read is asked again: the device answers in order, so
-// the late reply is the first try's and the retry's, and the listing is the
-// device's. A reply later than the tries wait for fails the listing, which
-// says so once and asks nothing more; so does a device that never answers.
-// Either way no late reply is read as another command's: the device's name
-// read next is its own, and so is the listing after it.
-TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneTooLateFailsTheListing) {
+// A device that answers late. A reply not yet begun is waited for beyond the
+// read's quiet time: nothing else can come first. One later than that is
+// asked again once a probe, whose reply the device sends after it, has come
+// whole: the listing is the device's. A device that never answers its slot
+// names fails the listing, which says so once and asks nothing more: not
+// even the read, as the probe was not answered either. Either way no late reply
+// is read as another command's: the device's name read next is its own, and
+// so is the listing after it.
+TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneThatNeverComesFailsTheListing) {
   struct Case {
     emulator::Fault fault;
     bool listed;
+    std::size_t asked;  // times the first slot's name is asked
     const char* what;
   };
   const Case cases[] = {
-      {{FaultKind::Gap, 0, 600}, true, "one reply 600 ms late"},
-      {{FaultKind::Gap, 0, 4500}, false, "one reply 4.5 s late"},
-      {{FaultKind::Silence, 0, 0, true, "+"}, false, "no slot name answered"},
+      {{FaultKind::Gap, 0, 600}, true, 1, "one reply 600 ms late"},
+      {{FaultKind::Gap, 0, 2500}, true, 2, "one reply 2.5 s late"},
+      {{FaultKind::Silence, 0, 0, true, "+"}, false, 1, "no slot name answered"},
   };
   for (const Replies replies : kBothReplies) {
     for (const Case& c : cases) {
@@ -136,14 +138,13 @@ TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneTooLateFailsTheListing) 
       Device().setFault(c.fault);
       std::vector<SlotLido> lidos;
       EXPECT_EQ(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos), c.listed) << what;
+      EXPECT_EQ(Asked({'+', 0}), c.asked) << what;
       if (!c.listed) {
         EXPECT_TRUE(ShowsFailureOnce()) << what;
-        EXPECT_EQ(Sent('+').size(), std::size_t{ManipulaDadosVexo::kTentativas}) << what;
         EXPECT_TRUE(Sent(',').empty()) << what;
       } else {
         EXPECT_TRUE(sink.messages.empty()) << what;
         ExpectTheDevicesListing(lidos, what);
-        EXPECT_LE(Sent('+').size(), 9u + 1u) << what << ": the first slot's name asked again at most once";
       }
       Device().setFault({});
       sink.messages.clear();
@@ -152,6 +153,77 @@ TEST_F(ListingTest, AReplyThatComesLateIsWaitedForAndOneTooLateFailsTheListing) 
       sink.messages.clear();
     }
   }
+}
+
+// A reply later than the probe waits for: the listing fails, and the probe
+// that failed leaves the device out of step. Each command after it asks
+// nothing until a probe of its own has come whole: the device's name and
+// its listing are each the device's, or the words, and never a late reply
+// read in place of their own, whether the device answers the parameter
+// query in order with its commands or apart from them.
+TEST_F(ListingTest, AfterAProbeThatFailedNothingIsReadUntilTheDeviceIsBackInStep) {
+  for (const auto& [replies, apart] :
+       {std::pair{Replies::Blocks, false}, std::pair{Replies::Natural, false}, std::pair{Replies::Blocks, true},
+        std::pair{Replies::Natural, true}}) {
+    const std::string what = std::string(Describe(replies)) + (apart ? ", the query answered apart" : "");
+    paramsApart = apart;
+    Connect(UmaReceita(), replies);
+    Device().setFault({FaultKind::Gap, 0, 6000});
+    std::vector<SlotLido> lidos;
+    EXPECT_FALSE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos)) << what;
+    EXPECT_TRUE(ShowsFailureOnce()) << what;
+    sink.messages.clear();
+    bool nameRead = false;
+    bool listed = false;
+    for (int round = 0; round < 4 && !(nameRead && listed); ++round) {
+      QString nome;
+      nameRead = vexo.LeNome(nome);
+      EXPECT_EQ(nome, nameRead ? "Loja" : "") << what << ", round " << round;
+      listed = vexo.ListaSlots(vexo.QuantidadeSlots(), lidos);
+      if (listed) ExpectTheDevicesListing(lidos, what + ", round " + std::to_string(round));
+      EXPECT_EQ(sink.messages.size(), std::size_t{!nameRead} + std::size_t{!listed}) << what;
+      for (const auto& m : sink.messages) EXPECT_EQ(m.text, kFalha) << what;
+      sink.messages.clear();
+    }
+    EXPECT_TRUE(nameRead && listed) << what << ": back in step once the late reply came";
+  }
+}
+
+// A device whose name replies do not repeat their command, so that only the
+// parameter query can put it back in step, and which answers it in order
+// with its commands. A block's reply of five bytes, held until the host asks
+// something more, comes out ahead of the query's own reply, which comes
+// late: the library takes those five bytes alone as the query's reply. They
+// are not the connect's, so nothing is proven: the block is not asked again,
+// the receive says it failed, and the device's name and listing read after
+// it are the device's.
+TEST_F(ListingTest, AParameterQueryReplyThatIsNotTheConnectsProvesNothing) {
+  leadByte = 0x00;
+  DeviceMemory memory = UmaReceita();
+  const Bytes block = NumberedFrame(0, {0x1234});
+  ASSERT_EQ(block.size(), 5u);
+  memory.recipeSlots[1] = MakeSlot("Tres", {',', 1, 67, 68, 4, 0, 8, 0, 0x83}, {block, block, block});
+  Connect(memory, Replies::Natural);
+  QString nome;
+  ASSERT_TRUE(vexo.LeNomeReceita(1, nome));
+  CabecalhoSlot cabecalho;
+  ASSERT_TRUE(vexo.LeCabecalho(cabecalho));
+  Device().clearLog();
+  const std::string params(1, emulator::kParamQueryReplies);
+  Device().setFaults({{FaultKind::Hold, 0, 0, false, "L"}, {FaultKind::Gap, 0, 150, false, params}});
+  EXPECT_FALSE(vexo.RecebeBlocos(cabecalho, 1, [](const BlocoTransferencia&, int, int) { return true; }));
+  EXPECT_EQ(Asked({'L', 0, 1}), 1u) << "not asked again";
+  EXPECT_TRUE(ShowsFailureOnce());
+  sink.messages.clear();
+  ExpectTheName("after the receive");
+  std::vector<SlotLido> lidos;
+  ASSERT_TRUE(vexo.ListaSlots(vexo.QuantidadeSlots(), lidos));
+  ASSERT_EQ(lidos.size(), 9u);
+  for (std::size_t i = 0; i < lidos.size(); ++i)
+    EXPECT_EQ(lidos[i].nome, i == 0 ? kNome : i == 1 ? QString("Tres") : QString()) << "slot " << i;
+  EXPECT_EQ(lidos[0].cabecalho.bytes, kLido);
+  EXPECT_EQ(lidos[1].cabecalho.bytes, cabecalho.bytes);
+  ExpectNoMessage("after the receive");
 }
 
 // The parameter queries the host sent since the log was cleared.
@@ -185,8 +257,9 @@ TEST_F(ListingTest, AParameterQueryAskedAgainLeavesNoReplyForTheNextCommand) {
 }
 
 // One read's reply held back until the host asks something more: the read
-// gives up and is asked again, and the late reply of the first try comes out
-// only where the host asks next. The retry, the name read after it and the
+// gives up, and the late reply of the first try comes out only where the
+// host asks next: ahead of the probe's, which puts the device back in step
+// before the read is asked again. The retry, the name read after it and the
 // listing each take their own reply; only the held command is asked twice.
 TEST_F(ListingTest, AReplyHeldUntilTheNextAskIsHeardByNoLaterCommand) {
   struct Case {
@@ -209,8 +282,10 @@ TEST_F(ListingTest, AReplyHeldUntilTheNextAskIsHeardByNoLaterCommand) {
       QString depois;
       EXPECT_TRUE(vexo.LeNome(depois)) << what;
       EXPECT_EQ(depois, "Loja") << what;
-      EXPECT_EQ(Sent(c.command).size(), c.asked + 1) << what << ": the held one asked again";
-      EXPECT_EQ(Sent('*').size() + Sent('+').size() + Sent(',').size(), 2u + 9u + 1u + 1u) << what;
+      const Bytes held = c.command == '+' ? Bytes{'+', 0} : Bytes{c.command};
+      EXPECT_EQ(Asked(held), (c.command == '+' ? 1u : c.asked) + 1) << what << ": the held one asked again";
+      EXPECT_EQ(Sent('*').size() + Sent('+').size() + Sent(',').size(), 2u + 9u + 1u + 1u + 1u)
+          << what << ": and one probe";
       EXPECT_TRUE(sink.messages.empty()) << what;
       sink.messages.clear();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DeviceFixture.h"
+#include "StoredRecipes.h"
 #include "catalogue/ImagemReceita.h"
 #include "catalogue/VarianteReceita.h"
 #include "device/DecodificaBloco.h"
@@ -18,67 +19,6 @@ namespace devicetest {
 namespace {
 
 using namespace codec;
-
-// One recipe as the device keeps it: its header and its frames.
-struct Stored {
-  Bytes header;
-  std::vector<Bytes> frames;
-  std::string what;
-};
-
-// Words that differ from each other and from their neighbours' bytes.
-std::uint16_t WordAt(std::size_t position, int salt) {
-  return static_cast<std::uint16_t>((position * 97 + static_cast<std::size_t>(salt) * 131) % 60000 - 20000);
-}
-
-// The frame of one layout entry: every word up to the layout's last one.
-Bytes FrameFor(const EntradaLayout& e, int code, int block, int salt) {
-  const std::size_t end = PlanoDe(e).fim;
-  std::vector<std::uint16_t> words;
-  const std::size_t first = code == kModeloTresBlocos ? 3 : 2;
-  for (std::size_t p = first; p + 1 < std::max(end, first + 2); p += 2) words.push_back(WordAt(p, salt));
-  if (code == kModeloTresBlocos) return NumberedFrame(static_cast<std::uint8_t>(block), words);
-  return Frame('<', words);
-}
-
-// A recipe of the model at the version (block 0 to 2 for code 67); the
-// extended length for the models that need it.
-Stored RecipeFor(int code, int version, std::uint8_t decimals, int salt) {
-  const LayoutModelo& m = *LayoutDoModelo(code);
-  Stored s;
-  const bool extended = code >= 113;
-  const bool three = code == kModeloTresBlocos;
-  s.header = {',', 1, static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(extended ? 255 : 120)};
-  if (extended) s.header.push_back(60);
-  const std::uint8_t tail[] = {static_cast<std::uint8_t>(three ? 2 : version), decimals, 30, 3,
-                               static_cast<std::uint8_t>(three ? 0x83 : 0x00)};
-  s.header.insert(s.header.end(), std::begin(tail), std::end(tail));
-  if (three) {
-    for (int b = 0; b < 3; ++b) s.frames.push_back(FrameFor(*EntradaDe(m, b), code, b, salt + b));
-  } else {
-    s.frames.push_back(FrameFor(*EntradaDe(m, version), code, 0, salt));
-  }
-  s.what = "code " + std::to_string(code) + " version " + std::to_string(version);
-  return s;
-}
-
-// What decoding the stored frames gives, without the device, each in a
-// whole reply of the device.
-void DecodeDirectly(const Stored& s, ImagemReceita& image, CabecalhoSlot& header) {
-  ASSERT_TRUE(header.LeFio(s.header.data(), s.header.size()));
-  for (std::size_t i = 0; i < s.frames.size(); ++i) {
-    BlocoTransferencia block;
-    std::copy(s.frames[i].begin(), s.frames[i].end(), block.bytes.begin());
-    ASSERT_TRUE(
-        DecodificaBloco(block, header, image, static_cast<int>(block.bytes.size()), static_cast<int>(i)))
-        << s.what;
-  }
-}
-
-std::vector<std::uint8_t> ImageBytes(const ImagemReceita& image) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&image);
-  return {p, p + sizeof image};
-}
 
 class ReceiveTest : public DeviceFixture {
  protected:
@@ -227,13 +167,14 @@ TEST_P(LateAnswerTest, ARecipeAnsweredLateOrReadLateArrivesWhole) {
 }
 
 // A device slow to give a data block: one block reply, or every one, held
-// back past the read's quiet time (190 to 600 ms: the retry waits for it,
-// and takes it, as the device answers in order), or until it is asked
-// again (the retry brings it out), or later than the tries
-// wait for (4.5 s), or never given. The receive takes the late block, or
-// gives up and says so; no block reply, the late ones and those of the tries
-// given up included, is read as another command's: the device's name read
-// after it is the device's, asked once, and so is the listing.
+// back past the read's quiet time (190 to 600 ms: a reply not begun is
+// waited for, as nothing else can come first), or until the host asks
+// something more (the probe that follows the read's give-up brings it out
+// ahead of its own reply), or later than the read waits (2.5 s: the probe
+// waits it out), or never given. The receive takes the late block, or gives
+// up and says so; no block reply, the late ones and those of the tries given
+// up included, is read as another command's: the device's name read after
+// it is the device's, asked once, and so is the listing.
 TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
   const struct {
     emulator::Fault fault;
@@ -246,7 +187,7 @@ TEST_P(LateAnswerTest, ABlockReplyHeldBackIsHeardByNoLaterCommand) {
       {{emulator::FaultKind::Hold, 0, 0, false, "<L"}, true, "a block reply sent when next asked"},
       {{emulator::FaultKind::Gap, 0, 250, true, "<L"}, true, "every block reply 250 ms late"},
       {{emulator::FaultKind::Gap, 0, 600, false, "<L"}, true, "one block reply 600 ms late"},
-      {{emulator::FaultKind::Gap, 0, 4500, false, "<L"}, false, "one block reply 4.5 s late"},
+      {{emulator::FaultKind::Gap, 0, 2500, false, "<L"}, true, "one block reply 2.5 s late"},
       {{emulator::FaultKind::Silence, 0, 0, true, "<L"}, false, "no block reply"},
   };
   const std::vector<Stored> recipes = {RecipeFor(118, 1, 1, 8), RecipeFor(53, 5, 0, 9)};

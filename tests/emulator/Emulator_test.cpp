@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 #include "RawHost.h"
 #include "emulator/Emulator.h"
@@ -177,7 +178,9 @@ TEST_F(EmulatorTest, AHeldReplyWaitsForTheNextAskAndComesAheadOfItsReply) {
 
 // The device sends a report a millisecond whatever the PC does, and they
 // wait in the host's queue; an emulator that got its turn late on a busy
-// machine is behind the device, and catches up at once.
+// machine is behind the device, and catches up at once, as far as the
+// host's queue takes them: the device waits for a host that no fault holds
+// rather than lose what its queue cannot take.
 TEST(EmulatorPace, ReportsDueWhileTheDeviceWaitedForItsTurnGoOutAtOnce) {
   TempDir dir;
   Options o;
@@ -192,9 +195,147 @@ TEST(EmulatorPace, ReportsDueWhileTheDeviceWaitedForItsTurnGoOutAtOnce) {
   ASSERT_EQ(first.size(), 8u);
   // Longer than the whole reply takes at the device's pace.
   device.holdFor(std::chrono::milliseconds(kReplyBlock / 6 + 50));
+  std::size_t reports = 0;
   std::size_t data = first[1];
-  for (Bytes r = host.nextReport(0); !r.empty(); r = host.nextReport(0)) data += r[1];
-  EXPECT_EQ(data, kReplyBlock) << "the whole reply was due once the device ran again";
+  for (Bytes r = host.nextReport(0); !r.empty(); r = host.nextReport(0), ++reports) data += r[1];
+  EXPECT_GE(reports, kReadQueue) << "a full queue was due once the device ran again";
+  while (data < kReplyBlock) {
+    const Bytes r = host.nextReport(kWait);
+    ASSERT_FALSE(r.empty()) << data << " bytes came";
+    data += r[1];
+  }
+  EXPECT_EQ(data, kReplyBlock) << "nothing was lost";
+  EXPECT_EQ(device.dropped(), 0u);
+}
+
+// A device whose replies are 512 bytes of known content: the only block of
+// slot 1, the byte at each place its place modulo 251.
+class EmulatorReadQueue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Options o;
+    o.socketPath = socketPath;
+    for (std::size_t i = 0; i < kReplyBlock; ++i) block.push_back(static_cast<std::uint8_t>(i % 251));
+    block[0] = '<';
+    o.memory.recipeSlots[1].frames = {block};
+    device = std::make_unique<Emulator>(o);
+    ASSERT_TRUE(device->start()) << device->error();
+  }
+  // The reply's bytes from report `from` (6 a report) to report `to`.
+  Bytes Reports(std::size_t from, std::size_t to) const {
+    return Bytes(block.begin() + static_cast<long>(from * 6),
+                 block.begin() + static_cast<long>(std::min(to * 6, block.size())));
+  }
+  // The host asks for the block and gets it whole, on time: what it kept
+  // of a cut reply came before it, and nothing more.
+  void ExpectTheNextReplyWhole(RawHost& host) {
+    host.sendMessage({'<', 1});
+    EXPECT_EQ(host.replyData(kReplyBlock, kWait), block);
+  }
+
+  TempDir dir;
+  std::string socketPath = dir.file("queue.sock").toStdString();
+  Bytes block;
+  std::unique_ptr<Emulator> device;
+};
+
+constexpr std::size_t kReplyReports = (kReplyBlock + 5) / 6;  // 86
+
+// The asking connection's reading held from its reply's report 10: it has
+// the 10 before it, keeps 64 more and loses the rest; once released it reads
+// the 64 and then every report as ever. Another connection hears the whole
+// stream: the device waits for it while it reads late, rather than lose
+// what its queue cannot take.
+TEST_F(EmulatorReadQueue, AHeldReaderKeeps64ReportsAndLosesTheRestAlone) {
+  EXPECT_EQ(faultKindFromName("reader"), FaultKind::Reader);
+  RawHost held(socketPath);
+  auto other = std::make_unique<RawHost>(socketPath);
+  ASSERT_TRUE(held.opened());
+  ASSERT_TRUE(other->opened());
+  device->setFault({FaultKind::Reader, 10, 0});  // until released
+  held.sendMessage({'<', 1});
+  EXPECT_EQ(other->replyData(kReplyBlock, kWait), block) << "the other connection lost nothing";
+  ASSERT_TRUE(device->waitForDropped(kReplyReports - 10 - kReadQueue, kWait));
+  EXPECT_FALSE(device->programStopped()) << "only one reader stands still";
+  EXPECT_EQ(held.replyData(10 * 6, kWait), Reports(0, 10)) << "what came before the hold";
+  device->releaseReading();
+  EXPECT_EQ(held.replyData(kReadQueue * 6, kWait), Reports(10, 10 + kReadQueue)) << "the queue, in order";
+  EXPECT_EQ(device->dropped(), kReplyReports - 10 - kReadQueue);
+  other.reset();  // closed, it is waited for no more
+  ASSERT_TRUE(device->waitForConnections(1, kWait));
+  ExpectTheNextReplyWhole(held);
+  EXPECT_EQ(device->dropped(), kReplyReports - 10 - kReadQueue) << "nothing more was lost";
+}
+
+// A host that reads nothing while two replies stream has never more than
+// its queue in its socket: the device waits for it, and it loses nothing.
+TEST_F(EmulatorReadQueue, AReaderBehindIsWaitedForWithNoMoreThanItsQueueUnread) {
+  RawHost host(socketPath);
+  ASSERT_TRUE(host.opened());
+  host.sendMessage({'<', 1});
+  host.sendMessage({'<', 1});
+  constexpr int kFull = static_cast<int>(kReadQueue) * kInputReportSize;
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWait);
+  while (host.queuedBytes() < kFull && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(host.queuedBytes(), kFull) << "a queue of reports, no more";
+  Bytes both = block;
+  both.insert(both.end(), block.begin(), block.end());
+  EXPECT_EQ(host.replyData(2 * kReplyBlock, kWait), both);
+  EXPECT_EQ(device->dropped(), 0u);
+}
+
+// A hold of a given length ends by the device's clock: reading on, the
+// host finds the queue it kept, and the reply's rest is gone.
+TEST_F(EmulatorReadQueue, AHoldOfAGivenLengthEndsByItself) {
+  RawHost host(socketPath);
+  ASSERT_TRUE(host.opened());
+  device->setFault({FaultKind::Reader, 0, 150});
+  host.sendMessage({'<', 1});
+  EXPECT_EQ(host.replyData(kReadQueue * 6, kWait), Reports(0, kReadQueue));
+  EXPECT_EQ(device->dropped(), kReplyReports - kReadQueue);
+  ExpectTheNextReplyWhole(host);
+}
+
+// A hold that counts the device's reports ends inside the next reply: the
+// first reply's last 64 reports fill the queue, the next reply loses its
+// first reports, and its rest comes as ever.
+TEST_F(EmulatorReadQueue, AHoldThatCountsReportsEndsInsideTheNextReply) {
+  RawHost host(socketPath);
+  ASSERT_TRUE(host.opened());
+  constexpr std::size_t kFrom = kReplyReports - kReadQueue;  // 22
+  constexpr std::size_t kLost = 20;
+  Fault hold{FaultKind::Reader, static_cast<int>(kFrom), 0};
+  hold.reports = static_cast<int>(kReadQueue + kLost);
+  device->setFault(hold);
+  host.sendMessage({'<', 1});
+  host.sendMessage({'<', 1});
+  EXPECT_EQ(host.replyData(kReplyBlock, kWait), block) << "the first reply whole, its end from the queue";
+  EXPECT_EQ(host.replyData(kReplyBlock - kLost * 6, kWait), Reports(kLost, kReplyReports))
+      << "the next reply without its first reports";
+  EXPECT_EQ(device->dropped(), kLost);
+  ExpectTheNextReplyWhole(host);
+}
+
+// The whole program stopped: every connection keeps its 64 reports, the
+// device says so until the stop ends, and then each reads on.
+TEST_F(EmulatorReadQueue, AStoppedProgramKeepsEveryConnectionsQueue) {
+  EXPECT_EQ(faultKindFromName("stop"), FaultKind::Stop);
+  RawHost a(socketPath);
+  auto b = std::make_unique<RawHost>(socketPath);
+  ASSERT_TRUE(a.opened());
+  ASSERT_TRUE(b->opened());
+  device->setFault({FaultKind::Stop, 4, 0});
+  a.sendMessage({'<', 1});
+  ASSERT_TRUE(device->waitForDropped(2 * (kReplyReports - 4 - kReadQueue), kWait));
+  EXPECT_TRUE(device->programStopped());
+  device->releaseReading();
+  EXPECT_FALSE(device->programStopped());
+  for (RawHost* host : {&a, b.get()})
+    EXPECT_EQ(host->replyData((4 + kReadQueue) * 6, kWait), Reports(0, 4 + kReadQueue));
+  b.reset();
+  ASSERT_TRUE(device->waitForConnections(1, kWait));
+  ExpectTheNextReplyWhole(a);
 }
 
 TEST_F(EmulatorTest, UnplugDropsTheHostAndRemovesTheSocketUntilPluggedAgain) {

@@ -97,11 +97,40 @@ TEST(EmulatorProgram, SignalsUnplugAndPlugTheDevice) {
   EXPECT_TRUE(connected);
 }
 
+// The asking connection's reading held from the reply's second report: it
+// keeps 64 reports, and the next reply comes whole after them. A parameter
+// query answered apart goes ahead of a name reply that the device holds back.
+TEST(EmulatorProgram, HoldsAReaderAndAnswersTheParameterQueryApartWhenTold) {
+  TempDir dir;
+  const QString socket = dir.file("q.sock");
+  Program p({"--socket", socket, "--fault", "reader:1:100", "--fault-on", "name", "--params-apart"});
+  ASSERT_TRUE(p.ready());
+  RawHost host(socket.toStdString());
+  ASSERT_TRUE(host.opened());
+  host.sendMessage({'*'});
+  EXPECT_EQ(host.replyData((1 + kReadQueue) * 6, kWait).size(), (1 + kReadQueue) * 6);
+  host.sendMessage({'*'});
+  const Bytes whole = host.replyData(kReplyBlock, kWait);
+  ASSERT_EQ(whole.size(), kReplyBlock);
+  EXPECT_EQ(whole[0], '*') << "nothing more of the cut reply came";
+
+  Program apart(
+      {"--socket", dir.file("a.sock"), "--fault", "gap:0:60000", "--fault-on", "name", "--params-apart"});
+  ASSERT_TRUE(apart.ready());
+  RawHost other(dir.file("a.sock").toStdString());
+  other.sendMessage({'*'});
+  other.sendPacket(0x00, {});
+  const Bytes params = other.nextReport(kWait);
+  ASSERT_FALSE(params.empty());
+  EXPECT_EQ(params[1], 5) << "the parameter reply came first";
+}
+
 TEST(EmulatorProgram, RefusesWrongArguments) {
   for (const QStringList& args : {QStringList{}, QStringList{"--socket"}, QStringList{"--fault", "smoke"},
                                   QStringList{"--socket", "x", "--firmware", "four"},
                                   QStringList{"--socket", "x", "--lead-byte", "256"},
-                                  QStringList{"--socket", "x", "--lead-byte", "star"}}) {
+                                  QStringList{"--socket", "x", "--lead-byte", "star"},
+                                  QStringList{"--socket", "x", "--fault", "hold:1:100"}}) {
     Program p(args);
     ASSERT_TRUE(p.process().waitForFinished(kWait));
     EXPECT_EQ(p.process().exitCode(), 2) << args.join(' ').toStdString();

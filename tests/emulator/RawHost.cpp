@@ -1,6 +1,8 @@
 #include "RawHost.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -65,6 +67,11 @@ bool RawHost::closedByDevice(int timeoutMs) {
   // A connection still waiting to be accepted is reset rather than closed.
   const ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
   return n == 0 || (n < 0 && errno == ECONNRESET);
+}
+
+int RawHost::queuedBytes() const {
+  int n = 0;
+  return ioctl(fd_, SIOCINQ, &n) == 0 ? n : -1;
 }
 
 Bytes RawHost::replyData(std::size_t count, int timeoutMs) {

@@ -25,6 +25,8 @@ class RawHost {
   Bytes nextReport(int timeoutMs);
   // True once the emulator closed the link (within timeoutMs).
   bool closedByDevice(int timeoutMs);
+  // Bytes of the reports that came and wait to be read.
+  int queuedBytes() const;
   // The data bytes of the reply's data packets, until count bytes came.
   Bytes replyData(std::size_t count, int timeoutMs);
 
