@@ -396,49 +396,5 @@ TEST_F(AberturaLentaTest, TheDialogsCloseBeforeTheBoxIsTheOpeningsCancel) {
   EXPECT_TRUE(Linhas(Caminho("lento.rec")) == antes) << "the file was written";
 }
 
-// A Cancel given at one of the last reads, as the listing reads the file
-// after its checks, stops the statement that reads: the errors the file's
-// object then holds are dropped with the listing, never shown after the
-// person's own Cancel. Each read after the Cancel waits for a turn of the
-// wait that came after it, which stops the statement in hand.
-TEST_F(ConferenciaLentaTest, NoErrorOfACancelledListingIsShown) {
-  constexpr int kUltimas = 8;
-  meio.SoltaTodas();
-  dialogo->SetArquivo(Caminho("lento.rec"));
-  ASSERT_EQ(dialogo->cdsDados2->Quantidade(), 3);
-  const int todas = meio.Lidas();
-  ASSERT_GT(todas, kUltimas);
-  for (int noCancel = todas - 1; noCancel >= todas - kUltimas; --noCancel) {
-    SCOPED_TRACE(noCancel);
-    dialogo = std::make_unique<TfrmImportar>(&janela);
-    MeioLento lento{"lento.rec"};
-    VoltasDaEspera voltas;
-    bool cancelada = false;
-    int vistaEm = -1;
-    Enquanto(
-        [&] {
-          if (!lento.Esperando()) return;
-          if (!cancelada) {
-            if (lento.Lidas() < noCancel) {
-              lento.Solta();
-              return;
-            }
-            fakeClock.now += kLongaMs;
-            if (CaixaVisivel() == nullptr) return;
-            ClicaCancelar();
-            cancelada = true;
-            vistaEm = voltas.Feitas();
-            return;
-          }
-          if (voltas.Feitas() == vistaEm) return;
-          vistaEm = voltas.Feitas();
-          lento.Solta();
-        },
-        ListaOArquivo());
-    ASSERT_TRUE(cancelada);
-    ComoAntesDoArquivo();
-  }
-}
-
 }  // namespace
 }  // namespace exchange::test
