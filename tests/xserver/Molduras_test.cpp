@@ -37,6 +37,7 @@
 #include "windows/mainwindow/TfrmNexilo.h"
 #include "windows/mainwindow/TfrmNexiloReceitas.h"
 #include "windows/placement/MoldurasNaTela.h"
+#include "windows/xcb/ConexaoDoQt.h"
 #include "windows/printing/PrintDialogs.h"
 
 namespace windowtest {
@@ -178,6 +179,29 @@ class FramesOnX {
     xcb_destroy_window(c_, janela);
     xcb_flush(c_);
     return onde;
+  }
+
+  // The frame as soon as the manager publishes it; none if it never does.
+  std::optional<QRect> FramePublicado(xcb_window_t janela) const {
+    uint32_t eventos = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c_, janela, XCB_CW_EVENT_MASK, &eventos);
+    // Read after the watch is on: a later publication comes as an event.
+    std::optional<QRect> moldura = Frame(janela);
+    const QDeadlineTimer prazo(kEsperaMs);
+    while (!moldura && !prazo.hasExpired()) {
+      pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(std::max<qint64>(prazo.remainingTime(), 0)));
+      bool mudou = false;
+      while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+        mudou = mudou || (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+        std::free(e);
+      }
+      if (mudou) moldura = Frame(janela);
+    }
+    eventos = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(c_, janela, XCB_CW_EVENT_MASK, &eventos);
+    xcb_flush(c_);
+    return moldura;
   }
 
   // None until the manager has framed the window.
@@ -867,8 +891,9 @@ TEST_F(Molduras, ALateReportAtTheOriginIsAskedAgainAtEveryShowing) {
   }
 }
 
-// As the window manager's exposure of the window it framed reaches the
-// program, before Qt takes it in (and so before the follower's fit): from
+// As the first news that the window manager shows the window it framed
+// reaches the program (its map, which Qt takes as the window's exposure, or
+// an exposure), before Qt takes it in (and so before the follower's fit): from
 // then on the manager gets no time, as on a busy machine, and the program
 // takes a late report at the origin, sizes the window twice after it (as a
 // message box does after each report: narrower, then back to its width),
@@ -902,11 +927,17 @@ class RedimensionadaAposRelatoTardio : public QAbstractNativeEventFilter {
   }
 
   bool nativeEventFilter(const QByteArray&, void* mensagem, qintptr*) override {
-    const auto* e = static_cast<const xcb_expose_event_t*>(mensagem);
-    if (moldura_ || (e->response_type & 0x7f) != XCB_EXPOSE || e->window != janela_.internalWinId()) return false;
-    const std::optional<QRect> moldura = x_.Frame(e->window);
-    const std::optional<QRect> cliente = x_.Cliente(e->window);
-    if (!moldura || !cliente) return false;
+    const auto id = static_cast<xcb_window_t>(janela_.internalWinId());
+    if (exposta_ || id == XCB_WINDOW_NONE || Mostrada(*static_cast<const xcb_generic_event_t*>(mensagem)) != id)
+      return false;
+    // The manager may publish the frame only after it shows the window.
+    exposta_ = true;
+    const std::optional<QRect> moldura = x_.FramePublicado(id);
+    const std::optional<QRect> cliente = x_.Cliente(id);
+    if (!moldura || !cliente) {
+      ADD_FAILURE() << "the window manager never published the frame";
+      return false;
+    }
     XServer* servidor = XServer::Running();
     if (!servidor || !servidor->HoldWindowManager()) {
       ADD_FAILURE() << "the window manager is not held: " << (servidor ? servidor->error().toStdString() : "");
@@ -922,8 +953,21 @@ class RedimensionadaAposRelatoTardio : public QAbstractNativeEventFilter {
   }
 
  private:
+  // The window the event tells shown: mapped or exposed.
+  static xcb_window_t Mostrada(const xcb_generic_event_t& e) {
+    switch (e.response_type & 0x7f) {
+      case XCB_MAP_NOTIFY:
+        return reinterpret_cast<const xcb_map_notify_event_t&>(e).window;
+      case XCB_EXPOSE:
+        return reinterpret_cast<const xcb_expose_event_t&>(e).window;
+      default:
+        return XCB_WINDOW_NONE;
+    }
+  }
+
   QWidget& janela_;
   const FramesOnX& x_;
+  bool exposta_ = false;
   std::optional<QRect> moldura_;
 };
 
@@ -950,11 +994,7 @@ TEST_F(Molduras, AResizeAfterALateReportAtTheOriginBeforeTheFitLeavesTheWindowWh
 // busy manager takes the program's requests, then one at the origin last
 // (Qt's, as it was seen to do), after the reports of the window's place have
 // told the follower it is there. The window comes back to its place, whole.
-// Set aside until its staging holds every run: now and then the manager
-// takes the test's request of the origin ahead of the program's requests of
-// the place (the window is then found at its place, not at the origin), and
-// a repeat in one process can hang in it.
-TEST_F(Molduras, DISABLED_AResizeAtALateReportsOriginTakenLastByTheManagerComesBackWhole) {
+TEST_F(Molduras, AResizeAtALateReportsOriginTakenLastByTheManagerComesBackWhole) {
   Start();
   QDialog janela;
   RedimensionadaAposRelatoTardio tardio(janela, x_);
@@ -967,6 +1007,10 @@ TEST_F(Molduras, DISABLED_AResizeAtALateReportsOriginTakenLastByTheManagerComesB
   QtReportGeometry(nativa, QRect(cliente.topLeft(), cliente.size() - QSize(10, 0)));
   QtReportGeometry(nativa, cliente);
   const auto id = static_cast<xcb_window_t>(janela.winId());
+  // Every request the program made (the follower's among them) reaches the
+  // server ahead of the origin's: Qt sends its requests at its own time.
+  xcb_connection_t* programa = ConexaoDoQt();
+  std::free(xcb_get_input_focus_reply(programa, xcb_get_input_focus(programa), nullptr));
   x_.PedeComoOPrograma(id, {0, 0});
   ASSERT_TRUE(tardio.SoltaOGerente()) << XServer::Running()->error().toStdString();
   const std::optional<QRect> naOrigem = x_.Cliente(id);

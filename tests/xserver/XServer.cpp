@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 // Qt's count of the window-system events it has queued and not yet
 // delivered, its queue of them, and its taking of a window's exposure and
@@ -388,17 +390,52 @@ QString XServer::Log() const {
   return log;
 }
 
+// Whether the server answers the harness's own connection before `ms` pass;
+// a later answer is dropped when it comes.
+bool XServer::ServerAnswers(int ms) {
+  const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(client_);
+  xcb_flush(client_);
+  const QDeadlineTimer deadline(ms);
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  bool answered = false;
+  while (!(answered = xcb_poll_for_reply(client_, ask.sequence, &reply, &error) != 0) && !deadline.hasExpired() &&
+         xcb_connection_has_error(client_) == 0) {
+    pollfd p{xcb_get_file_descriptor(client_), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+  }
+  if (!answered) {
+    xcb_discard_reply(client_, ask.sequence);
+    return false;
+  }
+  std::free(reply);
+  std::free(error);
+  return true;
+}
+
 // Stopped by a signal, and known to be stopped before the call returns: the
-// manager is a child of the test program, which waits for the stop.
+// manager is a child of the test program, which waits for the stop. A
+// manager stopped while it has the server grabbed (as it has while it frames
+// a window) would stop every other client with it, the program among them:
+// then the server does not answer, and the manager is let go until it lets
+// the server go and stopped again. A late answer only costs another try.
 bool XServer::HoldWindowManager() {
   if (windowManager_ <= 0) return Fail(QStringLiteral("no window manager to hold"));
   if (held_) return true;
-  int status = 0;
-  if (kill(windowManager_, SIGSTOP) != 0 || waitpid(windowManager_, &status, WUNTRACED) != windowManager_ ||
-      !WIFSTOPPED(status))
-    return Fail(QStringLiteral("the window manager could not be held"));
-  held_ = true;
-  return true;
+  const QDeadlineTimer deadline(kStartMs);
+  while (!deadline.hasExpired()) {
+    int status = 0;
+    if (kill(windowManager_, SIGSTOP) != 0 || waitpid(windowManager_, &status, WUNTRACED) != windowManager_ ||
+        !WIFSTOPPED(status))
+      return Fail(QStringLiteral("the window manager could not be held"));
+    if (ServerAnswers(kAskMs)) {
+      held_ = true;
+      return true;
+    }
+    if (kill(windowManager_, SIGCONT) != 0) return Fail(QStringLiteral("no window manager"));
+    if (!ServerAnswers(kStartMs)) return Fail(QStringLiteral("the window manager never let the server go"));
+  }
+  return Fail(QStringLiteral("the window manager could not be held with the server free"));
 }
 
 bool XServer::LetWindowManagerGo() {

@@ -70,6 +70,7 @@ class XServer {
   bool StartWindowManager();
   bool WaitForWindowManager();
   bool WindowManagerAnswers(int ms);
+  bool ServerAnswers(int ms);
   bool StartPanel(QSize screen, const XPanel& panel);
   bool Fail(const QString& why);
   QString Log() const;
