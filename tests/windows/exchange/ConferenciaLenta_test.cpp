@@ -203,6 +203,61 @@ TEST_F(ConferenciaLentaTest, ACancelThatTheChecksEndOvertakesStillCounts) {
   ComoAntesDoArquivo();
 }
 
+// A Cancel given as the listing reads the file's last page of headers,
+// after its checks: the statement that lists is stopped in hand, and the
+// error it then raises goes with the listing, never shown after the
+// person's own Cancel. The file's many long names fill pages of headers
+// that its small suggested cache (as another program may leave) cannot
+// keep, so the listing reads them from the medium again; each read after
+// the Cancel waits for a turn of the wait that came after it, which stops
+// the statement.
+TEST_F(ConferenciaLentaTest, NoErrorOfTheListingStoppedByTheCancelIsShown) {
+  {
+    RawDb db(Caminho("lento.rec"));
+    ASSERT_TRUE(db.Exec(QStringLiteral("pragma default_cache_size = 10")));
+    ASSERT_TRUE(db.Exec(
+        QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100) "
+                       "insert into receitas(id, nome, modelo) select 100 + i, printf('r%03d', i) || "
+                       "hex(zeroblob(500)), 2 from n")));
+  }
+  const QStringList programa = Cabecalhos(CaminhoPrograma());
+  meio.SoltaTodas();
+  dialogo->SetArquivo(Caminho("lento.rec"));
+  ASSERT_EQ(dialogo->cdsDados2->Quantidade(), 103);
+  const int todas = meio.Lidas();
+
+  dialogo = std::make_unique<TfrmImportar>(&janela);
+  MeioLento lento{"lento.rec"};
+  VoltasDaEspera voltas;
+  bool cancelada = false;
+  // The turns done when the Cancel was given, then at each read let go.
+  int vistaEm = -1;
+  Enquanto(
+      [&] {
+        if (!lento.Esperando()) return;
+        if (!cancelada) {
+          if (lento.Lidas() < todas - 1) {
+            lento.Solta();
+            return;
+          }
+          fakeClock.now += kLongaMs;
+          if (CaixaVisivel() == nullptr) return;
+          ClicaCancelar();
+          cancelada = true;
+          vistaEm = voltas.Feitas();
+          return;
+        }
+        if (voltas.Feitas() == vistaEm) return;
+        vistaEm = voltas.Feitas();
+        lento.Solta();
+      },
+      ListaOArquivo());
+  ASSERT_TRUE(cancelada);
+  EXPECT_EQ(lento.Lidas(), todas);
+  ComoAntesDoArquivo();
+  EXPECT_EQ(Cabecalhos(CaminhoPrograma()), programa);
+}
+
 // Where the person cancels the check: at its first read, as the
 // connection opens and before any statement of it runs, or halfway through
 // the file, inside a statement of the checks; `muda`: another program
